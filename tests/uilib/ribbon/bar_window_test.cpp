@@ -3,8 +3,11 @@
 // the system-menu square; and its keyboard mode in a real library frame: Ctrl+F1, Alt with timer 2 and its
 // release, F10, key tips narrowed by a first key, and the frame's deactivation taking them down.
 #include "UIXContextMenuManager.h"
+#include "UIXDisableMenuAnimation.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonKeyTip.h"
 
+#include "key_testing.h"
 #include "ribbon_testing.h"
 
 #include <vector>
@@ -34,26 +37,6 @@ public:
 private:
     int m_key;
     BYTE m_saved = 0;
-};
-
-// The real Control key held down while it lives: the frame reads the key's live state.
-class ScopedControlKey
-{
-public:
-    ScopedControlKey() { Press(TRUE); }
-    ~ScopedControlKey() { Press(FALSE); }
-    static BOOL IsDown() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
-
-private:
-    void Press(BOOL bDown)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_CONTROL;
-        input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(input));
-        PumpUntil([&] { return IsDown() == bDown && (::GetKeyState(VK_CONTROL) < 0) == bDown; }, 1000);
-    }
 };
 
 // Records the menus it is asked to show instead of showing them.
@@ -368,6 +351,26 @@ TEST_F(BarKeys, AFirstKeyNarrowsTheTipsAndTheSecondRunsTheElement)
     EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
     EXPECT_EQ(0, ribbon.keyTips.GetSize());
     EXPECT_TRUE(FocusInFrame());
+}
+
+TEST(RibbonMenuAnimation, OffWhileMenusOpenFromKeyTipsAndBackAfter)
+{
+    struct Case
+    {
+        int type;
+        BOOL animation, fade;
+        int restored;
+    } cases[] = {{1, TRUE, TRUE, 1}, {999, FALSE, TRUE, 0}, {999, TRUE, FALSE, 2}, {999, TRUE, TRUE, 3}};
+    for (const Case& c : cases) {
+        ScopedValue<int> type(CUIXPopupMenu::AnimationType, c.type);
+        ScopedValue<BOOL> animation(g_uixGlobalData.menuAnimation, c.animation);
+        ScopedValue<BOOL> fade(g_uixGlobalData.menuFade, c.fade);
+        {
+            CUIXDisableMenuAnimation noAnimation;
+            EXPECT_EQ(0, CUIXPopupMenu::AnimationType) << c.type;
+        }
+        EXPECT_EQ(c.restored, CUIXPopupMenu::AnimationType) << c.type << " " << c.animation << c.fade;
+    }
 }
 
 } // namespace

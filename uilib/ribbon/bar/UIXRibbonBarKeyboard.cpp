@@ -32,6 +32,17 @@ int IndexOfRibbonElement(const CUIXRibbonElementArray& arElements, const CUIXBas
     return -1;
 }
 
+// Past the end of the row going forward (right), or its start going back: with a scroll button shown the caller
+// is asked to scroll a step or to go to the row's other end; FALSE: the search wraps round.
+BOOL AskScrollAtRowEnd(BOOL bForward, BOOL bLeftScroll, BOOL bRightScroll, int& nScroll)
+{
+    if (bForward)
+        nScroll = bRightScroll ? 1 : bLeftScroll ? -2 : 0;
+    else
+        nScroll = bLeftScroll ? -1 : bRightScroll ? 2 : 0;
+    return nScroll != 0;
+}
+
 CUIXBaseRibbonElement* FindNextTabStop(const CUIXRibbonElementArray& arElements, int nFocused,
                                        BOOL bLeftScroll, BOOL bRightScroll, int& nScroll)
 {
@@ -41,26 +52,10 @@ CUIXBaseRibbonElement* FindNextTabStop(const CUIXRibbonElementArray& arElements,
     int i = nFocused;
     for (;;) {
         i += bBack ? -1 : 1;
-        if (i >= nCount) {
-            if (bRightScroll) {
-                nScroll = 1;
+        if (i >= nCount || i < 0) {
+            if (AskScrollAtRowEnd(i >= nCount, bLeftScroll, bRightScroll, nScroll))
                 return NULL;
-            }
-            if (bLeftScroll) {
-                nScroll = -2;
-                return NULL;
-            }
-            i = 0;
-        } else if (i < 0) {
-            if (bLeftScroll) {
-                nScroll = -1;
-                return NULL;
-            }
-            if (bRightScroll) {
-                nScroll = 2;
-                return NULL;
-            }
-            i = nCount - 1;
+            i = i < 0 ? nCount - 1 : 0;
         }
         if (i == nFocused)
             return NULL;
@@ -98,32 +93,11 @@ CUIXBaseRibbonElement* FindNextSideways(const CUIXRibbonElementArray& arElements
                 return pCandidate;
         }
         rectProbe.OffsetRect(bRight ? kNavigationStep : -kNavigationStep, 0);
-        if (bRight && rectProbe.left > rectArea.right) {
-            if (bRightScroll) {
-                nScroll = 1;
-                return NULL;
-            }
-            if (bLeftScroll) {
-                nScroll = -2;
-                return NULL;
-            }
-            if (bWrapped)
+        if (bRight ? rectProbe.left > rectArea.right : rectProbe.right < rectArea.left) {
+            if (AskScrollAtRowEnd(bRight, bLeftScroll, bRightScroll, nScroll) || bWrapped)
                 return NULL;
             bWrapped = TRUE;
-            rectProbe.OffsetRect(rectArea.left - rectProbe.left, 0);
-        } else if (!bRight && rectProbe.right < rectArea.left) {
-            if (bLeftScroll) {
-                nScroll = -1;
-                return NULL;
-            }
-            if (bRightScroll) {
-                nScroll = 2;
-                return NULL;
-            }
-            if (bWrapped)
-                return NULL;
-            bWrapped = TRUE;
-            rectProbe.OffsetRect(rectArea.right - rectProbe.right, 0);
+            rectProbe.OffsetRect(bRight ? rectArea.left - rectProbe.left : rectArea.right - rectProbe.right, 0);
         }
         // Back over the focused element: the band holds nothing else.
         if (bWrapped && rectProbe.right > rectFocused.left && rectProbe.left < rectFocused.right)

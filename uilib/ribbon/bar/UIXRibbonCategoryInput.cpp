@@ -6,6 +6,7 @@
 #include "UIXBaseRibbonElement.h"
 #include "UIXGlobalData.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonChildNavigation.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
@@ -275,24 +276,10 @@ HRESULT CUIXRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* 
     VariantInit(pvarEndUpAt);
     if (varStart.vt != VT_I4)
         return E_INVALIDARG;
-    const long nCount = (long)panels.GetSize();
+    HRESULT hr = S_FALSE;
+    if (UIXNavigateRibbonChildren(navDir, varStart.lVal, (long)panels.GetSize(), pvarEndUpAt, hr))
+        return hr;
     const BOOL bBack = navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS;
-    const BOOL bForward = navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT;
-    if (varStart.lVal != CHILDID_SELF) {
-        if (!bBack && !bForward)
-            return S_FALSE;
-        const long nChild = varStart.lVal + (bBack ? -1 : 1);
-        if (nChild < 1 || nChild > nCount)
-            return S_FALSE;
-        pvarEndUpAt->vt = VT_I4;
-        pvarEndUpAt->lVal = nChild;
-        return S_OK;
-    }
-    if (navDir == NAVDIR_FIRSTCHILD || navDir == NAVDIR_LASTCHILD) {
-        pvarEndUpAt->vt = VT_I4;
-        pvarEndUpAt->lVal = navDir == NAVDIR_FIRSTCHILD ? 1 : nCount;
-        return S_OK;
-    }
     if (bBack && ribbonBar != NULL && ribbonBar->GetSafeHwnd() != NULL) {
         // Left of the page: the quick access toolbar's last button, else the row of tabs.
         CUIXRibbonElementArray quickAccess;

@@ -3,6 +3,7 @@
 #include "UIXGlobalData.h"
 #include "UIXLocalResource.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXRibbonChildNavigation.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonTab.h"
@@ -390,23 +391,11 @@ HRESULT CUIXRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart,
         return E_INVALIDARG;
     long nCount = 0;
     get_accChildCount(&nCount);
+    HRESULT hr = S_FALSE;
+    if (UIXNavigateRibbonChildren(navDir, varStart.lVal, nCount, pvarEndUpAt, hr))
+        return hr;
     const BOOL bBack = navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS;
     const BOOL bForward = navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT;
-    if (varStart.lVal != 0) {
-        if (!bBack && !bForward)
-            return S_FALSE;
-        const long nChild = varStart.lVal + (bBack ? -1 : 1);
-        if (nChild < 1 || nChild > nCount)
-            return S_FALSE;
-        pvarEndUpAt->vt = VT_I4;
-        pvarEndUpAt->lVal = nChild;
-        return S_OK;
-    }
-    if (navDir == NAVDIR_FIRSTCHILD || navDir == NAVDIR_LASTCHILD) {
-        pvarEndUpAt->vt = VT_I4;
-        pvarEndUpAt->lVal = navDir == NAVDIR_FIRSTCHILD ? 1 : nCount;
-        return S_OK;
-    }
     if (bBack && ribbonBar != NULL && ribbonBar->applicationButton != NULL) {
         pvarEndUpAt->vt = VT_DISPATCH;
         pvarEndUpAt->pdispVal = ribbonBar->applicationButton->GetIDispatch(TRUE);

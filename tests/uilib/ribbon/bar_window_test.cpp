@@ -291,9 +291,14 @@ TEST_F(BarKeys, AltShowsTheTopLevelTipsAndItsReleaseMovesTheFocus)
     }
     DispatchAsLoop(frame.m_hWnd, WM_SYSKEYUP, VK_MENU, 0xC0000001);
     EXPECT_EQ(ribbon.m_hWnd, ::GetFocus());
-    // A tab's key switches the page.
+    // A tab's key switches the page, whose elements take the tips next; Escape goes back to the top level.
     DispatchAsLoop(ribbon.m_hWnd, WM_KEYDOWN, 'V', 1);
     EXPECT_EQ(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(ribbon.GetCategory(2), ribbon.keyTipTarget);
+    DispatchAsLoop(ribbon.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(0, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(3, ShownTips());
     // The frame deactivated: the tips go, and keyboard mode with them.
     frame.SendMessage(WM_NCACTIVATE, FALSE);
     EXPECT_EQ(0, ShownTips());

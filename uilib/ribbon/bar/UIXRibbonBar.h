@@ -88,6 +88,10 @@ public:
     // no tip has the key.
     BOOL TranslateKeyTip(UINT nChar);
     int GetKeyTipLevel() const { return keyTipLevel; }
+    // A key while the bar has the focus: Escape goes a level back, Tab, the arrows, Enter and Space move in the
+    // active page, others are typed into the tips; FALSE when the key did nothing here.
+    BOOL ProcessKeyboardModeKey(UINT nChar);
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
     // The element of the bar with the keyboard focus: its own, a tab, or one of the active page; NULL.
     CUIXBaseRibbonElement* GetFocused();
     // The ribbon's handling of a system key and its release; TRUE when it took the key (while blocking, Alt and

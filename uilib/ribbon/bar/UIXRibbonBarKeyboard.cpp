@@ -432,17 +432,16 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
     return TRUE;
 }
 
-void CUIXRibbonBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+BOOL CUIXRibbonBar::ProcessKeyboardModeKey(UINT nChar)
 {
     switch (nChar) {
     case VK_ESCAPE:
         // One level back: a panel's tips to its page's, a page's to the top level, the top level out.
-        if (keyTipLevel > 0) {
+        if (keyTipLevel > 0)
             ShowKeyTips(keyTipBackTarget, FALSE);
-        } else {
+        else
             CancelKeyboardMode(TRUE);
-        }
-        return;
+        return TRUE;
     case VK_TAB:
     case VK_LEFT:
     case VK_RIGHT:
@@ -450,15 +449,25 @@ void CUIXRibbonBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     case VK_DOWN:
     case VK_RETURN:
     case VK_SPACE:
-        if (activeCategory != NULL && hideFlags == 0 && activeCategory->OnKey(nChar))
-            return;
-        break;
+        return activeCategory != NULL && hideFlags == 0 && activeCategory->OnKey(nChar);
     default:
-        if (TranslateKeyTip(nChar))
-            return;
-        break;
+        return TranslateKeyTip(nChar);
     }
-    CUIXControlBar::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CUIXRibbonBar::PreTranslateMessage(MSG* pMsg)
+{
+    // In keyboard mode the bar's keys are its own, before the frame's accelerators and dialog keys see them.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == GetSafeHwnd() && (keyTipLevel >= 0 || keyboardMode) &&
+        ProcessKeyboardModeKey((UINT)pMsg->wParam))
+        return TRUE;
+    return CUIXControlBar::PreTranslateMessage(pMsg);
+}
+
+void CUIXRibbonBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!ProcessKeyboardModeKey(nChar))
+        CUIXControlBar::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CUIXRibbonBar::OnKillFocus(CWnd* pNewWnd)

@@ -247,26 +247,7 @@ HRESULT CUIXRibbonCategory::get_accChild(VARIANT varChild, IDispatch** ppdispChi
 HRESULT CUIXRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
                                         VARIANT varChild)
 {
-    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL)
-        return E_INVALIDARG;
-    if (varChild.vt != VT_I4)
-        return S_OK;
-    CRect rectScreen;
-    if (varChild.lVal == CHILDID_SELF) {
-        if (ribbonBar == NULL || ribbonBar->GetSafeHwnd() == NULL)
-            return S_OK;
-        rectScreen = RibbonCategoryScreenRect(ribbonBar, rect);
-    } else if (varChild.lVal > 0) {
-        FillChildAccData(varChild.lVal);
-        rectScreen = accData.location;
-    } else {
-        return S_OK;
-    }
-    *pxLeft = rectScreen.left;
-    *pyTop = rectScreen.top;
-    *pcxWidth = rectScreen.Width();
-    *pcyHeight = rectScreen.Height();
-    return S_OK;
+    return UIXLocateRibbonChild(*this, ribbonBar, rect, pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
 }
 
 HRESULT CUIXRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)

@@ -359,27 +359,7 @@ HRESULT CUIXRibbonQuickAccessToolbar::get_accChildCount(long* pcountChildren)
 HRESULT CUIXRibbonQuickAccessToolbar::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
                                                   VARIANT varChild)
 {
-    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL)
-        return E_INVALIDARG;
-    if (varChild.vt != VT_I4)
-        return S_OK;
-    CRect rectScreen;
-    if (varChild.lVal == 0) {
-        if (!HasQATRibbonWindow(ribbonBar))
-            return S_OK;
-        rectScreen = rect;
-        ribbonBar->ClientToScreen(&rectScreen);
-    } else if (varChild.lVal > 0) {
-        FillChildAccData(varChild.lVal);
-        rectScreen = accData.location;
-    } else {
-        return S_OK;
-    }
-    *pxLeft = rectScreen.left;
-    *pyTop = rectScreen.top;
-    *pcxWidth = rectScreen.Width();
-    *pcyHeight = rectScreen.Height();
-    return S_OK;
+    return UIXLocateRibbonChild(*this, ribbonBar, rect, pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
 }
 
 HRESULT CUIXRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)

@@ -1,7 +1,9 @@
-// Accessible navigation among the 1-based children of a ribbon container (a category's panels, the quick access
-// toolbar's buttons).
-//   UIXNavigateRibbonChildren
+// Accessible navigation and locations of the 1-based children of a ribbon container (a category's panels, the quick
+// access toolbar's buttons).
+//   UIXNavigateRibbonChildren, UIXLocateRibbonChild
 #pragma once
+#include "UIXBaseAccessibleObject.h"
+
 #include <afxwin.h>
 
 #include <oleacc.h>
@@ -30,4 +32,33 @@ inline BOOL UIXNavigateRibbonChildren(long navDir, long nStart, long nCount, VAR
     pvarEndUpAt->lVal = nChild;
     hr = S_OK;
     return TRUE;
+}
+
+// The location of the container itself (its rectangle in screen coordinates of the host window, while the window
+// exists) or of child n (where the child's record, filled into the container's, says it is). Every answer past the
+// out-pointer check is S_OK, an unknown child leaving the outputs alone.
+inline HRESULT UIXLocateRibbonChild(CUIXBaseAccessibleObject& container, CWnd* pHost, const CRect& rectContainer,
+                                    long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
+{
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL)
+        return E_INVALIDARG;
+    if (varChild.vt != VT_I4)
+        return S_OK;
+    CRect rectScreen;
+    if (varChild.lVal == CHILDID_SELF) {
+        if (pHost == NULL || pHost->GetSafeHwnd() == NULL)
+            return S_OK;
+        rectScreen = rectContainer;
+        pHost->ClientToScreen(&rectScreen);
+    } else if (varChild.lVal > 0) {
+        container.FillChildAccData(varChild.lVal);
+        rectScreen = container.accData.location;
+    } else {
+        return S_OK;
+    }
+    *pxLeft = rectScreen.left;
+    *pyTop = rectScreen.top;
+    *pcxWidth = rectScreen.Width();
+    *pcyHeight = rectScreen.Height();
+    return S_OK;
 }

@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpq)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrs)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -62,6 +62,12 @@
 //   h. move       one mouse move over the 200-item drop-down from an item to the next, with both repainted,
 //                 against a bare window of the popup's size invalidating and painting the same two rectangles
 //                 (goal: 1.5 times the floor at most)
+// A ribbon bar window of 8 categories of 10 panels of 12 elements each in a library frame:
+//   r. bar        one paint of the whole bar (tab row, the active page and its panels) into a 32-bit DIB section
+//                 (goal: 15 ms at most)
+//   s. tips       the key tips of the bar's top level shown, and those of the active page's 120 elements, each
+//                 against the floor: as many topmost tool popups of the tips' sizes made and shown with bare
+//                 Win32 calls (goal: 1.5 times the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -72,6 +78,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonLabel.h"
 #include "UIXRibbonBackstageView.h"
@@ -1206,12 +1213,133 @@ void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench:
 }
 
 } // namespace popups
+namespace keytips {
+
+const int kBarCategories = 8;
+const int kBarPanels = 10;
+const int kBarElements = 12;
+const CSize kBarSize(1400, 170);
+const double kTipsRatioGoal = 1.5;
+
+class KeyTipBench
+{
+public:
+    KeyTipBench()
+    {
+        frame.Create(NULL, _T("Key tips"), WS_OVERLAPPEDWINDOW, CRect(CPoint(20, 20), kBarSize + CSize(40, 200)));
+        bar.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), kBarSize), &frame, 0xE8FF);
+        for (int c = 0; c < kBarCategories; c++) {
+            CString strName;
+            strName.Format(_T("Category %d\n%c"), c, (TCHAR)(_T('A') + c));
+            CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(NULL, strName);
+            bar.AddCategory(pCategory);
+            for (int p = 0; p < kBarPanels; p++) {
+                strName.Format(_T("Panel %d"), p);
+                CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(strName);
+                pCategory->AddPanel(pPanel);
+                for (int e = 0; e < kBarElements; e++) {
+                    CString strText, strKeys;
+                    strText.Format(_T("Item %d"), e);
+                    strKeys.Format(_T("%c%c"), (TCHAR)(_T('A') + p), (TCHAR)(_T('A') + e));
+                    CUIXRibbonButton* pButton = new CUIXRibbonButton(50000 + (UINT)(c * 1000 + p * 20 + e), strText);
+                    pButton->SetKeys(strKeys);
+                    pPanel->Add(pButton);
+                }
+            }
+        }
+        bar.SetActiveCategory(bar.GetCategory(0));
+        frame.ShowWindow(SW_SHOWNORMAL);
+        frame.SetForegroundWindow();
+        frame.SetFocus();
+        PumpAll();
+        bar.RecalcLayout();
+        canvas.CreateCompatibleDC(NULL);
+        hCanvas = CUIXDrawManager::CreateDibSection32(kBarSize);
+        hOldBitmap = ::SelectObject(canvas.GetSafeHdc(), hCanvas);
+        floorClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    }
+    ~KeyTipBench()
+    {
+        bar.RemoveAllKeyTips();
+        ::SelectObject(canvas.GetSafeHdc(), hOldBitmap);
+        ::DeleteObject(hCanvas);
+        bar.DestroyWindow();
+        frame.DestroyWindow();
+    }
+
+    double Bar()
+    {
+        Stopwatch watch;
+        bar.DoPaint(&canvas);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    }
+
+    // The tips of the target shown (NULL: the top level); their rectangles are kept for the floor.
+    double Tips(CUIXBaseAccessibleObject* pTarget)
+    {
+        bar.RemoveAllKeyTips();
+        PumpAll();
+        Stopwatch watch;
+        bar.ShowKeyTips(pTarget, FALSE);
+        const double ms = watch.Seconds() * 1000.0;
+        tipRects.clear();
+        for (int i = 0; i < bar.keyTips.GetSize(); i++) {
+            if (bar.keyTips[i]->GetSafeHwnd() != NULL)
+                tipRects.push_back(bar.keyTips[i]->rect);
+        }
+        bar.RemoveAllKeyTips();
+        PumpAll();
+        return tipRects.empty() ? 1e9 : ms;
+    }
+
+    // The same popups made and shown by bare calls.
+    double BareTips()
+    {
+        std::vector<HWND> windows;
+        Stopwatch watch;
+        for (const CRect& rect : tipRects) {
+            HWND hWnd = ::CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, floorClass, _T(""), WS_POPUP, rect.left,
+                                         rect.top, rect.Width(), rect.Height(), NULL, NULL, NULL, NULL);
+            ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+            windows.push_back(hWnd);
+        }
+        const double ms = watch.Seconds() * 1000.0;
+        for (HWND hWnd : windows)
+            ::DestroyWindow(hWnd);
+        PumpAll();
+        return ms;
+    }
+
+    void ReportTips(const char* name, CUIXBaseAccessibleObject* pTarget, int nRounds)
+    {
+        double best = 1e9;
+        double floor = 1e9;
+        for (int i = 0; i < nRounds; i++) {
+            best = std::min(best, Tips(pTarget));
+            floor = std::min(floor, BareTips());
+        }
+        ReportPart(name, best, floor * kTipsRatioGoal);
+        printf("  (the window system alone, %d bare topmost tool popups made and shown: %.3f ms)\n",
+               (int)tipRects.size(), floor);
+    }
+
+    CUIXFrameWnd frame;
+    CUIXRibbonBar bar;
+    CDC canvas;
+    HBITMAP hCanvas = NULL;
+    HGDIOBJ hOldBitmap = NULL;
+    CString floorClass;
+    std::vector<CRect> tipRects;
+};
+
+} // namespace keytips
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpq", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrs", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -1348,6 +1476,21 @@ int main(int argc, char** argv)
             ReportPart("move", best, floor * kMoveRatioGoal);
             printf("  (the window system alone, a bare %d x %d window painting the same two rectangles: %.3f ms)\n",
                    (int)bench.moveSize.cx, (int)bench.moveSize.cy, floor);
+        }
+    }
+    if (parts.find_first_of("rs") != std::string::npos) {
+        using namespace keytips;
+        KeyTipBench bench;
+        printf("a ribbon bar of %d categories of %d panels of %d elements in a frame\n", kBarCategories, kBarPanels,
+               kBarElements);
+        using Part = BenchPart<KeyTipBench>;
+        const Part all[] = {
+            {'r', "bar", 15.0, &KeyTipBench::Bar},
+        };
+        RunParts(bench, all, parts, nRounds);
+        if (parts.find('s') != std::string::npos) {
+            bench.ReportTips("tips", NULL, nRounds);
+            bench.ReportTips("descend", bench.bar.GetActiveCategory(), nRounds);
         }
     }
     return 0;

@@ -246,6 +246,8 @@
 // The pin part of a recent file in the application menu.
 #define IDS_UIX_RECENT_FILE_PIN 17238
 #define IDS_UIX_RECENT_FILE_UNPIN 17239
+// The quick access toolbar's customize button while commands are hidden behind its chevron.
+#define IDS_UIX_MORE_BUTTONS 16026
 // The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
 // The undo button's label row.
 #define IDS_UIX_UNDO_CANCEL 17101

@@ -7,6 +7,9 @@
 #include "UIXFrameWnd.h"
 #include "UIXPrintPreviewView.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonPanel.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -187,11 +190,36 @@ TEST_F(PreviewTest, AVisibleRibbonTakesThePreviewInsteadOfAToolbar)
 {
     CUIXRibbonBar ribbon;
     ASSERT_TRUE(CreateTestBar(ribbon, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 40), &frame, 0xE806, CBRS_TOP));
+    CUIXRibbonCategory* pPreviewPage = new CUIXRibbonCategory(NULL, _T("Print Preview"));
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Zoom"));
+    CUIXRibbonButton* pPages = new CUIXRibbonButton(AFX_ID_PREVIEW_NUMPAGE, _T("Pages"), 0);
+    pPanel->Add(pPages);
+    pPreviewPage->AddPanel(pPanel);
+    pPreviewPage->visible = FALSE;
+    ribbon.AddCategory(pPreviewPage);
+    ribbon.printPreviewCategory = pPreviewPage;
     CUIXPrintPreviewView* pPreview = StartPreview();
     ASSERT_NE(nullptr, pPreview);
     EXPECT_EQ(&ribbon, pPreview->ribbonBar);
     EXPECT_TRUE(ribbon.IsPrintPreviewMode());
+    EXPECT_EQ(pPreviewPage, ribbon.GetActiveCategory());
     EXPECT_EQ(nullptr, pPreview->toolbar.GetSafeHwnd());
+
+    // The pages button, found by its command on the page, shows the layout it switches to: its image and key.
+    const auto update = [&] {
+        CCmdUI state;
+        state.m_nID = AFX_ID_PREVIEW_NUMPAGE;
+        state.m_nIndexMax = 1;
+        pPreview->OnCmdMsg(AFX_ID_PREVIEW_NUMPAGE, CN_UPDATE_COMMAND_UI, &state, NULL);
+    };
+    for (int i = 0; i < 2; i++) {
+        update();
+        EXPECT_EQ(pPages, pPreview->ribbonPagesButton);
+        const BOOL bOnePage = pPreview->m_nZoomOutPages == 1;
+        EXPECT_EQ(bOnePage ? 4 : 5, pPages->GetImageIndex(FALSE));
+        EXPECT_EQ(CString(bOnePage ? _T("2") : _T("1")), pPages->GetKeys());
+        pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
+    }
     pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     EXPECT_FALSE(ribbon.IsPrintPreviewMode());
     ribbon.DestroyWindow();

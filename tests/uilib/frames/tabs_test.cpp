@@ -11,6 +11,7 @@
 
 #include "canvas_testing.h"
 #include "frames_testing.h"
+#include "key_testing.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -634,29 +635,6 @@ TEST_F(TabWnd, TabListModeHidesOverflowAndListsTheTabsSorted)
 }
 
 // ---- Input ----
-
-// The real Control key held down while it lives.
-class ScopedControlKey
-{
-public:
-    ScopedControlKey() { Press(TRUE); }
-    ~ScopedControlKey() { Press(FALSE); }
-    BOOL IsDown() const { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
-
-private:
-    void Press(BOOL bDown)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_CONTROL;
-        input.ki.dwFlags = bDown ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(input));
-        // The thread's own key state follows once the key message is read.
-        Pump(20);
-        for (int i = 0; i < 100 && (IsDown() != bDown || (::GetKeyState(VK_CONTROL) < 0) != bDown); i++)
-            Pump(10);
-    }
-};
 
 TEST_F(TabWnd, CtrlPageDownAndPageUpWrapOverVisibleTabs)
 {

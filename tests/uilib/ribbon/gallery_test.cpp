@@ -7,6 +7,7 @@
 #include "UIXRibbonPanel.h"
 
 #include "canvas_testing.h"
+#include "UIXRibbonPanelMenu.h"
 #include "ribbon_testing.h"
 
 #include <oleacc.h>
@@ -209,6 +210,11 @@ TEST_F(GalleryTest, CopiesShareTheSelectionWhichOpeningTheDropDownReadsBack)
     EXPECT_FALSE(Icon(copy, 0)->IsChecked());
     copy.OnShowPopupMenu();
     EXPECT_EQ(2u, frame.beforeShow.size()) << "every opening tells the application first";
+    // The second opening replaced the first drop-down: one is up, and it goes with the gallery.
+    int nOpen = 0;
+    for (HWND hWnd = ::GetWindow(::GetDesktopWindow(), GW_CHILD); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+        nOpen += DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CWnd::FromHandlePermanent(hWnd)) != NULL;
+    EXPECT_EQ(1, nOpen);
 }
 
 TEST_F(GalleryTest, ShrinkingTakesAColumnAtATimeDownToThreeThenMakesAButton)

@@ -504,7 +504,7 @@ TEST_F(ApplicationMenu, The2010LabelIsDrawnOverItsShadowOrOnceInHighContrast)
 TEST_F(ApplicationMenu, In2010TheMenuOpensUnderTheTabRowAndAKeyTipSelectsItsFirstItem)
 {
     ribbon.SetOwn2010Look(TRUE);
-    ribbon.tabsHeight = 22;
+    ribbon.tabRowHeight = 22;
     CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
     pPanel->Add(new BlockElement(90, 20, _T("New")));
     pPanel->Add(new BlockElement(90, 20, _T("Open")));

@@ -41,11 +41,14 @@ public:
     // (wParam, element) of each message.
     std::vector<std::pair<WPARAM, LPARAM>> beforeShow;
     std::vector<std::pair<WPARAM, LPARAM>> highlights;
+    // Hit-test codes of the non-client presses sent to the frame (taken here: no move loop runs).
+    std::vector<WPARAM> ncPresses;
     // What the update handlers answer.
     BOOL newEnabled = TRUE;
     int newCheck = 0;
     BOOL findRadio = FALSE;
     CString newText = _T("New\nN");
+    BOOL recordNcPresses = FALSE;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -58,6 +61,10 @@ protected:
             beforeShow.emplace_back(wParam, lParam);
         if (message == UIXM_ON_HIGHLIGHT_RIBBON_LIST_ITEM)
             highlights.emplace_back(wParam, lParam);
+        if (message == WM_NCLBUTTONDOWN && recordNcPresses) {
+            ncPresses.push_back(wParam);
+            return 0;
+        }
         return CUIXMDIFrameWnd::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnUpdateNew(CCmdUI* pCmdUI)

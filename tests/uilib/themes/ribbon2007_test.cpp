@@ -986,6 +986,8 @@ TEST_F(Ribbon2007Caption, BandByTypeActivationAndGlass)
 TEST_F(Ribbon2007Caption, QuickAccessImageOnTheCaption)
 {
     const CRect rectCaption(20, 10, 380, 40);
+    // The toolbar stands on the caption (the layout says so when the bar draws the caption).
+    bar.quickAccessAbove = TRUE;
     bar.quickAccessRect.SetRect(40, 14, 90, 36);
     bar.quickAccessRect2.SetRect(80, 14, 90, 36);
     bar.captionOnGlass = TRUE;
@@ -1022,6 +1024,8 @@ TEST_F(Ribbon2007Caption, QuickAccessSeparatorsIn2010Look)
     ResetPen(vm->m_penSeparatorLight, RGB(4, 5, 6));
     vm->m_nType = 20;
     bar.SetOwn2010Look(TRUE);
+    // The toolbar stands on the caption (the layout says so when the bar draws the caption).
+    bar.quickAccessAbove = TRUE;
     bar.quickAccessRect.SetRect(40, 14, 90, 36);
     bar.quickAccessRect2.SetRect(80, 14, 90, 36);
     bar.quickAccessCount = 2;

@@ -5,6 +5,8 @@
 #include "UIXGlobalUtils.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
 #include "UIXStatusBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
@@ -28,6 +30,9 @@ namespace {
 const int kPagePane = 255;
 // The id under which a frame keeps its ribbon bar.
 const UINT kRibbonBarId = 0xE806;
+// The small images of the ribbon's pages button on the print-preview page: two pages, one page.
+const int kRibbonTwoPagesImage = 4;
+const int kRibbonOnePageImage = 5;
 
 } // namespace
 
@@ -116,7 +121,11 @@ void CUIXPrintPreviewView::OnUpdatePreviewNumPage(CCmdUI* pCmdUI)
 {
     CPreviewView::OnUpdateNumPageChange(pCmdUI);
     const UINT nShown = m_nZoomState == ZOOM_OUT ? m_nPages : m_nZoomOutPages;
-    if ((ribbonBar != NULL && ribbonBar->IsVisible()) || toolbar.GetSafeHwnd() == NULL)
+    if (ribbonBar != NULL && ribbonBar->IsVisible()) {
+        UpdateRibbonPagesButton(nShown);
+        return;
+    }
+    if (toolbar.GetSafeHwnd() == NULL)
         return;
     CUIXToolbarButton* pPages = toolbar.GetButton(pagesButtonIndex);
     if (pPages == NULL)
@@ -124,6 +133,26 @@ void CUIXPrintPreviewView::OnUpdatePreviewNumPage(CCmdUI* pCmdUI)
     // The button offers the other layout: two pages while one is shown.
     pPages->SetImage(nShown == 1 ? twoPageImage : onePageImage);
     toolbar.InvalidateRect(&pPages->Rect, TRUE);
+}
+
+void CUIXPrintPreviewView::UpdateRibbonPagesButton(UINT nShown)
+{
+    if (ribbonPagesButton == NULL) {
+        // Looked up again at the next update while the print-preview page has no such button.
+        CUIXRibbonCategory* pCategory = ribbonBar->GetActiveCategory();
+        if (pCategory != NULL)
+            ribbonPagesButton =
+                DYNAMIC_DOWNCAST(CUIXRibbonButton, pCategory->FindByID(AFX_ID_PREVIEW_NUMPAGE, TRUE, TRUE));
+        if (ribbonPagesButton == NULL)
+            return;
+    }
+    // Like the toolbar's, the button offers the other layout: its key is the number of pages it switches to.
+    const int nImage = nShown == 1 ? kRibbonTwoPagesImage : kRibbonOnePageImage;
+    if (ribbonPagesButton->GetImageIndex(FALSE) == nImage)
+        return;
+    ribbonPagesButton->SetImageIndex(nImage, FALSE);
+    ribbonPagesButton->SetKeys(nShown == 1 ? _T("2") : _T("1"));
+    ribbonPagesButton->Redraw();
 }
 
 void CUIXPrintPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)

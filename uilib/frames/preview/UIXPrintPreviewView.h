@@ -51,6 +51,8 @@ protected:
     CFrameWnd* GetPreviewFrame() const;
     // Creates and loads the toolbar on the preview's dialog bar; FALSE leaves the preview without one.
     BOOL CreateToolbar(CFrameWnd* pFrame);
+    // The ribbon's pages button shows the image and key of the layout it switches to.
+    void UpdateRibbonPagesButton(UINT nShown);
 
     static CUIXPrintPreviewView* activeView;
 };

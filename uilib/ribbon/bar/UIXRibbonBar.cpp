@@ -24,6 +24,16 @@ IMPLEMENT_DYNCREATE(CUIXRibbonBar, CUIXControlBar)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonBar, CUIXControlBar)
     ON_WM_CANCELMODE()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_TIMER()
+    ON_WM_KEYDOWN()
+    ON_WM_KILLFOCUS()
+    ON_REGISTERED_MESSAGE(UIXM_POSTRECALCLAYOUT, OnPostRecalcLayout)
 END_MESSAGE_MAP()
 
 CUIXRibbonBar::CUIXRibbonBar()
@@ -35,9 +45,11 @@ CUIXRibbonBar::CUIXRibbonBar()
       statusBarMode(FALSE),
       backstageMode(FALSE), leavingBackstage(FALSE),
       captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
-      maximizeMode(FALSE), captionButtonCount(0), keyTipLevel(-1), glassFrame(FALSE)
+      maximizeMode(FALSE), captionButtonCount(0), tabRowHeight(0), tracking(FALSE), autoRepeat(FALSE),
+      keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0), glassFrame(FALSE)
 {
     tabRowGroup.SetParentRibbonBar(this);
+    quickAccessToolbar.SetParentRibbonBar(this);
 }
 
 void CUIXRibbonBar::ResetApplicationButton()
@@ -71,6 +83,7 @@ void CUIXRibbonBar::ForceRecalcLayout()
 
 CUIXRibbonBar::~CUIXRibbonBar()
 {
+    RemoveAllKeyTips();
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
     delete mainCategory;
@@ -119,9 +132,14 @@ BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
     return TRUE;
 }
 
-CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL /*bExcludeQAT*/,
+CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bExcludeQAT,
                                                BOOL bNonCustom) const
 {
+    if (!bExcludeQAT) {
+        if (CUIXBaseRibbonElement* pFound =
+                const_cast<CUIXRibbonQuickAccessToolbar&>(quickAccessToolbar).FindByID(uiCmdID))
+            return pFound;
+    }
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
         if (bVisibleOnly && pElement->GetRect().IsRectEmpty())
@@ -231,15 +249,6 @@ IDispatch* CUIXRibbonBar::GetStdAccObject()
     return pDispatch;
 }
 
-CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
-{
-    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
-        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
-        if (pElement->GetRect().PtInRect(point))
-            return pElement;
-    }
-    return NULL;
-}
 
 void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
 {
@@ -252,12 +261,10 @@ void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElem
         }
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
         ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
+    quickAccessToolbar.GetElementsByID(uiCmdID, arElements);
+    tabRowGroup.GetElementsByID(uiCmdID, arElements);
 }
 
-BOOL CUIXRibbonBar::TranslateChar(UINT /*nChar*/)
-{
-    return FALSE;
-}
 
 void CUIXRibbonBar::SetCaptionActive(BOOL bActive)
 {
@@ -304,25 +311,9 @@ void CUIXRibbonBar::ToggleMinimizeState()
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CUIXRibbonBar::HideKeyTips()
-{
-}
 
-void CUIXRibbonBar::CancelKeyboardMode(BOOL /*bKeepKeyTips*/)
-{
-    keyboardMode = FALSE;
-    keyTipLevel = -1;
-}
 
-BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
-{
-    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
-}
 
-BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lKeyData*/)
-{
-    return blocking && (nVirtKey == VK_MENU || nVirtKey == VK_F10);
-}
 
 namespace {
 
@@ -478,6 +469,25 @@ BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuBu
 void CUIXRibbonBar::OnCancelMode()
 {
     CUIXControlBar::OnCancelMode();
-    HideKeyTips();
     CancelKeyboardMode(FALSE);
+    StopAutoRepeat();
+    tracking = FALSE;
+    PopTooltip();
+    if (activeCategory != NULL)
+        activeCategory->OnCancelMode();
+    if (CUIXBaseRibbonElement* pHighlighted = highlightedElement) {
+        pHighlighted->highlighted = FALSE;
+        pHighlighted->pressed = FALSE;
+        pHighlighted->OnHighlight(FALSE);
+        if (pressedElement == pHighlighted)
+            pressedElement = NULL;
+        highlightedElement = NULL;
+        RedrawElementNow(pHighlighted);
+    }
+    if (CUIXBaseRibbonElement* pPressed = pressedElement) {
+        pPressed->highlighted = FALSE;
+        pPressed->pressed = FALSE;
+        pressedElement = NULL;
+        RedrawElementNow(pPressed);
+    }
 }

@@ -4,13 +4,16 @@
 // manager reads when it paints the caption and the tabs, and what the frames ask and tell the ribbon: whether it
 // replaces the caption (on glass or not) and blocks the frame's keys, the element under a point, lookups by
 // command id, menu images, the help command; the caption's activation, a frame too small for the pages and the
-// switch of look; the minimized state; and the keyboard mode and key tips, which the bar does not show yet.
+// switch of look; the minimized state; and the keyboard mode with its key tips.
 //   CUIXRibbonBar
 #pragma once
 #include "UIXBaseRibbonElement.h"
 #include "UIXControlBar.h"
 #include "UIXRibbonButtonsGroup.h"
 #include "UIXRibbonCustomizationState.h"
+#include "UIXRibbonQuickAccessToolbar.h"
+
+#include <afxtempl.h>
 
 class CUIXBaseRibbonElement;
 class CUIXRibbonButtonsGroup;
@@ -19,7 +22,9 @@ class CUIXRibbonBackstageViewPanel;
 class CUIXRibbonCategory;
 class CUIXRibbonMainButton;
 class CUIXRibbonMainPanel;
+class CUIXRibbonKeyTip;
 class CUIXRibbonPanel;
+class CUIXRibbonTab;
 class CUIXToolbarMenuButton;
 class CUIXToolTipCtrl;
 
@@ -62,7 +67,7 @@ public:
     IDispatch* GetStdAccObject();
     // The command of the element last recorded for F1 help; 0 when none.
     UINT GetHelpCommand() const { return helpCommand; }
-    // A key tip's character; the first cut shows no key tips and takes none.
+    // Alt and a character from the frame: the key tip with that key runs its element; FALSE when none has it.
     virtual BOOL TranslateChar(UINT nChar);
 
     // What the frames tell the ribbon.
@@ -72,9 +77,26 @@ public:
     void DWMCompositionChanged();
     // Shows or hides the active category's page, unless blocked, too small or behind the backstage view.
     void ToggleMinimizeState();
+    // ---- Keyboard mode and key tips ------------------------------------------------------------------------
+    // Key tips for the bar's own elements (target NULL), or for the elements of a category or panel.
+    void ShowKeyTips(CUIXBaseAccessibleObject* pTarget = NULL, BOOL bSetFocus = FALSE);
+    // Shows the tips that the typed prefix leaves, placing them anew when bRepos.
+    void UpdateKeyTips(BOOL bRepos);
+    // Hides the tip windows; they come back with UpdateKeyTips.
     void HideKeyTips();
-    // Leaves the key tips and the keyboard navigation; bKeepKeyTips: the click was on the ribbon itself.
-    void CancelKeyboardMode(BOOL bKeepKeyTips);
+    void RemoveAllKeyTips();
+    // Leaves the key tips and the keyboard navigation, giving the focus back to the frame when asked.
+    void CancelKeyboardMode(BOOL bGiveFocusToFrame);
+    // A key typed into the tips: the first of two keys narrows them, a whole key runs its element; FALSE when
+    // no tip has the key.
+    BOOL TranslateKeyTip(UINT nChar);
+    int GetKeyTipLevel() const { return keyTipLevel; }
+    // A key while the bar has the focus: Escape goes a level back, Tab, the arrows, Enter and Space move in the
+    // active page, others are typed into the tips; FALSE when the key did nothing here.
+    BOOL ProcessKeyboardModeKey(UINT nChar);
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The element of the bar with the keyboard focus: its own, a tab, or one of the active page; NULL.
+    CUIXBaseRibbonElement* GetFocused();
     // The ribbon's handling of a system key and its release; TRUE when it took the key (while blocking, Alt and
     // F10 are taken).
     BOOL ProcessSysKey(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
@@ -94,6 +116,22 @@ public:
     // Readies a library tooltip for the element: description, help prompt, widths and, unless (-1, -1), where
     // it stands.
     void PrepareTooltip(CWnd* pToolTip, CUIXBaseRibbonElement* pElement, CPoint point);
+    // The element the arrow or Tab key moves the focus to from the focused one among the elements, searched
+    // geometrically within the area; NULL when none. nScroll asks the caller instead to scroll one step left (-1)
+    // or right (1), or to go to the first (-2) or last (2) element of a scrolled row.
+    static CUIXBaseRibbonElement* FindNextFocusedElement(UINT nChar, const CUIXRibbonElementArray& arElements,
+                                                         CRect rectArea, CUIXBaseRibbonElement* pFocused,
+                                                         BOOL bLeftScroll, BOOL bRightScroll, int& nScroll);
+    // The first element whose rectangle holds the point; NULL.
+    static CUIXBaseRibbonElement* FindElementAtPoint(int x, int y, const CUIXRibbonElementArray& arElements);
+    // ---- The quick access toolbar ------------------------------------------------------------------------
+    // Shows the toolbar's customize menu at the screen point (x the button's left edge, its right edge in a
+    // right-to-left layout; y its bottom); TRUE when a menu was shown. The menu lists the toolbar's commands,
+    // and choosing one takes it off the toolbar.
+    virtual BOOL ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
+                                              CUIXRibbonQuickAccessCustomizeButton* pButton);
+    // The tab of the first shown category; NULL.
+    CUIXRibbonTab* GetFirstShownTab() const;
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -119,6 +157,34 @@ public:
     BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     afx_msg void OnCancelMode();
+
+    // ---- The window: layout, painting and the mouse --------------------------------------------------------
+    // The caption (when the bar draws it), the tab row and, unless minimised, the active category's page.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    virtual void RecalcLayout() override;
+    virtual void AdjustLayout() override;
+    // Draws the whole bar: the caption, the tab row and the active page.
+    virtual void DoPaint(CDC* pDC) override;
+    // The height of the row of tabs (measured by the last layout).
+    int GetTabsHeight() const { return tabRowHeight; }
+    // The frame's system menu at the screen point, with SC_CLOSE as its default.
+    void ShowSysMenu(const CPoint& point);
+    // The pressed element runs again on timer 1 while it is held; timer 2 shows the key tips after Alt.
+    enum Timers : UINT_PTR
+    {
+        timerAutoRepeat = 1,
+        timerShowKeyTips = 2
+    };
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
 
     // ---- The backstage view --------------------------------------------------------------------------------
     // The view is up (set and cleared by the view).
@@ -151,14 +217,11 @@ public:
     // Empties the array and appends the elements whose label holds the text: the main category, the backstage
     // category, every category and the tab-row group.
     void GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementArray& arElements, DWORD dwFlags = 0);
-    // The height of the row of tabs (the application button's menu opens below it in the 2010 look).
-    int GetTabsHeight() const { return tabsHeight; }
 
     CUIXRibbonCategory* mainCategory = NULL;      // owned
     CUIXRibbonCategory* backstageCategory = NULL; // owned
     BOOL backstageSwitch = FALSE; // the application button opens the backstage category, not the main one
     BOOL backstageBlock = FALSE;  // the backstage category is not opened while set
-    int tabsHeight = 0;
     int backstageFirstPage = -1;  // the backstage page selected first, counted among the commands with a page; -1
     int backstageSecondPage = -1; // used when the first is -1
     int backstagePageTransition = 0;        // the page-transition effect of the backstage view
@@ -215,8 +278,6 @@ public:
     CUIXRibbonCustomizationState customizationState;
 
     // What the looks read to draw the tabs and a status bar on glass.
-    // The key-tip level shown: -1 while no key tips are shown (CancelKeyboardMode ends them), 0 for the tabs'.
-    int keyTipLevel;
     // The frame's glass reaches over the bar as well as its caption (a status bar along a glass bottom edge).
     BOOL glassFrame;
 
@@ -235,11 +296,44 @@ public:
     virtual BOOL GetElementToolTipText(CUIXBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
     // The elements show tooltips.
     BOOL toolTipsShown = TRUE;
+    // ---- The window's layout and mouse state -----------------------------------------------------------------
+    CRect captionRect;        // where the bar draws the frame's caption; empty when it draws none
+    CRect captionNoDragRect;  // a press here in the caption does not move the frame
+    CRect tabRowRect;         // the row of tabs, with the application button and the tab-row group
+    int tabRowHeight;
+    BOOL tracking;            // a TME_LEAVE request is pending
+    BOOL autoRepeat;          // timer 1 repeats the pressed element
+
+    // ---- Key tips --------------------------------------------------------------------------------------------
+    BOOL keyTipsEnabled;
+    CArray<CUIXRibbonKeyTip*, CUIXRibbonKeyTip*> keyTips; // owned
+    int keyTipLevel;                            // -1 off, 0 the bar's own elements, 1 a page's or panel's
+    CUIXBaseAccessibleObject* keyTipTarget;     // the category or panel of level 1; NULL
+    CUIXBaseAccessibleObject* keyTipBackTarget; // where Escape goes back to from level 1; NULL: the top level
+    TCHAR keyTipPrefix;                         // the first of two keys typed; 0
+
+    // ---- The quick access toolbar ----------------------------------------------------------------------------
+    // In the caption when the bar draws it, else in a row below the ribbon while it holds commands.
+    CUIXRibbonQuickAccessToolbar quickAccessToolbar;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The tabs of the visible categories that the user has not hidden, in tab order.
+    void GetShownTabs(CArray<CUIXRibbonTab*, CUIXRibbonTab*>& arTabs) const;
+    void LayOutTabRow(CDC* pDC, int nTop, int nWidth);
+    // The toolbar has commands and no caption to sit in: it takes a row below the ribbon.
+    BOOL HasQuickAccessRowBelow() const;
+    int MeasureTabRowHeight(CDC* pDC) const;
+    // The height of the tallest page of the categories.
+    int MeasurePageHeight(CDC* pDC);
+    void RedrawElementNow(CUIXBaseRibbonElement* pElement, int nGrow = 0);
+    void StopAutoRepeat();
+    // The keyboard focus is in the frame that holds the bar.
+    BOOL IsFocusInFrame();
+    // A tip's keys, upper-cased: the element's menu keys for a menu tip.
+    static CString GetKeyTipKeys(const CUIXRibbonKeyTip* pKeyTip);
     void AddCaptionButton(CUIXRibbonCaptionButton* pButton);
     // The help prompt covers the element: a ribbon button whose command is listed, or any when none is.
     BOOL HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const;

@@ -34,6 +34,37 @@ public:
     // The window the category draws in: the ribbon bar.
     virtual CWnd* GetOwnerWnd() override;
 
+    // ---- Accessibility: the children are the panels, child n being panel n - 1 -------------------------
+    virtual HRESULT get_accParent(IDispatch** ppdispParent) override;
+    virtual HRESULT get_accChildCount(long* pcountChildren) override;
+    virtual HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    virtual HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                VARIANT varChild) override;
+    virtual HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    virtual HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    virtual void FillChildAccData(int nChildId) override;
+    virtual void FillAccData(CWnd* pOwner, UIX_ACCESSIBILITY_DATA* pData) override;
+
+    // ---- Input from the host window, in its client coordinates ---------------------------------------------
+    CUIXRibbonCategoryScroll* HitTestScrollButtons(CPoint point);
+    CUIXRibbonPanel* GetPanelFromPoint(CPoint point) const;
+    // The scroll button under the point, else what the panel under it answers.
+    CUIXBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
+    void OnMouseMove(CPoint point);
+    // The panel becomes the highlighted one (NULL: none); answers the last panel highlighted before.
+    CUIXRibbonPanel* HighlightPanel(CUIXRibbonPanel* pPanel, CPoint point);
+    // The element the host keeps as pressed: a scroll button still under the point after its first step, or
+    // what the panel under the point answers; NULL.
+    CUIXBaseRibbonElement* OnLButtonDown(CPoint point);
+    void OnLButtonUp(CPoint point);
+    void OnCancelMode();
+    // Tab and the arrows move the focus between the elements, Enter and Space run the focused one; FALSE when
+    // the key did nothing.
+    BOOL OnKey(UINT nChar);
+    // The first (last) element of the row, scrolled into view; NULL without panels.
+    CUIXBaseRibbonElement* GetFirstVisibleElement();
+    CUIXBaseRibbonElement* GetLastVisibleElement();
+
     // ---- The category's own interface, in slot order -------------------------------------------------------
     // Fits the panels into the rectangle, unless its width and top are those of the last layout.
     virtual void RecalcLayout(CDC* pDC);

@@ -623,7 +623,7 @@ CUIXBaseRibbonElement* CUIXBaseRibbonElement::CreateCustomCopy()
     return pCopy;
 }
 
-BOOL CUIXBaseRibbonElement::OnAddToQAToolbar(CUIXRibbonQuickAccessToolBar& /*qat*/)
+BOOL CUIXBaseRibbonElement::OnAddToQAToolbar(CUIXRibbonQuickAccessToolbar& /*qat*/)
 {
     // The quick access toolbar takes its copy of the element when it adds it.
     return TRUE;

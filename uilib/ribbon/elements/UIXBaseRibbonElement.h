@@ -25,7 +25,7 @@ class CUIXRibbonCategory;
 class CUIXRibbonKeyTip;
 class CUIXRibbonPanel;
 class CUIXRibbonPanelMenuBar;
-class CUIXRibbonQuickAccessToolBar;
+class CUIXRibbonQuickAccessToolbar;
 
 class CUIXBaseRibbonElement;
 typedef CArray<CUIXBaseRibbonElement*, CUIXBaseRibbonElement*> CUIXRibbonElementArray;
@@ -141,7 +141,7 @@ public:
     virtual CUIXBaseRibbonElement* FindByOriginal(CUIXBaseRibbonElement* pOriginal);
     // Loads the tooltip and description from the command's string ("prompt\ntip").
     virtual void UpdateTooltipInfo();
-    virtual BOOL OnAddToQAToolbar(CUIXRibbonQuickAccessToolBar& qat);
+    virtual BOOL OnAddToQAToolbar(CUIXRibbonQuickAccessToolbar& qat);
     virtual UINT GetQATID() const { return id; }
     // New objects owned by the caller.
     virtual CUIXBaseRibbonElement* CreateQATCopy();

@@ -226,6 +226,11 @@ void CUIXPopupMenu::RemoveAllItems()
 
 void CUIXPopupMenu::SetParentRibbonElement(CUIXBaseRibbonElement* pElement)
 {
+    // An earlier popup of the element that is still open no longer calls back into it: the element forgets it
+    // here and could go before that popup does.
+    if (pElement != NULL && pElement->popupMenu != NULL && pElement->popupMenu != this &&
+        pElement->popupMenu->ParentRibbonElement == pElement)
+        pElement->popupMenu->ParentRibbonElement = NULL;
     ParentRibbonElement = pElement;
     if (pElement != NULL)
         pElement->popupMenu = this;

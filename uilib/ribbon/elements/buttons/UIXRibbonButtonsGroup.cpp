@@ -11,6 +11,9 @@ IMPLEMENT_DYNCREATE(CUIXRibbonButtonsGroup, CUIXBaseRibbonElement)
 
 namespace {
 
+// The quick access toolbar's commands start this far right of its left edge.
+const int kQuickAccessMarginX = 2;
+
 // The first answer of the members, asked in row order, that is not NULL.
 template <class Ask>
 CUIXBaseRibbonElement* FirstAnswer(const CUIXRibbonElementArray& members, Ask ask)
@@ -77,6 +80,9 @@ CSize CUIXRibbonButtonsGroup::GetRegularSize(CDC* pDC)
     }
     if (onStatusBar)
         size.cx += 2;
+    // The quick access toolbar's layout keeps its margin left of the first command.
+    if (IsQAToolbar())
+        size.cx += kQuickAccessMarginX;
     if (HasPanelMargins())
         size.cx += 2 * CUIXVisualManager::GetInstance()->GetRibbonPanelExtraMargin();
     return size;
@@ -86,7 +92,7 @@ void CUIXRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC)
 {
     const BOOL bQAT = IsQAToolbar();
     const BOOL bQATBelow = bQAT && (ribbonBar == NULL || !ribbonBar->IsReplaceFrameCaption());
-    const int nMarginX = bQAT ? 2 : 0;
+    const int nMarginX = bQAT ? kQuickAccessMarginX : 0;
     const int nMarginTop = bQATBelow ? 2 : onStatusBar ? 1 : 0;
     const int nMarginBottom = bQAT || onStatusBar ? 1 : 0;
     const int nHeight = rect.Height() - nMarginTop - nMarginBottom;

@@ -115,8 +115,13 @@ BOOL CUIXRibbonTab::OnKeyTip(BOOL /*bIsMenuKey*/)
         return FALSE;
     if (parentCategory->parentMenuBar != NULL)
         return TRUE;
-    if (CUIXRibbonBar* pBar = parentCategory->GetParentRibbonBar())
-        pBar->SetActiveCategory(parentCategory);
+    CUIXRibbonBar* pBar = parentCategory->GetParentRibbonBar();
+    if (pBar == NULL)
+        return FALSE;
+    pBar->SetActiveCategory(parentCategory);
+    // The page's own elements take the key tips next.
+    if (pBar->hideFlags == 0 && !pBar->noPageMark)
+        pBar->ShowKeyTips(parentCategory, TRUE);
     return FALSE;
 }
 

@@ -790,6 +790,9 @@ void CUIXRibbonPaletteButton::OnShowPopupMenu()
     CUIXBaseRibbonElement* pPopupOwner = this;
     if (!IsButtonMode() && icons.GetSize() > 0)
         pPopupOwner = icons[icons.GetSize() - 1];
+    // One drop-down at a time: an opening while the last one is up replaces it.
+    if (pPopupOwner->popupMenu != NULL)
+        pPopupOwner->ClosePopupMenu();
     CUIXRibbonPanelMenu* pPopup = new CUIXRibbonPanelMenu(this);
     pPopup->SetParentRibbonElement(pPopupOwner);
     pPopup->bar.menuMode = TRUE;

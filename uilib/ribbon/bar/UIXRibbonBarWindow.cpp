@@ -1,0 +1,499 @@
+// The ribbon bar's window: its layout (the caption it may draw, the row of tabs between the application button and
+// the tab-row group, the active page below), its painting, and the mouse: hover, presses that run elements, a held
+// element repeating on timer 1, presses on the caption that move the frame and the system-menu square.
+#include "UIXRibbonBar.h"
+
+#include "UIXBaseRibbonElement.h"
+#include "UIXContextMenuManager.h"
+#include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonTab.h"
+#include "UIXVisualManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// Room above and below the tab names, and beside them.
+const int kTabRowPadding = 5;
+const int kTabTextMargin = 12;
+// A squeezed tab keeps at least this width.
+const int kMinTabWidth = 24;
+// The repeat delay of an element that does not give its own.
+const int kDefaultRepeatDelay = 100;
+
+} // namespace
+
+//////////////////////////////////////////////////////////////////////////////
+// Layout
+
+void CUIXRibbonBar::GetShownTabs(CArray<CUIXRibbonTab*, CUIXRibbonTab*>& arTabs) const
+{
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i]))
+            arTabs.Add(&categories[i]->tab);
+    }
+}
+
+int CUIXRibbonBar::MeasureTabRowHeight(CDC* pDC) const
+{
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    return tm.tmHeight + 2 * kTabRowPadding + CUIXVisualManager::GetInstance()->GetRibbonTabsIndent();
+}
+
+int CUIXRibbonBar::MeasurePageHeight(CDC* pDC)
+{
+    int nHeight = 0;
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i]->visible)
+            nHeight = std::max(nHeight, categories[i]->GetMaxHeight(pDC));
+    }
+    return nHeight;
+}
+
+CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
+{
+    if (GetSafeHwnd() == NULL)
+        return CSize(0, 0);
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
+    int nHeight = replaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) : 0;
+    if ((hideFlags & hideAll) == 0) {
+        nHeight += MeasureTabRowHeight(&dc);
+        if (hideFlags == 0 && activeCategory != NULL)
+            nHeight += MeasurePageHeight(&dc);
+        if (HasQuickAccessRowBelow())
+            nHeight += quickAccessToolbar.GetRegularSize(&dc).cy;
+    }
+    dc.SelectObject(pOldFont);
+    return CSize(32767, nHeight);
+}
+
+void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
+{
+    tabRowRect.SetRect(0, nTop, nWidth, nTop + tabRowHeight);
+    int nLeft = tabRowRect.left;
+    if (applicationButton != NULL) {
+        CSize size = applicationButton->GetRegularSize(pDC);
+        if (size.cx <= 0)
+            size.cx = tabRowHeight;
+        applicationButton->rect.SetRect(nLeft, tabRowRect.top, nLeft + size.cx, tabRowRect.bottom);
+        nLeft = applicationButton->rect.right;
+    }
+    int nRight = tabRowRect.right;
+    if (tabRowGroup.GetCount() > 0) {
+        const CSize sizeGroup = tabRowGroup.GetRegularSize(pDC);
+        tabRowGroup.rect.SetRect(nRight - sizeGroup.cx, tabRowRect.top, nRight, tabRowRect.top + sizeGroup.cy);
+        tabRowGroup.rect.OffsetRect(0, std::max(0, (tabRowHeight - (int)sizeGroup.cy) / 2));
+        tabRowGroup.OnAfterChangeRect(pDC);
+        nRight = tabRowGroup.rect.left;
+    } else {
+        tabRowGroup.rect.SetRectEmpty();
+    }
+
+    for (int i = 0; i < categories.GetSize(); i++)
+        categories[i]->tab.rect.SetRectEmpty();
+    CArray<CUIXRibbonTab*, CUIXRibbonTab*> tabs;
+    GetShownTabs(tabs);
+    CArray<int, int> widths;
+    int nTotal = 0;
+    for (int i = 0; i < tabs.GetSize(); i++) {
+        const CString strName = tabs[i]->parentCategory->GetDisplayName(TRUE);
+        const int cx = pDC->GetTextExtent(strName).cx + 2 * kTabTextMargin;
+        widths.Add(cx);
+        nTotal += cx;
+    }
+    // Too many names for the row: every tab gives up the same share of the excess, down to a minimum.
+    const int nRoom = std::max(0, nRight - nLeft);
+    tabSqueeze = std::max(0, nTotal - nRoom);
+    const int nShare = tabs.GetSize() > 0 ? (tabSqueeze + (int)tabs.GetSize() - 1) / (int)tabs.GetSize() : 0;
+    int x = nLeft;
+    for (int i = 0; i < tabs.GetSize(); i++) {
+        const int cx = std::max(kMinTabWidth, widths[i] - nShare);
+        CUIXRibbonTab* pTab = tabs[i];
+        pTab->truncated = cx < widths[i];
+        if (x + cx > nRight)
+            break;
+        pTab->rect.SetRect(x, tabRowRect.top, x + cx, tabRowRect.bottom);
+        x += cx;
+    }
+}
+
+BOOL CUIXRibbonBar::HasQuickAccessRowBelow() const
+{
+    return !replaceFrameCaption && quickAccessToolbar.GetCommandCount() > 0;
+}
+
+CUIXRibbonTab* CUIXRibbonBar::GetFirstShownTab() const
+{
+    CArray<CUIXRibbonTab*, CUIXRibbonTab*> tabs;
+    GetShownTabs(tabs);
+    return tabs.GetSize() > 0 ? tabs[0] : NULL;
+}
+
+BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
+                                                 CUIXRibbonQuickAccessCustomizeButton* /*pButton*/)
+{
+    CMenu menu;
+    if (pWnd == NULL || !menu.CreatePopupMenu())
+        return FALSE;
+    for (int i = 0; i < quickAccessToolbar.GetCommandCount(); i++) {
+        CString strText = quickAccessToolbar.GetButton(i)->GetText();
+        strText.Remove(_T('&'));
+        menu.AppendMenu(MF_STRING | MF_CHECKED, (UINT_PTR)i + 1, strText);
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return FALSE;
+    const HWND hWnd = GetSafeHwnd();
+    const int nChosen = (int)menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, pWnd);
+    if (!::IsWindow(hWnd))
+        return TRUE;
+    if (CUIXBaseRibbonElement* pDropped = quickAccessToolbar.GetCustomizeButton())
+        pDropped->droppedDown = FALSE;
+    if (nChosen > 0) {
+        quickAccessToolbar.RemoveCommand(nChosen - 1);
+        ForceRecalcLayout();
+    }
+    return TRUE;
+}
+
+void CUIXRibbonBar::RecalcLayout()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
+
+    int y = rectClient.top;
+    captionRect.SetRectEmpty();
+    if (replaceFrameCaption) {
+        captionHeight = ::GetSystemMetrics(SM_CYCAPTION);
+        captionRect.SetRect(rectClient.left, y, rectClient.right, y + captionHeight);
+        y = captionRect.bottom;
+    }
+    tabRowHeight = MeasureTabRowHeight(&dc);
+    if ((hideFlags & hideAll) != 0) {
+        tabRowRect.SetRectEmpty();
+        for (int i = 0; i < categories.GetSize(); i++)
+            categories[i]->tab.rect.SetRectEmpty();
+        tabRowGroup.rect.SetRectEmpty();
+        if (applicationButton != NULL)
+            applicationButton->rect.SetRectEmpty();
+    } else {
+        LayOutTabRow(&dc, y, rectClient.Width());
+        y = tabRowRect.bottom;
+    }
+    int nPageBottom = rectClient.bottom;
+    quickAccessToolbar.rect.SetRectEmpty();
+    if ((hideFlags & hideAll) == 0 && !captionRect.IsRectEmpty()) {
+        // In the caption, after the application button's square.
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        const int x = captionRect.left + captionRect.Height();
+        quickAccessToolbar.rect.SetRect(x, captionRect.top, std::min(x + (int)size.cx, (int)captionRect.right),
+                                        captionRect.bottom);
+        quickAccessToolbar.OnAfterChangeRect(&dc);
+    } else if ((hideFlags & hideAll) == 0 && HasQuickAccessRowBelow()) {
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        nPageBottom = std::max(y, (int)rectClient.bottom - (int)size.cy);
+        quickAccessToolbar.rect.SetRect(rectClient.left, nPageBottom, std::min((int)rectClient.left + (int)size.cx,
+                                        (int)rectClient.right), nPageBottom + size.cy);
+        quickAccessToolbar.OnAfterChangeRect(&dc);
+    }
+    // What the looks read of the toolbar: where it stands and its customize button at its end.
+    quickAccessAbove = !captionRect.IsRectEmpty();
+    quickAccessCount = quickAccessToolbar.GetCommandCount();
+    quickAccessRect = quickAccessToolbar.rect;
+    CUIXBaseRibbonElement* pCustomize = quickAccessToolbar.GetCustomizeButton();
+    quickAccessRect2 = pCustomize != NULL ? pCustomize->rect : CRect(0, 0, 0, 0);
+
+    for (int i = 0; i < categories.GetSize(); i++) {
+        CUIXRibbonCategory* pCategory = categories[i];
+        if (pCategory != activeCategory || hideFlags != 0) {
+            pCategory->rect.SetRectEmpty();
+            continue;
+        }
+        pCategory->rect.SetRect(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
+        pCategory->RecalcLayout(&dc);
+    }
+    dc.SelectObject(pOldFont);
+}
+
+void CUIXRibbonBar::AdjustLayout()
+{
+    CUIXControlBar::AdjustLayout();
+    RecalcLayout();
+}
+
+void CUIXRibbonBar::OnSize(UINT nType, int cx, int cy)
+{
+    CUIXControlBar::OnSize(nType, cx, cy);
+    RecalcLayout();
+}
+
+LRESULT CUIXRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM)
+{
+    RecalcLayout();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    return 0;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Painting
+
+void CUIXRibbonBar::DoPaint(CDC* pDC)
+{
+    CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    pLook->OnFillBarBackground(pDC, this, rectClient, rectClient);
+    CFont* pOldFont = pDC->SelectObject(pLook->GetRibbonFont());
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    if (!captionRect.IsRectEmpty())
+        pLook->OnDrawRibbonCaption(pDC, this, captionRect, captionRect);
+    if (activeCategory != NULL)
+        activeCategory->OnDraw(pDC);
+    for (int i = 0; i < categories.GetSize(); i++)
+        categories[i]->tab.OnDraw(pDC);
+    if (!tabRowGroup.rect.IsRectEmpty())
+        tabRowGroup.OnDraw(pDC);
+    if (!quickAccessToolbar.rect.IsRectEmpty())
+        quickAccessToolbar.OnDraw(pDC);
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
+        if (!pElement->rect.IsRectEmpty())
+            pElement->OnDraw(pDC);
+    }
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Hit test and the mouse
+
+CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
+{
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
+        if (pElement->GetRect().PtInRect(point))
+            return pElement;
+    }
+    if (quickAccessToolbar.rect.PtInRect(point)) {
+        if (CUIXBaseRibbonElement* pHit = quickAccessToolbar.HitTest(point))
+            return pHit;
+    }
+    if (tabRowGroup.rect.PtInRect(point)) {
+        if (CUIXBaseRibbonElement* pHit = tabRowGroup.HitTest(point))
+            return pHit;
+    }
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i]->tab.rect.PtInRect(point))
+            return &categories[i]->tab;
+    }
+    return NULL;
+}
+
+void CUIXRibbonBar::RedrawElementNow(CUIXBaseRibbonElement* pElement, int nGrow)
+{
+    if (pElement == NULL || pElement->rect.IsRectEmpty() || GetSafeHwnd() == NULL)
+        return;
+    CRect rect = pElement->rect;
+    rect.InflateRect(nGrow, nGrow);
+    RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonBar::StopAutoRepeat()
+{
+    if (!autoRepeat)
+        return;
+    KillTimer(timerAutoRepeat);
+    autoRepeat = FALSE;
+}
+
+void CUIXRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CUIXControlBar::OnLButtonDown(nFlags, point);
+    CancelKeyboardMode(TRUE);
+    if (CUIXBaseRibbonElement* pDropped = GetDroppedDown())
+        pDropped->ClosePopupMenu();
+
+    CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
+    const BOOL bBackstageInCaption = backstageMode && pLook->ReservedRibbonOption382();
+    if (((hideFlags & hideAll) != 0 || Is2010Look()) && !bBackstageInCaption && !captionRect.IsRectEmpty()) {
+        const CRect rectSysMenu(captionRect.TopLeft(), CSize(captionRect.Height(), captionRect.Height()));
+        if (rectSysMenu.PtInRect(point)) {
+            CPoint ptMenu(rectSysMenu.left, rectSysMenu.bottom);
+            ClientToScreen(&ptMenu);
+            ShowSysMenu(ptMenu);
+            return;
+        }
+    }
+
+    OnMouseMove(nFlags, point);
+    const HWND hWnd = GetSafeHwnd();
+    if (CUIXBaseRibbonElement* pHit = HitTest(point)) {
+        pHit->OnLButtonDown(point);
+        if (!::IsWindow(hWnd))
+            return;
+        pHit->pressed = TRUE;
+        RedrawElementNow(pHit, 1);
+        pressedElement = pHit;
+    } else {
+        CRect rectCaption = captionRect;
+        if (!rectCaption.IsRectEmpty() && (pLook->ReservedRibbonOption373() || bBackstageInCaption))
+            rectCaption.bottom += tabRowHeight;
+        if (rectCaption.PtInRect(point)) {
+            if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+                pPopup->SendMessage(WM_CLOSE);
+            if (captionNoDragRect.PtInRect(point))
+                return;
+            CPoint ptScreen = point;
+            ClientToScreen(&ptScreen);
+            GetParent()->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptScreen.x, ptScreen.y));
+            return;
+        }
+        if (activeCategory != NULL && hideFlags == 0)
+            pressedElement = activeCategory->OnLButtonDown(point);
+    }
+    if (!::IsWindow(hWnd))
+        return;
+    int nDelay = kDefaultRepeatDelay;
+    if (pressedElement != NULL && pressedElement->IsAutoRepeatMode(nDelay)) {
+        SetTimer(timerAutoRepeat, nDelay, NULL);
+        autoRepeat = TRUE;
+    }
+}
+
+void CUIXRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CUIXControlBar::OnLButtonUp(nFlags, point);
+    StopAutoRepeat();
+    const HWND hWnd = GetSafeHwnd();
+    if (CUIXBaseRibbonElement* pHit = HitTest(point)) {
+        pHit->OnLButtonUp(point);
+        if (!::IsWindow(hWnd))
+            return;
+        pHit->pressed = FALSE;
+        RedrawElementNow(pHit, 1);
+    }
+    if (activeCategory != NULL && hideFlags == 0) {
+        activeCategory->OnLButtonUp(point);
+        if (!::IsWindow(hWnd))
+            return;
+    }
+    if (CUIXBaseRibbonElement* pPressed = pressedElement) {
+        pPressed->pressed = FALSE;
+        pressedElement = NULL;
+        RedrawElementNow(pPressed, 1);
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        OnMouseMove(0, ptCursor);
+    }
+}
+
+void CUIXRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CUIXBaseControlBar::OnLButtonDblClk(nFlags, point);
+    if (CUIXBaseRibbonElement* pHit = HitTest(point))
+        pHit->OnLButtonDblClk(point);
+}
+
+void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CUIXControlBar::OnMouseMove(nFlags, point);
+    if (point == CPoint(-1, -1)) {
+        tracking = FALSE;
+    } else if (!tracking) {
+        TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
+        tracking = ::TrackMouseEvent(&track);
+        if ((nFlags & MK_LBUTTON) == 0 && pressedElement != NULL)
+            pressedElement->pressed = FALSE;
+    }
+
+    const BOOL bButtonUp = (nFlags & MK_LBUTTON) == 0;
+    CUIXBaseRibbonElement* pHit = point == CPoint(-1, -1) ? NULL : HitTest(point);
+    if (pHit != NULL && pHit == highlightedElement) {
+        if (!pHit->highlighted) {
+            pHit->highlighted = TRUE;
+            RedrawElementNow(pHit);
+        }
+        pHit->OnMouseMove(point);
+    } else if (pHit != highlightedElement) {
+        PopTooltip();
+        if (CUIXBaseRibbonElement* pOld = highlightedElement) {
+            pOld->highlighted = FALSE;
+            pOld->OnHighlight(FALSE);
+            InvalidateRect(pOld->rect);
+        }
+        highlightedElement = NULL;
+        if (pHit != NULL && (bButtonUp || pHit->IsPressed())) {
+            highlightedElement = pHit;
+            pHit->OnHighlight(TRUE);
+            pHit->highlighted = TRUE;
+            InvalidateRect(pHit->rect);
+            pHit->OnMouseMove(point);
+        }
+        UpdateWindow();
+    }
+    if (activeCategory != NULL && hideFlags == 0)
+        activeCategory->OnMouseMove(point);
+}
+
+LRESULT CUIXRibbonBar::OnMouseLeave(WPARAM, LPARAM)
+{
+    OnMouseMove(0, CPoint(-1, -1));
+    return 0;
+}
+
+void CUIXRibbonBar::OnTimer(UINT_PTR nIDEvent)
+{
+    switch (nIDEvent) {
+    case timerAutoRepeat:
+        // The held element steps while the mouse stays on it; a step that does nothing (the end of the row)
+        // stops the repeat.
+        if (pressedElement == NULL || !pressedElement->OnAutoRepeat() || pressedElement->rect.IsRectEmpty())
+            StopAutoRepeat();
+        return;
+    case timerShowKeyTips:
+        KillTimer(timerShowKeyTips);
+        ShowKeyTips(NULL, FALSE);
+        return;
+    default:
+        CUIXControlBar::OnTimer(nIDEvent);
+    }
+}
+
+void CUIXRibbonBar::ShowSysMenu(const CPoint& point)
+{
+    CWnd* pFrame = GetParent();
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
+        return;
+    CMenu* pMenu = pFrame->GetSystemMenu(FALSE);
+    if (pMenu == NULL || !::IsMenu(pMenu->GetSafeHmenu()))
+        return;
+    pMenu->SetDefaultItem(SC_CLOSE);
+    const BOOL bZoomed = pFrame->IsZoomed();
+    const UINT nSizing = bZoomed ? MF_GRAYED : MF_ENABLED;
+    pMenu->EnableMenuItem(SC_SIZE, MF_BYCOMMAND | nSizing);
+    pMenu->EnableMenuItem(SC_MOVE, MF_BYCOMMAND | nSizing);
+    pMenu->EnableMenuItem(SC_MAXIMIZE, MF_BYCOMMAND | nSizing);
+    pMenu->EnableMenuItem(SC_RESTORE, MF_BYCOMMAND | (bZoomed ? MF_ENABLED : MF_GRAYED));
+    const DWORD dwStyle = pFrame->GetStyle();
+    if ((dwStyle & WS_MAXIMIZEBOX) == 0) {
+        pMenu->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
+        pMenu->DeleteMenu(SC_MAXIMIZE, MF_BYCOMMAND);
+    }
+    if ((dwStyle & WS_MINIMIZEBOX) == 0)
+        pMenu->DeleteMenu(SC_MINIMIZE, MF_BYCOMMAND);
+    if (g_pContextMenuMgr != NULL) {
+        g_pContextMenuMgr->ShowPopupMenu(pMenu->GetSafeHmenu(), point.x, point.y, pFrame, TRUE, TRUE, FALSE);
+        return;
+    }
+    pMenu->TrackPopupMenu(TPM_CENTERALIGN | TPM_LEFTBUTTON, point.x, point.y, GetOwner());
+}

@@ -40,7 +40,7 @@ BOOL IsHorizontalMenuBar(const CUIXMenuBar* pMenuBar)
 void CUIXPopupMenu::RecalcLayout(BOOL)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
+    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize || placingWindow)
         return;
     CRect rectWindow = PlaceInWorkArea(GetWorkAreaOf(Position));
     int nWidth = rectWindow.Width();
@@ -51,11 +51,13 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
             nWidth += ShadowDepth;
             nHeight += ShadowDepth;
         }
+        placingWindow = TRUE;
         if (CustomizePage == NULL)
             SetWindowPos(NULL, bRTL ? Position.x - nWidth : Position.x, Position.y, nWidth, nHeight,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         else
             SetWindowPos(NULL, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placingWindow = FALSE;
     }
     if (CUIXToolBar::CustomizeMode)
         pBar->AdjustLocations();
@@ -406,13 +408,21 @@ BOOL CUIXPopupMenu::IsScrollDnAvailable()
 
 void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
 {
-    CMiniFrameWnd::OnSize(nType, cx, cy);
     CUIXPopupMenuBar* pBar = GetMenuBar();
+    // Window creation repeats the size the popup gave itself while it was being created: placing the window and
+    // laying out the bar again would only redo the same work. A scrolling popup lays out again: its scroll
+    // buttons depend on the bar's first layout, which that first size message made.
+    const BOOL bRepeated = CSize(cx, cy) == sizeLaidOut && !Resizing && !Scrollable && pBar->GetSafeHwnd() != NULL;
+    if (bRepeated)
+        CWnd::OnSize(nType, cx, cy);
+    else
+        CMiniFrameWnd::OnSize(nType, cx, cy);
     if (pBar->NoLayoutOnSize)
         return;
     if (Resizing)
         pBar->SendMessage(WM_CANCELMODE);
-    if (pBar->GetSafeHwnd() != NULL) {
+    if (pBar->GetSafeHwnd() != NULL && !bRepeated) {
+        sizeLaidOut = CSize(cx, cy);
         UpdateMenuBarLayout(TRUE);
         UpdateScrollBar();
     }

@@ -371,6 +371,51 @@ TEST_F(ToolbarLayoutTest, HotTrackingAndStatusTexts)
     EXPECT_EQ((std::vector<UINT>{kCmd + 1, AFX_IDS_IDLEMESSAGE, kCmd, AFX_IDS_IDLEMESSAGE}), frame->statusTexts);
 }
 
+TEST_F(ToolbarLayoutTest, LeavingTheBarDropsTheHotButtonUnlessFocusOrHelpModeHoldIt)
+{
+    Fill("A|B");
+    SetClientWidth(300);
+    const UINT kIdle = AFX_IDS_IDLEMESSAGE;
+    enum Setting { kPlain, kFocusOnBar, kHelpMode, kNothingHot };
+    const struct {
+        const char* name;
+        Setting setting;
+        int hotAfter;
+        BOOL trackingAfter;
+        std::vector<UINT> statusTexts; // sent by the leave message
+    } cases[] = {
+        {"plain", kPlain, -1, FALSE, {kIdle}},
+        {"the focus is on the bar", kFocusOnBar, 2, FALSE, {}},
+        {"help mode", kHelpMode, 2, TRUE, {}},
+        {"nothing hot", kNothingHot, -1, FALSE, {kIdle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->SetFocus();
+        Send(WM_MOUSEMOVE, 0, c.setting == kNothingHot ? CPoint(290, 5) : Center(2));
+        ASSERT_EQ(c.setting == kNothingHot ? -1 : 2, bar.HotIndex);
+        ASSERT_TRUE(bar.Tracking);
+        if (c.setting == kFocusOnBar) {
+            bar.SetFocus();
+            ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+        }
+        if (c.setting == kHelpMode)
+            CUIXToolBar::SetHelpMode(TRUE);
+        frame->statusTexts.clear();
+        bar.SendMessage(WM_MOUSELEAVE);
+        EXPECT_EQ(c.hotAfter, bar.HotIndex);
+        EXPECT_EQ(c.hotAfter >= 0, bar.IsButtonHighlighted(2));
+        EXPECT_EQ(c.trackingAfter, bar.Tracking);
+        EXPECT_EQ(c.statusTexts, frame->statusTexts);
+        CUIXToolBar::SetHelpMode(FALSE);
+        // The next case starts with nothing hot.
+        frame->SetFocus();
+        bar.SendMessage(WM_MOUSELEAVE);
+        Send(WM_MOUSEMOVE, 0, CPoint(290, 5));
+        bar.SendMessage(WM_MOUSELEAVE);
+    }
+}
+
 namespace {
 
 // The drag loop of the tests: Escape ends the drag at once.

@@ -40,7 +40,11 @@ BOOL IsHorizontalMenuBar(const CUIXMenuBar* pMenuBar)
 void CUIXPopupMenu::RecalcLayout(BOOL)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
-    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize || placingWindow)
+    if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
+        return;
+    // The size message of the popup's own placing lays out nothing more, except while the user resizes it: a
+    // popup hosting a dialog moves the resize into the dialog's part and places itself once more for it.
+    if (placingWindow && !Resizing && !WasResized)
         return;
     CRect rectWindow = PlaceInWorkArea(GetWorkAreaOf(Position));
     int nWidth = rectWindow.Width();
@@ -412,7 +416,8 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
     // Window creation repeats the size the popup gave itself while it was being created: placing the window and
     // laying out the bar again would only redo the same work. A scrolling popup lays out again: its scroll
     // buttons depend on the bar's first layout, which that first size message made.
-    const BOOL bRepeated = CSize(cx, cy) == sizeLaidOut && !Resizing && !Scrollable && pBar->GetSafeHwnd() != NULL;
+    const BOOL bRepeated =
+        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && !Scrollable && pBar->GetSafeHwnd() != NULL;
     if (bRepeated)
         CWnd::OnSize(nType, cx, cy);
     else

@@ -85,6 +85,8 @@ public:
     BOOL MenuOnly;
     UINT TearOffId;
     BOOL IsRadio;
+    // The application's data of the menu item the button was made from (the item's dwItemData); 0 for none.
+    DWORD_PTR ItemData;
     // The window that receives the opened popup's commands, when set.
     CWnd* MessageWnd;
     BOOL PaletteMode;

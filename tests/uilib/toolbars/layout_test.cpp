@@ -5,6 +5,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXReBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
@@ -244,6 +245,27 @@ TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
     // A bar in no dock bar keeps the stretched width as its floating width.
     CSize sizeStretched = bar.StretchBar(2 * w + 1, FALSE);
     EXPECT_EQ(sizeStretched.cx, bar.MRUWidth);
+}
+
+TEST_F(ToolbarLayoutTest, ABarThatIsATabsPageFillsThePageArea)
+{
+    CUIXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3D, CRect(0, 40, 400, 240), frame.get(), 102));
+    CUIXToolBar page;
+    ASSERT_TRUE(page.Create(&tabs, WS_CHILD | WS_VISIBLE | CBRS_TOP, 103));
+    FillBar(page, "AB", kCmd, 0);
+    tabs.AddTab(&page, _T("Bar"), (UINT)-1, FALSE);
+    // Its own layout would make it one row high; as a page it takes the whole page area, however often it lays out.
+    page.SetWindowPos(NULL, 0, 0, 50, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    page.AdjustBarSize();
+    CRect rectArea, rectPage;
+    tabs.GetWndArea(rectArea);
+    page.GetWindowRect(rectPage);
+    EXPECT_EQ(rectArea.Size(), rectPage.Size());
+    EXPECT_GT(rectPage.Height(), page.CalcFixedLayout(FALSE, TRUE).cy);
+    tabs.RemoveAllTabs();
+    page.DestroyWindow();
+    tabs.DestroyWindow();
 }
 
 TEST_F(ToolbarLayoutTest, GroupsStartWithDragsOfMoreThanFivePixels)

@@ -9,6 +9,7 @@
 #include "UIXPopupMenuBar.h"
 #include "UIXShadowWnd.h"
 #include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
@@ -148,6 +149,63 @@ TEST(MenuItemDrawing, RowsDrawTheirPartsWhereTheyBelong)
             for (int x = row.right - 14; x < row.right; x++)
                 nArrow += Darkness(canvas.At(x, y)) > 600;
         EXPECT_EQ(c.arrow, nArrow > 0);
+    }
+}
+
+namespace {
+
+const COLORREF kFrameFace = RGB(255, 0, 255);
+const COLORREF kImageColor = RGB(0, 128, 128);
+
+// The row look with the image frame's face in its own colour.
+class CFramedRowLook : public CRowLook
+{
+    DECLARE_DYNCREATE(CFramedRowLook)
+public:
+    void OnFillMenuButtonInterior(CDC* pDC, CUIXToolbarButton*, CRect rect, int) override
+    {
+        pDC->FillSolidRect(rect, kFrameFace);
+    }
+};
+IMPLEMENT_DYNCREATE(CFramedRowLook, CRowLook)
+
+} // namespace
+
+TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CFramedRowLook));
+    const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
+    CUIXToolBarImages strip;
+    {
+        Canvas solid(sizeImage.cx, sizeImage.cy, kImageColor);
+        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_TRUE(strip.SetImageSize(sizeImage));
+        ASSERT_GE(strip.AddBitmap(hStrip), 0);
+        ::DeleteObject(hStrip);
+    }
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const CRect row(0, 0, 240, 22);
+    const int yImage = (row.Height() - sizeImage.cy) / 2;
+    // Centred in the image column, which runs from the margin over the image's width and one more margin.
+    const int xImage = nMargin + nMargin / 2;
+    for (BOOL bHighlight : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighlight ? "highlighted" : "plain");
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+        item.Style = TBBS_CHECKED;
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        UIX_IMAGE_DRAW_STATE state;
+        ASSERT_TRUE(strip.BeginDraw(state));
+        item.DrawMenuItem(&canvas.dc, row, &strip, FALSE, bHighlight, TRUE);
+        strip.EndDraw(state);
+        // The face shows between the frame's edge and the image; the image lies on it.
+        EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage - 1));
+        EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage + sizeImage.cy));
+        EXPECT_EQ(kImageColor, canvas.At(xImage + 1, yImage + 1));
+        EXPECT_EQ(0, canvas.Count(kCheckMark));
+        EXPECT_GT(canvas.Count(kCheckFrame), 0);
     }
 }
 

@@ -116,7 +116,8 @@ private:
     void DrawMenuItemTexts(CDC* pDC, const CRect& rect, CRect rectText, BOOL bDisabled, BOOL bHighlight,
                            BOOL bCustomizeMode);
     void DrawMenuLabel(CDC* pDC, const CRect& rect);
-    // The image of a menu row: answers whether one was drawn.
+    // The image of a menu row, over the image frame's face filled first when pRectFrame is given: answers whether
+    // one was drawn.
     BOOL DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIXToolBarImages* pImages, BOOL bHighlight,
-                       BOOL bCustomizeMode, BOOL bDisabled, BOOL bGrayDisabledButtons);
+                       BOOL bCustomizeMode, BOOL bDisabled, BOOL bGrayDisabledButtons, const CRect* pRectFrame);
 };

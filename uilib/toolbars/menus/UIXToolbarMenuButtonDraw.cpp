@@ -8,6 +8,8 @@
 #include "UIXKeyboardManager.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXOleDocIPFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
@@ -80,6 +82,8 @@ void DrawMenuText(CDC* pDC, const CString& strText, CRect rect, UINT uiFormat, B
 // frame, else the main window when it is a frame.
 CFrameWnd* FindMenuImageFrame(const CWnd* pParent)
 {
+    if (g_pActiveIPFrame != NULL)
+        return g_pActiveIPFrame;
     if (pParent != NULL) {
         if (CFrameWnd* pFrame = pParent->GetTopLevelFrame())
             return pFrame;
@@ -94,6 +98,10 @@ BOOL AskFrameForMenuImage(CWnd* pParent, CDC* pDC, const CUIXToolbarMenuButton* 
         return pMDIFrame->OnDrawMenuImage(pDC, pButton, rectImage);
     if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
         return pSdiFrame->OnDrawMenuImage(pDC, pButton, rectImage);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->OnDrawMenuImage(pDC, pButton, rectImage);
+    if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        return pDocIPFrame->OnDrawMenuImage(pDC, pButton, rectImage);
     return FALSE;
 }
 
@@ -229,7 +237,10 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
     if (!bWholeRow)
         rectFrame.InflateRect(1, -1);
 
-    BOOL bImage = DrawMenuImage(pDC, rectImage, pImages, bHighlight, bCustomizeMode, bDisabled, bGrayDisabledButtons);
+    // A framed row's image lies on the frame's face (a checked item's pressed frame).
+    const CRect* pRectFill = bImageFrame && !bContentOnly ? &rectFrame : NULL;
+    BOOL bImage = DrawMenuImage(pDC, rectImage, pImages, bHighlight, bCustomizeMode, bDisabled, bGrayDisabledButtons,
+                                pRectFill);
     if (bImageFrame && !bContentOnly && !bImage && (Style & TBBS_CHECKED))
         FillInterior(pDC, rectFrame, bHighlight, TRUE);
     if (AlwaysAskFrameForMenuImage || !bImage)
@@ -286,7 +297,7 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
 
 BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIXToolBarImages* pImages,
                                           BOOL bHighlight, BOOL bCustomizeMode, BOOL bDisabled,
-                                          BOOL bGrayDisabledButtons)
+                                          BOOL bGrayDisabledButtons, const CRect* pRectFrame)
 {
     if (IsNoImageCommand(CommandId))
         return FALSE;
@@ -316,6 +327,8 @@ BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIX
     CRgn rgnClip;
     rgnClip.CreateRectRgnIndirect(rectImage);
     pDC->SelectClipRgn(&rgnClip);
+    if (pRectFrame != NULL)
+        FillInterior(pDC, *pRectFrame, bHighlight, TRUE);
     CSize sizeImage = CUIXToolBar::GetMenuImageSize();
     CPoint ptOffset((rectImage.Width() - sizeImage.cx) / 2, (rectImage.Height() - sizeImage.cy) / 2);
     if (pTool != NULL) {

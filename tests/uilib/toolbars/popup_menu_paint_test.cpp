@@ -8,6 +8,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXShadowWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarMenuButton.h"
@@ -207,6 +208,68 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
         EXPECT_EQ(0, canvas.Count(kCheckMark));
         EXPECT_GT(canvas.Count(kCheckFrame), 0);
     }
+}
+
+namespace {
+
+const COLORREF kTabIconColor = RGB(200, 100, 0);
+// What the tab-list entry of the first tab drew while the tab list was open.
+int g_tabIconPixels = -1;
+
+void CALLBACK DrawTabListEntryThenClose(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(NULL, idEvent);
+    Canvas canvas(240, 22, kPaper);
+    CUIXToolbarMenuButton item((UINT)-100, NULL, -1, _T("Page"));
+    item.MenuMode = TRUE;
+    item.Rect = CRect(0, 0, 240, 22);
+    item.DrawMenuItem(&canvas.dc, item.Rect, NULL, FALSE, FALSE, TRUE);
+    g_tabIconPixels = canvas.Count(kTabIconColor);
+    ::EndMenu();
+}
+
+} // namespace
+
+TEST(MenuItemDrawing, ATabListEntryShowsItsTabsIcon)
+{
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    Canvas iconColor(16, 16, kTabIconColor);
+    CBitmap mask;
+    mask.CreateBitmap(16, 16, 1, 1, NULL);
+    {
+        CDC dcMask;
+        dcMask.CreateCompatibleDC(NULL);
+        CBitmap* pOld = dcMask.SelectObject(&mask);
+        dcMask.PatBlt(0, 0, 16, 16, BLACKNESS); // opaque everywhere
+        dcMask.SelectObject(pOld);
+    }
+    ICONINFO info = {TRUE, 0, 0, (HBITMAP)mask.GetSafeHandle(), (HBITMAP)iconColor.bitmap.GetSafeHandle()};
+    HICON hIcon = ::CreateIconIndirect(&info);
+    ASSERT_NE((HICON)NULL, hIcon);
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Tabs"), WS_POPUP, CRect(0, 0, 300, 200), NULL, 0));
+    CUIXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3D, CRect(0, 0, 300, 200), &host, 1));
+    CWnd page;
+    ASSERT_TRUE(page.Create(AfxRegisterWndClass(0), _T("Page"), WS_CHILD, CRect(0, 0, 10, 10), &tabs, 2));
+    page.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+    tabs.AddTab(&page, _T("Page"), (UINT)-1, FALSE);
+
+    // Outside the open tab list the entry has no icon.
+    g_tabIconPixels = -1;
+    DrawTabListEntryThenClose(NULL, 0, 0, 0);
+    EXPECT_EQ(0, g_tabIconPixels);
+    g_tabIconPixels = -1;
+    ::SetTimer(NULL, 0, 10, DrawTabListEntryThenClose);
+    tabs.ShowTabListMenu(20, 20);
+    EXPECT_GT(g_tabIconPixels, 100);
+
+    tabs.RemoveAllTabs();
+    page.DestroyWindow();
+    tabs.DestroyWindow();
+    host.DestroyWindow();
+    ::DestroyIcon(hIcon);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -11,6 +11,7 @@
 #include "UIXOleDocIPFrameWnd.h"
 #include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXUserToolsManager.h"
@@ -299,6 +300,17 @@ BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIX
                                           BOOL bHighlight, BOOL bCustomizeMode, BOOL bDisabled,
                                           BOOL bGrayDisabledButtons, const CRect* pRectFrame)
 {
+    // An entry of a tab window's tab list shows the icon of its tab's window, at the small-icon size.
+    if (HICON hTabIcon = CUIXTabWnd::GetTabListIcon(CommandId)) {
+        const CSize sizeIcon(std::min(::GetSystemMetrics(SM_CXSMICON), rectImage.Width()),
+                             std::min(::GetSystemMetrics(SM_CYSMICON), rectImage.Height()));
+        if (pRectFrame != NULL)
+            FillInterior(pDC, *pRectFrame, bHighlight, TRUE);
+        ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left + std::max(0, (rectImage.Width() - (int)sizeIcon.cx) / 2),
+                     rectImage.top + std::max(0, (rectImage.Height() - (int)sizeIcon.cy) / 2), hTabIcon, sizeIcon.cx,
+                     sizeIcon.cy, 0, NULL, DI_NORMAL);
+        return TRUE;
+    }
     if (IsNoImageCommand(CommandId))
         return FALSE;
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,6 +209,42 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
         EXPECT_EQ(0, canvas.Count(kCheckMark));
         EXPECT_GT(canvas.Count(kCheckFrame), 0);
     }
+}
+
+TEST(MenuItemDrawing, ALockedBarsChevronItemsDrawFromThatBarsImages)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
+    // The locked bar's own strip, and another one the popup's paint would have prepared.
+    CUIXToolBar locked;
+    locked.Locked = TRUE;
+    CUIXToolBarImages shared;
+    for (auto strip : {std::make_pair(&locked.LockedImages, kImageColor), std::make_pair(&shared, kLabelFill)}) {
+        Canvas solid(sizeImage.cx, sizeImage.cy, strip.second);
+        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_TRUE(strip.first->SetImageSize(sizeImage));
+        ASSERT_GE(strip.first->AddBitmap(hStrip), 0);
+        ::DeleteObject(hStrip);
+    }
+    CUIXPopupMenuBar chevronItems;
+    const CRect row(0, 0, 240, 22);
+    for (BOOL bRelated : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRelated ? "items of the locked bar" : "items of no bar");
+        chevronItems.RelatedToolBar = bRelated ? &locked : NULL;
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        item.ParentWnd = &chevronItems;
+        UIX_IMAGE_DRAW_STATE state;
+        ASSERT_TRUE(shared.BeginDraw(state));
+        item.DrawMenuItem(&canvas.dc, row, &shared, FALSE, FALSE, TRUE);
+        shared.EndDraw(state);
+        const CPoint ptImage(CUIXVisualManager::GetInstance()->GetMenuImageMargin() * 3 / 2 + 2, row.Height() / 2);
+        EXPECT_EQ(bRelated ? kImageColor : kLabelFill, canvas.At(ptImage.x, ptImage.y));
+    }
+    chevronItems.RelatedToolBar = NULL;
 }
 
 namespace {

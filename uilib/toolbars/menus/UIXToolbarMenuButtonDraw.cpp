@@ -216,6 +216,26 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
         }
     }
 
+    // The chevron items of a locked bar draw from that bar's own images.
+    CUIXToolBarImages* pLockedStrip = NULL;
+    UIX_IMAGE_DRAW_STATE lockedState;
+    if (pBar != NULL && pBar->RelatedToolBar != NULL && pBar->RelatedToolBar->Locked) {
+        CUIXToolBar* pRelated = pBar->RelatedToolBar;
+        if (pRelated->LockedMenuImages.GetCount() > 0)
+            pLockedStrip = &pRelated->LockedMenuImages;
+        else if (pRelated->LockedImages.GetCount() > 0)
+            pLockedStrip = &pRelated->LockedImages;
+        if (pLockedStrip != NULL) {
+            const CSize sizeMenuImage = CUIXToolBar::GetMenuImageSize();
+            const CSize sizeDest =
+                pBar->GetCurrentMenuImageSize() != sizeMenuImage ? sizeMenuImage : pLockedStrip->GetImageSize();
+            if (pLockedStrip->BeginDraw(lockedState, sizeDest.cx, sizeDest.cy))
+                pImages = pLockedStrip;
+            else
+                pLockedStrip = NULL;
+        }
+    }
+
     if (PopupMenu != NULL && !PendingClose)
         bHighlight = TRUE;
     COLORREF clrText = pManager->GetMenuItemTextColor(this, bHighlight, bDisabled);
@@ -242,6 +262,8 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
     const CRect* pRectFill = bImageFrame && !bContentOnly ? &rectFrame : NULL;
     BOOL bImage = DrawMenuImage(pDC, rectImage, pImages, bHighlight, bCustomizeMode, bDisabled, bGrayDisabledButtons,
                                 pRectFill);
+    if (pLockedStrip != NULL)
+        pLockedStrip->EndDraw(lockedState);
     if (bImageFrame && !bContentOnly && !bImage && (Style & TBBS_CHECKED))
         FillInterior(pDC, rectFrame, bHighlight, TRUE);
     if (AlwaysAskFrameForMenuImage || !bImage)

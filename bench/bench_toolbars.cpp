@@ -311,14 +311,39 @@ public:
         pPopup->GetWindowRect(rectPopup);
         popupSize = rectPopup.Size();
         pPopup->DestroyWindow();
+        bestPopup = std::min(bestPopup, dMs);
+        popupFloor = std::min(popupFloor, BareWindows(popupSize, false));
         return dMs;
     }
 
-    // What the window system costs alone for a popup of a given size (BarePopupWindows).
-    double BareWindows(CSize size)
+    // What the window system costs alone for a popup of a given size, with no library code: a top-level window,
+    // a child filling it and a tooltip window, created, shown topmost and erased, and with bClosed destroyed
+    // too (a submenu is timed opened and closed). Under Wine most of it is the first touch of a new window's
+    // pixel memory, which grows with the size.
+    double BareWindows(CSize size, bool bClosed)
     {
         MakeMenuOwner();
-        return BarePopupWindows(menuOwner.GetSafeHwnd(), size);
+        const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
+        Stopwatch watch;
+        HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, 10, 10, size.cx, size.cy, menuOwner.GetSafeHwnd(),
+                                     NULL, AfxGetInstanceHandle(), NULL);
+        HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
+                                       NULL, AfxGetInstanceHandle(), NULL);
+        HWND hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, NULL, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hChild,
+                                     NULL, AfxGetInstanceHandle(), NULL);
+        ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::UpdateWindow(hTop);
+        ::GdiFlush();
+        if (bClosed) {
+            ::DestroyWindow(hTip);
+            ::DestroyWindow(hTop);
+        }
+        const double dMs = watch.Seconds() * 1000.0;
+        if (!bClosed) {
+            ::DestroyWindow(hTip);
+            ::DestroyWindow(hTop);
+        }
+        return dMs;
     }
 
     double SubMenu()
@@ -344,6 +369,9 @@ public:
         ::GdiFlush();
         double dMs = watch.Seconds() * 1000.0;
         pPopup->DestroyWindow();
+        bestSubMenu = std::min(bestSubMenu, dMs);
+        if (subMenuSize.cx > 0)
+            subMenuFloor = std::min(subMenuFloor, BareWindows(subMenuSize, true));
         return dMs;
     }
 
@@ -501,6 +529,12 @@ public:
     CUIXPopupMenu* listPopup = NULL;
     CSize popupSize = CSize(0, 0);
     CSize subMenuSize = CSize(0, 0);
+    // The floors, the best of rounds taken right after each round of the part: the machine's load changes the
+    // window system's cost several times over within a run, and a floor taken at another moment would not match.
+    double popupFloor = 1e9;
+    double subMenuFloor = 1e9;
+    double bestPopup = 1e9;
+    double bestSubMenu = 1e9;
     CDC target;
     CWnd parent;
     CUIXToolBar windowBar;
@@ -545,16 +579,18 @@ int main(int argc, char** argv)
     };
     RunParts(bench, all, parts, nRounds);
     // The floor under parts 8 and 9: the window system alone for windows of the popups' sizes.
-    const std::pair<char, CSize> floors[] = {{'8', bench.popupSize}, {'9', bench.subMenuSize}};
+    const struct {
+        char part;
+        CSize size;
+        double floor;
+        double best;
+    } floors[] = {{'8', bench.popupSize, bench.popupFloor, bench.bestPopup},
+                  {'9', bench.subMenuSize, bench.subMenuFloor, bench.bestSubMenu}};
     for (const auto& floor : floors) {
-        if (parts.find(floor.first) == std::string::npos || floor.second.cx <= 0)
+        if (parts.find(floor.part) == std::string::npos || floor.size.cx <= 0 || floor.floor >= 1e9)
             continue;
-        const CSize size = floor.second;
-        double best = 1e9;
-        for (int r = 0; r < nRounds; r++)
-            best = std::min(best, bench.BareWindows(size));
-        printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms)\n", (int)size.cx,
-               (int)size.cy, best);
+        printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms; part %c is %.2fx)\n",
+               (int)floor.size.cx, (int)floor.size.cy, floor.floor, floor.part, floor.best / floor.floor);
     }
     bench.bar.RemoveAllButtons();
     if (bench.comboParent.GetSafeHwnd() != NULL) {

@@ -356,7 +356,7 @@ BOOL CUIXFrameWnd::OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuB
     return m_Impl.ribbonBar != NULL && m_Impl.ribbonBar->DrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
-BOOL CUIXFrameWnd::OnMenuButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
+BOOL CUIXFrameWnd::OnButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
 {
     return FALSE;
 }

@@ -58,7 +58,7 @@ public:
     virtual BOOL OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed);
     virtual void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     virtual BOOL OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
-    virtual BOOL OnMenuButtonToolHitTest(CUIXToolbarButton* pButton, TOOLINFO* pTI);
+    virtual BOOL OnButtonToolHitTest(CUIXToolbarButton* pButton, TOOLINFO* pTI);
     virtual BOOL GetToolbarButtonTooltipText(CUIXToolbarButton* pButton, CString& strTTText);
     virtual void OnDrawMenuLogo(CDC* pDC, CUIXPopupMenu* pMenu, const CRect& rectLogo);
     virtual BOOL OnTearOffMenu(CUIXPopupMenu* pMenuPopup, CUIXControlBar* pBar);

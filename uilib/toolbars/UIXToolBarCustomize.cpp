@@ -10,6 +10,7 @@
 #include "UIXLocalResource.h"
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
+#include "UIXTabWnd.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXToolbarMenuButton.h"
@@ -661,6 +662,11 @@ BOOL CUIXToolBar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPo
         return FALSE;
     }
     RecalcLayout();
+    // A bar that is a page of a tab window hosted by a toolbar changes that toolbar's layout too.
+    if (CUIXTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CUIXTabWnd, GetParent())) {
+        if (CUIXToolBar* pHost = DYNAMIC_DOWNCAST(CUIXToolBar, pTabWnd->GetParent()))
+            pHost->AdjustLayout();
+    }
     if (AltCustomizing)
         pButton->OnMoveByAltDrag(iIndex);
     SelectedIndex = -1;

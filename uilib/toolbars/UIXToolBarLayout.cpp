@@ -6,9 +6,11 @@
 #include "UIXCustomizeButton.h"
 #include "UIXDockBar.h"
 #include "UIXDockBarRow.h"
+#include "UIXDropDownToolBar.h"
 #include "UIXGlobalData.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXReBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
 
@@ -625,8 +627,9 @@ void CUIXToolBar::AdjustBarSize()
     const BOOL bHorz = IsLayoutHorizontal();
     CSize size = CalcFixedLayout(GetParentDockBar() == NULL, bHorz);
     CRect rectParent(0, 0, 0, 0);
-    if (GetParent() != NULL)
-        GetParent()->GetClientRect(rectParent);
+    CWnd* pParent = GetParent();
+    if (pParent != NULL)
+        pParent->GetClientRect(rectParent);
     auto fitStretched = [this](LONG& nSide, int nParentSide) {
         if (nSide != kStretched)
             return;
@@ -636,24 +639,48 @@ void CUIXToolBar::AdjustBarSize()
     };
     fitStretched(size.cx, rectParent.Width());
     fitStretched(size.cy, rectParent.Height());
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    if ((bHorz && rectWindow.Height() != size.cy) || (!bHorz && rectWindow.Width() != size.cx)) {
-        CSize sizeNew = size;
-        if (!CustomizeMode) {
-            CSize sizeMin;
-            GetMinSize(sizeMin);
-            sizeNew.cx = std::max(sizeNew.cx, sizeMin.cx);
-            sizeNew.cy = std::max(sizeNew.cy, sizeMin.cy);
+    if (CUIXTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CUIXTabWnd, pParent)) {
+        // A bar that is a tab's page fills the tab window's page area.
+        CRect rectArea;
+        pTabWnd->GetWndArea(rectArea);
+        SetWindowPos(NULL, 0, 0, rectArea.Width(), rectArea.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        if ((bHorz && rectWindow.Height() != size.cy) || (!bHorz && rectWindow.Width() != size.cx)) {
+            CSize sizeNew = size;
+            if (!CustomizeMode) {
+                CSize sizeMin;
+                GetMinSize(sizeMin);
+                sizeNew.cx = std::max(sizeNew.cx, sizeMin.cx);
+                sizeNew.cy = std::max(sizeNew.cy, sizeMin.cy);
+            }
+            SetWindowPos(NULL, 0, 0, sizeNew.cx, sizeNew.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            UpdateVirtualRect();
         }
-        SetWindowPos(NULL, 0, 0, sizeNew.cx, sizeNew.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
-        pMiniFrame->SizeToContent();
-        pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame);
+    if (!IsFloating() && IsVisible() && parentDockBar != NULL && dockBarRow != NULL) {
+        // The row takes the bar's new thickness.
+        const int nThickness = bHorz ? size.cy : size.cx;
+        if (dockBarRow->GetRowHeight() != nThickness)
+            parentDockBar->ResizeRow(dockBarRow, nThickness, TRUE);
+        if (CustomizeMode) {
+            UpdateVirtualRect(size);
+            dockBarRow->ArrangeBars(this);
+        }
+        if (pFrameWnd != NULL)
+            pFrameWnd->RecalcLayout(TRUE);
         return;
     }
-    if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame))
+    if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
+        if (pParent == pMiniFrame) {
+            pMiniFrame->SizeToContent();
+            pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            return;
+        }
+    }
+    if (pFrameWnd != NULL && !IsKindOf(RUNTIME_CLASS(CUIXDropDownToolBar)))
         pFrameWnd->RecalcLayout();
 }
 

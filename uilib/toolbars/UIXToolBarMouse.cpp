@@ -7,6 +7,7 @@
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXToolbarSystemMenuButton.h"
@@ -660,13 +661,31 @@ void CUIXToolBar::OnCancelMode()
 
 LRESULT CUIXToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
+    // Help mode keeps its cursor; a menu bar whose item has its menu open keeps that item lit.
+    if (IsHelpMode() || (MenuMode && !CustomizeMode && GetDroppedDownMenu() != NULL))
+        return 0;
     Tracking = FALSE;
     LastMousePoint = CPoint(-1, -1);
-    if (PressedIndex >= 0 || HotIndex < 0 || KeepsHighlightOnMouseLeave())
+    // A bar hosted in a tab window counts the tab window and its parent as itself for the focus.
+    const HWND hFocus = ::GetFocus();
+    BOOL bFocusInside = hFocus != NULL && hFocus == GetSafeHwnd();
+    CWnd* pParent = GetParent();
+    if (!bFocusInside && hFocus != NULL && DYNAMIC_DOWNCAST(CUIXTabWnd, pParent) != NULL)
+        bFocusInside = hFocus == pParent->GetSafeHwnd() || hFocus == ::GetParent(pParent->GetSafeHwnd());
+    if (HotIndex < 0) {
+        ShowCommandMessageString((UINT)-1);
         return 0;
-    int iOldHot = HotIndex;
+    }
+    if (bFocusInside || KeepsHighlightOnMouseLeave())
+        return 0;
+    const int iOldHot = HotIndex;
     HotIndex = -1;
-    OnHotChanged(iOldHot);
+    SetHighlightedButton(-1);
+    CUIXToolbarButton* pOldHot = InvalidateButton(iOldHot);
+    UpdateWindow();
+    CUIXToolbarMenuButton* pOldMenu = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pOldHot);
+    if (pOldMenu == NULL || pOldMenu->PopupMenu == NULL)
+        ShowCommandMessageString((UINT)-1);
     return 0;
 }
 

@@ -39,7 +39,18 @@ public:
             DestroyWindow();
     }
     void PostNcDestroy() override {}
+    // Fills the tooltip of a toolbar button when asked to, as a host frame with tooltips of its own does.
+    BOOL OnButtonToolHitTest(CUIXToolbarButton* pButton, TOOLINFO* pTI) override
+    {
+        if (!answersToolHits)
+            return CUIXMDIFrameWnd::OnButtonToolHitTest(pButton, pTI);
+        toolHitButton = pButton;
+        pTI->uId = pButton->CommandId;
+        return TRUE;
+    }
     using CUIXMDIFrameWnd::m_dockManager;
+    BOOL answersToolHits = FALSE;
+    CUIXToolbarButton* toolHitButton = NULL;
 };
 
 class MDITest : public testing::Test
@@ -138,6 +149,20 @@ protected:
 };
 
 // ---- One strip ----
+
+TEST_F(MDITest, AToolbarButtonsToolHitTestAsksTheMDIFrame)
+{
+    CUIXToolbarButton button(0x8123, -1, _T("Button"));
+    CUIXMDIChildWnd* pChild = AddChild(_T("Doc"));
+    ASSERT_NE(nullptr, pChild);
+    TOOLINFO info = {sizeof(TOOLINFO)};
+    // The library frame answers nothing of its own; a host frame fills the tool for a window anywhere in it.
+    EXPECT_FALSE(button.OnToolHitTest(pChild, &info));
+    frame->answersToolHits = TRUE;
+    EXPECT_TRUE(button.OnToolHitTest(pChild, &info));
+    EXPECT_EQ(&button, frame->toolHitButton);
+    EXPECT_EQ((UINT_PTR)0x8123, info.uId);
+}
 
 TEST_F(MDITest, StripListsEveryDocumentWithItsLabelAndFollowsTextAndClose)
 {

@@ -8,6 +8,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
@@ -430,6 +431,52 @@ TEST_F(CustomizeTest, ADropMovesOrCopiesAButtonOnlyInCustomizeMode)
     bar.DragButton = pD;
     EXPECT_TRUE(bar.DropTarget.OnDrop(&bar, &copy.data, DROPEFFECT_COPY, ptFirst));
     EXPECT_EQ("DBCAD", Layout(bar));
+}
+
+namespace {
+
+// A bar that counts its layout requests.
+class CCountingBar : public CUIXToolBar
+{
+public:
+    void AdjustLayout() override
+    {
+        layouts++;
+        CUIXToolBar::AdjustLayout();
+    }
+    int layouts = 0;
+};
+
+} // namespace
+
+TEST_F(CustomizeTest, ADropOnATabsPageLaysOutTheToolbarHostingTheTabs)
+{
+    CCountingBar host;
+    ASSERT_TRUE(host.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 302));
+    CUIXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3D, CRect(0, 0, 300, 80), &host, 303));
+    CUIXToolBar page;
+    ASSERT_TRUE(page.Create(&tabs, WS_CHILD | WS_VISIBLE | CBRS_TOP, 304));
+    FillBar(page, "AB", kCmd, 0);
+    tabs.AddTab(&page, _T("Page"), (UINT)-1, FALSE);
+    page.AdjustLocations();
+
+    ASSERT_TRUE(CUIXToolBar::SetCustomizeMode(TRUE));
+    CUIXToolbarButton* pA = page.GetButton(0);
+    ButtonData drag(*pA);
+    const CRect rectB = page.GetButton(1)->Rect;
+    const CPoint ptEnd(rectB.right - 2, rectB.CenterPoint().y);
+    page.DropTarget.OnDragOver(&page, &drag.data, 0, ptEnd);
+    page.DragButton = pA;
+    host.layouts = 0;
+    EXPECT_TRUE(page.DropTarget.OnDrop(&page, &drag.data, DROPEFFECT_MOVE, ptEnd));
+    EXPECT_EQ(kCmd + 1, page.GetButton(0)->CommandId);
+    EXPECT_EQ(1, host.layouts);
+    CUIXToolBar::SetCustomizeMode(FALSE);
+    tabs.RemoveAllTabs();
+    page.DestroyWindow();
+    tabs.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST_F(CustomizeTest, MnemonicsTakeTheCharacterAfterTheFirstAmpersandAndTheLaterButtonWins)

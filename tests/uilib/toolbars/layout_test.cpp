@@ -5,6 +5,7 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXReBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
@@ -246,6 +247,27 @@ TEST_F(ToolbarLayoutTest, DockedBarSizesToOneRowAndStretches)
     EXPECT_EQ(sizeStretched.cx, bar.MRUWidth);
 }
 
+TEST_F(ToolbarLayoutTest, ABarThatIsATabsPageFillsThePageArea)
+{
+    CUIXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3D, CRect(0, 40, 400, 240), frame.get(), 102));
+    CUIXToolBar page;
+    ASSERT_TRUE(page.Create(&tabs, WS_CHILD | WS_VISIBLE | CBRS_TOP, 103));
+    FillBar(page, "AB", kCmd, 0);
+    tabs.AddTab(&page, _T("Bar"), (UINT)-1, FALSE);
+    // Its own layout would make it one row high; as a page it takes the whole page area, however often it lays out.
+    page.SetWindowPos(NULL, 0, 0, 50, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    page.AdjustBarSize();
+    CRect rectArea, rectPage;
+    tabs.GetWndArea(rectArea);
+    page.GetWindowRect(rectPage);
+    EXPECT_EQ(rectArea.Size(), rectPage.Size());
+    EXPECT_GT(rectPage.Height(), page.CalcFixedLayout(FALSE, TRUE).cy);
+    tabs.RemoveAllTabs();
+    page.DestroyWindow();
+    tabs.DestroyWindow();
+}
+
 TEST_F(ToolbarLayoutTest, GroupsStartWithDragsOfMoreThanFivePixels)
 {
     Fill("ABC");
@@ -369,6 +391,51 @@ TEST_F(ToolbarLayoutTest, HotTrackingAndStatusTexts)
     Send(WM_MOUSEMOVE, 0, CPoint(290, 5));
     EXPECT_EQ(-1, bar.HotIndex);
     EXPECT_EQ((std::vector<UINT>{kCmd + 1, AFX_IDS_IDLEMESSAGE, kCmd, AFX_IDS_IDLEMESSAGE}), frame->statusTexts);
+}
+
+TEST_F(ToolbarLayoutTest, LeavingTheBarDropsTheHotButtonUnlessFocusOrHelpModeHoldIt)
+{
+    Fill("A|B");
+    SetClientWidth(300);
+    const UINT kIdle = AFX_IDS_IDLEMESSAGE;
+    enum Setting { kPlain, kFocusOnBar, kHelpMode, kNothingHot };
+    const struct {
+        const char* name;
+        Setting setting;
+        int hotAfter;
+        BOOL trackingAfter;
+        std::vector<UINT> statusTexts; // sent by the leave message
+    } cases[] = {
+        {"plain", kPlain, -1, FALSE, {kIdle}},
+        {"the focus is on the bar", kFocusOnBar, 2, FALSE, {}},
+        {"help mode", kHelpMode, 2, TRUE, {}},
+        {"nothing hot", kNothingHot, -1, FALSE, {kIdle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->SetFocus();
+        Send(WM_MOUSEMOVE, 0, c.setting == kNothingHot ? CPoint(290, 5) : Center(2));
+        ASSERT_EQ(c.setting == kNothingHot ? -1 : 2, bar.HotIndex);
+        ASSERT_TRUE(bar.Tracking);
+        if (c.setting == kFocusOnBar) {
+            bar.SetFocus();
+            ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+        }
+        if (c.setting == kHelpMode)
+            CUIXToolBar::SetHelpMode(TRUE);
+        frame->statusTexts.clear();
+        bar.SendMessage(WM_MOUSELEAVE);
+        EXPECT_EQ(c.hotAfter, bar.HotIndex);
+        EXPECT_EQ(c.hotAfter >= 0, bar.IsButtonHighlighted(2));
+        EXPECT_EQ(c.trackingAfter, bar.Tracking);
+        EXPECT_EQ(c.statusTexts, frame->statusTexts);
+        CUIXToolBar::SetHelpMode(FALSE);
+        // The next case starts with nothing hot.
+        frame->SetFocus();
+        bar.SendMessage(WM_MOUSELEAVE);
+        Send(WM_MOUSEMOVE, 0, CPoint(290, 5));
+        bar.SendMessage(WM_MOUSELEAVE);
+    }
 }
 
 namespace {

@@ -316,3 +316,44 @@ TEST_F(PopupMenuBarTest, MnemonicsRunTheirItemAndOpenSubmenus)
     EXPECT_EQ(std::vector<UINT>{ID_TEST_MENU_SUB_TWO}, frame->commands);
     EXPECT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());
 }
+
+TEST_F(PopupMenuBarTest, ImportedItemsKeepTheMenuItemsData)
+{
+    // The application's data rides on the items, a submenu's items included, and on copies of them.
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenu(hSub, MF_STRING, ID_TEST_MENU_GRAY, _T("Inner"));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_MENU_OPEN, _T("Open"));
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hSub, _T("More"));
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_MENU_GRAY, _T("Plain"));
+    const DWORD_PTR data[] = {(DWORD_PTR)0x12345678, (DWORD_PTR)0x9ABC, 0};
+    for (UINT i = 0; i < 2; i++) {
+        MENUITEMINFO info = {sizeof(MENUITEMINFO)};
+        info.fMask = MIIM_DATA;
+        info.dwItemData = data[i];
+        ASSERT_TRUE(::SetMenuItemInfo(hMenu, i, TRUE, &info));
+    }
+    MENUITEMINFO inner = {sizeof(MENUITEMINFO)};
+    inner.fMask = MIIM_DATA;
+    inner.dwItemData = 0x4242;
+    ASSERT_TRUE(::SetMenuItemInfo(hSub, 0, TRUE, &inner));
+
+    CPoint point(20, 20);
+    frame->ClientToScreen(&point);
+    auto* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(frame.get(), point.x, point.y, hMenu));
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    ASSERT_EQ(3, pBar->GetCount());
+    for (int i = 0; i < 3; i++) {
+        auto* pItem = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pBar->GetButton(i));
+        ASSERT_NE(nullptr, pItem);
+        EXPECT_EQ(data[i], pItem->ItemData) << "item " << i;
+    }
+    auto* pMore = (CUIXToolbarMenuButton*)pBar->GetButton(1);
+    ASSERT_EQ(1, pMore->SubButtons.GetCount());
+    EXPECT_EQ((DWORD_PTR)0x4242, ((CUIXToolbarMenuButton*)pMore->SubButtons.GetHead())->ItemData);
+    CUIXToolbarMenuButton copy;
+    copy.CopyFrom(*pBar->GetButton(0));
+    EXPECT_EQ(data[0], copy.ItemData);
+    pPopup->DestroyWindow();
+}

@@ -8,7 +8,9 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXShadowWnd.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
@@ -19,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +152,161 @@ TEST(MenuItemDrawing, RowsDrawTheirPartsWhereTheyBelong)
                 nArrow += Darkness(canvas.At(x, y)) > 600;
         EXPECT_EQ(c.arrow, nArrow > 0);
     }
+}
+
+namespace {
+
+const COLORREF kFrameFace = RGB(255, 0, 255);
+const COLORREF kImageColor = RGB(0, 128, 128);
+
+// The row look with the image frame's face in its own colour.
+class CFramedRowLook : public CRowLook
+{
+    DECLARE_DYNCREATE(CFramedRowLook)
+public:
+    void OnFillMenuButtonInterior(CDC* pDC, CUIXToolbarButton*, CRect rect, int) override
+    {
+        pDC->FillSolidRect(rect, kFrameFace);
+    }
+};
+IMPLEMENT_DYNCREATE(CFramedRowLook, CRowLook)
+
+} // namespace
+
+TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CFramedRowLook));
+    const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
+    CUIXToolBarImages strip;
+    {
+        Canvas solid(sizeImage.cx, sizeImage.cy, kImageColor);
+        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_TRUE(strip.SetImageSize(sizeImage));
+        ASSERT_GE(strip.AddBitmap(hStrip), 0);
+        ::DeleteObject(hStrip);
+    }
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const CRect row(0, 0, 240, 22);
+    const int yImage = (row.Height() - sizeImage.cy) / 2;
+    // Centred in the image column, which runs from the margin over the image's width and one more margin.
+    const int xImage = nMargin + nMargin / 2;
+    for (BOOL bHighlight : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighlight ? "highlighted" : "plain");
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+        item.Style = TBBS_CHECKED;
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        UIX_IMAGE_DRAW_STATE state;
+        ASSERT_TRUE(strip.BeginDraw(state));
+        item.DrawMenuItem(&canvas.dc, row, &strip, FALSE, bHighlight, TRUE);
+        strip.EndDraw(state);
+        // The face shows between the frame's edge and the image; the image lies on it.
+        EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage - 1));
+        EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage + sizeImage.cy));
+        EXPECT_EQ(kImageColor, canvas.At(xImage + 1, yImage + 1));
+        EXPECT_EQ(0, canvas.Count(kCheckMark));
+        EXPECT_GT(canvas.Count(kCheckFrame), 0);
+    }
+}
+
+TEST(MenuItemDrawing, ALockedBarsChevronItemsDrawFromThatBarsImages)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
+    // The locked bar's own strip, and another one the popup's paint would have prepared.
+    CUIXToolBar locked;
+    locked.Locked = TRUE;
+    CUIXToolBarImages shared;
+    for (auto strip : {std::make_pair(&locked.LockedImages, kImageColor), std::make_pair(&shared, kLabelFill)}) {
+        Canvas solid(sizeImage.cx, sizeImage.cy, strip.second);
+        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_TRUE(strip.first->SetImageSize(sizeImage));
+        ASSERT_GE(strip.first->AddBitmap(hStrip), 0);
+        ::DeleteObject(hStrip);
+    }
+    CUIXPopupMenuBar chevronItems;
+    const CRect row(0, 0, 240, 22);
+    for (BOOL bRelated : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRelated ? "items of the locked bar" : "items of no bar");
+        chevronItems.RelatedToolBar = bRelated ? &locked : NULL;
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        item.ParentWnd = &chevronItems;
+        UIX_IMAGE_DRAW_STATE state;
+        ASSERT_TRUE(shared.BeginDraw(state));
+        item.DrawMenuItem(&canvas.dc, row, &shared, FALSE, FALSE, TRUE);
+        shared.EndDraw(state);
+        const CPoint ptImage(CUIXVisualManager::GetInstance()->GetMenuImageMargin() * 3 / 2 + 2, row.Height() / 2);
+        EXPECT_EQ(bRelated ? kImageColor : kLabelFill, canvas.At(ptImage.x, ptImage.y));
+    }
+    chevronItems.RelatedToolBar = NULL;
+}
+
+namespace {
+
+const COLORREF kTabIconColor = RGB(200, 100, 0);
+// What the tab-list entry of the first tab drew while the tab list was open.
+int g_tabIconPixels = -1;
+
+void CALLBACK DrawTabListEntryThenClose(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    ::KillTimer(NULL, idEvent);
+    Canvas canvas(240, 22, kPaper);
+    CUIXToolbarMenuButton item((UINT)-100, NULL, -1, _T("Page"));
+    item.MenuMode = TRUE;
+    item.Rect = CRect(0, 0, 240, 22);
+    item.DrawMenuItem(&canvas.dc, item.Rect, NULL, FALSE, FALSE, TRUE);
+    g_tabIconPixels = canvas.Count(kTabIconColor);
+    ::EndMenu();
+}
+
+} // namespace
+
+TEST(MenuItemDrawing, ATabListEntryShowsItsTabsIcon)
+{
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    Canvas iconColor(16, 16, kTabIconColor);
+    CBitmap mask;
+    mask.CreateBitmap(16, 16, 1, 1, NULL);
+    {
+        CDC dcMask;
+        dcMask.CreateCompatibleDC(NULL);
+        CBitmap* pOld = dcMask.SelectObject(&mask);
+        dcMask.PatBlt(0, 0, 16, 16, BLACKNESS); // opaque everywhere
+        dcMask.SelectObject(pOld);
+    }
+    ICONINFO info = {TRUE, 0, 0, (HBITMAP)mask.GetSafeHandle(), (HBITMAP)iconColor.bitmap.GetSafeHandle()};
+    HICON hIcon = ::CreateIconIndirect(&info);
+    ASSERT_NE((HICON)NULL, hIcon);
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Tabs"), WS_POPUP, CRect(0, 0, 300, 200), NULL, 0));
+    CUIXTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CUIXTabWnd::style3D, CRect(0, 0, 300, 200), &host, 1));
+    CWnd page;
+    ASSERT_TRUE(page.Create(AfxRegisterWndClass(0), _T("Page"), WS_CHILD, CRect(0, 0, 10, 10), &tabs, 2));
+    page.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+    tabs.AddTab(&page, _T("Page"), (UINT)-1, FALSE);
+
+    // Outside the open tab list the entry has no icon.
+    g_tabIconPixels = -1;
+    DrawTabListEntryThenClose(NULL, 0, 0, 0);
+    EXPECT_EQ(0, g_tabIconPixels);
+    g_tabIconPixels = -1;
+    ::SetTimer(NULL, 0, 10, DrawTabListEntryThenClose);
+    tabs.ShowTabListMenu(20, 20);
+    EXPECT_GT(g_tabIconPixels, 100);
+
+    tabs.RemoveAllTabs();
+    page.DestroyWindow();
+    tabs.DestroyWindow();
+    host.DestroyWindow();
+    ::DestroyIcon(hIcon);
 }
 
 //////////////////////////////////////////////////////////////////////////////

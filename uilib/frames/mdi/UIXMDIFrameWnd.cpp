@@ -483,7 +483,7 @@ BOOL CUIXMDIFrameWnd::OnDrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMe
     return m_Impl.ribbonBar != NULL && m_Impl.ribbonBar->DrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
-BOOL CUIXMDIFrameWnd::OnMenuButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
+BOOL CUIXMDIFrameWnd::OnButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*)
 {
     return FALSE;
 }

@@ -45,7 +45,7 @@ public:
     virtual BOOL OnFillCustomizePopup(CUIXPopupMenu* pMenuPopup, UINT_PTR nPassed);
     virtual void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup);
     virtual BOOL OnDrawMenuImage(CDC*, const CUIXToolbarMenuButton*, const CRect&) { return FALSE; }
-    virtual BOOL OnMenuButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*) { return FALSE; }
+    virtual BOOL OnButtonToolHitTest(CUIXToolbarButton*, TOOLINFO*) { return FALSE; }
     virtual BOOL GetToolbarButtonTooltipText(CUIXToolbarButton*, CString&) { return FALSE; }
     virtual void OnDrawMenuLogo(CDC*, CUIXPopupMenu*, const CRect&) {}
     virtual BOOL OnTearOffMenu(CUIXPopupMenu*, CUIXControlBar*) { return TRUE; }

@@ -5,8 +5,10 @@
 #include "UIXCustomizeButton.h"
 #include "UIXFrameWnd.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
@@ -313,8 +315,12 @@ BOOL CUIXToolbarButton::OnToolHitTest(const CWnd* pWnd, TOOLINFO* pTI)
     CFrameWnd* pFrame = pWnd != NULL ? FindOwnerFrame(pWnd) : (CFrameWnd*)AfxGetMainWnd();
     if (pFrame == NULL)
         return FALSE;
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->OnButtonToolHitTest(this, pTI);
     if (CUIXFrameWnd* pLibraryFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
-        return pLibraryFrame->OnMenuButtonToolHitTest(this, pTI);
+        return pLibraryFrame->OnButtonToolHitTest(this, pTI);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->OnButtonToolHitTest(this, pTI);
     return FALSE;
 }
 

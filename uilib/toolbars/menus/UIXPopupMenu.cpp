@@ -107,6 +107,8 @@ void CUIXPopupMenu::Construct()
     Position = RequestedPosition = CPoint(0, 0);
     FinalSize = CSize(0, 0);
     VisibleHeight = 0;
+    placingWindow = FALSE;
+    sizeLaidOut = CSize(-1, -1);
     OwnsMenu = TRUE;
     ReturnsCommand = FALSE;
     Truncated = FALSE;

@@ -243,6 +243,11 @@ protected:
     enum { kScreenUnderParts = 4 };
     CBitmap screenUnder[kScreenUnderParts];
     CRect screenUnderRect[kScreenUnderParts];
+    // Set while the popup moves and sizes its own window: the size message that follows must not place it again.
+    BOOL placingWindow;
+    // The client size the bar was last laid out for: the size message that window creation sends after the
+    // popup has placed itself repeats it.
+    CSize sizeLaidOut;
     // Tells the library dialog, page or sheet that hosts the popup which popup is open; FALSE without one.
     BOOL NotifyDialogHost(BOOL bActivate);
     // Animation on: the type is not none, no customize mode, not disabled.

@@ -233,6 +233,7 @@ BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
         CUIXToolbarMenuButton* pItem = new CUIXToolbarMenuButton(uiCmd, info.hSubMenu, -1, szText, bUserImage);
         pItem->ShowText = TRUE;
         pItem->ShowImage = FALSE;
+        pItem->ItemData = info.dwItemData;
         if (InsertButton(pItem) < 0) {
             delete pItem;
             continue;

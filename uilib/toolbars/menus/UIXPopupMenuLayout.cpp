@@ -42,6 +42,10 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (GetSafeHwnd() == NULL || pBar->GetSafeHwnd() == NULL || pBar->NoLayoutOnSize)
         return;
+    // The size message of the popup's own placing lays out nothing more, except while the user resizes it: a
+    // popup hosting a dialog moves the resize into the dialog's part and places itself once more for it.
+    if (placingWindow && !Resizing && !WasResized)
+        return;
     CRect rectWindow = PlaceInWorkArea(GetWorkAreaOf(Position));
     int nWidth = rectWindow.Width();
     int nHeight = rectWindow.Height();
@@ -51,11 +55,13 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
             nWidth += ShadowDepth;
             nHeight += ShadowDepth;
         }
+        placingWindow = TRUE;
         if (CustomizePage == NULL)
             SetWindowPos(NULL, bRTL ? Position.x - nWidth : Position.x, Position.y, nWidth, nHeight,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         else
             SetWindowPos(NULL, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placingWindow = FALSE;
     }
     if (CUIXToolBar::CustomizeMode)
         pBar->AdjustLocations();
@@ -406,13 +412,22 @@ BOOL CUIXPopupMenu::IsScrollDnAvailable()
 
 void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
 {
-    CMiniFrameWnd::OnSize(nType, cx, cy);
     CUIXPopupMenuBar* pBar = GetMenuBar();
+    // Window creation repeats the size the popup gave itself while it was being created: placing the window and
+    // laying out the bar again would only redo the same work. A scrolling popup lays out again: its scroll
+    // buttons depend on the bar's first layout, which that first size message made.
+    const BOOL bRepeated =
+        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && !Scrollable && pBar->GetSafeHwnd() != NULL;
+    if (bRepeated)
+        CWnd::OnSize(nType, cx, cy);
+    else
+        CMiniFrameWnd::OnSize(nType, cx, cy);
     if (pBar->NoLayoutOnSize)
         return;
     if (Resizing)
         pBar->SendMessage(WM_CANCELMODE);
-    if (pBar->GetSafeHwnd() != NULL) {
+    if (pBar->GetSafeHwnd() != NULL && !bRepeated) {
+        sizeLaidOut = CSize(cx, cy);
         UpdateMenuBarLayout(TRUE);
         UpdateScrollBar();
     }

@@ -109,6 +109,7 @@ void CUIXToolbarMenuButton::SetMenuDefaults()
     MenuOnly = FALSE;
     TearOffId = 0;
     IsRadio = FALSE;
+    ItemData = 0;
     MessageWnd = NULL;
     PaletteMode = FALSE;
     PaletteRows = 1;
@@ -190,6 +191,7 @@ void CUIXToolbarMenuButton::CopyFrom(const CUIXToolbarButton& src)
     IsDefault = pSrc->IsDefault;
     MenuOnly = pSrc->MenuOnly;
     IsRadio = pSrc->IsRadio;
+    ItemData = pSrc->ItemData;
     MessageWnd = pSrc->MessageWnd;
     PaletteMode = pSrc->PaletteMode;
     PaletteRows = pSrc->PaletteRows;
@@ -245,8 +247,9 @@ BOOL CUIXToolbarMenuButton::CreateFromMenu(HMENU hMenu)
         if (pItem == NULL)
             continue;
         MENUITEMINFO info = {sizeof(MENUITEMINFO)};
-        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE | MIIM_STATE;
+        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_FTYPE | MIIM_STATE | MIIM_DATA;
         ::GetMenuItemInfo(hMenu, i, TRUE, &info);
+        pItem->ItemData = info.dwItemData;
         TCHAR szText[kItemTextMax + 1] = {};
         ::GetMenuString(hMenu, i, szText, kItemTextMax, MF_BYPOSITION);
         pItem->Text = szText;

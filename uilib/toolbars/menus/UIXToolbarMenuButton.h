@@ -85,6 +85,8 @@ public:
     BOOL MenuOnly;
     UINT TearOffId;
     BOOL IsRadio;
+    // The application's data of the menu item the button was made from (the item's dwItemData); 0 for none.
+    DWORD_PTR ItemData;
     // The window that receives the opened popup's commands, when set.
     CWnd* MessageWnd;
     BOOL PaletteMode;
@@ -114,7 +116,8 @@ private:
     void DrawMenuItemTexts(CDC* pDC, const CRect& rect, CRect rectText, BOOL bDisabled, BOOL bHighlight,
                            BOOL bCustomizeMode);
     void DrawMenuLabel(CDC* pDC, const CRect& rect);
-    // The image of a menu row: answers whether one was drawn.
+    // The image of a menu row, over the image frame's face filled first when pRectFrame is given: answers whether
+    // one was drawn.
     BOOL DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIXToolBarImages* pImages, BOOL bHighlight,
-                       BOOL bCustomizeMode, BOOL bDisabled, BOOL bGrayDisabledButtons);
+                       BOOL bCustomizeMode, BOOL bDisabled, BOOL bGrayDisabledButtons, const CRect* pRectFrame);
 };

@@ -8,7 +8,10 @@
 #include "UIXKeyboardManager.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuGlyphs.h"
+#include "UIXOleDocIPFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXUserToolsManager.h"
@@ -80,6 +83,8 @@ void DrawMenuText(CDC* pDC, const CString& strText, CRect rect, UINT uiFormat, B
 // frame, else the main window when it is a frame.
 CFrameWnd* FindMenuImageFrame(const CWnd* pParent)
 {
+    if (g_pActiveIPFrame != NULL)
+        return g_pActiveIPFrame;
     if (pParent != NULL) {
         if (CFrameWnd* pFrame = pParent->GetTopLevelFrame())
             return pFrame;
@@ -94,6 +99,10 @@ BOOL AskFrameForMenuImage(CWnd* pParent, CDC* pDC, const CUIXToolbarMenuButton* 
         return pMDIFrame->OnDrawMenuImage(pDC, pButton, rectImage);
     if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
         return pSdiFrame->OnDrawMenuImage(pDC, pButton, rectImage);
+    if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        return pIPFrame->OnDrawMenuImage(pDC, pButton, rectImage);
+    if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        return pDocIPFrame->OnDrawMenuImage(pDC, pButton, rectImage);
     return FALSE;
 }
 
@@ -207,6 +216,26 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
         }
     }
 
+    // The chevron items of a locked bar draw from that bar's own images.
+    CUIXToolBarImages* pLockedStrip = NULL;
+    UIX_IMAGE_DRAW_STATE lockedState;
+    if (pBar != NULL && pBar->RelatedToolBar != NULL && pBar->RelatedToolBar->Locked) {
+        CUIXToolBar* pRelated = pBar->RelatedToolBar;
+        if (pRelated->LockedMenuImages.GetCount() > 0)
+            pLockedStrip = &pRelated->LockedMenuImages;
+        else if (pRelated->LockedImages.GetCount() > 0)
+            pLockedStrip = &pRelated->LockedImages;
+        if (pLockedStrip != NULL) {
+            const CSize sizeMenuImage = CUIXToolBar::GetMenuImageSize();
+            const CSize sizeDest =
+                pBar->GetCurrentMenuImageSize() != sizeMenuImage ? sizeMenuImage : pLockedStrip->GetImageSize();
+            if (pLockedStrip->BeginDraw(lockedState, sizeDest.cx, sizeDest.cy))
+                pImages = pLockedStrip;
+            else
+                pLockedStrip = NULL;
+        }
+    }
+
     if (PopupMenu != NULL && !PendingClose)
         bHighlight = TRUE;
     COLORREF clrText = pManager->GetMenuItemTextColor(this, bHighlight, bDisabled);
@@ -229,7 +258,12 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
     if (!bWholeRow)
         rectFrame.InflateRect(1, -1);
 
-    BOOL bImage = DrawMenuImage(pDC, rectImage, pImages, bHighlight, bCustomizeMode, bDisabled, bGrayDisabledButtons);
+    // A framed row's image lies on the frame's face (a checked item's pressed frame).
+    const CRect* pRectFill = bImageFrame && !bContentOnly ? &rectFrame : NULL;
+    BOOL bImage = DrawMenuImage(pDC, rectImage, pImages, bHighlight, bCustomizeMode, bDisabled, bGrayDisabledButtons,
+                                pRectFill);
+    if (pLockedStrip != NULL)
+        pLockedStrip->EndDraw(lockedState);
     if (bImageFrame && !bContentOnly && !bImage && (Style & TBBS_CHECKED))
         FillInterior(pDC, rectFrame, bHighlight, TRUE);
     if (AlwaysAskFrameForMenuImage || !bImage)
@@ -286,8 +320,19 @@ void CUIXToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CUIXToolBa
 
 BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIXToolBarImages* pImages,
                                           BOOL bHighlight, BOOL bCustomizeMode, BOOL bDisabled,
-                                          BOOL bGrayDisabledButtons)
+                                          BOOL bGrayDisabledButtons, const CRect* pRectFrame)
 {
+    // An entry of a tab window's tab list shows the icon of its tab's window, at the small-icon size.
+    if (HICON hTabIcon = CUIXTabWnd::GetTabListIcon(CommandId)) {
+        const CSize sizeIcon(std::min(::GetSystemMetrics(SM_CXSMICON), rectImage.Width()),
+                             std::min(::GetSystemMetrics(SM_CYSMICON), rectImage.Height()));
+        if (pRectFrame != NULL)
+            FillInterior(pDC, *pRectFrame, bHighlight, TRUE);
+        ::DrawIconEx(pDC->GetSafeHdc(), rectImage.left + std::max(0, (rectImage.Width() - (int)sizeIcon.cx) / 2),
+                     rectImage.top + std::max(0, (rectImage.Height() - (int)sizeIcon.cy) / 2), hTabIcon, sizeIcon.cx,
+                     sizeIcon.cy, 0, NULL, DI_NORMAL);
+        return TRUE;
+    }
     if (IsNoImageCommand(CommandId))
         return FALSE;
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
@@ -316,6 +361,8 @@ BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIX
     CRgn rgnClip;
     rgnClip.CreateRectRgnIndirect(rectImage);
     pDC->SelectClipRgn(&rgnClip);
+    if (pRectFrame != NULL)
+        FillInterior(pDC, *pRectFrame, bHighlight, TRUE);
     CSize sizeImage = CUIXToolBar::GetMenuImageSize();
     CPoint ptOffset((rectImage.Width() - sizeImage.cx) / 2, (rectImage.Height() - sizeImage.cy) / 2);
     if (pTool != NULL) {

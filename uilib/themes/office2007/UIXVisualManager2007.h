@@ -855,4 +855,9 @@ private:
     // The list item face shared by list boxes and combo lists; nMinHeight is the lowest rectangle the renderer
     // draws into.
     COLORREF FillListItemFace(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsSelected, int nMinHeight);
+
+public:
+    // ---- the navigation band under a dialog's buttons ----
+    // Styled, the base band: its bar-shadow brush and a line in the global bar dark shadow; otherwise the XP's.
+    CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 };

@@ -170,4 +170,9 @@ public:
     // (or the source has no image); otherwise the colored copy, made on first use from the source with the
     // styles' blue turned to the colour, luminance kept. SetRibbonStyleValue empties the copies.
     CUIXControlRenderer& GetAppColoredRenderer(CUIXControlRenderer& source, CUIXControlRenderer& colored);
+
+public:
+    // ---- the navigation band under a dialog's buttons ----
+    // Styled, the base band's brush with a line in the global bar shadow; otherwise the 2007 look's.
+    CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 };

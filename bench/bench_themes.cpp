@@ -76,6 +76,7 @@
 #include <afxext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -394,6 +395,24 @@ public:
         ::GdiFlush();
         return watch.Seconds() * 1000.0;
     }
+    CSize BarSize() const
+    {
+        BITMAP bm = {};
+        ::GetObject(m_hBarTarget, sizeof(bm), &bm);
+        return CSize(bm.bmWidth, bm.bmHeight);
+    }
+    // The pixels of the last painted bar that differ from its bottom-right one (the background past the buttons).
+    int BarInkPixels()
+    {
+        const CSize size = BarSize();
+        const COLORREF clrBack = ::GetPixel(m_barDC.GetSafeHdc(), size.cx - 1, size.cy - 1);
+        int n = 0;
+        for (int y = 0; y < size.cy; y++) {
+            for (int x = 0; x < size.cx; x++)
+                n += ::GetPixel(m_barDC.GetSafeHdc(), x, y) != clrBack;
+        }
+        return n;
+    }
     void EndBars()
     {
         CUIXVisualManager::SetManagerClass(NULL);
@@ -639,20 +658,24 @@ class CNcPaintWnd : public CWnd
 {
 public:
     BOOL byLook = FALSE;
+    int paintedByLook = 0;   // repaints the look drew itself (none means the system drew them all)
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_NCPAINT && byLook) {
             CObList buttons;
-            if (CUIXVisualManager::GetInstance()->OnNcPaint(this, buttons, CRect()))
+            if (CUIXVisualManager::GetInstance()->OnNcPaint(this, buttons, CRect())) {
+                paintedByLook++;
                 return 0;
+            }
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
 
-// The average milliseconds of one of 200 non-client repaints, by the 2007 look or by the system alone.
+// The average milliseconds of one of 200 non-client repaints, by the current look or by the system alone; a
+// negative figure when the look left a repaint to the system.
 double NcRepaint(BOOL bLook)
 {
     const int kRepaints = 200;
@@ -664,13 +687,15 @@ double NcRepaint(BOOL bLook)
         return -1;
     wnd.ShowWindow(SW_SHOWNOACTIVATE);
     wnd.SendMessage(WM_NCPAINT, 1, 0);   // warm the look's caches
+    wnd.paintedByLook = 0;
     Stopwatch watch;
     for (int i = 0; i < kRepaints; i++)
         wnd.SendMessage(WM_NCPAINT, 1, 0);
     ::GdiFlush();
     const double ms = watch.Seconds() * 1000.0 / kRepaints;
+    const BOOL bDrawnByLook = wnd.paintedByLook == kRepaints;
     wnd.DestroyWindow();
-    return ms;
+    return bLook && !bDrawnByLook ? -ms : ms;
 }
 
 // A popup menu of 40 items opened at (10, 10) in the current look: the milliseconds from the call to its first full
@@ -899,16 +924,24 @@ int main(int argc, char** argv)
                      {"bar 2003", RUNTIME_CLASS(CUIXVisualManager2003)},
                      {"bar 2007", RUNTIME_CLASS(CUIXVisualManager2007)},
                      {"bar 2010", RUNTIME_CLASS(CUIXVisualManager2010)}};
+        CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue);
+        CUIXVisualManager2010::SetStyle(CUIXVisualManager2010::VS2010_Blue);
         for (const auto& look : looks) {
             double best = 1e9;
             for (int r = 0; r < nRounds; r++)
                 best = std::min(best, bench.PaintBar(look.look));
             ReportPart(look.name, best, 4.0);
+            const auto* pStyled = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+            if (pStyled != NULL && !pStyled->m_bLoaded)
+                printf("  (the %s look drew without its style)\n", look.name + 4);
         }
         double base = 1e9;
         for (int r = 0; r < nRounds; r++)
             base = std::min(base, bench.PaintBar(RUNTIME_CLASS(CUIXVisualManager)));
         printf("  %-8s %8.3f ms   (the base look)\n", "bar base", base);
+        const CSize sizeBar = bench.BarSize();
+        printf("  (a %d x %d bar, %d pixels off its background)\n", (int)sizeBar.cx, (int)sizeBar.cy,
+               bench.BarInkPixels());
         bench.EndBars();
     }
     if (parts.find('M') != std::string::npos) {
@@ -949,13 +982,20 @@ int main(int argc, char** argv)
         double floor = 1e9, look = 1e9;
         for (int r = 0; r < nRounds; r++)
             floor = std::min(floor, NcRepaint(FALSE));
+        CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue);
         CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007));
-        for (int r = 0; r < nRounds; r++)
-            look = std::min(look, NcRepaint(TRUE));
+        BOOL bDrawn = TRUE;
+        for (int r = 0; r < nRounds; r++) {
+            const double ms = NcRepaint(TRUE);
+            bDrawn = bDrawn && ms >= 0;
+            look = std::min(look, std::fabs(ms));
+        }
         CUIXVisualManager::SetManagerClass(NULL);
         const double ratio = floor > 0 ? look / floor : 0;
         printf("  %-8s %8.3f ms   (floor %.3f ms, %.1f x; goal 8.0 x)%s\n", "ncpaint", look, floor, ratio,
                ratio <= 8.0 ? "" : "   ** over **");
+        if (!bDrawn)
+            printf("  (the 2007 look left repaints to the system: the figure is not the look's)\n");
     }
     const BOOL bPopup = parts.find('P') != std::string::npos, bPopupBase = parts.find('Q') != std::string::npos;
     if (bPopup || bPopupBase) {

@@ -1,5 +1,6 @@
 // The 2003 look of the small controls, in 32-bit DIB sections: the disabled combo box, the browse button by
-// state through the BUTTON theme (a recording stand-in) and without it, and the calculator display.
+// state through the BUTTON theme (a recording stand-in) and without it, the calculator display, and check boxes
+// and radio buttons through that theme or the base boxes.
 #include "UIXEdit.h"
 #include "UIXGlobalData.h"
 #include "UIXVisualManager2003.h"
@@ -88,4 +89,58 @@ TEST_F(Controls2003, CalculatorDisplay)
     EXPECT_TRUE(vm.OnDrawCalculatorDisplay(&canvas.dc, CRect(0, 0, 40, 20), _T("0"), FALSE, NULL));
     EXPECT_EQ(vm.m_clrToolBarGradientDark, canvas.At(0, 0));
     EXPECT_EQ(g_uixGlobalData.colorWindow, canvas.At(20, 10));
+}
+
+// Check boxes and radio buttons are the BUTTON theme's whenever it is open, at 8 bits per pixel too, their theme
+// state from the check state and the flags (disabled before pressed before hot); without the theme the base
+// manager's classic boxes are drawn.
+TEST_F(Controls2003, CheckBoxesAndRadiosThroughTheButtonTheme)
+{
+    const struct {
+        int check;   // 0 clear, 1 checked, 2 mixed; a radio button is on for 1
+        BOOL hot, pressed, enabled;
+        int checkBoxState, radioState;
+    } cases[] = {
+        {0, FALSE, FALSE, TRUE, CBS_UNCHECKEDNORMAL, RBS_UNCHECKEDNORMAL},
+        {0, TRUE, FALSE, TRUE, CBS_UNCHECKEDHOT, RBS_UNCHECKEDHOT},
+        {1, TRUE, TRUE, TRUE, CBS_CHECKEDPRESSED, RBS_CHECKEDPRESSED},
+        {1, TRUE, TRUE, FALSE, CBS_CHECKEDDISABLED, RBS_CHECKEDDISABLED},
+        {2, FALSE, FALSE, TRUE, CBS_MIXEDNORMAL, RBS_UNCHECKEDNORMAL},
+    };
+    const CRect rect(2, 2, 15, 15);
+    for (int nDepth : {32, 8}) {
+        ScopedValue<int> depth(g_uixGlobalData.bitsPerPixel, nDepth);
+        CButtonThemeSeam vm(TRUE);
+        for (const auto& c : cases) {
+            Canvas canvas(20, 20, kCanvas);
+            CThemeSeam2003::calls.clear();
+            vm.OnDrawCheckBoxEx(&canvas.dc, rect, c.check, c.hot, c.pressed, c.enabled);
+            vm.OnDrawRadioButton(&canvas.dc, rect, c.check == 1, c.hot, c.pressed, c.enabled);
+            ASSERT_EQ(2u, CThemeSeam2003::calls.size()) << nDepth << " bits, case " << c.checkBoxState;
+            EXPECT_EQ(BP_CHECKBOX, CThemeSeam2003::calls[0].part);
+            EXPECT_EQ(c.checkBoxState, CThemeSeam2003::calls[0].state) << nDepth << " bits";
+            EXPECT_EQ(rect, CThemeSeam2003::calls[0].rect);
+            EXPECT_EQ(BP_RADIOBUTTON, CThemeSeam2003::calls[1].part);
+            EXPECT_EQ(c.radioState, CThemeSeam2003::calls[1].state) << nDepth << " bits";
+            // The theme drew (the stand-in draws nothing): the look adds nothing of its own.
+            EXPECT_EQ(20 * 20, canvas.Count(kCanvas)) << nDepth << " bits";
+        }
+    }
+
+    // Without the theme: the base manager's boxes, pixel for pixel.
+    CButtonThemeSeam vm(FALSE);
+    CUIXVisualManager base(TRUE);
+    for (int check = 0; check <= 2; check++) {
+        Canvas canvas(20, 20, kCanvas), expected(20, 20, kCanvas);
+        vm.OnDrawCheckBoxEx(&canvas.dc, rect, check, FALSE, FALSE, TRUE);
+        base.OnDrawCheckBoxEx(&expected.dc, rect, check, FALSE, FALSE, TRUE);
+        EXPECT_LT(canvas.Count(kCanvas), 20 * 20) << check;
+        EXPECT_EQ(0, DifferentPixels(canvas, expected)) << check;
+        Canvas radio(20, 20, kCanvas), radioExpected(20, 20, kCanvas);
+        vm.OnDrawRadioButton(&radio.dc, rect, check == 1, FALSE, FALSE, TRUE);
+        base.OnDrawRadioButton(&radioExpected.dc, rect, check == 1, FALSE, FALSE, TRUE);
+        EXPECT_LT(radio.Count(kCanvas), 20 * 20) << check;
+        EXPECT_EQ(0, DifferentPixels(radio, radioExpected)) << check;
+    }
+    EXPECT_TRUE(CThemeSeam2003::calls.empty());
 }

@@ -1,11 +1,13 @@
 // The XP look of toolbar buttons and menu items, in 32-bit DIB sections: faces and frames by state and style,
-// a real toolbar hovered, pressed and dropped down by mouse messages and printed, and the small popup parts.
+// a real toolbar hovered, pressed and dropped down by mouse messages and printed, in customize mode while the
+// real customize sheet is open, and the small popup parts.
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarCustomize.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManagerXP.h"
 
@@ -377,4 +379,24 @@ TEST_F(XPButtons, PopupMenuParts)
         p.draw(&canvas.dc);
         EXPECT_EQ(p.expected, canvas.At(p.at.x, p.at.y)) << p.what;
     }
+}
+
+// The real customize sheet puts the bars in customize mode: while it is open the checked button is not filled
+// (only locked buttons are); closing it brings the fill back.
+TEST_F(XPToolBar, CustomizeSheetLeavesButtonsUnfilled)
+{
+    const CRect rectB = ButtonRect(1);
+    const CPoint ptInside(rectB.left + 1, rectB.top + 1);
+    ASSERT_EQ(vm->m_clrHighlightChecked, Print()->At(ptInside.x, ptInside.y));
+
+    auto* pSheet = new CUIXToolbarCustomize(&frame);
+    ASSERT_TRUE(pSheet->CreateModeless());
+    Pump();
+    ASSERT_TRUE(CUIXToolBar::CustomizeMode);
+    EXPECT_NE(vm->m_clrHighlightChecked, Print()->At(ptInside.x, ptInside.y));
+
+    pSheet->DestroyWindow();
+    Pump();
+    ASSERT_FALSE(CUIXToolBar::CustomizeMode);
+    EXPECT_EQ(vm->m_clrHighlightChecked, Print()->At(ptInside.x, ptInside.y));
 }

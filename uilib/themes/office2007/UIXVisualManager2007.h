@@ -916,4 +916,9 @@ protected:
     // Today's caption: the two halves (top and bottom, or left and right when not bHorz) in the split gradients
     // of the PLANNER/TODAY caption colours (UIXVisualManager2007Planner.cpp).
     void DrawPlannerTodayCaption(CDC* pDC, const CRect& rect, BOOL bHorz);
+
+public:
+    // ---- the navigation band under a dialog's buttons ----
+    // Styled, the base band: its bar-shadow brush and a line in the global bar dark shadow; otherwise the XP's.
+    CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 };

@@ -196,4 +196,9 @@ protected:
     COLORREF InactiveSelectionTextColor(const CUIXGridCtrl* pCtrl) const;
     // RIBBON/BACKSTAGE/SEPARATOR_HORZ tiled along the one-pixel band from its left, the last tile cut short.
     void TileBackstageSeparator(CDC* pDC, const CRect& rectBand);
+
+public:
+    // ---- the navigation band under a dialog's buttons ----
+    // Styled, the base band's brush with a line in the global bar shadow; otherwise the 2007 look's.
+    CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
 };

@@ -170,4 +170,13 @@ public:
     // (or the source has no image); otherwise the colored copy, made on first use from the source with the
     // styles' blue turned to the colour, luminance kept. SetRibbonStyleValue empties the copies.
     CUIXControlRenderer& GetAppColoredRenderer(CUIXControlRenderer& source, CUIXControlRenderer& colored);
+
+protected:
+    // ---- the ribbon caption's steps that differ from the 2007 look's (UIXVisualManager2010RibbonCaption.cpp) ----
+    BOOL IsRibbonCaptionQATShown(CUIXRibbonBar* pBar) override;
+    void DrawRibbonCaptionBand(CDC* pDC, const CRect& rectBand, BOOL bActive) override;
+    void DrawRibbonCaptionQAT(CDC* pDC, CUIXRibbonBar* pBar, const CRect& rectText, BOOL bActive) override;
+    int GetRibbonCaptionIconDrop() override;
+    BOOL IsRibbonCaptionTextCentered(CUIXRibbonBar* pBar) override;
+    CFont* GetRibbonCaptionFont() override;
 };

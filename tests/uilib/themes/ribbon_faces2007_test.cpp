@@ -1,5 +1,7 @@
-// The 2007 look's collapsed-panel button by direct calls into 32-bit DIB sections: the frame round its small
-// image, and the image strip a quick access copy of it shows, with renderers whose pixels tell the image drawn.
+// The 2007 look's ribbon button faces by direct calls into 32-bit DIB sections, with renderers whose pixels tell
+// the image drawn: the small or big face of a plain button by its height against the small face's, the frame
+// round a collapsed-panel button's small image, and the image strip a quick access copy of that button shows.
+#include "UIXRibbonButton.h"
 #include "UIXRibbonDefaultPanelButton.h"
 #include "UIXRibbonPanel.h"
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-const BYTE kTagIcon = 70, kTagQATIcon = 71;
+const BYTE kTagIcon = 70, kTagQATIcon = 71, kTagSmall = 72, kTagBig = 73;
 
 } // namespace
 
@@ -55,4 +57,26 @@ TEST_F(FullStyle2007Test, CollapsedPanelIconFrameAndQuickAccessStrip)
         EXPECT_EQ(-1, CodedState(copy.At(25, 4 + c.height / 2), kTagIcon)) << c.height;
     }
     button.quickAccessCopy = FALSE;
+}
+
+// A hot plain button takes the big face once it is more than one and a half times as high as the small face's
+// image: a 40-pixel button against a 22-pixel small face does, a 33-pixel one does not.
+TEST_F(FullStyle2007Test, PlainButtonFaceByHeight)
+{
+    MakeCodedRenderer(vm->m_ctrlRibbonBtn[0], kTagSmall, 4, CSize(8, 22));
+    MakeCodedRenderer(vm->m_ctrlRibbonBtn[1], kTagBig, 4, CSize(8, 40));
+    CUIXRibbonButton button;
+    button.highlighted = TRUE;
+    const struct {
+        int height;
+        BYTE tag;
+    } cases[] = {{22, kTagSmall}, {33, kTagSmall}, {34, kTagBig}, {40, kTagBig}};
+    for (const auto& c : cases) {
+        button.rect.SetRect(2, 2, 40, 2 + c.height);
+        Canvas canvas(44, 46, kCanvas);
+        vm->OnFillRibbonButton(&canvas.dc, &button);
+        // Hot: image 0 of the face chosen.
+        EXPECT_EQ(0, CodedState(canvas.At(20, 2 + c.height / 2), c.tag)) << c.height;
+        EXPECT_EQ(kCanvas, canvas.At(20, 2 + c.height)) << c.height;
+    }
 }

@@ -921,4 +921,17 @@ public:
     // ---- the navigation band under a dialog's buttons ----
     // Styled, the base band: its bar-shadow brush and a line in the global bar dark shadow; otherwise the XP's.
     CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
+
+protected:
+    // ---- the ribbon caption's steps (UIXVisualManager2007RibbonCaption.cpp); the 2010 look replaces some ----
+    // Whether a quick access toolbar shown above the ribbon is drawn on the caption.
+    virtual BOOL IsRibbonCaptionQATShown(CUIXRibbonBar* pBar);
+    // The band behind the caption (not called on glass); rectBand reaches under the frame's borders.
+    virtual void DrawRibbonCaptionBand(CDC* pDC, const CRect& rectBand, BOOL bActive);
+    // The quick access toolbar's image on the caption; rectText is the caption text's place before the icon.
+    virtual void DrawRibbonCaptionQAT(CDC* pDC, CUIXRibbonBar* pBar, const CRect& rectText, BOOL bActive);
+    // Pixels the window icon lies below the caption's middle.
+    virtual int GetRibbonCaptionIconDrop() { return 0; }
+    virtual BOOL IsRibbonCaptionTextCentered(CUIXRibbonBar* pBar);
+    virtual CFont* GetRibbonCaptionFont() { return GetRibbonFont(); }
 };

@@ -24,7 +24,6 @@ void CUIXVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, C
     const BOOL bRTL = (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const BOOL bActive = IsWindowActive(pFrame);
     const BOOL bGlass = pBar->captionOnGlass;
-    const BOOL b2010 = pBar->Is2010Look();
 
     // The band reaches under the frame's borders at the sides and the top.
     CSize sizeFrame = CUIXGlobalUtils::GetWindowFrameSize(pFrame->GetSafeHwnd());
@@ -41,57 +40,22 @@ void CUIXVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, C
     if (rectQAT.left > rectQAT.right)
         rectText.left = rectQAT.left + 1;
     const BOOL bHidesAll = (pBar->hideFlags & CUIXRibbonBar::hideAll) != 0;
-    const BOOL bQATOnCaption = !bHidesAll && pBar->quickAccessAbove && rectQAT.left < rectQAT.right &&
-                               (pBar->quickAccessCount > 1 || m_nType == 10);
-    const BOOL bIcon = bHidesAll || b2010;
-    const int nState = bActive ? 0 : 1;
+    const BOOL bQATOnCaption =
+        !bHidesAll && pBar->quickAccessAbove && rectQAT.left < rectQAT.right && IsRibbonCaptionQATShown(pBar);
+    const BOOL bIcon = bHidesAll || pBar->Is2010Look();
 
-    if (!bGlass) {
-        if (m_nType > 19) {
-            m_ctrlMainBorderCaption.Draw(pDC, rectBand, nState, 255);
-        } else {
-            const CRect& rectSides = m_ctrlMainBorderCaption.GetParams().m_rectSides;
-            CRect rectFill = rectBand;
-            rectFill.DeflateRect(rectSides.left, rectSides.top, rectSides.right, rectSides.bottom);
-            const COLORREF clrStart = bActive ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
-            const COLORREF clrFinish = bActive ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
-            CUIXDrawManager(*pDC).FillSplitGradient(rectFill, clrStart, clrFinish, clrFinish, clrStart, FALSE, 50);
-            m_ctrlMainBorderCaption.DrawFrame(pDC, rectBand, nState, 255);
-        }
-    }
-
-    CUIXControlRenderer& renderQA = bGlass ? m_ctrlRibbonCaptionQA_Glass : m_ctrlRibbonCaptionQA;
-    if (bQATOnCaption && renderQA.IsValid()) {
-        CRect rectQA(rectQAT.left, rectQAT.top - 1, pBar->quickAccessRect2.right + 1, rectQAT.bottom + 1);
-        if (b2010) {
-            rectQA.top += 4;
-            rectQA.bottom -= 6;
-            DrawSeparatorEx(pDC, CRect(rectQA.left - 2, rectQA.top, rectQA.left, rectQA.bottom), m_penBottomLineLight,
-                            m_penSeparatorLight, FALSE);
-            DrawSeparatorEx(pDC, CRect(rectText.left - 6, rectQA.top, rectText.left - 4, rectQA.bottom),
-                            m_penBottomLineLight, m_penSeparatorLight, FALSE);
-        } else {
-            const CUIXControlRendererParams& params = renderQA.GetParams();
-            rectQA.left -= 2 - params.m_rectCorners.left;
-            rectQA.right += GetRibbonQATCaptionOffset();
-            const int nImageHeight = params.m_rectImage.Height();
-            if (rectQA.Height() < nImageHeight)
-                rectQA.top = rectQA.bottom - nImageHeight;
-            if (bGlass) {
-                rectQA.left--;
-                rectQA.top -= g_uixGlobalData.GetDisplayScale() == 1.0 ? 1 : -2;
-                rectQA.right -= ::GetSystemMetrics(SM_CXFRAME) / 2;
-            }
-            renderQA.Draw(pDC, rectQA, nState, 255);
-        }
-    }
+    if (!bGlass)
+        DrawRibbonCaptionBand(pDC, rectBand, bActive);
+    if (bQATOnCaption)
+        DrawRibbonCaptionQAT(pDC, pBar, rectText, bActive);
 
     if (bIcon) {
         BOOL bDestroyIcon = FALSE;
         if (HICON hIcon = g_uixGlobalUtils.GetWindowIcon(pFrame, bDestroyIcon)) {
             const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
             const int x = rectCaption.left + pBar->captionIconOffset / 2 + 2;
-            const int y = rectCaption.top + std::max(0, (rectCaption.Height() - (int)sizeIcon.cy) / 2);
+            const int y = rectCaption.top + std::max(0, (rectCaption.Height() - (int)sizeIcon.cy) / 2) +
+                          GetRibbonCaptionIconDrop();
             const CRect rectIcon(CPoint(x, y), sizeIcon);
             if (bGlass)
                 g_uixGlobalData.DrawIconOnGlass(GetThemeHandle(themeWindow), pDC, hIcon, rectIcon);
@@ -116,9 +80,69 @@ void CUIXVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, C
     const BOOL bPlainWhite = pFrame->IsZoomed() && !g_uixGlobalData.isWin7OrLater;
     const COLORREF clrText = bPlainWhite ? RGB(255, 255, 255) : (COLORREF)-1;
     const int nGlowSize = bPlainWhite ? 0 : 10;
-    const BOOL bCenter = m_bNcTextCenter && !b2010;
-    CUIXScopedFont font(*pDC, GetRibbonFont());
-    DrawNcText(pDC, rectText, strTitle, strDocument, bPrefix, bActive, bRTL, bCenter, bGlass, nGlowSize, clrText);
+    CUIXScopedFont font(*pDC, GetRibbonCaptionFont());
+    DrawNcText(pDC, rectText, strTitle, strDocument, bPrefix, bActive, bRTL, IsRibbonCaptionTextCentered(pBar),
+               bGlass, nGlowSize, clrText);
+}
+
+BOOL CUIXVisualManager2007::IsRibbonCaptionQATShown(CUIXRibbonBar* pBar)
+{
+    // The 2007 type 10 styles keep a single command on the caption as well.
+    return pBar->quickAccessCount > 1 || m_nType == 10;
+}
+
+void CUIXVisualManager2007::DrawRibbonCaptionBand(CDC* pDC, const CRect& rectBand, BOOL bActive)
+{
+    const int nState = bActive ? 0 : 1;
+    if (m_nType > 19) {
+        m_ctrlMainBorderCaption.Draw(pDC, rectBand, nState, 255);
+        return;
+    }
+    // Older styles: a gradient darkest in the middle inside the border's frame.
+    const CRect& rectSides = m_ctrlMainBorderCaption.GetParams().m_rectSides;
+    CRect rectFill = rectBand;
+    rectFill.DeflateRect(rectSides.left, rectSides.top, rectSides.right, rectSides.bottom);
+    const COLORREF clrStart = bActive ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
+    const COLORREF clrFinish = bActive ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
+    CUIXDrawManager(*pDC).FillSplitGradient(rectFill, clrStart, clrFinish, clrFinish, clrStart, FALSE, 50);
+    m_ctrlMainBorderCaption.DrawFrame(pDC, rectBand, nState, 255);
+}
+
+void CUIXVisualManager2007::DrawRibbonCaptionQAT(CDC* pDC, CUIXRibbonBar* pBar, const CRect& rectText, BOOL bActive)
+{
+    const BOOL bGlass = pBar->captionOnGlass;
+    CUIXControlRenderer& renderQA = bGlass ? m_ctrlRibbonCaptionQA_Glass : m_ctrlRibbonCaptionQA;
+    if (!renderQA.IsValid())
+        return;
+    const CRect& rectQAT = pBar->quickAccessRect;
+    CRect rectQA(rectQAT.left, rectQAT.top - 1, pBar->quickAccessRect2.right + 1, rectQAT.bottom + 1);
+    if (pBar->Is2010Look()) {
+        // No image: a separator at the toolbar's left end and one before the text.
+        rectQA.top += 4;
+        rectQA.bottom -= 6;
+        DrawSeparatorEx(pDC, CRect(rectQA.left - 2, rectQA.top, rectQA.left, rectQA.bottom), m_penBottomLineLight,
+                        m_penSeparatorLight, FALSE);
+        DrawSeparatorEx(pDC, CRect(rectText.left - 6, rectQA.top, rectText.left - 4, rectQA.bottom),
+                        m_penBottomLineLight, m_penSeparatorLight, FALSE);
+        return;
+    }
+    const CUIXControlRendererParams& params = renderQA.GetParams();
+    rectQA.left -= 2 - params.m_rectCorners.left;
+    rectQA.right += GetRibbonQATCaptionOffset();
+    const int nImageHeight = params.m_rectImage.Height();
+    if (rectQA.Height() < nImageHeight)
+        rectQA.top = rectQA.bottom - nImageHeight;
+    if (bGlass) {
+        rectQA.left--;
+        rectQA.top -= g_uixGlobalData.GetDisplayScale() == 1.0 ? 1 : -2;
+        rectQA.right -= ::GetSystemMetrics(SM_CXFRAME) / 2;
+    }
+    renderQA.Draw(pDC, rectQA, bActive ? 0 : 1, 255);
+}
+
+BOOL CUIXVisualManager2007::IsRibbonCaptionTextCentered(CUIXRibbonBar* pBar)
+{
+    return m_bNcTextCenter && !pBar->Is2010Look();
 }
 
 int CUIXVisualManager2007::GetRibbonQATCaptionOffset()

@@ -201,4 +201,13 @@ public:
     // ---- the navigation band under a dialog's buttons ----
     // Styled, the base band's brush with a line in the global bar shadow; otherwise the 2007 look's.
     CBrush* GetNavigationBrush(CWnd* pWnd, COLORREF* pclrLine) override;
+
+protected:
+    // ---- the ribbon caption's steps that differ from the 2007 look's (UIXVisualManager2010RibbonCaption.cpp) ----
+    BOOL IsRibbonCaptionQATShown(CUIXRibbonBar* pBar) override;
+    void DrawRibbonCaptionBand(CDC* pDC, const CRect& rectBand, BOOL bActive) override;
+    void DrawRibbonCaptionQAT(CDC* pDC, CUIXRibbonBar* pBar, const CRect& rectText, BOOL bActive) override;
+    int GetRibbonCaptionIconDrop() override;
+    BOOL IsRibbonCaptionTextCentered(CUIXRibbonBar* pBar) override;
+    CFont* GetRibbonCaptionFont() override;
 };

@@ -9,6 +9,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager2010.h"
@@ -168,8 +169,12 @@ COLORREF CUIXVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPa
     ASSERT_VALID(pPanel);
     COLORREF clrText = m_clrRibbonPanelText;
     if (pPanel->IsMainPanel()) {
-        // The application menu's panel lies on the menu's back, which reaches under the popup's border.
-        if (!pPanel->IsBackstageView()) {
+        if (pPanel->IsBackstageView()) {
+            // The backstage view's command column.
+            if (CUIXRibbonMainPanel* pMainPanel = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, pPanel))
+                m_ctrlRibbonBsPanelBack.Draw(pDC, pMainPanel->GetCommandsFrame(), 0, 255);
+        } else {
+            // The application menu's panel lies on the menu's back, which reaches under the popup's border.
             const int nBorder = GetPopupMenuBorderSize();
             rectPanel.InflateRect(nBorder, nBorder);
             m_ctrlRibbonMainPanel.Draw(pDC, rectPanel);

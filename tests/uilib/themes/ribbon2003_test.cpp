@@ -5,6 +5,7 @@
 #include "UIXGlobalData.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonPanel.h"
@@ -127,6 +128,15 @@ TEST_F(Ribbon2003, ButtonsGroupFrameAtEveryDepth)
             EXPECT_EQ(kCanvas, canvas.At(20, 10)) << "hollow";
         }
     }
+    // The quick access toolbar is a buttons group that gets no frame.
+    CUIXRibbonQuickAccessToolbar toolbar;
+    CUIXRibbonButton* pCommand = new CUIXRibbonButton(2, _T("C"));
+    pCommand->groupFrame = TRUE;
+    toolbar.AddButton(pCommand);
+    Canvas plain(40, 20, kCanvas);
+    EXPECT_EQ((COLORREF)-1, vm.OnDrawRibbonButtonsGroup(&plain.dc, &toolbar, CRect(0, 0, 40, 20), FALSE, FALSE,
+                                                        FALSE));
+    EXPECT_EQ(40 * 20, plain.Count(kCanvas));
 }
 
 TEST_F(Ribbon2003, EtchedSeparatorAndZoomColours)

@@ -286,6 +286,24 @@ TEST_F(Ribbon2010Drawing, GroupAndSplitButtonImages)
     }
 }
 
+TEST_F(Ribbon2010Drawing, APanelOnABarIsStretchedWithASeparatorAndLeavesTheCacheAlone)
+{
+    MakeCodedRenderer(vm->m_ctrlRibbonPanelBack, 80, 2, CSize(12, 12), CRect(3, 3, 3, 3));
+    vm->m_cacheRibbonPanelBack.Clear();
+    ResetPen(vm->m_penBottomLineLight, RGB(1, 2, 3));
+    ResetPen(vm->m_penSeparator2, RGB(4, 5, 6));
+    CUIXRibbonBar bar;
+    CUIXRibbonCategory category(&bar, L"Page");
+    CUIXRibbonPanel panel(L"Panel");
+    panel.parentCategory = &category;
+    panel.onBar = TRUE;
+    Canvas canvas(80, 50, kCanvas);
+    vm->OnDrawRibbonPanel(&canvas.dc, &panel, CRect(10, 5, 70, 45), CRect());
+    EXPECT_EQ(0, CodedState(canvas.At(40, 20), 80)) << "the face's interior stretched";
+    EXPECT_GT(canvas.Count(RGB(1, 2, 3)) + canvas.Count(RGB(4, 5, 6)), 20) << "the separator";
+    EXPECT_EQ(0, vm->m_cacheRibbonPanelBack.GetCount());
+}
+
 TEST_F(Ribbon2010Drawing, PanelsThroughTheCacheAndTheirTexts)
 {
     MakeCodedRenderer(vm->m_ctrlRibbonPanelBack, 80, 2, CSize(12, 12), CRect(3, 3, 3, 3));

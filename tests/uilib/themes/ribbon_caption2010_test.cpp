@@ -269,7 +269,8 @@ TEST_F(Ribbon2010Caption, BackstageColumnOnARealBackstageView)
     pView->GetClientRect(rectClient);
     ASSERT_LT(rectColumn.right + 10, rectClient.right);
 
-    const int yMiddle = pShown->GetElement(0)->rect.CenterPoint().y;
+    // The last command: the application button, drawn over the view at its place on the bar, stays above it.
+    const int yMiddle = pShown->GetElement(2)->rect.CenterPoint().y;
     // The column may reach below the client area (the view scrolls it): the canvas takes both.
     Canvas canvas(rectClient.Width(), std::max(rectClient.bottom, rectColumn.bottom) + 2, kCanvas);
     pShown->DoPaint(&canvas.dc);

@@ -213,6 +213,9 @@ public:
     CUIXRibbonElementArray elements; // owned
     BOOL highlighted;           // the mouse is over the panel: the look draws it hot
     BOOL backstageView;         // the panel is a page of the backstage view
+    // The panel stands on a bar of its own rather than on a category page: the 2010 look stretches its face over
+    // it with a separator below.
+    BOOL onBar = FALSE;
 
 protected:
     // Shows only the default button, over the panel rectangle narrowed to that button's width.

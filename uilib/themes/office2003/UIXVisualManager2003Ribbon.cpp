@@ -8,6 +8,7 @@
 #include "UIXGlobalData.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonPanel.h"
@@ -112,8 +113,10 @@ COLORREF CUIXVisualManager2003::OnDrawRibbonButtonsGroup(CDC* pDC, CUIXRibbonBut
                                                          BOOL /*bIsHighlighted*/, BOOL /*bIsPressed*/,
                                                          BOOL /*bIsDisabled*/)
 {
-    // Drawn at every colour depth: the frame is what tells the members apart as one group.
-    if (pGroup->GetCount() == 0 || !pGroup->GetButton(0)->groupFrame)
+    // Drawn at every colour depth: the frame is what tells the members apart as one group. The quick access
+    // toolbar is a group that is never framed.
+    if (pGroup->IsKindOf(RUNTIME_CLASS(CUIXRibbonQuickAccessToolbar)) || pGroup->GetCount() == 0 ||
+        !pGroup->GetButton(0)->groupFrame)
         return (COLORREF)-1;
     rectGroup.DeflateRect(1, 1);
     CUIXScopedPen pen(*pDC, m_clrToolBarGradientDark);

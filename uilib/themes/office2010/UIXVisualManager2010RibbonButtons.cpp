@@ -202,6 +202,13 @@ COLORREF CUIXVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPa
             pCache = &style.m_cachePanelBack;
         }
     }
+    if (pPanel->onBar) {
+        pRenderer->FillInteriorStretched(pDC, rectPanel, bHighlighted ? 1 : 0, 255);
+        CRect rectSeparator = rectPanel;
+        rectSeparator.bottom -= 2;
+        DrawSeparatorEx(pDC, rectSeparator, m_penBottomLineLight, m_penSeparator2, TRUE);
+        return clrText;
+    }
     uixtheme::DrawCachedByHeight(pDC, *pRenderer, *pCache, rectPanel, bHighlighted ? 1 : 0);
     return clrText;
 }

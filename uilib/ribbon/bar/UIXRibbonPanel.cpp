@@ -4,6 +4,7 @@
 
 #include "UIXPopupMenu.h"
 #include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonChildNavigation.h"
 #include "UIXRibbonSeparator.h"
 #include "UIXVisualManager.h"
 #include "UIXGlobalData.h"
@@ -630,17 +631,9 @@ HRESULT CUIXRibbonPanel::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL || pBar == NULL || pBar->GetSafeHwnd() == NULL)
         return S_FALSE;
-    CPoint point(xLeft, yTop);
-    pOwner->ScreenToClient(&point);
     CUIXRibbonElementArray visible;
     GetVisibleElements(visible);
-    for (int i = 0; i < visible.GetSize(); i++) {
-        if (visible[i]->rect.PtInRect(point)) {
-            pvarChild->lVal = i + 1;
-            visible[i]->FillAccData(pBar, &accData);
-            break;
-        }
-    }
+    pvarChild->lVal = UIXHitTestRibbonChildren(visible, pOwner, pBar, CPoint(xLeft, yTop), accData);
     return S_OK;
 }
 

@@ -305,19 +305,10 @@ HRESULT CUIXRibbonQuickAccessToolbar::accHitTest(long xLeft, long yTop, VARIANT*
         return E_INVALIDARG;
     if (!HasQATRibbonWindow(ribbonBar))
         return S_FALSE;
-    pvarChild->vt = VT_I4;
-    pvarChild->lVal = 0;
-    CPoint point(xLeft, yTop);
-    ribbonBar->ScreenToClient(&point);
     CUIXRibbonElementArray visible;
     GetVisibleElements(visible);
-    for (int i = 0; i < visible.GetSize(); i++) {
-        if (visible[i]->rect.PtInRect(point)) {
-            pvarChild->lVal = i + 1;
-            visible[i]->FillAccData(ribbonBar, &accData);
-            break;
-        }
-    }
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = UIXHitTestRibbonChildren(visible, ribbonBar, ribbonBar, CPoint(xLeft, yTop), accData);
     return S_OK;
 }
 

@@ -1,8 +1,9 @@
 // Accessible navigation and locations of the 1-based children of a ribbon container (a category's panels, the quick
 // access toolbar's buttons).
-//   UIXNavigateRibbonChildren, UIXLocateRibbonChild
+//   UIXNavigateRibbonChildren, UIXLocateRibbonChild, UIXHitTestRibbonChildren
 #pragma once
 #include "UIXBaseAccessibleObject.h"
+#include "UIXBaseRibbonElement.h"
 
 #include <afxwin.h>
 
@@ -61,4 +62,20 @@ inline HRESULT UIXLocateRibbonChild(CUIXBaseAccessibleObject& container, CWnd* p
     *pcxWidth = rectScreen.Width();
     *pcyHeight = rectScreen.Height();
     return S_OK;
+}
+
+// The 1-based number of the visible child under the screen point (pHost's client coordinates hold the children's
+// rectangles), its record filled into accData with pRecordOwner as owner; 0 (the container) when none is there.
+inline long UIXHitTestRibbonChildren(const CUIXRibbonElementArray& visible, CWnd* pHost, CWnd* pRecordOwner,
+                                     CPoint ptScreen, UIX_ACCESSIBILITY_DATA& accData)
+{
+    CPoint point = ptScreen;
+    pHost->ScreenToClient(&point);
+    for (int i = 0; i < visible.GetSize(); i++) {
+        if (visible[i]->rect.PtInRect(point)) {
+            visible[i]->FillAccData(pRecordOwner, &accData);
+            return i + 1;
+        }
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 // The application menu: its panel's layout (commands column, right element, bottom rows), copies, the search
 // through the ribbon's commands, the application button opening the menu, the caption buttons' commands and the
 // backstage panel's page selection.
+#include "UIXDialog.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBackstageViewPanel.h"
@@ -13,6 +14,7 @@
 #include "UIXPopupMenu.h"
 
 #include "ribbon_testing.h"
+#include "uilib_res.h"
 
 #include <vector>
 
@@ -637,6 +639,62 @@ TEST_F(BackstagePanel, APageLargerThanTheViewShowsBothScrollBarsAndAWhiteCorner)
     pView->SendMessage(WM_CLOSE);
     Pump();
     EXPECT_FALSE(ribbon.IsBackstageViewActive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BackstagePanel, AClickDuringAPageSlideFinishesItAndSelectsOnlyWhatIsStillUnderThePoint)
+{
+    for (int i : {0, 1}) {
+        auto* pCommand = static_cast<CUIXRibbonButton*>(Command(i));
+        pCommand->RemoveAllSubItems();
+        auto* pPage = new CUIXRibbonBackstageViewItemForm;
+        pPage->templateId = IDD_UIX_BACKSTAGE_RECENT;
+        pPage->formClass = RUNTIME_CLASS(CUIXDialog);
+        pCommand->AddSubItem(pPage);
+    }
+    Command(0)->id = ID_TEST_NEW;
+    Command(1)->id = ID_TEST_NEW;
+    ribbon.backstagePageTransition = CUIXPageTransitionManager::effectSlide;
+    ribbon.backstagePageTransitionTime = 5000;
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    CUIXRibbonBackstageView* pView = NULL;
+    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL && pView == NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild));
+    ASSERT_NE(nullptr, pView);
+    Pump();
+    auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewPanel, pView->panel);
+    ASSERT_NE(nullptr, pShown);
+    CUIXBaseRibbonElement* pFirst = pShown->GetElement(0);
+    CUIXBaseRibbonElement* pSecond = pShown->GetElement(1);
+    ASSERT_EQ(pFirst, pShown->GetSelected());
+    auto* pFirstPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pFirst->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pFirstPage);
+
+    // A click on the second command slides its page in: the first stays selected until the slide ends.
+    pShown->highlightedElement = pSecond;
+    EXPECT_EQ(pFirst, pShown->MouseButtonDown(pSecond->rect.CenterPoint())) << "the selected command, still";
+    ASSERT_TRUE(pShown->IsTransitionRunning()) << "the forms exist, so the change slides";
+    EXPECT_EQ(pSecond, pShown->pendingElement);
+    EXPECT_EQ(pFirst, pShown->GetSelected());
+    EXPECT_TRUE(pSecond->IsChecked());
+    EXPECT_FALSE(pFirst->IsChecked());
+    EXPECT_TRUE(pShown->OnKey(VK_DOWN)) << "keys wait for the slide";
+
+    // A click on the first command meanwhile ends the slide at once, then selects the first command again.
+    pShown->highlightedElement = pFirst;
+    EXPECT_EQ(pFirst, pShown->MouseButtonDown(pFirst->rect.CenterPoint()));
+    EXPECT_FALSE(pShown->IsTransitionRunning());
+    EXPECT_EQ(pFirst, pShown->GetSelected());
+    EXPECT_EQ(nullptr, pShown->pendingElement);
+    EXPECT_TRUE(pFirst->IsChecked());
+    EXPECT_FALSE(pSecond->IsChecked());
+
+    pView->SendMessage(WM_CLOSE);
+    Pump();
 }
 
 } // namespace

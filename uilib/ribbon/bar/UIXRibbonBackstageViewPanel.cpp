@@ -233,8 +233,8 @@ void CUIXRibbonBackstageViewPanel::SelectElement(CUIXBaseRibbonElement* pElement
                 pHost->SendMessage(WM_SETREDRAW, FALSE);
                 bRedrawOff = TRUE;
                 auto* pNewPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pElement->GetBackstageViewItem());
-                if (pNewPage != NULL && FormWindowOf(pNewPage) == NULL)
-                    pNewPage->CreateForm();
+                if (pNewPage != NULL && pNewPage->GetForm() == NULL)
+                    pNewPage->form = pNewPage->CreateForm();
             }
             CWnd* pNewForm = FormWindowOf(pElement->GetBackstageViewItem());
             BOOL bStarted = FALSE;

@@ -683,6 +683,11 @@ TEST_F(BackstagePanel, AClickDuringAPageSlideFinishesItAndSelectsOnlyWhatIsStill
     EXPECT_TRUE(pSecond->IsChecked());
     EXPECT_FALSE(pFirst->IsChecked());
     EXPECT_TRUE(pShown->OnKey(VK_DOWN)) << "keys wait for the slide";
+    // The slide takes the ribbon's effect and duration and stays within the panel's width.
+    EXPECT_EQ(CUIXPageTransitionManager::effectSlide, pShown->effect);
+    EXPECT_EQ(5000, pShown->duration);
+    EXPECT_FALSE(pShown->rectangle.IsRectEmpty());
+    EXPECT_LE(pShown->rectangle.Width(), pShown->rect.Width());
 
     // A click on the first command meanwhile ends the slide at once, then selects the first command again.
     pShown->highlightedElement = pFirst;

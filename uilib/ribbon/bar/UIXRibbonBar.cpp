@@ -46,7 +46,7 @@ CUIXRibbonBar::CUIXRibbonBar()
       backstageMode(FALSE), leavingBackstage(FALSE),
       captionHeight(0), applicationButton(NULL), highlightedElement(NULL), pressedElement(NULL),
       maximizeMode(FALSE), captionButtonCount(0), tabRowHeight(0), tracking(FALSE), autoRepeat(FALSE),
-      keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0), glassFrame(FALSE)
+      keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0)
 {
     tabRowGroup.SetParentRibbonBar(this);
     quickAccessToolbar.SetParentRibbonBar(this);

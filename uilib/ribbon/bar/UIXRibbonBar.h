@@ -279,7 +279,7 @@ public:
 
     // What the looks read to draw the tabs and a status bar on glass.
     // The frame's glass reaches over the bar as well as its caption (a status bar along a glass bottom edge).
-    BOOL glassFrame;
+    BOOL glassFrame = FALSE;
 
     // ---- What the looks read of the quick access toolbar and the tab row ----
     BOOL quickAccessAbove = TRUE;       // the quick access toolbar stands above the ribbon, on the caption

@@ -703,3 +703,32 @@ TEST_F(BackstagePanel, AClickDuringAPageSlideFinishesItAndSelectsOnlyWhatIsStill
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ApplicationMenu, AMenuOpenedInKeyTipModeShowsItsTipsWhenIdleAndTakesThemAlongWhenItCloses)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("&New")));
+    pPanel->Add(new BlockElement(90, 20, _T("&Open")));
+    ribbon.keyTipLevel = 0;
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->bar.hasKeyTips);
+    EXPECT_TRUE(pPopup->bar.showKeyTipsWhenIdle);
+
+    // The first idle update shows the menu's own tips.
+    pPopup->bar.OnUpdateCmdUI(&frame, TRUE);
+    EXPECT_FALSE(pPopup->bar.showKeyTipsWhenIdle);
+    EXPECT_EQ(pPopup->bar.panel, ribbon.keyTipTarget);
+    EXPECT_GE(ribbon.keyTipLevel, 0);
+
+    // Closing the menu ends the keyboard mode its tips belonged to.
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(-1, ribbon.keyTipLevel);
+    EXPECT_EQ(nullptr, ribbon.keyTipTarget);
+}
+
+} // namespace

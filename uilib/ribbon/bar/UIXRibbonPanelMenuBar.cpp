@@ -138,6 +138,11 @@ void CUIXRibbonPanelMenuBar::CommonInit()
 
 CUIXRibbonPanelMenuBar::~CUIXRibbonPanelMenuBar()
 {
+    // The key tips shown for this popup's panel or category go with it, and the keyboard mode with them.
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar != NULL && pRibbonBar->keyTipTarget != NULL &&
+        (pRibbonBar->keyTipTarget == panel || pRibbonBar->keyTipTarget == category))
+        pRibbonBar->CancelKeyboardMode(FALSE);
     delete panel;
     delete category;
     if (hasKeyTips) {
@@ -299,6 +304,11 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         horzScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, kHorzScrollBarId);
         panel->horzScrollBar = &horzScrollBar;
     }
+    // A popup opened while the ribbon shows key tips shows its own once the application is idle.
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar()) {
+        if (pRibbonBar->keyTipLevel >= 0)
+            hasKeyTips = showKeyTipsWhenIdle = TRUE;
+    }
     // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
     ::GetCursorPos(&startCursor);
     return 0;
@@ -450,6 +460,19 @@ void CUIXRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNo
     else if (panel != NULL)
         panel->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
     UpdateDialogControls(pTarget, bDisableIfNoHndler);
+    // The first idle pass after opening shows the popup's key tips: the panel's (unless an element of it has its
+    // own popup open) or the category's.
+    if (bDisableIfNoHndler && showKeyTipsWhenIdle) {
+        CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+        if (pRibbonBar != NULL) {
+            if (panel != NULL && panel->GetDroppedDown() == NULL)
+                pRibbonBar->ShowKeyTips(panel, FALSE);
+            else if (category != NULL)
+                pRibbonBar->ShowKeyTips(category, FALSE);
+        }
+        showKeyTipsWhenIdle = FALSE;
+        CUIXPopupMenu::RemoveAllShadows();
+    }
 }
 
 void CUIXRibbonPanelMenuBar::OnDrawMenuBorder(CDC* pDC)

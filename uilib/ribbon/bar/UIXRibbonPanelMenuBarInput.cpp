@@ -2,10 +2,12 @@
 // the menu delay, keys, the context menu, tooltips and the accessibility focus event.
 #include "UIXRibbonPanelMenuBar.h"
 
+#include "UIXDisableMenuAnimation.h"
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonEditCtrl.h"
 #include "UIXRibbonFloaty.h"
@@ -22,17 +24,6 @@ extern CFrameWnd* g_pActiveIPFrame;
 
 namespace {
 
-// Keys move the highlight without the popups' opening animation: a submenu opened from the keyboard shows at
-// once. The animation type in force (the system's choice resolved) comes back when the scope ends.
-class PanelMenuAnimationOff
-{
-public:
-    PanelMenuAnimationOff() : saved(CUIXPopupMenu::GetAnimationType()) { CUIXPopupMenu::AnimationType = 0; }
-    ~PanelMenuAnimationOff() { CUIXPopupMenu::AnimationType = saved; }
-
-private:
-    int saved;
-};
 
 // The frame a ribbon popup reports to: the active in-place frame when one is set.
 CFrameWnd* PanelMenuTopFrame(CWnd* pWnd)
@@ -458,8 +449,20 @@ BOOL CUIXRibbonPanelMenuBar::OnKey(UINT nChar)
         OnContextMenu(this, CPoint(-1, -1));
         return TRUE;
     }
-    if (panel == NULL)
-        return FALSE;
-    PanelMenuAnimationOff animationOff;
-    return panel->OnKey(nChar);
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar != NULL && pRibbonBar->TranslateKeyTip(nChar))
+        return TRUE;
+    // Keys move the highlight without the popups' opening animation: a submenu opened from the keyboard shows at
+    // once.
+    if (panel != NULL) {
+        CUIXDisableMenuAnimation animationOff;
+        return panel->OnKey(nChar);
+    }
+    if (category != NULL) {
+        if (nChar == VK_TAB && category->GetDroppedDown() != NULL)
+            return FALSE;
+        CUIXDisableMenuAnimation animationOff;
+        return category->OnKey(nChar);
+    }
+    return FALSE;
 }

@@ -590,6 +590,10 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
         panel->vertScrollPos = ScrollOffset;
     panel->Reposition(dc, rectClient);
     panel->OnAfterChangeRect(dc);
+    // The tips shown for this panel follow its elements to their new places.
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar != NULL && pRibbonBar->keyTipTarget == panel)
+        pRibbonBar->UpdateKeyTips(TRUE);
     panel->itemsAboveAndBelow = FALSE;
 }
 

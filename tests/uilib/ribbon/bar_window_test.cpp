@@ -117,6 +117,7 @@ TEST_F(BarWindow, TabRowLaidOutAndSqueezed)
     // Too narrow for the names: every tab gives up a share, none below the minimum, none past the row.
     ribbon.SetWindowPos(NULL, 0, 0, 100, 120, SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_GT(ribbon.tabSqueeze, 0);
+    EXPECT_LE(ribbon.tabSqueeze, 100) << "a percentage of the names' width";
     for (int i = 0; i < 3; i++) {
         const CUIXRibbonTab& tab = ribbon.GetCategory(i)->tab;
         if (tab.rect.IsRectEmpty())

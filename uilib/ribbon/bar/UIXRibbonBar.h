@@ -234,7 +234,7 @@ public:
     DWORD hideFlags;
     BOOL captionOnGlass;   // the caption the bar draws lies on the glass frame
     int captionIconOffset; // room kept left of the caption icon, twice the icon's indent
-    int tabSqueeze;        // how much the tabs are squeezed to fit; 0 when they are not
+    int tabSqueeze;        // how much the tabs are squeezed to fit, in per cent of their names' width; 0: not
     BOOL has2010Override;
     BOOL own2010Look;
     BOOL replaceFrameCaption;

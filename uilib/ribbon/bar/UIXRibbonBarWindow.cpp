@@ -107,8 +107,12 @@ void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
     }
     // Too many names for the row: every tab gives up the same share of the excess, down to a minimum.
     const int nRoom = std::max(0, nRight - nLeft);
-    tabSqueeze = std::max(0, nTotal - nRoom);
-    const int nShare = tabs.GetSize() > 0 ? (tabSqueeze + (int)tabs.GetSize() - 1) / (int)tabs.GetSize() : 0;
+    const int nExcess = std::max(0, nTotal - nRoom);
+    // The looks read the squeeze as a percentage of the names' width: the separators between the tabs grow with it.
+    tabSqueeze = nTotal > 0 ? std::min(100, ::MulDiv(nExcess, 100, nTotal)) : 0;
+    if (nExcess > 0 && tabSqueeze == 0)
+        tabSqueeze = 1;
+    const int nShare = tabs.GetSize() > 0 ? (nExcess + (int)tabs.GetSize() - 1) / (int)tabs.GetSize() : 0;
     int x = nLeft;
     for (int i = 0; i < tabs.GetSize(); i++) {
         const int cx = std::max(kMinTabWidth, widths[i] - nShare);

@@ -39,10 +39,10 @@ inline void PumpAll()
 }
 
 // What the window system costs alone for a popup of a given size, with no library code: a top-level window owned
-// by hOwner, a child filling it and a tooltip window, created, shown topmost and erased (destroyed outside the
-// measured time). Under Wine most of it is the first touch of a new window's pixel memory, which grows with the
-// size.
-inline double BarePopupWindows(HWND hOwner, CSize size)
+// by hOwner, a child filling it and a tooltip window, created, shown topmost and erased, and with bClosed destroyed
+// within the measured time too (a submenu is timed opened and closed), else after it. Under Wine most of it is the
+// first touch of a new window's pixel memory, which grows with the size.
+inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false)
 {
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
     Stopwatch watch;
@@ -55,9 +55,13 @@ inline double BarePopupWindows(HWND hOwner, CSize size)
     ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::UpdateWindow(hTop);
     ::GdiFlush();
-    const double dMs = watch.Seconds() * 1000.0;
+    double dMs = 0;
+    if (!bClosed)
+        dMs = watch.Seconds() * 1000.0;
     ::DestroyWindow(hTip);
     ::DestroyWindow(hTop);
+    if (bClosed)
+        dMs = watch.Seconds() * 1000.0;
     return dMs;
 }
 

@@ -316,34 +316,11 @@ public:
         return dMs;
     }
 
-    // What the window system costs alone for a popup of a given size, with no library code: a top-level window,
-    // a child filling it and a tooltip window, created, shown topmost and erased, and with bClosed destroyed
-    // too (a submenu is timed opened and closed). Under Wine most of it is the first touch of a new window's
-    // pixel memory, which grows with the size.
+    // What the window system costs alone for a popup of a given size (BarePopupWindows).
     double BareWindows(CSize size, bool bClosed)
     {
         MakeMenuOwner();
-        const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
-        Stopwatch watch;
-        HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, 10, 10, size.cx, size.cy, menuOwner.GetSafeHwnd(),
-                                     NULL, AfxGetInstanceHandle(), NULL);
-        HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
-                                       NULL, AfxGetInstanceHandle(), NULL);
-        HWND hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, NULL, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hChild,
-                                     NULL, AfxGetInstanceHandle(), NULL);
-        ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        ::UpdateWindow(hTop);
-        ::GdiFlush();
-        if (bClosed) {
-            ::DestroyWindow(hTip);
-            ::DestroyWindow(hTop);
-        }
-        const double dMs = watch.Seconds() * 1000.0;
-        if (!bClosed) {
-            ::DestroyWindow(hTip);
-            ::DestroyWindow(hTop);
-        }
-        return dMs;
+        return BarePopupWindows(menuOwner.GetSafeHwnd(), size, bClosed);
     }
 
     double SubMenu()

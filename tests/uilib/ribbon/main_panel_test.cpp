@@ -2,6 +2,7 @@
 // through the ribbon's commands, the application button opening the menu, the caption buttons' commands and the
 // backstage panel's page selection.
 #include "UIXDialog.h"
+#include "UIXFrameImpl.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBackstageViewPanel.h"
@@ -604,10 +605,8 @@ TEST_F(BackstagePanel, APageLargerThanTheViewShowsBothScrollBarsAndAWhiteCorner)
     Command(0)->id = ID_TEST_NEW;
     ribbon.SetWindowPos(NULL, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(mainButton.ShowMainMenu());
-    CUIXRibbonBackstageView* pView = NULL;
-    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL && pView == NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild));
+    // The view registers with its library frame.
+    CUIXRibbonBackstageView* pView = frame.GetFrameImpl().backstageView;
     ASSERT_NE(nullptr, pView);
     EXPECT_TRUE(mainButton.IsDroppedDown());
     Pump();
@@ -660,10 +659,8 @@ TEST_F(BackstagePanel, AClickDuringAPageSlideFinishesItAndSelectsOnlyWhatIsStill
     ribbon.backstagePageTransition = CUIXPageTransitionManager::effectSlide;
     ribbon.backstagePageTransitionTime = 5000;
     ASSERT_TRUE(mainButton.ShowMainMenu());
-    CUIXRibbonBackstageView* pView = NULL;
-    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL && pView == NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild));
+    // The view registers with its library frame.
+    CUIXRibbonBackstageView* pView = frame.GetFrameImpl().backstageView;
     ASSERT_NE(nullptr, pView);
     Pump();
     auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewPanel, pView->panel);

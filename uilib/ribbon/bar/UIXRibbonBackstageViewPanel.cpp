@@ -5,6 +5,7 @@
 #include "UIXGlobalData.h"
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonBarDC.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
 
@@ -13,22 +14,6 @@
 IMPLEMENT_DYNCREATE(CUIXRibbonBackstageViewPanel, CUIXRibbonMainPanel)
 
 namespace {
-// A client DC of the ribbon bar with the bar's font selected.
-class BackstageBarDC
-{
-public:
-    explicit BackstageBarDC(CWnd* pBar) : dc(pBar)
-    {
-        CFont* pFont = pBar->GetFont();
-        oldFont = dc.SelectObject(pFont != NULL ? pFont : &g_uixGlobalData.fontRegular);
-    }
-    ~BackstageBarDC() { dc.SelectObject(oldFont); }
-    CClientDC dc;
-
-private:
-    CFont* oldFont;
-};
-
 // The form window of a backstage page; NULL when the page is no form page or its form has no window.
 CWnd* FormWindowOf(CUIXBaseRibbonElement* pPage)
 {
@@ -124,9 +109,9 @@ void CUIXRibbonBackstageViewPanel::RepositionPage()
         return;
     pPage->rect = pageRect;
     {
-        BackstageBarDC dc(pBar);
-        pPage->OnAfterChangeRect(&dc.dc);
-        pageSize = pPage->GetSize(&dc.dc);
+        CUIXRibbonBarDC dc(pBar);
+        pPage->OnAfterChangeRect(dc);
+        pageSize = pPage->GetSize(dc);
     }
     if (pendingElement != NULL)
         RedrawElement(pPage);
@@ -196,8 +181,8 @@ void CUIXRibbonBackstageViewPanel::AdjustScrollBars()
     CUIXRibbonBar* pBar = GetButtonRibbonBar();
     if (nOldVert != vertScrollPos || (nOldHorz != horzScrollPos && mainButton != NULL)) {
         if (pBar != NULL && pBar->GetSafeHwnd() != NULL) {
-            BackstageBarDC dc(pBar);
-            Reposition(&dc.dc, rect);
+            CUIXRibbonBarDC dc(pBar);
+            Reposition(dc, rect);
         }
         if (CWnd* pHost = GetOwnerWnd())
             if (pHost->GetSafeHwnd() != NULL)

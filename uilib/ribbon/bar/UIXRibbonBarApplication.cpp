@@ -42,8 +42,7 @@ void CUIXRibbonBar::SetApplicationButton(CUIXRibbonMainButton* pButton)
 
 BOOL CUIXRibbonBar::CanShowInSearchResults(CUIXBaseRibbonElement* pElement) const
 {
-    if (pElement == NULL || pElement->IsDisabled() || pElement == applicationButton ||
-        pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonMainButton)) ||
+    if (pElement == NULL || pElement->IsDisabled() || pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonMainButton)) ||
         pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonCaptionButton)))
         return FALSE;
     return !pElement->GetText().IsEmpty() || !pElement->toolTip.IsEmpty();

@@ -4,6 +4,7 @@
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonBarDC.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonCmdUI.h"
@@ -26,22 +27,6 @@ constexpr int kBackstageCommandGap = 2;
 // Bottom buttons: grown by this, and this far apart.
 constexpr int kBottomButtonExtra = 3;
 constexpr int kBottomButtonGap = 4;
-
-// A client DC of the ribbon bar with the bar's font selected.
-class RibbonBarDC
-{
-public:
-    explicit RibbonBarDC(CWnd* pBar) : dc(pBar)
-    {
-        CFont* pFont = pBar != NULL ? pBar->GetFont() : NULL;
-        oldFont = dc.SelectObject(pFont != NULL ? pFont : &g_uixGlobalData.fontRegular);
-    }
-    ~RibbonBarDC() { dc.SelectObject(oldFont); }
-    CClientDC dc;
-
-private:
-    CFont* oldFont;
-};
 } // namespace
 
 CUIXRibbonMainPanel::CUIXRibbonMainPanel()
@@ -54,14 +39,6 @@ CUIXRibbonMainPanel::CUIXRibbonMainPanel()
 }
 
 CUIXRibbonMainPanel::~CUIXRibbonMainPanel() = default;
-
-int CUIXRibbonMainPanel::IndexOf(const CUIXBaseRibbonElement* pElement) const
-{
-    for (int i = 0; i < elements.GetSize(); i++)
-        if (elements[i] == pElement)
-            return i;
-    return -1;
-}
 
 int CUIXRibbonMainPanel::GetMenuElementsCount() const
 {
@@ -126,7 +103,7 @@ void CUIXRibbonMainPanel::CopyFrom(CUIXRibbonPanel& src)
     // The copies stand at the source's indices.
     rightElement = NULL;
     if (pSrc->rightElement != NULL) {
-        const int nIndex = pSrc->IndexOf(pSrc->rightElement);
+        const int nIndex = pSrc->GetIndex(pSrc->rightElement);
         if (nIndex < 0 || nIndex >= GetCount())
             AfxThrowInvalidArgException();
         rightElement = elements[nIndex];
@@ -136,7 +113,7 @@ void CUIXRibbonMainPanel::CopyFrom(CUIXRibbonPanel& src)
     }
     searchBox = NULL;
     if (pSrc->searchBox != NULL) {
-        const int nIndex = pSrc->IndexOf(pSrc->searchBox);
+        const int nIndex = pSrc->GetIndex(pSrc->searchBox);
         if (nIndex < 0 || nIndex >= GetCount())
             AfxThrowInvalidArgException();
         searchBox = DYNAMIC_DOWNCAST(CUIXRibbonSearchBox, elements[nIndex]);
@@ -512,9 +489,9 @@ void CUIXRibbonMainPanel::Search(const CString& strText)
     }
 
     {
-        RibbonBarDC dc(pBar);
+        CUIXRibbonBarDC dc(pBar);
         keepFrame = TRUE;
-        Reposition(&dc.dc, rect);
+        Reposition(dc, rect);
         if (pFirst != NULL) {
             highlightedElement = pFirst;
             pFirst->highlighted = TRUE;

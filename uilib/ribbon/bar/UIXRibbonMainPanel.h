@@ -79,7 +79,5 @@ public:
     CRect cornerRect;             // painted white after the elements
 
 protected:
-    // The element list's index of an element, -1.
-    int IndexOf(const CUIXBaseRibbonElement* pElement) const;
     void RemoveSearchResults();
 };

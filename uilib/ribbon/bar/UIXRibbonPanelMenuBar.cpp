@@ -1,8 +1,9 @@
 // The ribbon panel menu bar: construction from a panel or from element copies, size and layout.
 #include "UIXRibbonPanelMenuBar.h"
 
-#include "UIXGlobalData.h"
 #include "UIXBackBuffer.h"
+#include "UIXGlobalData.h"
+#include "UIXRibbonBarDC.h"
 #include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
@@ -40,32 +41,6 @@ END_MESSAGE_MAP()
 
 // Measuring and laying out happen in the ribbon bar's font, in a DC of the ribbon bar's window (the screen's while
 // the ribbon bar has none).
-class CUIXRibbonPanelMenuBar::FontDC
-{
-public:
-    explicit FontDC(CWnd* pRibbonBar)
-        : hwnd(pRibbonBar != NULL ? pRibbonBar->GetSafeHwnd() : NULL)
-    {
-        dc.Attach(::GetDC(hwnd));
-        HFONT hFont = hwnd != NULL ? (HFONT)::SendMessage(hwnd, WM_GETFONT, 0, 0) : NULL;
-        if (hFont == NULL)
-            hFont = (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle();
-        hOldFont = (HFONT)::SelectObject(dc.GetSafeHdc(), hFont);
-    }
-    ~FontDC()
-    {
-        ::SelectObject(dc.GetSafeHdc(), hOldFont);
-        ::ReleaseDC(hwnd, dc.Detach());
-    }
-    CDC* operator->() { return &dc; }
-    operator CDC*() { return &dc; }
-
-private:
-    HWND hwnd;
-    CDC dc;
-    HFONT hOldFont;
-};
-
 CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar() : panel(new CUIXRibbonPanel)
 {
     CommonInit();
@@ -489,7 +464,7 @@ CSize CUIXRibbonPanelMenuBar::CalcSize(BOOL /*bVertDock*/)
     if (category != NULL)
         return categorySize;
     panel->screenWideRow = quickAccessPopup;
-    FontDC dc(ribbonBar);
+    CUIXRibbonBarDC dc(ribbonBar);
 
     if (menuMode) {
         panel->menuMode = TRUE;
@@ -584,7 +559,7 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
         return;
     CRect rectClient;
     GetClientRect(rectClient);
-    FontDC dc(ribbonBar);
+    CUIXRibbonBarDC dc(ribbonBar);
     panel->itemsAboveAndBelow = Resizing;
     if (!IsBackstageView())
         panel->vertScrollPos = ScrollOffset;

@@ -170,6 +170,4 @@ private:
     CPoint GetClientCursorPos() const;
     // Closes the delayed-close button's submenu and makes this bar's popup the active one again.
     void CloseDelayedNow();
-    // The ribbon bar's font (else the regular font) in a client DC of the ribbon bar (else the screen).
-    class FontDC;
 };

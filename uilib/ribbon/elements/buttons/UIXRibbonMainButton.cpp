@@ -6,6 +6,7 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonBarDC.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanelMenu.h"
@@ -66,8 +67,9 @@ void CUIXRibbonMainButton::DrawImage(CDC* pDC, int /*nKind*/, CRect rectImage)
         CRect rectShadow = rectText;
         rectShadow.OffsetRect(1, 1);
         const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+        // Drawing on glass stays on only while the caption and the frame's glass both reach the button.
         CUIXDrawOnGlass glass(CUIXVisualManager::drawingOnGlass && ribbonBar->captionOnGlass &&
-                              ribbonBar->IsTransparentCaption());
+                              ribbonBar->glassFrame);
         CString strLabel = label2010;
         if (CUIXVisualManager::GetInstance()->IsRibbonTextUpperCase())
             strLabel.MakeUpper();
@@ -157,11 +159,8 @@ BOOL CUIXRibbonMainButton::ShowMainMenu()
     pPanel->horzSpacing = CUIXVisualManager::GetInstance()->GetRibbonPanelMargin(pCategory);
     pPanel->mainButton = this;
     {
-        CClientDC dc(pBar);
-        CFont* pFont = pBar->GetFont();
-        CFont* pOldFont = dc.SelectObject(pFont != NULL ? pFont : &g_uixGlobalData.fontRegular);
-        pPanel->RecalcWidths(&dc, 32767);
-        dc.SelectObject(pOldFont);
+        CUIXRibbonBarDC dc(pBar);
+        pPanel->RecalcWidths(dc, 32767);
     }
 
     if (pPanel->IsBackstageView()) {

@@ -1,6 +1,6 @@
 // The ribbon bar's window: the tab row laid out and squeezed, the active page painted (pixels), presses that run
 // elements and activate tabs, a held scroll button repeating on timer 1 until the row ends, caption presses and
-// the system-menu square; and its keyboard mode in a real library frame: Ctrl+F1, Alt with timer 2 and its
+// the system-menu square; context categories under their captions; and its keyboard mode in a real library frame: Ctrl+F1, Alt with timer 2 and its
 // release, F10, key tips narrowed by a first key, and the frame's deactivation taking them down.
 #include "UIXContextMenuManager.h"
 #include "UIXDisableMenuAnimation.h"
@@ -371,6 +371,16 @@ TEST_F(BarContexts, CaptionsArePaintedInTheirColourAndTheirClicksActivate)
                   paper.At(pCaption->rect.left + 1, pCaption->rect.top + 1)) << uiContext;
     }
     EXPECT_NE(paper.At(1, 1), paper.At(ribbon.FindContextCaption(kTable)->rect.left + 1, 1));
+    // In the caption the bar draws for the frame, the same colours.
+    ribbon.replaceFrameCaption = TRUE;
+    ribbon.RecalcLayout();
+    Canvas captioned(600, 160);
+    ribbon.DoPaint(&captioned.dc);
+    SaveCanvasShot(captioned, _T("ribbon_bar_contexts_caption"));
+    const CRect rectTable = ribbon.FindContextCaption(kTable)->rect;
+    EXPECT_EQ(pLook->GetRibbonContextCategoryColor(3), captioned.At(rectTable.left + 1, rectTable.bottom - 2));
+    ribbon.replaceFrameCaption = FALSE;
+    ribbon.RecalcLayout();
 
     // A click on a caption activates its context's first shown category; a double click then minimises.
     CUIXRibbonContextCaption* pTable = ribbon.FindContextCaption(kTable);
@@ -533,10 +543,12 @@ TEST_F(BarKeys, AFirstKeyNarrowsTheTipsAndTheSecondRunsTheElement)
 TEST_F(BarKeys, ContextTabsTakeKeyTips)
 {
     CUIXRibbonCategory* pDesign = ribbon.AddContextCategory(_T("Design\nJD"), _T("Table"), 9, 3);
+    ribbon.AddContextCategory(_T("Format"), _T("Picture"), 7, 1);
     ribbon.ShowContextCategories(9);
+    ribbon.ShowContextCategories(7);
     ribbon.ShowKeyTips(NULL, TRUE);
-    ASSERT_EQ(4, ribbon.keyTips.GetSize());
-    EXPECT_EQ(&pDesign->tab, ribbon.keyTips[3]->GetElement());
+    ASSERT_EQ(5, ribbon.keyTips.GetSize());
+    EXPECT_EQ(&pDesign->tab, ribbon.keyTips[3]->GetElement()) << "the contexts in the order of their categories";
     ASSERT_TRUE(ribbon.TranslateKeyTip('J'));
     EXPECT_EQ(1, ShownTips());
     ASSERT_TRUE(ribbon.TranslateKeyTip('D'));

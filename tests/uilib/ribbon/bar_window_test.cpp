@@ -1,7 +1,8 @@
 // The ribbon bar's window: the tab row laid out and squeezed, the active page painted (pixels), presses that run
 // elements and activate tabs, a held scroll button repeating on timer 1 until the row ends, caption presses and
-// the system-menu square; context categories under their captions; and its keyboard mode in a real library frame: Ctrl+F1, Alt with timer 2 and its
-// release, F10, key tips narrowed by a first key, and the frame's deactivation taking them down.
+// the system-menu square, context categories under their captions; and its keyboard mode in a real library
+// frame: Ctrl+F1, Alt with timer 2 and its release, F10, key tips narrowed by a first key (context tabs too), and
+// the frame's deactivation taking them down.
 #include "UIXContextMenuManager.h"
 #include "UIXDisableMenuAnimation.h"
 #include "UIXPopupMenu.h"

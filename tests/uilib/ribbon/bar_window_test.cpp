@@ -315,6 +315,14 @@ TEST_F(BarContexts, ShownContextsStandAfterTheOrdinaryTabsUnderTheirCaptions)
     EXPECT_EQ(ribbon.captionRect.bottom, home->tab.rect.top);
     EXPECT_EQ(CRect(Context(1)->tab.rect.left, 0, Context(3)->tab.rect.right, ribbon.captionRect.bottom),
               pTable->rect);
+    // The frame's title keeps clear of them: right of them while a third of the caption is left there, else left.
+    const int nRight = pTable->rect.right;
+    const int nBottom = ribbon.captionRect.bottom;
+    ribbon.SetWindowPos(NULL, 0, 0, 2 * nRight, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CRect(nRight, 0, 2 * nRight, nBottom), ribbon.GetCaptionTitleRect());
+    ribbon.SetWindowPos(NULL, 0, 0, nRight + 10, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CRect(0, 0, pPicture->rect.left, nBottom), ribbon.GetCaptionTitleRect());
+    ribbon.SetWindowPos(NULL, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // Hiding a context takes its tabs and caption; the other keeps its place after the ordinary tabs.
     ribbon.replaceFrameCaption = FALSE;

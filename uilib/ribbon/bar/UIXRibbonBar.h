@@ -182,6 +182,8 @@ public:
     virtual void AdjustLayout() override;
     // Draws the whole bar: the caption, the tab row and the active page.
     virtual void DoPaint(CDC* pDC) override;
+    // Where the frame's title goes in the caption the bar draws: clear of the context captions placed there.
+    CRect GetCaptionTitleRect() const;
     // The height of the row of tabs (measured by the last layout).
     int GetTabsHeight() const { return tabRowHeight; }
     // The frame's system menu at the screen point, with SC_CLOSE as its default.

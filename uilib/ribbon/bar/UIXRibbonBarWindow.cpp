@@ -319,6 +319,29 @@ LRESULT CUIXRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM)
 //////////////////////////////////////////////////////////////////////////////
 // Painting
 
+CRect CUIXRibbonBar::GetCaptionTitleRect() const
+{
+    CRect rectTitle = captionRect;
+    int nContextsLeft = rectTitle.right;
+    int nContextsRight = rectTitle.left;
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        const CRect& rect = contextCaptions[i]->rect;
+        if (rect.IsRectEmpty())
+            continue;
+        nContextsLeft = std::min(nContextsLeft, (int)rect.left);
+        nContextsRight = std::max(nContextsRight, (int)rect.right);
+    }
+    if (nContextsRight <= nContextsLeft)
+        return rectTitle;
+    // The title keeps clear of the context captions: right of them while a third of the caption is left there,
+    // else left of them.
+    if ((rectTitle.right - nContextsRight) * 3 >= rectTitle.Width())
+        rectTitle.left = nContextsRight;
+    else
+        rectTitle.right = std::max((int)rectTitle.left, nContextsLeft);
+    return rectTitle;
+}
+
 void CUIXRibbonBar::DoPaint(CDC* pDC)
 {
     CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
@@ -328,7 +351,7 @@ void CUIXRibbonBar::DoPaint(CDC* pDC)
     CFont* pOldFont = pDC->SelectObject(pLook->GetRibbonFont());
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     if (!captionRect.IsRectEmpty())
-        pLook->OnDrawRibbonCaption(pDC, this, captionRect, captionRect);
+        pLook->OnDrawRibbonCaption(pDC, this, captionRect, GetCaptionTitleRect());
     if (activeCategory != NULL)
         activeCategory->OnDraw(pDC);
     for (int i = 0; i < contextCaptions.GetSize(); i++)

@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrs)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrst)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -68,6 +68,8 @@
 //   s. tips       the key tips of the bar's top level shown, and those of the active page's 120 elements, each
 //                 against the floor: as many topmost tool popups of the tips' sizes made and shown with bare
 //                 Win32 calls (goal: 1.5 times the floor at most, both printed)
+//   t. contexts   the bar laid out again with two contexts of two categories shown: the tab row with the context
+//                 tabs grouped under their captions, the unchanged page (goal: 0.5 ms at most)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -1247,6 +1249,13 @@ public:
                 }
             }
         }
+        // Two contexts of two categories each, hidden but for the layout part.
+        for (int c = 0; c < 4; c++) {
+            CString strName;
+            strName.Format(_T("Context tab %d"), c);
+            bar.AddContextCategory(strName, c % 2 == 0 ? _T("Picture tools") : _T("Table tools"), 1 + c % 2,
+                                   1 + c % 2);
+        }
         bar.SetActiveCategory(bar.GetCategory(0));
         frame.ShowWindow(SW_SHOWNORMAL);
         frame.SetForegroundWindow();
@@ -1273,6 +1282,18 @@ public:
         bar.DoPaint(&canvas);
         ::GdiFlush();
         return watch.Seconds() * 1000.0;
+    }
+
+    // The bar laid out again with both contexts shown: the tab row grouped under the captions, the unchanged page.
+    double Contexts()
+    {
+        bar.ShowContextCategories(1);
+        bar.ShowContextCategories(2);
+        Stopwatch watch;
+        bar.RecalcLayout();
+        const double dMs = watch.Seconds() * 1000.0;
+        bar.HideAllContextCategories();
+        return dMs;
     }
 
     // The tips of the target shown (NULL: the top level); their rectangles are kept for the floor.
@@ -1339,7 +1360,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrs", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrst", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -1478,7 +1499,7 @@ int main(int argc, char** argv)
                    (int)bench.moveSize.cx, (int)bench.moveSize.cy, floor);
         }
     }
-    if (parts.find_first_of("rs") != std::string::npos) {
+    if (parts.find_first_of("rst") != std::string::npos) {
         using namespace keytips;
         KeyTipBench bench;
         printf("a ribbon bar of %d categories of %d panels of %d elements in a frame\n", kBarCategories, kBarPanels,
@@ -1486,6 +1507,7 @@ int main(int argc, char** argv)
         using Part = BenchPart<KeyTipBench>;
         const Part all[] = {
             {'r', "bar", 15.0, &KeyTipBench::Bar},
+            {'t', "contexts", 0.5, &KeyTipBench::Contexts},
         };
         RunParts(bench, all, parts, nRounds);
         if (parts.find('s') != std::string::npos) {

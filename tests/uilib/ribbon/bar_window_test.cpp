@@ -1,10 +1,12 @@
 // The ribbon bar's window: the tab row laid out and squeezed, the active page painted (pixels), presses that run
 // elements and activate tabs, a held scroll button repeating on timer 1 until the row ends, caption presses and
-// the system-menu square; and its keyboard mode in a real library frame: Ctrl+F1, Alt with timer 2 and its
-// release, F10, key tips narrowed by a first key, and the frame's deactivation taking them down.
+// the system-menu square, context categories under their captions; and its keyboard mode in a real library
+// frame: Ctrl+F1, Alt with timer 2 and its release, F10, key tips narrowed by a first key (context tabs too), and
+// the frame's deactivation taking them down.
 #include "UIXContextMenuManager.h"
 #include "UIXDisableMenuAnimation.h"
 #include "UIXPopupMenu.h"
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonKeyTip.h"
 
 #include "key_testing.h"
@@ -228,6 +230,194 @@ TEST_F(BarWindow, CaptionPressesMoveTheFrameOrOpenTheSystemMenu)
     EXPECT_EQ(1u, frame.ncPresses.size());
 }
 
+// Two contexts whose categories interleave: Format (7), Design (9), Arrange (7), Layout (9).
+class BarContexts : public BarWindow
+{
+protected:
+    void SetUp() override
+    {
+        BarWindow::SetUp();
+        struct
+        {
+            LPCTSTR name;
+            UINT context;
+        } added[] = {{_T("Format"), kPicture}, {_T("Design\nJD"), kTable}, {_T("Arrange"), kPicture},
+                     {_T("Layout"), kTable}};
+        for (const auto& a : added) {
+            CUIXRibbonCategory* pCategory =
+                ribbon.AddContextCategory(a.name, a.context == kPicture ? _T("Picture") : _T("Table"), a.context,
+                                          a.context == kPicture ? 1 : 3);
+            LoadTestStrips(*pCategory);
+            CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Tools"));
+            pCategory->AddPanel(pPanel);
+            pPanel->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 1));
+        }
+        ribbon.RecalcLayout();
+    }
+    CUIXRibbonCategory* Context(int i) const { return ribbon.GetCategory(3 + i); }
+    static const UINT kPicture = 7;
+    static const UINT kTable = 9;
+};
+
+TEST_F(BarContexts, ShownContextsStandAfterTheOrdinaryTabsUnderTheirCaptions)
+{
+    // Hidden contexts have no tabs, no captions and no band.
+    const int nRow = ribbon.GetTabsHeight();
+    for (int i = 0; i < 4; i++)
+        EXPECT_TRUE(Context(i)->tab.rect.IsRectEmpty()) << i;
+    EXPECT_TRUE(ribbon.FindContextCaption(kPicture)->rect.IsRectEmpty());
+    EXPECT_EQ(0, home->tab.rect.top);
+    EXPECT_FALSE(ribbon.ShowContextCategories(42));
+
+    // Shown: the row keeps a band over the tabs for the captions, each spanning exactly its context's tabs.
+    ASSERT_TRUE(ribbon.ShowContextCategories(kTable));
+    ASSERT_TRUE(ribbon.ShowContextCategories(kPicture));
+    const int nBand = home->tab.rect.top;
+    EXPECT_GT(nBand, 0);
+    EXPECT_EQ(nRow, home->tab.rect.Height());
+    const CRect rectView = ribbon.GetCategory(2)->tab.rect;
+    // In the row: Format, Arrange (the context of the first context category), then Design, Layout.
+    const CUIXRibbonCategory* order[] = {Context(0), Context(2), Context(1), Context(3)};
+    int x = rectView.right;
+    for (const CUIXRibbonCategory* pCategory : order) {
+        EXPECT_EQ(CRect(x, nBand, pCategory->tab.rect.right, nBand + nRow), pCategory->tab.rect)
+            << CStringA(pCategory->GetDisplayName());
+        EXPECT_EQ(pCategory == Context(0) || pCategory == Context(2) ? 1 : 3, pCategory->GetTabColor());
+        x = pCategory->tab.rect.right;
+    }
+    CUIXRibbonContextCaption* pPicture = ribbon.FindContextCaption(kPicture);
+    CUIXRibbonContextCaption* pTable = ribbon.FindContextCaption(kTable);
+    EXPECT_EQ(CRect(Context(0)->tab.rect.left, 0, Context(2)->tab.rect.right, nBand), pPicture->rect);
+    EXPECT_EQ(CRect(Context(1)->tab.rect.left, 0, Context(3)->tab.rect.right, nBand), pTable->rect);
+    EXPECT_EQ(1, pPicture->color);
+    EXPECT_EQ(CString(_T("Table")), pTable->GetText());
+    EXPECT_EQ(nullptr, ribbon.FindContextCaption(42));
+    EXPECT_EQ(CSize(32767, nBand + nRow + home->GetMaxHeight(&canvas.dc)), ribbon.CalcFixedLayout(TRUE, TRUE));
+    // The group of tabs lists the row in order: a tab's neighbours cross into the contexts.
+    ASSERT_EQ(7, ribbon.tabsGroup.GetCount());
+    EXPECT_EQ(&Context(0)->tab, ribbon.tabsGroup.GetButton(3));
+    VARIANT varSelf;
+    varSelf.vt = VT_I4;
+    varSelf.lVal = CHILDID_SELF;
+    VARIANT varEnd;
+    ASSERT_EQ(S_OK, ribbon.GetCategory(2)->tab.accNavigate(NAVDIR_RIGHT, varSelf, &varEnd));
+    ASSERT_EQ(VT_DISPATCH, varEnd.vt);
+    EXPECT_EQ(Context(0)->tab.GetIDispatch(FALSE), varEnd.pdispVal);
+    varEnd.pdispVal->Release();
+    IDispatch* pParent = NULL;
+    ASSERT_EQ(S_OK, Context(3)->tab.get_accParent(&pParent));
+    EXPECT_EQ(ribbon.tabsGroup.GetIDispatch(FALSE), pParent);
+    pParent->Release();
+
+    // With the frame's caption drawn by the bar, the captions stand in it and the tabs right below.
+    ribbon.replaceFrameCaption = TRUE;
+    ribbon.RecalcLayout();
+    EXPECT_EQ(ribbon.captionRect.bottom, home->tab.rect.top);
+    EXPECT_EQ(CRect(Context(1)->tab.rect.left, 0, Context(3)->tab.rect.right, ribbon.captionRect.bottom),
+              pTable->rect);
+    // The frame's title keeps clear of them: right of them while a third of the caption is left there, else left.
+    const int nRight = pTable->rect.right;
+    const int nBottom = ribbon.captionRect.bottom;
+    ribbon.SetWindowPos(NULL, 0, 0, 2 * nRight, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CRect(nRight, 0, 2 * nRight, nBottom), ribbon.GetCaptionTitleRect());
+    ribbon.SetWindowPos(NULL, 0, 0, nRight + 10, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CRect(0, 0, pPicture->rect.left, nBottom), ribbon.GetCaptionTitleRect());
+    ribbon.SetWindowPos(NULL, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // Hiding a context takes its tabs and caption; the other keeps its place after the ordinary tabs.
+    ribbon.replaceFrameCaption = FALSE;
+    EXPECT_TRUE(ribbon.ShowContextCategories(kPicture, FALSE));
+    EXPECT_TRUE(pPicture->rect.IsRectEmpty());
+    EXPECT_TRUE(Context(0)->tab.rect.IsRectEmpty());
+    EXPECT_EQ(rectView.right, Context(1)->tab.rect.left);
+    EXPECT_TRUE(ribbon.HideAllContextCategories());
+    EXPECT_FALSE(ribbon.HideAllContextCategories());
+    EXPECT_EQ(0, home->tab.rect.top);
+    EXPECT_TRUE(pTable->rect.IsRectEmpty());
+}
+
+TEST_F(BarContexts, VisibleContextCaptionsFollowTheCategories)
+{
+    struct Case
+    {
+        BOOL picture, table;
+        int hiddenCategory; // a context category hidden on its own; -1: none
+        std::vector<UINT> expected;
+    } cases[] = {
+        {FALSE, FALSE, -1, {}},
+        {TRUE, FALSE, -1, {kPicture}},             // Format and Arrange: one caption, Design between hidden
+        {FALSE, TRUE, -1, {kTable}},
+        {TRUE, TRUE, -1, {kPicture, kTable, kPicture, kTable}}, // a caption per run of a context
+        {TRUE, TRUE, 1, {kPicture, kTable}},       // Design hidden: Format, Arrange run together
+        {TRUE, TRUE, 0, {kTable, kPicture, kTable}},
+    };
+    for (const Case& c : cases) {
+        ribbon.ShowContextCategories(kPicture, c.picture);
+        ribbon.ShowContextCategories(kTable, c.table);
+        if (c.hiddenCategory >= 0)
+            Context(c.hiddenCategory)->visible = FALSE;
+        CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*> captions;
+        captions.Add(NULL); // emptied first
+        ribbon.GetVisibleContextCaptions(captions);
+        std::vector<UINT> ids;
+        for (int i = 0; i < captions.GetSize(); i++)
+            ids.push_back(captions[i]->contextId);
+        EXPECT_EQ(c.expected, ids) << c.picture << c.table << c.hiddenCategory;
+    }
+}
+
+TEST_F(BarContexts, CaptionsArePaintedInTheirColourAndTheirClicksActivate)
+{
+    ribbon.ShowContextCategories(kPicture);
+    ribbon.ShowContextCategories(kTable);
+    Canvas paper(600, 160);
+    ribbon.DoPaint(&paper.dc);
+    SaveCanvasShot(paper, _T("ribbon_bar_contexts"));
+    CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
+    for (const UINT uiContext : {kPicture, kTable}) {
+        const CUIXRibbonContextCaption* pCaption = ribbon.FindContextCaption(uiContext);
+        EXPECT_EQ(pLook->GetRibbonContextCategoryColor(pCaption->color),
+                  paper.At(pCaption->rect.left + 1, pCaption->rect.top + 1)) << uiContext;
+    }
+    EXPECT_NE(paper.At(1, 1), paper.At(ribbon.FindContextCaption(kTable)->rect.left + 1, 1));
+    // In the caption the bar draws for the frame, the same colours.
+    ribbon.replaceFrameCaption = TRUE;
+    ribbon.RecalcLayout();
+    Canvas captioned(600, 160);
+    ribbon.DoPaint(&captioned.dc);
+    SaveCanvasShot(captioned, _T("ribbon_bar_contexts_caption"));
+    const CRect rectTable = ribbon.FindContextCaption(kTable)->rect;
+    EXPECT_EQ(pLook->GetRibbonContextCategoryColor(3), captioned.At(rectTable.left + 1, rectTable.bottom - 2));
+    ribbon.replaceFrameCaption = FALSE;
+    ribbon.RecalcLayout();
+
+    // A click on a caption activates its context's first shown category; a double click then minimises.
+    CUIXRibbonContextCaption* pTable = ribbon.FindContextCaption(kTable);
+    EXPECT_EQ(pTable, ribbon.HitTest(pTable->rect.CenterPoint()));
+    Click(pTable->rect.CenterPoint());
+    EXPECT_EQ(Context(1), ribbon.GetActiveCategory());
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(pTable->rect.right, pTable->frameRight);
+    EXPECT_EQ(0, ribbon.FindContextCaption(kPicture)->frameRight);
+    Context(1)->visible = FALSE;
+    ASSERT_TRUE(ribbon.SetActiveCategory(home));
+    Click(pTable->rect.CenterPoint());
+    EXPECT_EQ(Context(3), ribbon.GetActiveCategory());
+    ScopedValue<clock_t (*)()> clock(CUIXRibbonTab::ClockProc, [] { return (clock_t)(1000 * CLOCKS_PER_SEC); });
+    Context(3)->activationTime = 0;
+    DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, At(pTable->rect.CenterPoint()));
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideElements, ribbon.hideFlags);
+
+    // Hiding the context of the active page brings the first ordinary page back.
+    Context(3)->ShowElements(TRUE);
+    EXPECT_TRUE(ribbon.ShowContextCategories(kTable, FALSE));
+    EXPECT_EQ(home, ribbon.GetActiveCategory());
+    EXPECT_TRUE(home->IsActive());
+    EXPECT_FALSE(ribbon.ActivateContextCategory(kTable));
+    EXPECT_TRUE(ribbon.ActivateContextCategory(kPicture));
+    EXPECT_EQ(Context(0), ribbon.GetActiveCategory());
+}
+
 // The bar is the frame's ribbon: the frame hands it its keys.
 class BarKeys : public BarWindow
 {
@@ -357,6 +547,22 @@ TEST_F(BarKeys, AFirstKeyNarrowsTheTipsAndTheSecondRunsTheElement)
     EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
     EXPECT_EQ(0, ribbon.keyTips.GetSize());
     EXPECT_TRUE(FocusInFrame());
+}
+
+TEST_F(BarKeys, ContextTabsTakeKeyTips)
+{
+    CUIXRibbonCategory* pDesign = ribbon.AddContextCategory(_T("Design\nJD"), _T("Table"), 9, 3);
+    ribbon.AddContextCategory(_T("Format"), _T("Picture"), 7, 1);
+    ribbon.ShowContextCategories(9);
+    ribbon.ShowContextCategories(7);
+    ribbon.ShowKeyTips(NULL, TRUE);
+    ASSERT_EQ(5, ribbon.keyTips.GetSize());
+    EXPECT_EQ(&pDesign->tab, ribbon.keyTips[3]->GetElement()) << "the contexts in the order of their categories";
+    ASSERT_TRUE(ribbon.TranslateKeyTip('J'));
+    EXPECT_EQ(1, ShownTips());
+    ASSERT_TRUE(ribbon.TranslateKeyTip('D'));
+    EXPECT_EQ(pDesign, ribbon.GetActiveCategory());
+    ribbon.CancelKeyboardMode(TRUE);
 }
 
 TEST(RibbonMenuAnimation, OffWhileMenusOpenFromKeyTipsAndBackAfter)

@@ -1,6 +1,7 @@
 // The quick access toolbar: the commands' key tips by position, the customize button with every command shown
 // (arrow glyph, no keys, the bar's customize menu) and with commands hidden (chevron, "00", "More Buttons", the
 // overflow popup ending with a copy of the button), and its accessible navigation.
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXRibbonTab.h"
@@ -194,10 +195,21 @@ TEST_F(QuickAccess, AccessibleNavigation)
             EXPECT_EQ(c.to, varEnd.lVal) << c.from << " " << c.dir;
         }
     }
-    // Right of the toolbar: the first tab.
+    // Right of the toolbar: the group of tabs, or the first caption of a shown context when there is one.
     ASSERT_EQ(S_OK, Toolbar().accNavigate(NAVDIR_NEXT, varSelf, &varEnd));
     ASSERT_EQ(VT_DISPATCH, varEnd.vt);
-    EXPECT_EQ(bar.GetCategory(0)->tab.GetIDispatch(FALSE), varEnd.pdispVal);
+    EXPECT_EQ(bar.tabsGroup.GetIDispatch(FALSE), varEnd.pdispVal);
+    varEnd.pdispVal->Release();
+    bar.AddContextCategory(_T("Design"), _T("Table"), 9, 3);
+    bar.AddContextCategory(_T("Format"), _T("Picture"), 7, 1);
+    ASSERT_EQ(S_OK, Toolbar().accNavigate(NAVDIR_RIGHT, varSelf, &varEnd));
+    EXPECT_EQ(bar.tabsGroup.GetIDispatch(FALSE), varEnd.pdispVal) << "hidden contexts do not count";
+    varEnd.pdispVal->Release();
+    bar.ShowContextCategories(7);
+    bar.ShowContextCategories(9);
+    ASSERT_EQ(S_OK, Toolbar().accNavigate(NAVDIR_NEXT, varSelf, &varEnd));
+    ASSERT_EQ(VT_DISPATCH, varEnd.vt);
+    EXPECT_EQ(bar.FindContextCaption(9)->GetIDispatch(FALSE), varEnd.pdispVal);
     varEnd.pdispVal->Release();
     // Left of the page: the toolbar's last button.
     ASSERT_EQ(S_OK, bar.GetCategory(0)->accNavigate(NAVDIR_PREVIOUS, varSelf, &varEnd));

@@ -4,6 +4,7 @@
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
@@ -49,6 +50,7 @@ CUIXRibbonBar::CUIXRibbonBar()
       keyTipsEnabled(TRUE), keyTipLevel(-1), keyTipTarget(NULL), keyTipBackTarget(NULL), keyTipPrefix(0)
 {
     tabRowGroup.SetParentRibbonBar(this);
+    tabsGroup.SetParentRibbonBar(this);
     quickAccessToolbar.SetParentRibbonBar(this);
 }
 
@@ -84,6 +86,10 @@ void CUIXRibbonBar::ForceRecalcLayout()
 CUIXRibbonBar::~CUIXRibbonBar()
 {
     RemoveAllKeyTips();
+    // The group only lists the tabs: the categories own them.
+    tabsGroup.buttons.RemoveAll();
+    for (int i = 0; i < contextCaptions.GetSize(); i++)
+        delete contextCaptions[i];
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
     delete mainCategory;
@@ -116,6 +122,97 @@ int CUIXRibbonBar::GetCategoryIndex(const CUIXRibbonCategory* pCategory) const
             return i;
     }
     return -1;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Contexts
+
+CUIXRibbonCategory* CUIXRibbonBar::AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
+                                                      int nColor, UINT uiSmallImagesResID, UINT uiLargeImagesResID)
+{
+    ASSERT(uiContextID != 0);
+    CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID);
+    pCategory->contextId = uiContextID;
+    pCategory->tab.contextColor = nColor;
+    pCategory->visible = FALSE;
+    AddCategory(pCategory);
+    if (FindContextCaption(uiContextID) == NULL) {
+        CUIXRibbonContextCaption* pCaption = new CUIXRibbonContextCaption(lpszContextName, uiContextID, nColor);
+        pCaption->SetParentRibbonBar(this);
+        contextCaptions.Add(pCaption);
+    }
+    return pCategory;
+}
+
+BOOL CUIXRibbonBar::ShowContextCategories(UINT uiContextID, BOOL bShow)
+{
+    BOOL bFound = FALSE;
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (uiContextID != 0 && categories[i]->contextId == uiContextID) {
+            categories[i]->visible = bShow;
+            bFound = TRUE;
+        }
+    }
+    if (!bFound)
+        return FALSE;
+    if (activeCategory != NULL && !activeCategory->visible) {
+        // The active page went with its context: the first ordinary tab shown takes its place.
+        activeCategory->SetActive(FALSE);
+        activeCategory = NULL;
+        for (int i = 0; i < categories.GetSize() && activeCategory == NULL; i++) {
+            CUIXRibbonCategory* pCategory = categories[i];
+            if (pCategory->contextId == 0 && pCategory->visible && !customizationState.IsCategoryHidden(pCategory)) {
+                activeCategory = pCategory;
+                pCategory->SetActive(TRUE);
+            }
+        }
+    }
+    ForceRecalcLayout();
+    return TRUE;
+}
+
+BOOL CUIXRibbonBar::ActivateContextCategory(UINT uiContextID)
+{
+    CUIXRibbonContextCaption* pCaption = FindContextCaption(uiContextID);
+    CUIXRibbonCategory* pCategory = pCaption != NULL ? pCaption->GetFirstShownCategory() : NULL;
+    return pCategory != NULL && SetActiveCategory(pCategory);
+}
+
+BOOL CUIXRibbonBar::HideAllContextCategories()
+{
+    BOOL bHidden = FALSE;
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        const UINT uiContextID = contextCaptions[i]->contextId;
+        for (int j = 0; j < categories.GetSize() && !bHidden; j++)
+            bHidden = categories[j]->contextId == uiContextID && categories[j]->visible;
+    }
+    for (int i = 0; i < contextCaptions.GetSize(); i++)
+        ShowContextCategories(contextCaptions[i]->contextId, FALSE);
+    return bHidden;
+}
+
+CUIXRibbonContextCaption* CUIXRibbonBar::FindContextCaption(UINT uiContextID) const
+{
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        if (contextCaptions[i]->contextId == uiContextID)
+            return contextCaptions[i];
+    }
+    return NULL;
+}
+
+void CUIXRibbonBar::GetVisibleContextCaptions(
+    CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*>& arCaptions) const
+{
+    arCaptions.RemoveAll();
+    UINT uiLastID = 0;
+    for (int i = 0; i < categories.GetSize(); i++) {
+        const UINT uiContextID = categories[i]->contextId;
+        if (!categories[i]->visible || uiContextID == 0 || uiContextID == uiLastID)
+            continue;
+        uiLastID = uiContextID;
+        if (CUIXRibbonContextCaption* pCaption = FindContextCaption(uiContextID))
+            arCaptions.Add(pCaption);
+    }
 }
 
 BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)

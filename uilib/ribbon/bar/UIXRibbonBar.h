@@ -20,6 +20,7 @@ class CUIXRibbonButtonsGroup;
 class CUIXRibbonCaptionButton;
 class CUIXRibbonBackstageViewPanel;
 class CUIXRibbonCategory;
+class CUIXRibbonContextCaption;
 class CUIXRibbonMainButton;
 class CUIXRibbonMainPanel;
 class CUIXRibbonKeyTip;
@@ -130,8 +131,6 @@ public:
     // and choosing one takes it off the toolbar.
     virtual BOOL ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
                                               CUIXRibbonQuickAccessCustomizeButton* pButton);
-    // The tab of the first shown category; NULL.
-    CUIXRibbonTab* GetFirstShownTab() const;
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -139,6 +138,24 @@ public:
     // NULL for an index out of range.
     CUIXRibbonCategory* GetCategory(int nIndex) const;
     int GetCategoryIndex(const CUIXRibbonCategory* pCategory) const;
+    // ---- Contexts -----------------------------------------------------------------------------------------
+    // A category of a context: shown only while its context is, its tab after the ordinary tabs under the
+    // context's caption and tinted with the context's colour (1 to 7). The first category of a context makes its
+    // caption with the context's name and colour. The category starts hidden; the bar owns it.
+    CUIXRibbonCategory* AddContextCategory(LPCTSTR lpszName, LPCTSTR lpszContextName, UINT uiContextID,
+                                           int nColor, UINT uiSmallImagesResID = 0, UINT uiLargeImagesResID = 0);
+    // Shows or hides every category of the context; FALSE when no category has it. Hiding the active category
+    // activates the first ordinary category shown.
+    BOOL ShowContextCategories(UINT uiContextID, BOOL bShow = TRUE);
+    // Makes the context's first shown category the active one; FALSE when it has none shown.
+    BOOL ActivateContextCategory(UINT uiContextID);
+    // Hides the categories of every context; FALSE when none was shown.
+    BOOL HideAllContextCategories();
+    // The first caption of the context; NULL.
+    CUIXRibbonContextCaption* FindContextCaption(UINT uiContextID) const;
+    // The captions of the contexts of the visible categories, in tab order: one per run of categories of a
+    // context.
+    void GetVisibleContextCaptions(CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*>& arCaptions) const;
     // Deactivates the active category, activates this one and lays the bar out again.
     virtual BOOL SetActiveCategory(CUIXRibbonCategory* pCategory);
     // The first element of the id: the bar's own elements, then the categories in order (with bVisibleOnly,
@@ -165,6 +182,8 @@ public:
     virtual void AdjustLayout() override;
     // Draws the whole bar: the caption, the tab row and the active page.
     virtual void DoPaint(CDC* pDC) override;
+    // Where the frame's title goes in the caption the bar draws: clear of the context captions placed there.
+    CRect GetCaptionTitleRect() const;
     // The height of the row of tabs (measured by the last layout).
     int GetTabsHeight() const { return tabRowHeight; }
     // The frame's system menu at the screen point, with SC_CLOSE as its default.
@@ -272,6 +291,11 @@ public:
     CObList elements;
     // The elements at the right end of the tab row; the caption buttons come last.
     CUIXRibbonButtonsGroup tabRowGroup;
+    // One caption per context, in the order the contexts were added; owned.
+    CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*> contextCaptions;
+    // The tabs of the row in their order, for accessibility: a tab's parent and neighbours. It lists the tabs
+    // (the categories own them) and spans them; refilled by every layout of the row.
+    CUIXRibbonButtonsGroup tabsGroup;
     BOOL maximizeMode;
     int captionButtonCount;
     // The user's hidden, renamed, reordered and added tabs and panels.
@@ -320,8 +344,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The tabs of the visible categories that the user has not hidden, in tab order.
+    // The tabs of the visible categories that the user has not hidden, in the row's order: the ordinary tabs
+    // first, then those of each context in the order of its first category.
     void GetShownTabs(CArray<CUIXRibbonTab*, CUIXRibbonTab*>& arTabs) const;
+    // Each shown context's caption over its tabs: in the caption band when the bar draws the frame's caption,
+    // else in a band at the top of the tab row.
+    void LayOutContextCaptions(int nTop, int nBottom);
+    // The band the context captions take at the top of the tab row: none while the bar draws the frame's caption
+    // or no context is shown.
+    int MeasureContextBandHeight(CDC* pDC) const;
     void LayOutTabRow(CDC* pDC, int nTop, int nWidth);
     // The toolbar has commands and no caption to sit in: it takes a row below the ribbon.
     BOOL HasQuickAccessRowBelow() const;

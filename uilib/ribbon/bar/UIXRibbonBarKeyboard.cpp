@@ -213,10 +213,10 @@ void CUIXRibbonBar::ShowKeyTips(CUIXBaseAccessibleObject* pTarget, BOOL bSetFocu
         if (applicationButton != NULL)
             keyTips.Add(new CUIXRibbonKeyTip(applicationButton, FALSE));
         keyTipLevel = 0;
-        for (int i = 0; i < categories.GetSize(); i++) {
-            if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i]))
-                keyTips.Add(new CUIXRibbonKeyTip(&categories[i]->tab, FALSE));
-        }
+        CArray<CUIXRibbonTab*, CUIXRibbonTab*> tabs;
+        GetShownTabs(tabs);
+        for (int i = 0; i < tabs.GetSize(); i++)
+            keyTips.Add(new CUIXRibbonKeyTip(tabs[i], FALSE));
         if (!quickAccessToolbar.rect.IsRectEmpty())
             quickAccessToolbar.AddToKeyTips(keyTips);
         tabRowGroup.AddToKeyTips(keyTips);

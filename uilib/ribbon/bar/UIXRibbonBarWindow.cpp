@@ -8,6 +8,7 @@
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager.h"
 
@@ -20,6 +21,8 @@ const int kTabRowPadding = 5;
 const int kTabTextMargin = 12;
 // A squeezed tab keeps at least this width.
 const int kMinTabWidth = 24;
+// Room above and below a context's name in the band the bar keeps for it over the tab row.
+const int kContextBandPadding = 4;
 // The repeat delay of an element that does not give its own.
 const int kDefaultRepeatDelay = 100;
 
@@ -30,10 +33,44 @@ const int kDefaultRepeatDelay = 100;
 
 void CUIXRibbonBar::GetShownTabs(CArray<CUIXRibbonTab*, CUIXRibbonTab*>& arTabs) const
 {
+    arTabs.RemoveAll();
+    auto shown = [this](const CUIXRibbonCategory* pCategory) {
+        return pCategory->visible && !customizationState.IsCategoryHidden(pCategory);
+    };
     for (int i = 0; i < categories.GetSize(); i++) {
-        if (categories[i]->visible && !customizationState.IsCategoryHidden(categories[i]))
+        if (categories[i]->contextId == 0 && shown(categories[i]))
             arTabs.Add(&categories[i]->tab);
     }
+    // Each context's tabs stand together, the contexts in the order of their first shown category.
+    for (int i = 0; i < categories.GetSize(); i++) {
+        const UINT uiContextID = categories[i]->contextId;
+        if (uiContextID == 0 || !shown(categories[i]))
+            continue;
+        BOOL bPlaced = FALSE;
+        for (int j = 0; j < i && !bPlaced; j++)
+            bPlaced = categories[j]->contextId == uiContextID && shown(categories[j]);
+        if (bPlaced)
+            continue;
+        for (int j = i; j < categories.GetSize(); j++) {
+            if (categories[j]->contextId == uiContextID && shown(categories[j]))
+                arTabs.Add(&categories[j]->tab);
+        }
+    }
+}
+
+int CUIXRibbonBar::MeasureContextBandHeight(CDC* pDC) const
+{
+    if (replaceFrameCaption)
+        return 0;
+    for (int i = 0; i < categories.GetSize(); i++) {
+        if (categories[i]->contextId != 0 && categories[i]->visible &&
+            !customizationState.IsCategoryHidden(categories[i]) && FindContextCaption(categories[i]->contextId)) {
+            TEXTMETRIC tm = {};
+            pDC->GetTextMetrics(&tm);
+            return tm.tmHeight + kContextBandPadding;
+        }
+    }
+    return 0;
 }
 
 int CUIXRibbonBar::MeasureTabRowHeight(CDC* pDC) const
@@ -61,7 +98,7 @@ CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
     CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
     int nHeight = replaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) : 0;
     if ((hideFlags & hideAll) == 0) {
-        nHeight += MeasureTabRowHeight(&dc);
+        nHeight += MeasureTabRowHeight(&dc) + MeasureContextBandHeight(&dc);
         if (hideFlags == 0 && activeCategory != NULL)
             nHeight += MeasurePageHeight(&dc);
         if (HasQuickAccessRowBelow())
@@ -73,19 +110,22 @@ CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
 
 void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
 {
-    tabRowRect.SetRect(0, nTop, nWidth, nTop + tabRowHeight);
+    // Without the frame's caption to hold them, the context captions take a band over the row.
+    const int nBand = MeasureContextBandHeight(pDC);
+    tabRowRect.SetRect(0, nTop, nWidth, nTop + nBand + tabRowHeight);
+    const int nTabsTop = tabRowRect.top + nBand;
     int nLeft = tabRowRect.left;
     if (applicationButton != NULL) {
         CSize size = applicationButton->GetRegularSize(pDC);
         if (size.cx <= 0)
             size.cx = tabRowHeight;
-        applicationButton->rect.SetRect(nLeft, tabRowRect.top, nLeft + size.cx, tabRowRect.bottom);
+        applicationButton->rect.SetRect(nLeft, nTabsTop, nLeft + size.cx, tabRowRect.bottom);
         nLeft = applicationButton->rect.right;
     }
     int nRight = tabRowRect.right;
     if (tabRowGroup.GetCount() > 0) {
         const CSize sizeGroup = tabRowGroup.GetRegularSize(pDC);
-        tabRowGroup.rect.SetRect(nRight - sizeGroup.cx, tabRowRect.top, nRight, tabRowRect.top + sizeGroup.cy);
+        tabRowGroup.rect.SetRect(nRight - sizeGroup.cx, nTabsTop, nRight, nTabsTop + sizeGroup.cy);
         tabRowGroup.rect.OffsetRect(0, std::max(0, (tabRowHeight - (int)sizeGroup.cy) / 2));
         tabRowGroup.OnAfterChangeRect(pDC);
         nRight = tabRowGroup.rect.left;
@@ -120,21 +160,47 @@ void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
         pTab->truncated = cx < widths[i];
         if (x + cx > nRight)
             break;
-        pTab->rect.SetRect(x, tabRowRect.top, x + cx, tabRowRect.bottom);
+        pTab->rect.SetRect(x, nTabsTop, x + cx, tabRowRect.bottom);
         x += cx;
+    }
+    // The group of tabs lists the row's tabs in order and spans those placed.
+    tabsGroup.buttons.RemoveAll();
+    tabsGroup.rect.SetRectEmpty();
+    for (int i = 0; i < tabs.GetSize(); i++) {
+        tabsGroup.buttons.Add(tabs[i]);
+        tabsGroup.rect.UnionRect(tabsGroup.rect, tabs[i]->rect);
+    }
+    if (captionRect.IsRectEmpty())
+        LayOutContextCaptions(tabRowRect.top, nTabsTop);
+    else
+        LayOutContextCaptions(captionRect.top, captionRect.bottom);
+}
+
+void CUIXRibbonBar::LayOutContextCaptions(int nTop, int nBottom)
+{
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        CUIXRibbonContextCaption* pCaption = contextCaptions[i];
+        pCaption->rect.SetRectEmpty();
+        pCaption->frameRight = 0;
+        // The context's tabs stand together in the row: the caption spans the placed ones.
+        CRect rectTabs(0, 0, 0, 0);
+        for (int j = 0; j < categories.GetSize(); j++) {
+            const CUIXRibbonCategory* pCategory = categories[j];
+            if (pCategory->contextId == pCaption->contextId && !pCategory->tab.rect.IsRectEmpty())
+                rectTabs.UnionRect(rectTabs, pCategory->tab.rect);
+        }
+        if (rectTabs.IsRectEmpty() || nBottom <= nTop)
+            continue;
+        pCaption->rect.SetRect(rectTabs.left, nTop, rectTabs.right, nBottom);
+        // The looks frame the active page of a context from the caption's left edge to here.
+        if (activeCategory != NULL && activeCategory->contextId == pCaption->contextId)
+            pCaption->frameRight = rectTabs.right;
     }
 }
 
 BOOL CUIXRibbonBar::HasQuickAccessRowBelow() const
 {
     return !replaceFrameCaption && quickAccessToolbar.GetCommandCount() > 0;
-}
-
-CUIXRibbonTab* CUIXRibbonBar::GetFirstShownTab() const
-{
-    CArray<CUIXRibbonTab*, CUIXRibbonTab*> tabs;
-    GetShownTabs(tabs);
-    return tabs.GetSize() > 0 ? tabs[0] : NULL;
 }
 
 BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
@@ -184,6 +250,9 @@ void CUIXRibbonBar::RecalcLayout()
         tabRowRect.SetRectEmpty();
         for (int i = 0; i < categories.GetSize(); i++)
             categories[i]->tab.rect.SetRectEmpty();
+        for (int i = 0; i < contextCaptions.GetSize(); i++)
+            contextCaptions[i]->rect.SetRectEmpty();
+        tabsGroup.rect.SetRectEmpty();
         tabRowGroup.rect.SetRectEmpty();
         if (applicationButton != NULL)
             applicationButton->rect.SetRectEmpty();
@@ -250,6 +319,29 @@ LRESULT CUIXRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM)
 //////////////////////////////////////////////////////////////////////////////
 // Painting
 
+CRect CUIXRibbonBar::GetCaptionTitleRect() const
+{
+    CRect rectTitle = captionRect;
+    int nContextsLeft = rectTitle.right;
+    int nContextsRight = rectTitle.left;
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        const CRect& rect = contextCaptions[i]->rect;
+        if (rect.IsRectEmpty())
+            continue;
+        nContextsLeft = std::min(nContextsLeft, (int)rect.left);
+        nContextsRight = std::max(nContextsRight, (int)rect.right);
+    }
+    if (nContextsRight <= nContextsLeft)
+        return rectTitle;
+    // The title keeps clear of the context captions: right of them while a third of the caption is left there,
+    // else left of them.
+    if ((rectTitle.right - nContextsRight) * 3 >= rectTitle.Width())
+        rectTitle.left = nContextsRight;
+    else
+        rectTitle.right = std::max((int)rectTitle.left, nContextsLeft);
+    return rectTitle;
+}
+
 void CUIXRibbonBar::DoPaint(CDC* pDC)
 {
     CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
@@ -259,9 +351,11 @@ void CUIXRibbonBar::DoPaint(CDC* pDC)
     CFont* pOldFont = pDC->SelectObject(pLook->GetRibbonFont());
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     if (!captionRect.IsRectEmpty())
-        pLook->OnDrawRibbonCaption(pDC, this, captionRect, captionRect);
+        pLook->OnDrawRibbonCaption(pDC, this, captionRect, GetCaptionTitleRect());
     if (activeCategory != NULL)
         activeCategory->OnDraw(pDC);
+    for (int i = 0; i < contextCaptions.GetSize(); i++)
+        contextCaptions[i]->OnDraw(pDC);
     for (int i = 0; i < categories.GetSize(); i++)
         categories[i]->tab.OnDraw(pDC);
     if (!tabRowGroup.rect.IsRectEmpty())
@@ -298,6 +392,10 @@ CUIXBaseRibbonElement* CUIXRibbonBar::HitTest(CPoint point)
     for (int i = 0; i < categories.GetSize(); i++) {
         if (categories[i]->tab.rect.PtInRect(point))
             return &categories[i]->tab;
+    }
+    for (int i = 0; i < contextCaptions.GetSize(); i++) {
+        if (contextCaptions[i]->rect.PtInRect(point))
+            return contextCaptions[i];
     }
     return NULL;
 }

@@ -5,6 +5,7 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXRibbonChildNavigation.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager.h"
@@ -373,13 +374,14 @@ HRESULT CUIXRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart,
         return S_OK;
     }
     if (bForward && ribbonBar != NULL) {
-        // Right of the toolbar: the first tab of the row.
-        CUIXBaseRibbonElement* pFirstTab = ribbonBar->GetFirstShownTab();
-        if (pFirstTab != NULL) {
-            pvarEndUpAt->vt = VT_DISPATCH;
-            pvarEndUpAt->pdispVal = pFirstTab->GetIDispatch(TRUE);
-            return S_OK;
-        }
+        // Right of the toolbar: the first context caption shown, else the row of tabs.
+        CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*> captions;
+        ribbonBar->GetVisibleContextCaptions(captions);
+        CUIXBaseRibbonElement* pNext = captions.GetSize() > 0 ? (CUIXBaseRibbonElement*)captions[0]
+                                                              : &ribbonBar->tabsGroup;
+        pvarEndUpAt->vt = VT_DISPATCH;
+        pvarEndUpAt->pdispVal = pNext->GetIDispatch(TRUE);
+        return S_OK;
     }
     return S_FALSE;
 }

@@ -266,7 +266,7 @@ HRESULT CUIXRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* 
         CUIXRibbonElementArray quickAccess;
         ribbonBar->quickAccessToolbar.GetVisibleElements(quickAccess);
         CUIXBaseRibbonElement* pNeighbour = quickAccess.GetSize() > 0 ? quickAccess[quickAccess.GetSize() - 1]
-                                                                      : ribbonBar->GetFirstShownTab();
+                                                                      : &ribbonBar->tabsGroup;
         IDispatch* pDispatch = pNeighbour != NULL ? pNeighbour->GetIDispatch(TRUE) : NULL;
         if (pDispatch == NULL)
             return S_FALSE;

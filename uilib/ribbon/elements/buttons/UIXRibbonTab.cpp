@@ -216,9 +216,9 @@ HRESULT CUIXRibbonTab::get_accParent(IDispatch** ppdispParent)
 {
     if (ppdispParent == NULL)
         return E_INVALIDARG;
-    *ppdispParent = NULL;
-    // The bar keeps no group of its tabs yet: there is no parent to name.
-    return S_FALSE;
+    CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
+    *ppdispParent = pBar != NULL ? pBar->tabsGroup.GetIDispatch(TRUE) : NULL;
+    return *ppdispParent != NULL ? S_OK : S_FALSE;
 }
 
 HRESULT CUIXRibbonTab::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild)
@@ -254,11 +254,12 @@ HRESULT CUIXRibbonTab::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarE
         nStep = -1;
     else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT)
         nStep = 1;
-    const int nIndex = pBar->GetCategoryIndex(parentCategory);
-    CUIXRibbonCategory* pNeighbour = nStep != 0 && nIndex >= 0 ? pBar->GetCategory(nIndex + nStep) : NULL;
-    if (pNeighbour == NULL)
+    // The neighbours in the row, context tabs included, as the group of tabs lists them.
+    const CUIXRibbonButtonsGroup& group = pBar->tabsGroup;
+    const int nIndex = group.GetButtonIndex(this);
+    if (nStep == 0 || nIndex < 0 || nIndex + nStep < 0 || nIndex + nStep >= group.GetCount())
         return S_FALSE;
     pvarEndUpAt->vt = VT_DISPATCH;
-    pvarEndUpAt->pdispVal = pNeighbour->tab.GetIDispatch(TRUE);
+    pvarEndUpAt->pdispVal = group.GetButton(nIndex + nStep)->GetIDispatch(TRUE);
     return S_OK;
 }

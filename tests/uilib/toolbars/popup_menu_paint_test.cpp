@@ -19,6 +19,7 @@
 #include "toolbars_test_res.h"
 #include "toolbars_testing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -209,6 +210,57 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
         EXPECT_EQ(0, canvas.Count(kCheckMark));
         EXPECT_GT(canvas.Count(kCheckFrame), 0);
     }
+}
+
+TEST(MenuItemDrawing, UnscaledImagesAreCentredOnceInTheirColumn)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    const double dSavedScale = g_uixGlobalData.dpiScale;
+    const BOOL bSavedDontScale = CUIXToolBar::DontScaleImages;
+    const CSize sizeSavedMenu = CUIXToolBar::MenuImageSize;
+    // At 150% with scaling off, the strip keeps its 16 x 15 images whatever menu image size the column has.
+    g_uixGlobalData.dpiScale = 1.5;
+    CUIXToolBar::DontScaleImages = TRUE;
+    CUIXToolBarImages strip;
+    {
+        Canvas solid(16, 15, kImageColor);
+        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        ASSERT_TRUE(strip.SetImageSize(CSize(16, 15)));
+        ASSERT_GE(strip.AddBitmap(hStrip), 0);
+        ::DeleteObject(hStrip);
+    }
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const CRect row(0, 0, 240, 30);
+    const CSize menuSizes[] = {CSize(16, 15), CSize(24, 24)};
+    for (CSize sizeMenu : menuSizes) {
+        SCOPED_TRACE(testing::Message() << "menu image size " << sizeMenu.cx << " x " << sizeMenu.cy);
+        CUIXToolBar::MenuImageSize = sizeMenu;
+        ASSERT_EQ(sizeMenu, CUIXToolBar::GetMenuImageSize());
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+        item.MenuMode = TRUE;
+        item.Rect = row;
+        UIX_IMAGE_DRAW_STATE state;
+        ASSERT_TRUE(strip.BeginDraw(state));
+        item.DrawMenuItem(&canvas.dc, row, &strip, FALSE, FALSE, TRUE);
+        strip.EndDraw(state);
+        CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < row.Height(); y++)
+            for (int x = 0; x < row.Width(); x++)
+                if (canvas.At(x, y) == kImageColor)
+                    box = CRect(std::min((int)box.left, x), std::min((int)box.top, y), std::max((int)box.right, x + 1),
+                                std::max((int)box.bottom, y + 1));
+        ASSERT_EQ(CSize(16, 15), box.Size());
+        // The column runs from the margin over the menu image width and one more margin; the image sits in its
+        // middle and in the middle of the row, as far off as a pixel of rounding.
+        const int nColumnLeft = nMargin, nColumnRight = nMargin + sizeMenu.cx + nMargin;
+        EXPECT_LE(abs((box.left - nColumnLeft) - (nColumnRight - box.right)), 1);
+        EXPECT_LE(abs((box.top - row.top) - (row.bottom - box.bottom)), 1);
+    }
+    CUIXToolBar::MenuImageSize = sizeSavedMenu;
+    CUIXToolBar::DontScaleImages = bSavedDontScale;
+    g_uixGlobalData.dpiScale = dSavedScale;
 }
 
 TEST(MenuItemDrawing, ALockedBarsChevronItemsDrawFromThatBarsImages)

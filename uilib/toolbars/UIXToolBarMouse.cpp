@@ -132,6 +132,10 @@ CSize CUIXToolBar::GetPaintImageSize(double dScale) const
 
 void CUIXToolBar::PrepareStripForPaint(CUIXToolBarImages& strip, double dScale)
 {
+    // Strips are made at 100%; the first paint at another scale resamples them once and for all, which drops
+    // their derived copies.
+    if (dScale != 1.0 && strip.GetScale() == 1.0 && strip.ScaleSmooth(dScale) && strip.GetScale() != 1.0)
+        strip.derivedFaceColor = (COLORREF)-1;
     // The faded and shadow copies are tinted against the button face: a new face colour needs new copies. A
     // 32-bpp strip casts its shadow through its alpha and keeps no silhouette copy.
     const COLORREF colorFace = g_uixGlobalData.colorButtonFace;
@@ -141,9 +145,6 @@ void CUIXToolBar::PrepareStripForPaint(CUIXToolBarImages& strip, double dScale)
         if (strip.GetBitsPerPixel() < 32)
             strip.CreateDerivedImage(1);
     }
-    // Strips are made at 100%; the first paint at another scale resamples them once and for all.
-    if (dScale != 1.0 && strip.GetScale() == 1.0)
-        strip.ScaleSmooth(dScale);
 }
 
 void CUIXToolBar::DoPaint(CDC* pDCPaint)

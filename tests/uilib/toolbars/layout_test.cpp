@@ -10,6 +10,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
@@ -845,6 +846,11 @@ TEST_F(ToolbarLayoutTest, AStripIsRescaledSmoothlyByThePaintScale)
         EXPECT_EQ(c.image, box.Size());
         EXPECT_LE(abs((box.left - rect.left) - (rect.right - box.right)), 1);
     }
+    // Resampling dropped the faded copy made at 100%; the idle image still fades.
+    CUIXVisualManager::GetInstance()->fadeInactiveImages = TRUE;
+    Canvas faded(rectClient.Width(), rectClient.Height());
+    bar.DoPaint(&faded.dc);
+    EXPECT_TRUE(IsLighter(faded.At(rect.CenterPoint().x, rect.CenterPoint().y), kNormalImage));
 }
 
 namespace {
@@ -945,6 +951,57 @@ TEST_F(ToolbarLayoutTest, CaptionsOnGlassTakeTheColourOfTheirFrameAndState)
     frame->ShowWindow(SW_SHOWNOACTIVATE);
 }
 
+TEST_F(ToolbarLayoutTest, AMenuButtonsArrowOnGlassTurnsWhiteOnAMaximizedFrame)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CGlassTextLook)));
+    CUIXVisualManager::GetInstance();
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, kCmd + 1, _T("Item"));
+    CUIXToolbarMenuButton* pButton = new CUIXToolbarMenuButton(0, menu.GetSafeHmenu(), -1, _T("Menu"));
+    bar.InsertButton(pButton);
+    SetClientWidth(300);
+    ASSERT_TRUE(pButton->ShowArrow);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const COLORREF white = RGB(255, 255, 255);
+
+    struct Case
+    {
+        const char* name;
+        BOOL glass, zoomed, normal;
+        bool whiteArrow;
+    };
+    const Case cases[] = {
+        {"off glass", FALSE, TRUE, TRUE, false},
+        {"on glass, maximized", TRUE, TRUE, TRUE, true},
+        {"on glass, not maximized", TRUE, FALSE, TRUE, false},
+        {"on glass, maximized, not normal", TRUE, TRUE, FALSE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->ShowWindow(c.zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
+        CGlassTextLook::normalState = c.normal;
+        bar.SendMessage(UIXM_ONSETCONTROLAERO, c.glass);
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        bar.DoPaint(&canvas.dc);
+        const CRect rectArrow = pButton->ArrowRect;
+        ASSERT_FALSE(rectArrow.IsRectEmpty());
+        int nWhite = 0, nOther = 0;
+        for (int y = rectArrow.top; y < rectArrow.bottom; y++)
+            for (int x = rectArrow.left; x < rectArrow.right; x++) {
+                COLORREF pixel = canvas.At(x, y);
+                nWhite += pixel == white;
+                nOther += pixel != white && pixel != kFaces[0];
+            }
+        EXPECT_EQ(c.whiteArrow, nWhite > 0);
+        EXPECT_EQ(c.whiteArrow, nOther == 0) << "a dark glyph otherwise";
+    }
+    bar.SendMessage(UIXM_ONSETCONTROLAERO, FALSE);
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 // With UIX_SCREENSHOT_DIR set, a short docked bar of the library's own look (images of the test resource, the
 // first button hot, the last ones hidden into the chevron) is written there as toolbar_layout.bmp.
 TEST_F(ToolbarLayoutTest, Picture)
@@ -967,4 +1024,26 @@ TEST_F(ToolbarLayoutTest, Picture)
     bar.DoPaint(&canvas.dc);
     canvas.Save(CString(szFolder) + _T("\\toolbar_layout.bmp"));
     EXPECT_FALSE(bar.CustomizeButton->HiddenButtons.IsEmpty());
+
+    // The same images on a bar loaded at 150%, idle images faded, the first button hot: toolbar_150.bmp.
+    PaintSettingsScope settings;
+    g_uixGlobalData.dpiScale = 1.5;
+    g_uixGlobalData.dpiScalingOn = TRUE;
+    CUIXVisualManager::GetInstance()->fadeInactiveImages = TRUE;
+    CUIXToolBar scaled;
+    ASSERT_TRUE(scaled.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 102));
+    ASSERT_TRUE(scaled.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    scaled.LockedImages.alwaysUseFaded = TRUE;
+    for (int i = 0; i < 3; i++)
+        scaled.InsertButton(new CUIXToolbarButton(kCmd + i, i));
+    scaled.SetWindowPos(NULL, 0, 0, 4 * scaled.GetColumnWidth(), scaled.GetRowHeight() + 4,
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    CPoint ptHot = CRect(scaled.GetButton(0)->Rect).CenterPoint();
+    scaled.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptHot.x, ptHot.y));
+    scaled.GetClientRect(rectClient);
+    Canvas picture(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    scaled.DoPaint(&picture.dc);
+    picture.Save(CString(szFolder) + _T("\\toolbar_150.bmp"));
+    EXPECT_EQ(1.5, scaled.LockedImages.GetScale());
+    scaled.DestroyWindow();
 }

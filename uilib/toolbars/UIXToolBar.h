@@ -604,6 +604,12 @@ private:
     // Painting and mouse helpers.
     struct PaintStrips;
     PaintStrips ChoosePaintStrips();
+    // The scale images are painted at: 1.0 when the bar's images are not scaled, else the display scale.
+    double GetPaintScale() const;
+    // The size images are painted at for the scale.
+    CSize GetPaintImageSize(double dScale) const;
+    // Before a strip is drawn: its derived copies follow the button-face colour and it takes the paint scale.
+    static void PrepareStripForPaint(CUIXToolBarImages& strip, double dScale);
     CUIXToolBarImages* ChooseButtonStrip(const PaintStrips& strips, CUIXToolbarButton* pButton, int iIndex,
                                          BOOL bHighlighted, BOOL bDisabled, BOOL& bDisabledImages);
     void ReleaseCaptureToSaved();

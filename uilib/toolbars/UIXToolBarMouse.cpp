@@ -4,6 +4,7 @@
 
 #include "UIXControlBar.h"
 #include "UIXCustomizeButton.h"
+#include "UIXDrawOnGlass.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
@@ -113,8 +114,43 @@ CUIXToolBarImages* CUIXToolBar::ChooseButtonStrip(const PaintStrips& strips, CUI
     return strips.Normal;
 }
 
+double CUIXToolBar::GetPaintScale() const
+{
+    const BOOL bDontScale = Locked ? LockedDontScale : DontScaleImages;
+    return bDontScale ? 1.0 : g_uixGlobalData.GetDisplayScale();
+}
+
+CSize CUIXToolBar::GetPaintImageSize(double dScale) const
+{
+    CSize size = MenuMode ? MenuImageSize : GetImageSize();
+    if (dScale == 1.0)
+        return size; // an unset menu size (-1, -1) draws a strip at its own size
+    if (MenuMode && size == CSize(-1, -1))
+        size = dScale > 1.0 && LargeIconsAllowed ? DefaultImageSize : GetImageSize();
+    return CSize((int)(size.cx * dScale + 0.5), (int)(size.cy * dScale + 0.5));
+}
+
+void CUIXToolBar::PrepareStripForPaint(CUIXToolBarImages& strip, double dScale)
+{
+    // Strips are made at 100%; the first paint at another scale resamples them once and for all, which drops
+    // their derived copies.
+    if (dScale != 1.0 && strip.GetScale() == 1.0 && strip.ScaleSmooth(dScale) && strip.GetScale() != 1.0)
+        strip.derivedFaceColor = (COLORREF)-1;
+    // The faded and shadow copies are tinted against the button face: a new face colour needs new copies. A
+    // 32-bpp strip casts its shadow through its alpha and keeps no silhouette copy.
+    const COLORREF colorFace = g_uixGlobalData.colorButtonFace;
+    if (strip.derivedFaceColor != colorFace) {
+        strip.derivedFaceColor = colorFace;
+        strip.CreateDerivedImage(0);
+        if (strip.GetBitsPerPixel() < 32)
+            strip.CreateDerivedImage(1);
+    }
+}
+
 void CUIXToolBar::DoPaint(CDC* pDCPaint)
 {
+    // Texts and glyphs keep their alpha on a bar that lies on glass.
+    CUIXDrawOnGlass glass(IsAeroMode());
     CRect rectClip;
     pDCPaint->GetClipBox(rectClip);
     CRect rectClient;
@@ -136,25 +172,38 @@ void CUIXToolBar::DoPaint(CDC* pDCPaint)
         }
     } saved = {pDC, bBuffered ? pDC->SaveDC() : 0};
 
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     if (GetStyle() & TBSTYLE_TRANSPARENT)
         Impl.DrawParentBackground(pDC);
     else
-        CUIXVisualManager::GetInstance()->OnFillBarBackground(pDC, this, rectClient, rectClip, FALSE);
+        pManager->OnFillBarBackground(pDC, this, rectClient, rectClip, FALSE);
     DrawBackgroundExtras(pDC);
     pDC->SetTextColor(g_uixGlobalData.colorButtonText);
     pDC->SetBkMode(TRANSPARENT);
 
     PaintStrips strips = ChoosePaintStrips();
     const BOOL bDrawImages = HasImages(strips.Normal);
-    CSize sizeImage = MenuMode ? MenuImageSize : GetImageSize();
-    if (MenuMode && sizeImage.cx == -1)
-        sizeImage = GetImageSize();
+    const double dScale = GetPaintScale();
+    const CSize sizeImage = GetPaintImageSize(dScale);
     UIX_IMAGE_DRAW_STATE drawState;
-    drawState.useLightCopy = CUIXVisualManager::GetInstance()->IsLightImageMode();
+    drawState.useLightCopy = pManager->IsLightImageMode();
     CUIXToolBarImages* pStrip = bDrawImages ? strips.Normal : NULL;
-    if (pStrip != NULL && !pStrip->BeginDraw(drawState, sizeImage.cx, sizeImage.cy))
-        return; // the background only
+    if (pStrip != NULL) {
+        PrepareStripForPaint(*pStrip, dScale);
+        if (!pStrip->BeginDraw(drawState, sizeImage.cx, sizeImage.cy, pManager->fadeInactiveImages))
+            return; // the background only
+    }
     CFont* pOldFont = SelectLayoutFont(pDC, bHorz);
+    // A bar with idle images of its own shows them as they are, not faded once more; the look gets its
+    // setting back when the paint ends.
+    struct FadeSetting
+    {
+        CUIXVisualManager* manager;
+        BOOL saved;
+        ~FadeSetting() { manager->fadeInactiveImages = saved; }
+    } fade = {pManager, pManager->fadeInactiveImages};
+    if (HasImages(strips.Inactive))
+        pManager->fadeInactiveImages = FALSE;
 
     int i = 0;
     for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL; i++) {
@@ -185,7 +234,8 @@ void CUIXToolBar::DoPaint(CDC* pDCPaint)
             if (pChosen != pStrip && pChosen != NULL) {
                 pStrip->EndDraw(drawState);
                 pStrip = pChosen;
-                pStrip->BeginDraw(drawState, sizeImage.cx, sizeImage.cy);
+                PrepareStripForPaint(*pStrip, dScale);
+                pStrip->BeginDraw(drawState, sizeImage.cx, sizeImage.cy, pManager->fadeInactiveImages);
             }
         }
         DrawButton(pDC, pButton, bDrawImages ? pStrip : NULL, bHighlighted, bDisabledImages);

@@ -5,10 +5,12 @@
 #include "UIXCustomizeButton.h"
 #include "UIXGlobalData.h"
 #include "UIXReBar.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
@@ -650,6 +652,356 @@ TEST_F(ToolbarLayoutTest, PaintChoosesFacesAndStrips)
     CUIXVisualManager::SetManagerClass(NULL);
 }
 
+namespace {
+
+// A strip of three 16 x 15 images of 24 bits in one colour; with a second colour the left half of each image
+// has that one. Faded copies are made at this depth too.
+void FillTrueColorStrip(CUIXToolBarImages& images, COLORREF color, COLORREF colorLeft = (COLORREF)-1)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = 16 * 3;
+    bmi.bmiHeader.biHeight = -15;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 24;
+    void* pBits = NULL;
+    HBITMAP hStrip = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    ASSERT_NE((HBITMAP)NULL, hStrip);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dc, hStrip);
+        dc.FillSolidRect(0, 0, 16 * 3, 15, color);
+        if (colorLeft != (COLORREF)-1)
+            for (int i = 0; i < 3; i++)
+                dc.FillSolidRect(16 * i, 0, 8, 15, colorLeft);
+        ::SelectObject(dc, hOld);
+    }
+    images.alwaysUseFaded = TRUE;
+    ASSERT_TRUE(images.SetImageSize(CSize(16, 15)));
+    ASSERT_GE(images.AddBitmap(hStrip, TRUE), 0);
+    ::DeleteObject(hStrip);
+    ASSERT_EQ(24, images.GetBitsPerPixel());
+}
+
+// Lighter in every channel and not the same: the faded form of a colour.
+bool IsLighter(COLORREF faded, COLORREF color)
+{
+    return faded != color && GetRValue(faded) >= GetRValue(color) && GetGValue(faded) >= GetGValue(color) &&
+           GetBValue(faded) >= GetBValue(color);
+}
+
+// Restores the look's fade setting, the display scale and the face colour a test changed.
+struct PaintSettingsScope
+{
+    PaintSettingsScope()
+        : dpiScale(g_uixGlobalData.dpiScale), dpiScalingOn(g_uixGlobalData.dpiScalingOn),
+          face(g_uixGlobalData.colorButtonFace), win7(g_uixGlobalData.isWin7OrLater)
+    {
+    }
+    ~PaintSettingsScope()
+    {
+        g_uixGlobalData.dpiScale = dpiScale;
+        g_uixGlobalData.dpiScalingOn = dpiScalingOn;
+        g_uixGlobalData.colorButtonFace = face;
+        g_uixGlobalData.isWin7OrLater = win7;
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+    double dpiScale;
+    BOOL dpiScalingOn;
+    COLORREF face;
+    BOOL win7;
+};
+
+} // namespace
+
+TEST_F(ToolbarLayoutTest, IdleImagesFadeOnlyWithoutIdleImagesOfTheBarsOwn)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFaceLook)));
+    CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
+    bar.Locked = TRUE;
+    FillTrueColorStrip(bar.LockedImages, kNormalImage);
+    for (int i = 0; i < 2; i++)
+        bar.InsertButton(new CUIXToolbarButton(kCmd + i, i));
+    SetClientWidth(200);
+    Send(WM_MOUSEMOVE, 0, Center(0));
+    ASSERT_EQ(0, bar.HotIndex);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+
+    struct Case
+    {
+        const char* name;
+        BOOL fade, idleStrip;
+        COLORREF idleColor; // -1: the faded normal image
+    };
+    const Case cases[] = {
+        {"no fade", FALSE, FALSE, kNormalImage},
+        {"fade", TRUE, FALSE, (COLORREF)-1},
+        {"fade over the bar's idle images", TRUE, TRUE, kInactiveImage},
+        {"idle images without fade", FALSE, TRUE, kInactiveImage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.LockedInactiveImages.Clear();
+        if (c.idleStrip)
+            FillTrueColorStrip(bar.LockedInactiveImages, kInactiveImage);
+        pLook->fadeInactiveImages = c.fade;
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        bar.DoPaint(&canvas.dc);
+        EXPECT_EQ(c.fade, pLook->fadeInactiveImages) << "the paint gives the look its setting back";
+        const CPoint ptHot = Center(0), ptIdle = Center(1);
+        EXPECT_EQ(kNormalImage, canvas.At(ptHot.x, ptHot.y)) << "the hot button is never faded";
+        if (c.idleColor == (COLORREF)-1)
+            EXPECT_TRUE(IsLighter(canvas.At(ptIdle.x, ptIdle.y), kNormalImage));
+        else
+            EXPECT_EQ(c.idleColor, canvas.At(ptIdle.x, ptIdle.y));
+    }
+}
+
+TEST_F(ToolbarLayoutTest, FadedCopiesFollowTheButtonFaceColour)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFaceLook)));
+    CUIXVisualManager::GetInstance()->fadeInactiveImages = TRUE;
+    // The left half of the image has the face colour, which fading leaves as it is.
+    const COLORREF kFirstFace = RGB(100, 100, 100), kSecondFace = RGB(90, 110, 130);
+    g_uixGlobalData.colorButtonFace = kFirstFace;
+    bar.Locked = TRUE;
+    FillTrueColorStrip(bar.LockedImages, kNormalImage, kFirstFace);
+    bar.InsertButton(new CUIXToolbarButton(kCmd, 0));
+    SetClientWidth(200);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const CRect rect = bar.GetButton(0)->Rect;
+    const CPoint ptLeft(rect.CenterPoint().x - 4, rect.CenterPoint().y), ptRight(ptLeft.x + 8, ptLeft.y);
+
+    Canvas first(rectClient.Width(), rectClient.Height());
+    bar.DoPaint(&first.dc);
+    EXPECT_EQ(kFirstFace, bar.LockedImages.derivedFaceColor);
+    EXPECT_EQ(kFirstFace, first.At(ptLeft.x, ptLeft.y));
+    EXPECT_TRUE(IsLighter(first.At(ptRight.x, ptRight.y), kNormalImage));
+
+    // Under another face colour the copy is made anew: the old face colour is now image and fades.
+    g_uixGlobalData.colorButtonFace = kSecondFace;
+    Canvas second(rectClient.Width(), rectClient.Height());
+    bar.DoPaint(&second.dc);
+    EXPECT_EQ(kSecondFace, bar.LockedImages.derivedFaceColor);
+    EXPECT_TRUE(IsLighter(second.At(ptLeft.x, ptLeft.y), kFirstFace));
+    EXPECT_EQ(first.At(ptRight.x, ptRight.y), second.At(ptRight.x, ptRight.y));
+}
+
+TEST_F(ToolbarLayoutTest, AStripIsRescaledSmoothlyByThePaintScale)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFaceLook)));
+    CUIXVisualManager::GetInstance();
+    bar.Locked = TRUE;
+    bar.SetLockedSizes(CSize(40, 36), CSize(16, 15));
+    FillTrueColorStrip(bar.LockedImages, kNormalImage);
+    bar.InsertButton(new CUIXToolbarButton(kCmd, 1));
+    SetClientWidth(200, 36);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const CRect rect = bar.GetButton(0)->Rect;
+    ASSERT_EQ(40, rect.Width());
+
+    struct Case
+    {
+        const char* name;
+        double scale;
+        BOOL dontScale;
+        CSize image;
+    };
+    // 15 x 1.5 = 22.5 rounds to 23. A bar whose images are not scaled keeps the strip as it is.
+    const Case cases[] = {
+        {"unscaled bar", 1.5, TRUE, CSize(16, 15)},
+        {"150%", 1.5, FALSE, CSize(24, 23)},
+        {"stays rescaled once", 1.5, FALSE, CSize(24, 23)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_uixGlobalData.dpiScale = c.scale;
+        g_uixGlobalData.dpiScalingOn = TRUE;
+        bar.LockedDontScale = c.dontScale;
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        bar.DoPaint(&canvas.dc);
+        EXPECT_EQ(c.image, bar.LockedImages.GetImageSize());
+        EXPECT_EQ(c.dontScale ? 1.0 : c.scale, bar.LockedImages.GetScale());
+        // The image's pixels, read back: a box of the new size centred on the button.
+        CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++) {
+                COLORREF pixel = canvas.At(x, y);
+                if (abs(GetRValue(pixel) - GetRValue(kNormalImage)) > 2 ||
+                    abs(GetGValue(pixel) - GetGValue(kNormalImage)) > 2 ||
+                    abs(GetBValue(pixel) - GetBValue(kNormalImage)) > 2)
+                    continue;
+                n++;
+                box.UnionRect(box.left == INT_MAX ? CRect(x, y, x + 1, y + 1) : box, CRect(x, y, x + 1, y + 1));
+            }
+        EXPECT_EQ(c.image.cx * c.image.cy, n);
+        EXPECT_EQ(c.image, box.Size());
+        EXPECT_LE(abs((box.left - rect.left) - (rect.right - box.right)), 1);
+    }
+    // Resampling dropped the faded copy made at 100%; the idle image still fades.
+    CUIXVisualManager::GetInstance()->fadeInactiveImages = TRUE;
+    Canvas faded(rectClient.Width(), rectClient.Height());
+    bar.DoPaint(&faded.dc);
+    EXPECT_TRUE(IsLighter(faded.At(rect.CenterPoint().x, rect.CenterPoint().y), kNormalImage));
+}
+
+namespace {
+
+const COLORREF kOwnTextColor = RGB(10, 20, 30);
+
+// A look that records the colours texts on glass are asked in, and answers a chosen normal-state query.
+class CGlassTextLook : public CFaceLook
+{
+    DECLARE_DYNCREATE(CGlassTextLook)
+public:
+    BOOL OnDrawTextOnGlass(CDC*, CString, CRect, DWORD, int nGlowSize, COLORREF clrText) override
+    {
+        colors.push_back(clrText);
+        glows.push_back(nGlowSize);
+        return TRUE;
+    }
+    BOOL IsButtonStateNormal(CUIXToolbarButton*, int) override { return normalState; }
+    COLORREF GetToolbarButtonTextColor(CUIXToolbarButton*, int) override { return kOwnTextColor; }
+
+    static std::vector<COLORREF> colors;
+    static std::vector<int> glows;
+    static BOOL normalState;
+};
+IMPLEMENT_DYNCREATE(CGlassTextLook, CFaceLook)
+std::vector<COLORREF> CGlassTextLook::colors;
+std::vector<int> CGlassTextLook::glows;
+BOOL CGlassTextLook::normalState = TRUE;
+
+class COwnColorButton : public CUIXToolbarButton
+{
+public:
+    COwnColorButton(UINT uiCmd) : CUIXToolbarButton(uiCmd, -1, _T("Own")) {}
+    BOOL HasOwnTextColor() const override { return TRUE; }
+};
+
+} // namespace
+
+TEST_F(ToolbarLayoutTest, CaptionsOnGlassTakeTheColourOfTheirFrameAndState)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CGlassTextLook)));
+    CUIXVisualManager::GetInstance();
+    CUIXToolbarButton* pButton = new CUIXToolbarButton(kCmd, -1, _T("Go"));
+    pButton->ShowText = TRUE;
+    bar.InsertButton(pButton);
+    SetClientWidth(300);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+
+    struct Case
+    {
+        const char* name;
+        BOOL glass, zoomed, win7, disabled, normal, own;
+        int expected; // -1: drawn without glass
+    };
+    const COLORREF white = RGB(255, 255, 255), silver = RGB(192, 192, 192), black = 0, gray = RGB(128, 128, 128);
+    const Case cases[] = {
+        {"off glass", FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, -1},
+        {"normal", TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, (int)black},
+        {"disabled", TRUE, FALSE, FALSE, TRUE, TRUE, FALSE, (int)gray},
+        {"maximized", TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, (int)white},
+        {"maximized, disabled", TRUE, TRUE, FALSE, TRUE, TRUE, FALSE, (int)silver},
+        {"maximized, not normal", TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, (int)black},
+        {"maximized, not normal, disabled", TRUE, TRUE, FALSE, TRUE, FALSE, FALSE, (int)gray},
+        {"maximized on a newer system", TRUE, TRUE, TRUE, FALSE, TRUE, FALSE, (int)black},
+        {"own colour", TRUE, TRUE, FALSE, FALSE, TRUE, TRUE, (int)kOwnTextColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.own != (bar.GetButton(0) != pButton)) {
+            bar.RemoveAllButtons();
+            pButton = c.own ? new COwnColorButton(kCmd) : new CUIXToolbarButton(kCmd, -1, _T("Go"));
+            pButton->ShowText = TRUE;
+            bar.InsertButton(pButton);
+            bar.AdjustLocations();
+        }
+        pButton->SetStyle(c.disabled ? TBBS_DISABLED : 0);
+        frame->ShowWindow(c.zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
+        ASSERT_EQ(!!c.zoomed, !!frame->IsZoomed());
+        g_uixGlobalData.isWin7OrLater = c.win7;
+        CGlassTextLook::normalState = c.normal;
+        bar.SendMessage(UIXM_ONSETCONTROLAERO, c.glass);
+        CGlassTextLook::colors.clear();
+        CGlassTextLook::glows.clear();
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        bar.DoPaint(&canvas.dc);
+        EXPECT_FALSE(CUIXVisualManager::drawingOnGlass) << "the paint's glass scope ends with it";
+        if (c.expected < 0) {
+            EXPECT_TRUE(CGlassTextLook::colors.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, CGlassTextLook::colors.size());
+        EXPECT_EQ((COLORREF)c.expected, CGlassTextLook::colors[0]);
+        EXPECT_EQ(10, CGlassTextLook::glows[0]);
+    }
+    bar.SendMessage(UIXM_ONSETCONTROLAERO, FALSE);
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+TEST_F(ToolbarLayoutTest, AMenuButtonsArrowOnGlassTurnsWhiteOnAMaximizedFrame)
+{
+    PaintSettingsScope settings;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CGlassTextLook)));
+    CUIXVisualManager::GetInstance();
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, kCmd + 1, _T("Item"));
+    CUIXToolbarMenuButton* pButton = new CUIXToolbarMenuButton(0, menu.GetSafeHmenu(), -1, _T("Menu"));
+    bar.InsertButton(pButton);
+    SetClientWidth(300);
+    ASSERT_TRUE(pButton->ShowArrow);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const COLORREF white = RGB(255, 255, 255);
+
+    struct Case
+    {
+        const char* name;
+        BOOL glass, zoomed, normal;
+        bool whiteArrow;
+    };
+    const Case cases[] = {
+        {"off glass", FALSE, TRUE, TRUE, false},
+        {"on glass, maximized", TRUE, TRUE, TRUE, true},
+        {"on glass, not maximized", TRUE, FALSE, TRUE, false},
+        {"on glass, maximized, not normal", TRUE, TRUE, FALSE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->ShowWindow(c.zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNOACTIVATE);
+        CGlassTextLook::normalState = c.normal;
+        bar.SendMessage(UIXM_ONSETCONTROLAERO, c.glass);
+        Canvas canvas(rectClient.Width(), rectClient.Height());
+        bar.DoPaint(&canvas.dc);
+        const CRect rectArrow = pButton->ArrowRect;
+        ASSERT_FALSE(rectArrow.IsRectEmpty());
+        int nWhite = 0, nOther = 0;
+        for (int y = rectArrow.top; y < rectArrow.bottom; y++)
+            for (int x = rectArrow.left; x < rectArrow.right; x++) {
+                COLORREF pixel = canvas.At(x, y);
+                nWhite += pixel == white;
+                nOther += pixel != white && pixel != kFaces[0];
+            }
+        EXPECT_EQ(c.whiteArrow, nWhite > 0);
+        EXPECT_EQ(c.whiteArrow, nOther == 0) << "a dark glyph otherwise";
+    }
+    bar.SendMessage(UIXM_ONSETCONTROLAERO, FALSE);
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 // With UIX_SCREENSHOT_DIR set, a short docked bar of the library's own look (images of the test resource, the
 // first button hot, the last ones hidden into the chevron) is written there as toolbar_layout.bmp.
 TEST_F(ToolbarLayoutTest, Picture)
@@ -672,4 +1024,26 @@ TEST_F(ToolbarLayoutTest, Picture)
     bar.DoPaint(&canvas.dc);
     canvas.Save(CString(szFolder) + _T("\\toolbar_layout.bmp"));
     EXPECT_FALSE(bar.CustomizeButton->HiddenButtons.IsEmpty());
+
+    // The same images on a bar loaded at 150%, idle images faded, the first button hot: toolbar_150.bmp.
+    PaintSettingsScope settings;
+    g_uixGlobalData.dpiScale = 1.5;
+    g_uixGlobalData.dpiScalingOn = TRUE;
+    CUIXVisualManager::GetInstance()->fadeInactiveImages = TRUE;
+    CUIXToolBar scaled;
+    ASSERT_TRUE(scaled.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 102));
+    ASSERT_TRUE(scaled.LoadToolBar(IDR_TEST_TOOLBAR, 0, 0, TRUE));
+    scaled.LockedImages.alwaysUseFaded = TRUE;
+    for (int i = 0; i < 3; i++)
+        scaled.InsertButton(new CUIXToolbarButton(kCmd + i, i));
+    scaled.SetWindowPos(NULL, 0, 0, 4 * scaled.GetColumnWidth(), scaled.GetRowHeight() + 4,
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    CPoint ptHot = CRect(scaled.GetButton(0)->Rect).CenterPoint();
+    scaled.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptHot.x, ptHot.y));
+    scaled.GetClientRect(rectClient);
+    Canvas picture(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    scaled.DoPaint(&picture.dc);
+    picture.Save(CString(szFolder) + _T("\\toolbar_150.bmp"));
+    EXPECT_EQ(1.5, scaled.LockedImages.GetScale());
+    scaled.DestroyWindow();
 }

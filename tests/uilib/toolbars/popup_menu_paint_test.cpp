@@ -19,6 +19,7 @@
 #include "toolbars_test_res.h"
 #include "toolbars_testing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -171,6 +172,29 @@ public:
 };
 IMPLEMENT_DYNCREATE(CFramedRowLook, CRowLook)
 
+// A strip of one image of the size in one colour.
+void FillSolidStrip(CUIXToolBarImages& strip, CSize size, COLORREF color)
+{
+    Canvas solid(size.cx, size.cy, color);
+    HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    ASSERT_TRUE(strip.SetImageSize(size));
+    ASSERT_GE(strip.AddBitmap(hStrip), 0);
+    ::DeleteObject(hStrip);
+}
+
+// Draws a menu row showing image 0 of the strip, prepared for it, into the canvas.
+void DrawImageRow(Canvas& canvas, CUIXToolBarImages& strip, const CRect& row, UINT nStyle, BOOL bHighlight)
+{
+    CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
+    item.Style = nStyle;
+    item.MenuMode = TRUE;
+    item.Rect = row;
+    UIX_IMAGE_DRAW_STATE state;
+    ASSERT_TRUE(strip.BeginDraw(state));
+    item.DrawMenuItem(&canvas.dc, row, &strip, FALSE, bHighlight, TRUE);
+    strip.EndDraw(state);
+}
+
 } // namespace
 
 TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
@@ -179,13 +203,7 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
     LookScope look(RUNTIME_CLASS(CFramedRowLook));
     const CSize sizeImage = CUIXToolBar::GetMenuImageSize();
     CUIXToolBarImages strip;
-    {
-        Canvas solid(sizeImage.cx, sizeImage.cy, kImageColor);
-        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-        ASSERT_TRUE(strip.SetImageSize(sizeImage));
-        ASSERT_GE(strip.AddBitmap(hStrip), 0);
-        ::DeleteObject(hStrip);
-    }
+    FillSolidStrip(strip, sizeImage, kImageColor);
     const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
     const CRect row(0, 0, 240, 22);
     const int yImage = (row.Height() - sizeImage.cy) / 2;
@@ -194,14 +212,7 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
     for (BOOL bHighlight : {FALSE, TRUE}) {
         SCOPED_TRACE(bHighlight ? "highlighted" : "plain");
         Canvas canvas(row.Width(), row.Height(), kPaper);
-        CUIXToolbarMenuButton item(34000, NULL, 0, _T("Item"));
-        item.Style = TBBS_CHECKED;
-        item.MenuMode = TRUE;
-        item.Rect = row;
-        UIX_IMAGE_DRAW_STATE state;
-        ASSERT_TRUE(strip.BeginDraw(state));
-        item.DrawMenuItem(&canvas.dc, row, &strip, FALSE, bHighlight, TRUE);
-        strip.EndDraw(state);
+        DrawImageRow(canvas, strip, row, TBBS_CHECKED, bHighlight);
         // The face shows between the frame's edge and the image; the image lies on it.
         EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage - 1));
         EXPECT_EQ(kFrameFace, canvas.At(xImage + 1, yImage + sizeImage.cy));
@@ -209,6 +220,45 @@ TEST(MenuItemDrawing, ACheckedRowsImageLiesOnTheFramesFace)
         EXPECT_EQ(0, canvas.Count(kCheckMark));
         EXPECT_GT(canvas.Count(kCheckFrame), 0);
     }
+}
+
+TEST(MenuItemDrawing, UnscaledImagesAreCentredOnceInTheirColumn)
+{
+    CommandImagesScope images;
+    LookScope look(RUNTIME_CLASS(CRowLook));
+    const double dSavedScale = g_uixGlobalData.dpiScale;
+    const BOOL bSavedDontScale = CUIXToolBar::DontScaleImages;
+    const CSize sizeSavedMenu = CUIXToolBar::MenuImageSize;
+    // At 150% with scaling off, the strip keeps its 16 x 15 images whatever menu image size the column has.
+    g_uixGlobalData.dpiScale = 1.5;
+    CUIXToolBar::DontScaleImages = TRUE;
+    CUIXToolBarImages strip;
+    FillSolidStrip(strip, CSize(16, 15), kImageColor);
+    const int nMargin = CUIXVisualManager::GetInstance()->GetMenuImageMargin();
+    const CRect row(0, 0, 240, 30);
+    const CSize menuSizes[] = {CSize(16, 15), CSize(24, 24)};
+    for (CSize sizeMenu : menuSizes) {
+        SCOPED_TRACE(testing::Message() << "menu image size " << sizeMenu.cx << " x " << sizeMenu.cy);
+        CUIXToolBar::MenuImageSize = sizeMenu;
+        ASSERT_EQ(sizeMenu, CUIXToolBar::GetMenuImageSize());
+        Canvas canvas(row.Width(), row.Height(), kPaper);
+        DrawImageRow(canvas, strip, row, 0, FALSE);
+        CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (int y = 0; y < row.Height(); y++)
+            for (int x = 0; x < row.Width(); x++)
+                if (canvas.At(x, y) == kImageColor)
+                    box = CRect(std::min((int)box.left, x), std::min((int)box.top, y), std::max((int)box.right, x + 1),
+                                std::max((int)box.bottom, y + 1));
+        ASSERT_EQ(CSize(16, 15), box.Size());
+        // The column runs from the margin over the menu image width and one more margin; the image sits in its
+        // middle and in the middle of the row, as far off as a pixel of rounding.
+        const int nColumnLeft = nMargin, nColumnRight = nMargin + sizeMenu.cx + nMargin;
+        EXPECT_LE(abs((box.left - nColumnLeft) - (nColumnRight - box.right)), 1);
+        EXPECT_LE(abs((box.top - row.top) - (row.bottom - box.bottom)), 1);
+    }
+    CUIXToolBar::MenuImageSize = sizeSavedMenu;
+    CUIXToolBar::DontScaleImages = bSavedDontScale;
+    g_uixGlobalData.dpiScale = dSavedScale;
 }
 
 TEST(MenuItemDrawing, ALockedBarsChevronItemsDrawFromThatBarsImages)
@@ -220,13 +270,8 @@ TEST(MenuItemDrawing, ALockedBarsChevronItemsDrawFromThatBarsImages)
     CUIXToolBar locked;
     locked.Locked = TRUE;
     CUIXToolBarImages shared;
-    for (auto strip : {std::make_pair(&locked.LockedImages, kImageColor), std::make_pair(&shared, kLabelFill)}) {
-        Canvas solid(sizeImage.cx, sizeImage.cy, strip.second);
-        HBITMAP hStrip = (HBITMAP)::CopyImage(solid.bitmap.GetSafeHandle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-        ASSERT_TRUE(strip.first->SetImageSize(sizeImage));
-        ASSERT_GE(strip.first->AddBitmap(hStrip), 0);
-        ::DeleteObject(hStrip);
-    }
+    FillSolidStrip(locked.LockedImages, sizeImage, kImageColor);
+    FillSolidStrip(shared, sizeImage, kLabelFill);
     CUIXPopupMenuBar chevronItems;
     const CRect row(0, 0, 240, 22);
     for (BOOL bRelated : {FALSE, TRUE}) {

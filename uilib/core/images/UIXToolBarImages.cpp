@@ -39,6 +39,7 @@ void DeleteBitmap(HBITMAP& hBitmap)
 
 CUIXToolBarImages::CUIXToolBarImages()
     : mapTo3dColors(TRUE), checkPremultiplied(FALSE), alwaysUseFaded(FALSE), createMask(TRUE), fadePercent(130),
+      derivedFaceColor((COLORREF)-1),
       imageSize(16, 15), unscaledImageSize(0, 0), drawSize(0, 0), strip(NULL), fadedCopy(NULL), shadowCopy(NULL),
       lightCopy(NULL), fromUserFile(FALSE), modified(FALSE), imageCount(0), resourceIds(10),
       resourceInstances(10), resourceFirstIndex(10), stretching(FALSE),

@@ -146,6 +146,9 @@ public:
     BOOL alwaysUseFaded;
     BOOL createMask;
     int fadePercent;
+    // The button-face colour the faded and shadow copies were made for; -1 before anyone asked. An owner that
+    // follows the face colour compares it, sets it and then rebuilds the copies with CreateDerivedImage.
+    COLORREF derivedFaceColor;
 
 protected:
     static void SetUpShared();

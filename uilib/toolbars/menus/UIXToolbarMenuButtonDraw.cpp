@@ -365,6 +365,15 @@ BOOL CUIXToolbarMenuButton::DrawMenuImage(CDC* pDC, const CRect& rectImage, CUIX
         FillInterior(pDC, *pRectFrame, bHighlight, TRUE);
     CSize sizeImage = CUIXToolBar::GetMenuImageSize();
     CPoint ptOffset((rectImage.Width() - sizeImage.cx) / 2, (rectImage.Height() - sizeImage.cy) / 2);
+    if (pTool == NULL && g_uixGlobalData.dpiScale != 1.0 && CUIXToolBar::DontScaleImages) {
+        // Unscaled images keep the size the strip draws them at, which may be smaller than the menu image size
+        // the centring above counted: they are centred on their own size, once.
+        CSize sizeStrip = pStrip->GetDrawSize();
+        if (sizeStrip.cx <= 0 || sizeStrip.cy <= 0)
+            sizeStrip = pStrip->GetImageSize();
+        ptOffset.x += std::max(0, (int)(sizeImage.cx - sizeStrip.cx) / 2);
+        ptOffset.y += std::max(0, (int)(sizeImage.cy - sizeStrip.cy) / 2);
+    }
     if (pTool != NULL) {
         pTool->DrawToolIcon(pDC, rectImage);
     } else {
@@ -491,13 +500,14 @@ void CUIXToolbarMenuButton::DrawToolbarButton(CDC* pDC, const CRect& rect, CUIXT
             pManager->OnDrawMenuButtonBorder(pDC, this, rectSplit, bHighlight || bPressed ? 1 : 0);
         }
         int nColorKind = pManager->IsDroppedMenuButtonPressed(this, bHighlight, bPressed, bDisabled);
-        if (OnGlass) {
+        const BOOL bGlass = CUIXVisualManager::drawingOnGlass;
+        if (bGlass) {
             CFrameWnd* pFrame = ParentWnd != NULL ? ParentWnd->GetTopLevelFrame() : NULL;
             if (pFrame != NULL && pFrame->IsZoomed() &&
                 pManager->IsButtonStateNormal(this, bHighlight || bPressed))
                 nColorKind = UIX_GLYPH_WHITE;
         }
-        CUIXMenuGlyphs::DrawCentered(pDC, bHorz ? 0 : 1, rectArrow, nColorKind, OnGlass ? CSize(0, 0) : sizeArrow);
+        CUIXMenuGlyphs::DrawCentered(pDC, bHorz ? 0 : 1, rectArrow, nColorKind, bGlass ? CSize(0, 0) : sizeArrow);
         ArrowRect = rectArrow;
     }
 

@@ -103,6 +103,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1003,12 +1004,48 @@ public:
     void PostNcDestroy() override {}
 };
 
-// One popup measured: its milliseconds and the window size the floor repeats.
+// One popup measured: its milliseconds, the window size the floor repeats and the class names of the windows it
+// made.
 struct Opened
 {
     double ms = 0;
     CSize size;
+    std::string windows;
 };
+
+// The windows of the thread: its top-level windows and all their descendants.
+std::set<HWND> ThreadWindows()
+{
+    std::set<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        reinterpret_cast<std::set<HWND>*>(lParam)->insert(hWnd);
+        ::EnumChildWindows(hWnd, [](HWND hChild, LPARAM lChild) -> BOOL {
+            reinterpret_cast<std::set<HWND>*>(lChild)->insert(hChild);
+            return TRUE;
+        }, lParam);
+        return TRUE;
+    }, (LPARAM)&windows);
+    return windows;
+}
+
+// The class names of the windows not among those before.
+std::string NewWindowClasses(const std::set<HWND>& before)
+{
+    std::string classes;
+    for (HWND hWnd : ThreadWindows()) {
+        if (before.count(hWnd) != 0)
+            continue;
+        TCHAR szClass[64] = {};
+        ::GetClassName(hWnd, szClass, 64);
+        CString strClass(szClass);
+        // The library's registered classes carry their styles and brushes in the name: the kind is enough.
+        if (strClass.Left(4) == _T("Afx:"))
+            strClass = _T("Afx");
+        classes += classes.empty() ? "" : ", ";
+        classes += CStringA(strClass).GetString();
+    }
+    return classes;
+}
 
 class PopupBench
 {
@@ -1065,9 +1102,10 @@ public:
 
     double Collapsed()
     {
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         CUIXPopupMenu* pPopup = collapsedPanel->ShowPopup();
-        return Record(collapsedOpened, Painted(pPopup, watch));
+        return Record(collapsedOpened, Painted(pPopup, watch, before));
     }
 
     double SubMenu()
@@ -1076,9 +1114,10 @@ public:
         if (pMenu == NULL)
             return 0;
         CUIXRibbonButton* pItem = DYNAMIC_DOWNCAST(CUIXRibbonButton, pMenu->bar.panel->GetElement(kSubMenuEvery));
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         pItem->OnShowPopupMenu();
-        const Opened opened = Painted(pItem->popupMenu, watch, FALSE);
+        const Opened opened = Painted(pItem->popupMenu, watch, before, FALSE);
         pMenu->DestroyWindow();
         PumpAll();
         return Record(subMenuOpened, opened);
@@ -1094,7 +1133,8 @@ public:
                 return 0;
         }
         CUIXRibbonPanelMenuBar& bar = moveMenu->bar;
-        bar.startCursor = CPoint(-1, -1);
+        // The pointer has moved since the popup opened: the moves are the user's, not the system's.
+        bar.startCursor = bar.InitialCursorPos = CPoint(-1, -1);
         moveItem = moveItem % (kSubMenuEvery - 1) + 1;
         const CRect rectItem = bar.panel->GetElement(moveItem)->rect;
         moveRects[0] = moveRects[1];
@@ -1146,13 +1186,15 @@ private:
     // The element's drop-down opened, painted and closed again.
     Opened Open(CUIXBaseRibbonElement& element)
     {
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         element.OnShowPopupMenu();
-        return Painted(element.popupMenu, watch);
+        return Painted(element.popupMenu, watch, before);
     }
-    // The time since the watch started once the popup and its bar painted; the popup is destroyed afterwards
-    // unless asked to stay.
-    static Opened Painted(CUIXPopupMenu* pPopup, Stopwatch& watch, BOOL bDestroy = TRUE)
+    // The time since the watch started once the popup and its bar painted, and the windows made since before;
+    // the popup is destroyed afterwards unless asked to stay.
+    static Opened Painted(CUIXPopupMenu* pPopup, Stopwatch& watch, const std::set<HWND>& before,
+                          BOOL bDestroy = TRUE)
     {
         Opened opened;
         if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL) {
@@ -1166,6 +1208,7 @@ private:
         CRect rectPopup;
         pPopup->GetWindowRect(rectPopup);
         opened.size = rectPopup.Size();
+        opened.windows = NewWindowClasses(before);
         if (bDestroy) {
             pPopup->DestroyWindow();
             PumpAll();
@@ -1181,6 +1224,7 @@ private:
     static double Record(Opened& kept, const Opened& opened)
     {
         kept.size = opened.size;
+        kept.windows = opened.windows;
         return opened.ms;
     }
 
@@ -1208,8 +1252,8 @@ void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench:
     for (int i = 0; i < nRounds; i++)
         floor = std::min(floor, bench.BareFloor(opened.size));
     ReportPart(name, best, floor * dRatioGoal);
-    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms)\n", (int)opened.size.cx,
-           (int)opened.size.cy, floor);
+    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms; the popup's windows: %s)\n",
+           (int)opened.size.cx, (int)opened.size.cy, floor, opened.windows.c_str());
 }
 
 } // namespace popups

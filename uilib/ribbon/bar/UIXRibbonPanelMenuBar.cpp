@@ -105,6 +105,7 @@ void CUIXRibbonPanelMenuBar::CommonInit()
     autoRepeatRect.SetRectEmpty();
     startCursor = CPoint(-1, -1);
     accHitIndex = -1;
+    batchRedraws = FALSE;
     ToolTip = NULL;
     // Ribbon popups have no image column of their own.
     NoImageGutter = TRUE;
@@ -267,9 +268,12 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    // The toolbar's own tooltip makes room for the ribbon's.
-    CUIXToolTipFactory::DeleteToolTip(ToolTip);
-    CreateRibbonToolTip();
+    // The toolbar made its tooltip with the styles the ribbon's wants: the ribbon's tool goes on that one rather
+    // than on a second window made after the first is destroyed.
+    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+        AddRibbonTool();
+    else
+        CreateRibbonToolTip();
     if (panel != NULL && (panel->paletteButton != NULL || IsBackstageView())) {
         vertScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kVertScrollBarId);
         panel->vertScrollBar = &vertScrollBar;

@@ -1054,6 +1054,7 @@ public:
     {
         // Popups open at once: the animation is not what is measured.
         CUIXPopupMenu::AnimationType = 0;
+        if (getenv("XP_NOSHADOW")) CUIXPopupMenu::MenuShadows = FALSE;
         // Popups open only inside a frame, which they tell that a popup is up.
         host.Create(AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_BTNFACE + 1)), _T("Popups"), WS_OVERLAPPEDWINDOW,
                     CRect(20, 20, 840, 200));
@@ -1172,6 +1173,11 @@ public:
     }
 
     double BareFloor(CSize size) { return BarePopupWindows(host.GetSafeHwnd(), size); }
+    // The same with the popup's layered shadow window.
+    double BareShadowedFloor(CSize size)
+    {
+        return BarePopupWindows(host.GetSafeHwnd(), size, false, CUIXVisualManager::GetInstance()->menuShadowDepth);
+    }
 
     Opened galleryOpened, dropDownOpened, collapsedOpened, subMenuOpened;
     CSize moveSize;
@@ -1245,15 +1251,20 @@ private:
 void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench::*run)(), const Opened& opened,
                         double dRatioGoal, int nRounds)
 {
-    double best = 1e9;
-    for (int i = 0; i < nRounds; i++)
-        best = std::min(best, (bench.*run)());
+    // The rounds alternate with those of the floors, so that all see the same load of a shared machine.
+    double best = (bench.*run)();
     double floor = 1e9;
-    for (int i = 0; i < nRounds; i++)
+    double shadowed = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        best = std::min(best, (bench.*run)());
         floor = std::min(floor, bench.BareFloor(opened.size));
+        shadowed = std::min(shadowed, bench.BareShadowedFloor(opened.size));
+    }
     ReportPart(name, best, floor * dRatioGoal);
-    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms; the popup's windows: %s)\n",
-           (int)opened.size.cx, (int)opened.size.cy, floor, opened.windows.c_str());
+    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms, %.1f times; with a bare "
+           "layered shadow window as well: %.3f ms, %.1f times; the popup's windows: %s)\n",
+           (int)opened.size.cx, (int)opened.size.cy, floor, best / floor, shadowed, best / shadowed,
+           opened.windows.c_str());
 }
 
 } // namespace popups

@@ -1,10 +1,8 @@
 // The ribbon panel menu bar: construction from a panel or from element copies, size and layout.
 #include "UIXRibbonPanelMenuBar.h"
 
-#include "UIXBackBuffer.h"
 #include "UIXGlobalData.h"
 #include "UIXRibbonBarDC.h"
-#include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
@@ -288,8 +286,9 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (pRibbonBar->keyTipLevel >= 0)
             hasKeyTips = showKeyTipsWhenIdle = TRUE;
     }
-    // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
-    ::GetCursorPos(&startCursor);
+    // Moves are ignored until the cursor leaves the place where it stood when the popup opened, which the popup
+    // bar has just read.
+    startCursor = InitialCursorPos;
     return 0;
 }
 
@@ -576,17 +575,13 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
     panel->itemsAboveAndBelow = FALSE;
 }
 
-void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
+void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)
 {
-    CRect rectClip;
-    pDCPaint->GetClipBox(rectClip);
+    // The bar's paint handler already draws into a buffer kept between paints: a second one here would only copy
+    // the same pixels once more.
     CRect rectClient;
     GetClientRect(rectClient);
-    // One buffer kept between paints: a popup's repaint pays no new bitmap.
-    static CUIXBackBuffer buffer;
-    CUIXMemDC memDC(*pDCPaint, rectClip, buffer);
-    CDC* pDC = &memDC.GetDC();
-    pDC->IntersectClipRect(rectClip);
+    const int nSavedDC = pDC->SaveDC();
     CUIXRibbonBar* pRibbonBar = GetRibbonBar();
     HFONT hFont = pRibbonBar->GetSafeHwnd() != NULL ? (HFONT)pRibbonBar->SendMessage(WM_GETFONT) : NULL;
     if (hFont == NULL)
@@ -611,4 +606,5 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
         panel->DoPaint(pDC);
     }
     ::SelectObject(pDC->GetSafeHdc(), hOldFont);
+    pDC->RestoreDC(nSavedDC);
 }

@@ -1013,18 +1013,26 @@ struct Opened
     std::string windows;
 };
 
+// Adds the window to the set at lParam.
+BOOL CALLBACK AddWindowToSet(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::set<HWND>*>(lParam)->insert(hWnd);
+    return TRUE;
+}
+
+// Adds the top-level window and all its descendants to the set at lParam.
+BOOL CALLBACK AddWindowTreeToSet(HWND hWnd, LPARAM lParam)
+{
+    AddWindowToSet(hWnd, lParam);
+    ::EnumChildWindows(hWnd, &AddWindowToSet, lParam);
+    return TRUE;
+}
+
 // The windows of the thread: its top-level windows and all their descendants.
 std::set<HWND> ThreadWindows()
 {
     std::set<HWND> windows;
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
-        reinterpret_cast<std::set<HWND>*>(lParam)->insert(hWnd);
-        ::EnumChildWindows(hWnd, [](HWND hChild, LPARAM lChild) -> BOOL {
-            reinterpret_cast<std::set<HWND>*>(lChild)->insert(hChild);
-            return TRUE;
-        }, lParam);
-        return TRUE;
-    }, (LPARAM)&windows);
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AddWindowTreeToSet, (LPARAM)&windows);
     return windows;
 }
 

@@ -197,6 +197,7 @@ TEST_F(PopupInput, AMovePaintsTheItemLeftAndTheItemEnteredBeforeItReturns)
     EXPECT_EQ(0, changedIn(*opened, *onOpen, pFind->rect)) << "the item left looks as it did";
     EXPECT_GT(changedIn(*opened, *onOpen, pOpen->rect), 0) << "the item entered shows its highlight";
     EXPECT_EQ(0, PixelsARepaintChanges(bar)) << "nothing is left for a later paint";
+    SaveWindowShot(*popup, _T("ribbon_popup_highlight"));
 }
 
 TEST_F(PopupInput, InCustomizeModeTheOldSubmenuClosesAtOnce)

@@ -51,7 +51,9 @@
 //                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
 //                 the floor at most, both printed)
 // Ribbon popups, without opening animation, each against the floor of the same windows made bare: a top-level
-// window of the popup's size, a child filling it and a tooltip window, created, shown and erased:
+// window of the popup's size, a child filling it and a tooltip window, created, shown and erased (rounds of the
+// library and the floor alternate; a second floor adds a bare layered shadow window, and the classes of the
+// windows the popup made are listed):
 //   g. gallery    a gallery of 60 icons of 32 x 32 opening its drop-down: icons copied, laid out in 4 columns
 //                 beside the scroll bar and painted (goal: 2 times the floor at most)
 //   i. dropdown   a button's drop-down of 200 items, 20 of them with submenus: copied, laid out as menu items and

@@ -38,14 +38,48 @@ inline void PumpAll()
         AfxPumpMessage();
 }
 
+// A layered tool window of the size, offset by nDepth from (10, 10), given a 32-bit image with alpha and shown
+// without activation: the bare cost of a popup's drop shadow.
+inline HWND BareShadowWindow(HWND hOwner, CSize size, int nDepth, const CString& strClass)
+{
+    HWND hShadow = ::CreateWindowEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, strClass, NULL, WS_POPUP, 10 + nDepth,
+                                    10 + nDepth, size.cx, size.cy, hOwner, NULL, AfxGetInstanceHandle(), NULL);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    if (pBits != NULL)
+        memset(pBits, 0x40, (size_t)size.cx * size.cy * 4);
+    POINT ptSource = {0, 0};
+    POINT ptDest = {10 + nDepth, 10 + nDepth};
+    SIZE sizeShadow = {size.cx, size.cy};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::UpdateLayeredWindow(hShadow, NULL, &ptDest, &sizeShadow, hMem, &ptSource, 0, &blend, ULW_ALPHA);
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(NULL, hScreen);
+    ::SetWindowPos(hShadow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return hShadow;
+}
+
 // What the window system costs alone for a popup of a given size, with no library code: a top-level window owned
 // by hOwner, a child filling it and a tooltip window, created, shown topmost and erased, and with bClosed destroyed
-// within the measured time too (a submenu is timed opened and closed), else after it. Under Wine most of it is the
-// first touch of a new window's pixel memory, which grows with the size.
-inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false)
+// within the measured time too (a submenu is timed opened and closed), else after it; with nShadowDepth, a
+// layered shadow window of the popup's size that far down and right as well. Under Wine most of it is the first
+// touch of a new window's pixel memory, which grows with the size.
+inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false, int nShadowDepth = 0)
 {
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
     Stopwatch watch;
+    HWND hShadow = nShadowDepth > 0 ? BareShadowWindow(hOwner, size, nShadowDepth, strClass) : NULL;
     HWND hTop = ::CreateWindowEx(0, strClass, NULL, WS_POPUP, 10, 10, size.cx, size.cy, hOwner, NULL,
                                  AfxGetInstanceHandle(), NULL);
     HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
@@ -60,6 +94,8 @@ inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false)
         dMs = watch.Seconds() * 1000.0;
     ::DestroyWindow(hTip);
     ::DestroyWindow(hTop);
+    if (hShadow != NULL)
+        ::DestroyWindow(hShadow);
     if (bClosed)
         dMs = watch.Seconds() * 1000.0;
     return dMs;

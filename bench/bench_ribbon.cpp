@@ -51,7 +51,9 @@
 //                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
 //                 the floor at most, both printed)
 // Ribbon popups, without opening animation, each against the floor of the same windows made bare: a top-level
-// window of the popup's size, a child filling it and a tooltip window, created, shown and erased:
+// window of the popup's size, a child filling it and a tooltip window, created, shown and erased (rounds of the
+// library and the floor alternate; a second floor adds a bare layered shadow window, and the classes of the
+// windows the popup made are listed):
 //   g. gallery    a gallery of 60 icons of 32 x 32 opening its drop-down: icons copied, laid out in 4 columns
 //                 beside the scroll bar and painted (goal: 2 times the floor at most)
 //   i. dropdown   a button's drop-down of 200 items, 20 of them with submenus: copied, laid out as menu items and
@@ -105,6 +107,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1005,12 +1008,56 @@ public:
     void PostNcDestroy() override {}
 };
 
-// One popup measured: its milliseconds and the window size the floor repeats.
+// One popup measured: its milliseconds, the window size the floor repeats and the class names of the windows it
+// made.
 struct Opened
 {
     double ms = 0;
     CSize size;
+    std::string windows;
 };
+
+// Adds the window to the set at lParam.
+BOOL CALLBACK AddWindowToSet(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::set<HWND>*>(lParam)->insert(hWnd);
+    return TRUE;
+}
+
+// Adds the top-level window and all its descendants to the set at lParam.
+BOOL CALLBACK AddWindowTreeToSet(HWND hWnd, LPARAM lParam)
+{
+    AddWindowToSet(hWnd, lParam);
+    ::EnumChildWindows(hWnd, &AddWindowToSet, lParam);
+    return TRUE;
+}
+
+// The windows of the thread: its top-level windows and all their descendants.
+std::set<HWND> ThreadWindows()
+{
+    std::set<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &AddWindowTreeToSet, (LPARAM)&windows);
+    return windows;
+}
+
+// The class names of the windows not among those before.
+std::string NewWindowClasses(const std::set<HWND>& before)
+{
+    std::string classes;
+    for (HWND hWnd : ThreadWindows()) {
+        if (before.count(hWnd) != 0)
+            continue;
+        TCHAR szClass[64] = {};
+        ::GetClassName(hWnd, szClass, 64);
+        CString strClass(szClass);
+        // The library's registered classes carry their styles and brushes in the name: the kind is enough.
+        if (strClass.Left(4) == _T("Afx:"))
+            strClass = _T("Afx");
+        classes += classes.empty() ? "" : ", ";
+        classes += CStringA(strClass).GetString();
+    }
+    return classes;
+}
 
 class PopupBench
 {
@@ -1019,6 +1066,7 @@ public:
     {
         // Popups open at once: the animation is not what is measured.
         CUIXPopupMenu::AnimationType = 0;
+        if (getenv("XP_NOSHADOW")) CUIXPopupMenu::MenuShadows = FALSE;
         // Popups open only inside a frame, which they tell that a popup is up.
         host.Create(AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_BTNFACE + 1)), _T("Popups"), WS_OVERLAPPEDWINDOW,
                     CRect(20, 20, 840, 200));
@@ -1067,9 +1115,10 @@ public:
 
     double Collapsed()
     {
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         CUIXPopupMenu* pPopup = collapsedPanel->ShowPopup();
-        return Record(collapsedOpened, Painted(pPopup, watch));
+        return Record(collapsedOpened, Painted(pPopup, watch, before));
     }
 
     double SubMenu()
@@ -1078,9 +1127,10 @@ public:
         if (pMenu == NULL)
             return 0;
         CUIXRibbonButton* pItem = DYNAMIC_DOWNCAST(CUIXRibbonButton, pMenu->bar.panel->GetElement(kSubMenuEvery));
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         pItem->OnShowPopupMenu();
-        const Opened opened = Painted(pItem->popupMenu, watch, FALSE);
+        const Opened opened = Painted(pItem->popupMenu, watch, before, FALSE);
         pMenu->DestroyWindow();
         PumpAll();
         return Record(subMenuOpened, opened);
@@ -1096,7 +1146,8 @@ public:
                 return 0;
         }
         CUIXRibbonPanelMenuBar& bar = moveMenu->bar;
-        bar.startCursor = CPoint(-1, -1);
+        // The pointer has moved since the popup opened: the moves are the user's, not the system's.
+        bar.startCursor = bar.InitialCursorPos = CPoint(-1, -1);
         moveItem = moveItem % (kSubMenuEvery - 1) + 1;
         const CRect rectItem = bar.panel->GetElement(moveItem)->rect;
         moveRects[0] = moveRects[1];
@@ -1134,6 +1185,11 @@ public:
     }
 
     double BareFloor(CSize size) { return BarePopupWindows(host.GetSafeHwnd(), size); }
+    // The same with the popup's layered shadow window.
+    double BareShadowedFloor(CSize size)
+    {
+        return BarePopupWindows(host.GetSafeHwnd(), size, false, CUIXVisualManager::GetInstance()->menuShadowDepth);
+    }
 
     Opened galleryOpened, dropDownOpened, collapsedOpened, subMenuOpened;
     CSize moveSize;
@@ -1148,13 +1204,15 @@ private:
     // The element's drop-down opened, painted and closed again.
     Opened Open(CUIXBaseRibbonElement& element)
     {
+        const std::set<HWND> before = ThreadWindows();
         Stopwatch watch;
         element.OnShowPopupMenu();
-        return Painted(element.popupMenu, watch);
+        return Painted(element.popupMenu, watch, before);
     }
-    // The time since the watch started once the popup and its bar painted; the popup is destroyed afterwards
-    // unless asked to stay.
-    static Opened Painted(CUIXPopupMenu* pPopup, Stopwatch& watch, BOOL bDestroy = TRUE)
+    // The time since the watch started once the popup and its bar painted, and the windows made since before;
+    // the popup is destroyed afterwards unless asked to stay.
+    static Opened Painted(CUIXPopupMenu* pPopup, Stopwatch& watch, const std::set<HWND>& before,
+                          BOOL bDestroy = TRUE)
     {
         Opened opened;
         if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL) {
@@ -1168,6 +1226,7 @@ private:
         CRect rectPopup;
         pPopup->GetWindowRect(rectPopup);
         opened.size = rectPopup.Size();
+        opened.windows = NewWindowClasses(before);
         if (bDestroy) {
             pPopup->DestroyWindow();
             PumpAll();
@@ -1183,6 +1242,7 @@ private:
     static double Record(Opened& kept, const Opened& opened)
     {
         kept.size = opened.size;
+        kept.windows = opened.windows;
         return opened.ms;
     }
 
@@ -1203,15 +1263,20 @@ private:
 void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench::*run)(), const Opened& opened,
                         double dRatioGoal, int nRounds)
 {
-    double best = 1e9;
-    for (int i = 0; i < nRounds; i++)
-        best = std::min(best, (bench.*run)());
+    // The rounds alternate with those of the floors, so that all see the same load of a shared machine.
+    double best = (bench.*run)();
     double floor = 1e9;
-    for (int i = 0; i < nRounds; i++)
+    double shadowed = 1e9;
+    for (int i = 0; i < nRounds; i++) {
+        best = std::min(best, (bench.*run)());
         floor = std::min(floor, bench.BareFloor(opened.size));
+        shadowed = std::min(shadowed, bench.BareShadowedFloor(opened.size));
+    }
     ReportPart(name, best, floor * dRatioGoal);
-    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms)\n", (int)opened.size.cx,
-           (int)opened.size.cy, floor);
+    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms, %.1f times; with a bare "
+           "layered shadow window as well: %.3f ms, %.1f times; the popup's windows: %s)\n",
+           (int)opened.size.cx, (int)opened.size.cy, floor, best / floor, shadowed, best / shadowed,
+           opened.windows.c_str());
 }
 
 } // namespace popups

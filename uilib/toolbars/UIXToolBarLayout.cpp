@@ -797,7 +797,12 @@ void CUIXToolBar::UpdateWindowRegion()
         GetWindowRect(rectWindow);
         HRGN hRegion = ::CreateRoundRectRgn(0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, 4, 4);
         SetWindowRgn(hRegion, FALSE);
-    } else
+        return;
+    }
+    // Taking away a region is a frame change of the window (its sizes computed and sent again): a bar without one
+    // is left alone.
+    RECT rectRegion;
+    if (::GetWindowRgnBox(m_hWnd, &rectRegion) != ERROR)
         SetWindowRgn(NULL, FALSE);
 }
 

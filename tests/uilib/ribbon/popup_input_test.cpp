@@ -158,6 +158,48 @@ TEST_F(PopupInput, SubmenusOpenAndCloseAfterTheDelayAndComingBackKeepsOneOpen)
     EXPECT_TRUE(IsOpen(pSave));
 }
 
+// A move from one item to another paints both before it returns, with no message handled in between: what the
+// bar shows then is what a full repaint draws, and only the item entered looks different from the popup as it
+// opened.
+TEST_F(PopupInput, AMovePaintsTheItemLeftAndTheItemEnteredBeforeItReturns)
+{
+    CUIXRibbonPanel& panel = OpenMenu();
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    // The pointer has moved since the popup opened: the moves are the user's.
+    bar.InitialCursorPos = CPoint(-1, -1);
+    Pump();
+    const std::unique_ptr<Canvas> opened = ClientPixels(bar);
+    CUIXRibbonButton* pOpen = Button(panel, 0);
+    CUIXRibbonButton* pFind = Button(panel, 2);
+    auto moveTo = [&](CUIXBaseRibbonElement* pElement) {
+        const CPoint point = pElement->rect.CenterPoint();
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    };
+    // The pixels inside the element's rectangle that differ between the pictures.
+    auto changedIn = [](const Canvas& a, const Canvas& b, const CRect& rect) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++) {
+            for (int x = rect.left; x < rect.right; x++)
+                n += a.At(x, y) != b.At(x, y);
+        }
+        return n;
+    };
+
+    moveTo(pFind);
+    ASSERT_TRUE(pFind->highlighted);
+    const std::unique_ptr<Canvas> onFind = ClientPixels(bar);
+    EXPECT_GT(changedIn(*opened, *onFind, pFind->rect), 0) << "the item entered shows its highlight";
+
+    moveTo(pOpen);
+    EXPECT_TRUE(pOpen->highlighted);
+    EXPECT_FALSE(pFind->highlighted);
+    const std::unique_ptr<Canvas> onOpen = ClientPixels(bar);
+    EXPECT_EQ(0, changedIn(*opened, *onOpen, pFind->rect)) << "the item left looks as it did";
+    EXPECT_GT(changedIn(*opened, *onOpen, pOpen->rect), 0) << "the item entered shows its highlight";
+    EXPECT_EQ(0, PixelsARepaintChanges(bar)) << "nothing is left for a later paint";
+    SaveWindowShot(*popup, _T("ribbon_popup_highlight"));
+}
+
 TEST_F(PopupInput, InCustomizeModeTheOldSubmenuClosesAtOnce)
 {
     CUIXRibbonPanel& panel = OpenMenu();

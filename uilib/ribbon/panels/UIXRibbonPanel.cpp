@@ -403,7 +403,9 @@ void CUIXRibbonPanel::RedrawElement(CUIXBaseRibbonElement* pElement)
     CWnd* pOwner = GetOwnerWnd();
     if (pElement == NULL || pElement->rect.IsRectEmpty() || pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
         return;
-    pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // A popup bar that batches its repaints paints all the changed elements in one pass when its handler ends.
+    const BOOL bBatched = parentMenuBar != NULL && parentMenuBar->batchRedraws;
+    pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | (bBatched ? 0 : RDW_UPDATENOW));
 }
 
 void CUIXRibbonPanel::OnRTLChanged(BOOL bIsRTL)

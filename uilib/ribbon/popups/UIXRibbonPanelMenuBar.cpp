@@ -1,10 +1,8 @@
 // The ribbon panel menu bar: construction from a panel or from element copies, size and layout.
 #include "UIXRibbonPanelMenuBar.h"
 
-#include "UIXBackBuffer.h"
 #include "UIXGlobalData.h"
 #include "UIXRibbonBarDC.h"
-#include "UIXMemDC.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
@@ -105,6 +103,7 @@ void CUIXRibbonPanelMenuBar::CommonInit()
     autoRepeatRect.SetRectEmpty();
     startCursor = CPoint(-1, -1);
     accHitIndex = -1;
+    batchRedraws = FALSE;
     ToolTip = NULL;
     // Ribbon popups have no image column of their own.
     NoImageGutter = TRUE;
@@ -267,9 +266,12 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    // The toolbar's own tooltip makes room for the ribbon's.
-    CUIXToolTipFactory::DeleteToolTip(ToolTip);
-    CreateRibbonToolTip();
+    // The toolbar made its tooltip with the styles the ribbon's wants: the ribbon's tool goes on that one rather
+    // than on a second window made after the first is destroyed.
+    if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
+        AddRibbonTool();
+    else
+        CreateRibbonToolTip();
     if (panel != NULL && (panel->paletteButton != NULL || IsBackstageView())) {
         vertScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, kVertScrollBarId);
         panel->vertScrollBar = &vertScrollBar;
@@ -284,8 +286,9 @@ int CUIXRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (pRibbonBar->keyTipLevel >= 0)
             hasKeyTips = showKeyTipsWhenIdle = TRUE;
     }
-    // Moves are ignored until the cursor leaves the place where it stood when the popup opened.
-    ::GetCursorPos(&startCursor);
+    // Moves are ignored until the cursor leaves the place where it stood when the popup opened, which the popup
+    // bar has just read.
+    startCursor = InitialCursorPos;
     return 0;
 }
 
@@ -572,17 +575,13 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
     panel->itemsAboveAndBelow = FALSE;
 }
 
-void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
+void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)
 {
-    CRect rectClip;
-    pDCPaint->GetClipBox(rectClip);
+    // The bar's paint handler already draws into a buffer kept between paints: a second one here would only copy
+    // the same pixels once more.
     CRect rectClient;
     GetClientRect(rectClient);
-    // One buffer kept between paints: a popup's repaint pays no new bitmap.
-    static CUIXBackBuffer buffer;
-    CUIXMemDC memDC(*pDCPaint, rectClip, buffer);
-    CDC* pDC = &memDC.GetDC();
-    pDC->IntersectClipRect(rectClip);
+    const int nSavedDC = pDC->SaveDC();
     CUIXRibbonBar* pRibbonBar = GetRibbonBar();
     HFONT hFont = pRibbonBar->GetSafeHwnd() != NULL ? (HFONT)pRibbonBar->SendMessage(WM_GETFONT) : NULL;
     if (hFont == NULL)
@@ -607,4 +606,5 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDCPaint)
         panel->DoPaint(pDC);
     }
     ::SelectObject(pDC->GetSafeHdc(), hOldFont);
+    pDC->RestoreDC(nSavedDC);
 }

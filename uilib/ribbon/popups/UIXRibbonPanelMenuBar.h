@@ -128,6 +128,8 @@ public:
     CPoint startCursor;
     // The panel index of the element the accessibility focus event was last started for; -1.
     int accHitIndex;
+    // The panel only invalidates the elements it redraws: the handler running paints them together at its end.
+    BOOL batchRedraws;
 
     // Timers of the bar window.
     enum { kOpenSubMenuTimer = 1, kCloseSubMenuTimer = 2, kAutoRepeatTimer = 3, kAccFocusTimer = 20 };
@@ -166,6 +168,8 @@ private:
     void RelayoutAfterMeasuring();
     // The ribbon tooltip over the whole client area, its text asked for when it shows.
     void CreateRibbonToolTip();
+    // The tool over the whole client area on the tooltip there is, and the tooltip's widest tip.
+    void AddRibbonTool();
     // The cursor in client coordinates.
     CPoint GetClientCursorPos() const;
     // Closes the delayed-close button's submenu and makes this bar's popup the active one again.

@@ -82,9 +82,17 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         }
     }
     const BOOL bWasInside = panel->mouseInside;
+    // The element losing the highlight and the one taking it are painted in one pass, not one after the other.
+    const HWND hWnd = GetSafeHwnd();
+    batchRedraws = TRUE;
     panel->MouseMove(TRUE, point);
-    if (!bWasInside && GetSafeHwnd() != NULL)
+    if (!::IsWindow(hWnd))
+        return;
+    batchRedraws = FALSE;
+    if (!bWasInside)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    else
+        UpdateWindow();
 }
 
 void CUIXRibbonPanelMenuBar::OnMouseLeave()
@@ -375,8 +383,12 @@ BOOL CUIXRibbonPanelMenuBar::PreTranslateMessage(MSG* pMsg)
 
 void CUIXRibbonPanelMenuBar::CreateRibbonToolTip()
 {
-    if (!CUIXToolTipFactory::CreateToolTip(ToolTip, this, kRibbonToolTipKind) || ToolTip == NULL)
-        return;
+    if (CUIXToolTipFactory::CreateToolTip(ToolTip, this, kRibbonToolTipKind) && ToolTip != NULL)
+        AddRibbonTool();
+}
+
+void CUIXRibbonPanelMenuBar::AddRibbonTool()
+{
     ToolTip->SetMaxTipWidth(kToolTipMaxWidth);
     CRect rectClient;
     GetClientRect(rectClient);

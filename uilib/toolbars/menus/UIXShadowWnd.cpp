@@ -112,14 +112,15 @@ void CUIXShadowWnd::Reposition()
     CRect rect;
     Owner->GetWindowRect(rect);
     rect.OffsetRect(RightToLeft ? -Depth : Depth, Depth);
-    SetRedraw(FALSE);
+    // The image is the layered window's own (UpdateShadow), never painted: a shown shadow already in place has
+    // nothing to do, and a move or a show is one placing of the window.
+    CRect rectNow;
+    GetWindowRect(rectNow);
     if (IsWindowVisible()) {
-        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-        ShowWindow(SW_SHOWNOACTIVATE);
-        SetWindowPos(&wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
-        Owner->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        if (rectNow != rect)
+            SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
     }
-    SetRedraw(TRUE);
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    SetWindowPos(&wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Owner->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

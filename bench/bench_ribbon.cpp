@@ -1272,10 +1272,11 @@ void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench:
         floor = std::min(floor, bench.BareFloor(opened.size));
         shadowed = std::min(shadowed, bench.BareShadowedFloor(opened.size));
     }
-    ReportPart(name, best, floor * dRatioGoal);
-    printf("  (the window system alone, three bare windows of a %d x %d popup: %.3f ms, %.1f times; with a bare "
-           "layered shadow window as well: %.3f ms, %.1f times; the popup's windows: %s)\n",
-           (int)opened.size.cx, (int)opened.size.cy, floor, best / floor, shadowed, best / shadowed,
+    // The goal is a ratio to the same windows done bare: frame, bar, tooltip and the look's layered shadow.
+    ReportPart(name, best, shadowed * dRatioGoal);
+    printf("  (the window system alone, the popup's bare windows of a %d x %d popup with its layered shadow: "
+           "%.3f ms, %.1f times; without the shadow: %.3f ms, %.1f times; the popup's windows: %s)\n",
+           (int)opened.size.cx, (int)opened.size.cy, shadowed, best / shadowed, floor, best / floor,
            opened.windows.c_str());
 }
 

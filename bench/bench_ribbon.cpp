@@ -1106,6 +1106,8 @@ public:
     ~PopupBench()
     {
         CUIXPopupMenu::AnimationType = savedAnimation;
+        if (bareMove != NULL)
+            ::DestroyWindow(bareMove);
         ribbon.DestroyWindow();
         host.DestroyWindow();
     }
@@ -1170,18 +1172,47 @@ public:
         PumpAll();
     }
 
-    // The floor under part h: a bare window of the popup's size invalidating and painting the same two rectangles.
+    // The floor under part h: a bare window of the popup's size invalidating the same two rectangles and painting
+    // them as a bare menu would, the item left in the menu colour and the item entered in the highlight colour,
+    // each with its label.
     double BareMove()
     {
-        if (bareMove.GetSafeHwnd() == NULL)
-            bareMove.CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)(COLOR_MENU + 1)), _T("Bare"),
-                              WS_POPUP | WS_VISIBLE, CRect(CPoint(300, 20), moveSize), NULL, 0);
+        if (bareMove == NULL) {
+            WNDCLASS wc = {};
+            wc.lpfnWndProc = BareMoveProc;
+            wc.hInstance = AfxGetInstanceHandle();
+            wc.lpszClassName = _T("BenchBareMove");
+            ::RegisterClass(&wc);
+            bareMove = ::CreateWindowEx(0, wc.lpszClassName, _T("Bare"), WS_POPUP | WS_VISIBLE, 300, 20,
+                                        moveSize.cx, moveSize.cy, NULL, NULL, wc.hInstance, NULL);
+            ::SetWindowLongPtr(bareMove, GWLP_USERDATA, (LONG_PTR)this);
+        }
         Stopwatch watch;
-        bareMove.InvalidateRect(moveRects[0]);
-        bareMove.InvalidateRect(moveRects[1]);
-        bareMove.UpdateWindow();
+        ::InvalidateRect(bareMove, moveRects[0], FALSE);
+        ::InvalidateRect(bareMove, moveRects[1], FALSE);
+        ::UpdateWindow(bareMove);
         ::GdiFlush();
         return watch.Seconds() * 1000.0;
+    }
+    static LRESULT CALLBACK BareMoveProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMsg != WM_PAINT)
+            return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+        const PopupBench* pBench = (const PopupBench*)::GetWindowLongPtr(hWnd, GWLP_USERDATA);
+        PAINTSTRUCT ps;
+        HDC hDC = ::BeginPaint(hWnd, &ps);
+        HGDIOBJ hOldFont = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::SetBkMode(hDC, TRANSPARENT);
+        for (int i = 0; pBench != NULL && i < 2; i++) {
+            RECT rect = pBench->moveRects[i];
+            ::FillRect(hDC, &rect, ::GetSysColorBrush(i == 0 ? COLOR_MENU : COLOR_HIGHLIGHT));
+            ::SetTextColor(hDC, ::GetSysColor(i == 0 ? COLOR_MENUTEXT : COLOR_HIGHLIGHTTEXT));
+            rect.left += 24;
+            ::DrawText(hDC, _T("Item &1"), -1, &rect, DT_SINGLELINE | DT_VCENTER);
+        }
+        ::SelectObject(hDC, hOldFont);
+        ::EndPaint(hWnd, &ps);
+        return 0;
     }
 
     double BareFloor(CSize size) { return BarePopupWindows(host.GetSafeHwnd(), size); }
@@ -1256,7 +1287,7 @@ private:
     CUIXRibbonPanelMenu* moveMenu = NULL;   // deletes itself with its window
     int moveItem = 1;
     CRect moveRects[2];
-    CWnd bareMove;
+    HWND bareMove = NULL;
 };
 
 // The part's best time against the best floor of bare windows of the popup's size, in the same run.
@@ -1561,7 +1592,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < nRounds * 4; i++)
                 floor = std::min(floor, bench.BareMove());
             ReportPart("move", best, floor * kMoveRatioGoal);
-            printf("  (the window system alone, a bare %d x %d window painting the same two rectangles: %.3f ms)\n",
+            printf("  (the window system alone, a bare %d x %d window painting the same two items, fill and label: %.3f ms)\n",
                    (int)bench.moveSize.cx, (int)bench.moveSize.cy, floor);
         }
     }

@@ -1,7 +1,7 @@
 // The ribbon gallery on a ribbon over a library MDI frame: its in-panel grid (visible rows and columns, the scroll
 // range and the scroll icons with their tooltips), picks and the selection shared by copies, the selection id sent
 // once from the drop-down, shrinking to a button, item check boxes, where its items draw, where its drop-down
-// opens and the list-highlight message.
+// opens, the list-highlight message and an icon put on the quick access toolbar.
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"

@@ -379,3 +379,44 @@ TEST_F(CatalogueTest, PagesFollowTheManagersTheMenuBarAndTheFlagsInTheirOrder)
     }
     frame.GetFrameImpl().menuBar = &bar;
 }
+
+TEST_F(CatalogueTest, AToolsMenuListsTheUserToolsAtItsPlaceholderAndItsSubmenusAsMenuButtons)
+{
+    CUIXUserToolsManager tools(ID_CT_TOOLS_ENTRY, ID_CT_TOOL_FIRST, ID_CT_TOOL_LAST);
+    for (LPCTSTR lpszLabel : {_T("Alpha"), _T("Beta")})
+        tools.CreateNewTool()->label = lpszLabel;
+    HMENU hDeeper = Popup({{_T("Deep"), ID_RECENT_ITEM}});
+    HMENU hTools = Popup({{_T("&Options"), ID_CUT},
+                          {_T("(tools)"), ID_CT_TOOLS_ENTRY},
+                          {_T("Mo&re"), (UINT_PTR)hDeeper},
+                          {_T("Gone Tool"), ID_CT_TOOL_LAST}});
+    CUIXToolbarCustomize sheet(&frame, TRUE);
+
+    sheet.AddCommandsFromMenu(hTools, TRUE, _T("Tools"));
+
+    const CObList* pTools = sheet.GetCategoryButtons(_T("Tools"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Options", L"Alpha", L"Beta", L"More", L"Deep"}), Texts(pTools))
+        << "the placeholder stands for the tools; a tool id without a tool stays out";
+    EXPECT_EQ((std::vector<std::wstring>{L"", L"", L"", L"", L"MoreDeep"}), Texts(pTools, TRUE));
+    struct Expected
+    {
+        UINT id;
+        int image;
+        bool menuButton;
+    };
+    const Expected expected[] = {{ID_CUT, -1, false},
+                                 {ID_CT_TOOL_FIRST, 0, false},
+                                 {ID_CT_TOOL_FIRST + 1, 0, false},
+                                 {(UINT)-1, -1, true},
+                                 {ID_RECENT_ITEM, -1, false}};
+    int i = 0;
+    for (POSITION pos = pTools->GetHeadPosition(); pos != NULL && i < 5; i++) {
+        const CUIXToolbarButton* pButton = (const CUIXToolbarButton*)pTools->GetNext(pos);
+        EXPECT_EQ(expected[i].id, pButton->CommandId) << i;
+        EXPECT_EQ(expected[i].image, pButton->ImageIndex) << i;
+        EXPECT_EQ(expected[i].menuButton, pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton)) != FALSE) << i;
+    }
+    EXPECT_STREQ(_T("Beta"), sheet.GetCommandName(ID_CT_TOOL_FIRST + 1));
+    EXPECT_EQ(nullptr, sheet.GetCommandName(ID_CT_TOOL_LAST));
+    ::DestroyMenu(hTools);
+}

@@ -92,3 +92,10 @@ BOOL UIXLoadFrameStateThroughWorkspace(CUIXFrameWnd* pFrame, LPCTSTR lpszSection
 {
     return CUIXWorkspace::GetInstance()->LoadFrameState(lpszSection, &pFrame->GetFrameImpl());
 }
+
+void CUIXWorkspace::OnContextHelp(CWnd* pWnd, const DWORD* pHelpIds)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL && pApp != NULL && pApp->m_pszHelpFilePath != NULL)
+        ::WinHelp(pWnd->GetSafeHwnd(), pApp->m_pszHelpFilePath, HELP_CONTEXTMENU, (DWORD_PTR)pHelpIds);
+}

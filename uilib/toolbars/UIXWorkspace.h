@@ -41,6 +41,9 @@ public:
     virtual BOOL StoreWindowPlacement(const CRect& rectNormal, int nFlags, int nShowCmd);
     virtual BOOL LoadFrameState(LPCTSTR lpszSection, CUIXFrameImpl* pFrameImpl);
     virtual void OnClosingMainFrame(CUIXFrameImpl* pFrameImpl);
+    // A right-click asked for the help of the window's controls: pHelpIds pairs control ids with help context
+    // ids, ended by two zeros. The base shows the application help file's popup for it.
+    virtual void OnContextHelp(CWnd* pWnd, const DWORD* pHelpIds);
 
     CString registryBase;
     int DataVersionMajor;

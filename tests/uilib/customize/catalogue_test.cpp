@@ -1,19 +1,31 @@
 // The customize sheet's command catalogue, built from a frame's menus and document templates without a window:
 // categories named by the top-level popups, texts and menu-path texts, commands left out, one entry per command,
 // the all-commands category and its lookups, the fills of category lists and the "New Menu" entry.
+#include "UIXCustomizePage.h"
 #include "UIXFrameWnd.h"
+#include "UIXKeyboardManager.h"
+#include "UIXKeyboardPage.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuBar.h"
+#include "UIXMenuPage.h"
+#include "UIXMouseManager.h"
+#include "UIXMousePage.h"
+#include "UIXOptionsPage.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarsPage.h"
+#include "UIXToolsPage.h"
+#include "UIXUserToolsManager.h"
+#include "UIXVisualManager.h"
 #include "customize_test_res.h"
 
 #include "customize_testing.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +82,23 @@ class CDocumentOfCatalogue : public CDocument
     DECLARE_DYNCREATE(CDocumentOfCatalogue)
 };
 IMPLEMENT_DYNCREATE(CDocumentOfCatalogue, CDocument)
+
+// A button the user may not move or change, such as a bar's own customize button.
+class CLockedCatalogueButton : public CUIXToolbarButton
+{
+public:
+    CLockedCatalogueButton(UINT uiCmd, LPCTSTR lpszText) : CUIXToolbarButton(uiCmd, -1, lpszText) {}
+    BOOL IsEditable() const override { return FALSE; }
+};
+
+// A look whose flat style users may not switch.
+class CFixedLookManager : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CFixedLookManager)
+public:
+    BOOL IsMenuShadowOptionOffered() const override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CFixedLookManager, CUIXVisualManager)
 
 // A library frame that has never been made a window, with a menu bar its implementation holds and the menu
 // the frame keeps for the state without documents.
@@ -253,4 +282,141 @@ TEST_F(CatalogueTest, DocumentTemplateMenusComeBeforeTheFramesDefaultMenu)
     ::DestroyMenu(hTemplateMenu);
     delete pApp->m_pDocManager;
     pApp->m_pDocManager = NULL;
+}
+
+TEST_F(CatalogueTest, CaptionlessCommandsTakeTheirTooltipAndWhatCannotBeEditedOrNamedStaysOut)
+{
+    CUIXToolbarCustomize sheet(&frame, FALSE);
+    struct Case
+    {
+        UINT id;
+        LPCTSTR text;
+        BOOL editable;
+        LPCTSTR listed; // NULL: left out
+    };
+    const Case cases[] = {
+        {ID_CT_OPEN, _T(""), TRUE, _T("Open")},              // "Opens a document\nOpen": the tooltip part
+        {ID_CT_MACRO_PATH, _T(""), TRUE, NULL},              // a string without a line break names nothing
+        {ID_NAMELESS, _T("  "), TRUE, NULL},                 // blanks only, and no string at all
+        {ID_CUT, _T(" Pr&int\tCtrl+P "), TRUE, _T("Print")}, // trimmed, unmarked, cut before the shortcut
+        {ID_SAVE_AS, _T("Save"), FALSE, NULL},               // not editable
+        {ID_FORBIDDEN, _T("Forbidden"), TRUE, NULL},         // not permitted
+    };
+    for (const Case& c : cases) {
+        if (c.editable)
+            sheet.AddCommandButton(_T("Mine"), CUIXToolbarButton(c.id, -1, c.text));
+        else
+            sheet.AddCommandButton(_T("Mine"), CLockedCatalogueButton(c.id, c.text));
+        if (c.listed == NULL)
+            EXPECT_EQ(nullptr, sheet.GetCommandName(c.id)) << c.id;
+        else
+            EXPECT_STREQ(c.listed, sheet.GetCommandName(c.id)) << c.id;
+    }
+    EXPECT_EQ((std::vector<std::wstring>{L"Open", L"Print"}), Texts(sheet.GetCategoryButtons(_T("Mine"))));
+}
+
+TEST_F(CatalogueTest, TheLookOptionStaysOnlyWhileTheVisualManagerLetsUsersSwitchTheLook)
+{
+    CRuntimeClass* pSavedClass = CUIXVisualManager::GetManagerClass();
+    struct Case
+    {
+        CRuntimeClass* managerClass;
+        UINT flags;
+    };
+    for (const Case& c :
+         {Case{RUNTIME_CLASS(CUIXVisualManager), 0x000F}, Case{RUNTIME_CLASS(CFixedLookManager), 0x000B}}) {
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(c.managerClass));
+        ASSERT_EQ(c.managerClass, CUIXVisualManager::GetInstance()->GetRuntimeClass());
+        CUIXToolbarCustomize sheet(&frame, FALSE, 0x000F);
+        EXPECT_EQ(c.flags, sheet.flags) << c.managerClass->m_lpszClassName;
+    }
+    CUIXVisualManager::SetManagerClass(pSavedClass);
+    CUIXVisualManager::GetInstance();
+}
+
+TEST_F(CatalogueTest, PagesFollowTheManagersTheMenuBarAndTheFlagsInTheirOrder)
+{
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', ID_CT_OPEN}};
+    enum Page { commands, toolbars, tools, keyboard, menu, mouse, options };
+    struct Case
+    {
+        UINT flags;
+        bool toolsManager, keyboardManager, accelerators, menuBar, mouseManager;
+        std::vector<Page> pages;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, {commands, toolbars, options}},
+        {0, true, true, true, true, true, {commands, toolbars, tools, keyboard, menu, mouse, options}},
+        {0x0080, true, true, true, true, true, {commands, toolbars, keyboard, menu, mouse, options}},
+        {0, false, true, false, true, false, {commands, toolbars, menu, options}}, // keys need a table
+        {0, false, false, true, false, true, {commands, toolbars, mouse, options}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CUIXUserToolsManager> pTools;
+        if (c.toolsManager)
+            pTools = std::make_unique<CUIXUserToolsManager>(ID_CT_TOOLS_ENTRY, ID_CT_TOOL_FIRST, ID_CT_TOOL_LAST);
+        CUIXKeyboardManager keyboardManager;
+        g_pKeyboardManager = c.keyboardManager ? &keyboardManager : NULL;
+        CUIXMouseManager mouseManager;
+        g_pMouseManager = c.mouseManager ? &mouseManager : NULL;
+        frame.m_hAccelTable = c.accelerators ? ::CreateAcceleratorTable((LPACCEL)keys, 1) : NULL;
+        frame.GetFrameImpl().menuBar = c.menuBar ? &bar : NULL;
+
+        CUIXToolbarCustomize sheet(&frame, FALSE, c.flags);
+        const CPropertyPage* byKind[] = {sheet.commandsPage, sheet.toolbarsPage, sheet.toolsPage,  sheet.keyboardPage,
+                                         sheet.menuPage,     sheet.mousePage,    sheet.optionsPage};
+        EXPECT_EQ((c.flags & 0x0080) != 0, sheet.toolsPage == NULL) << "the page object is not even made";
+        EXPECT_EQ((int)c.pages.size(), sheet.GetPageCount()) << &c - cases;
+        for (int i = 0; i < (int)c.pages.size() && i < sheet.GetPageCount(); i++)
+            EXPECT_EQ(byKind[c.pages[i]], sheet.GetPage(i)) << &c - cases << " page " << i;
+        EXPECT_EQ(c.menuBar ? (UINT)ID_BARS : 0u, sheet.excludedCommand) << "the bar list is left out with a menu bar";
+
+        if (frame.m_hAccelTable != NULL)
+            ::DestroyAcceleratorTable(frame.m_hAccelTable);
+        frame.m_hAccelTable = NULL;
+        g_pKeyboardManager = NULL;
+        g_pMouseManager = NULL;
+    }
+    frame.GetFrameImpl().menuBar = &bar;
+}
+
+TEST_F(CatalogueTest, AToolsMenuListsTheUserToolsAtItsPlaceholderAndItsSubmenusAsMenuButtons)
+{
+    CUIXUserToolsManager tools(ID_CT_TOOLS_ENTRY, ID_CT_TOOL_FIRST, ID_CT_TOOL_LAST);
+    for (LPCTSTR lpszLabel : {_T("Alpha"), _T("Beta")})
+        tools.CreateNewTool()->label = lpszLabel;
+    HMENU hDeeper = Popup({{_T("Deep"), ID_RECENT_ITEM}});
+    HMENU hTools = Popup({{_T("&Options"), ID_CUT},
+                          {_T("(tools)"), ID_CT_TOOLS_ENTRY},
+                          {_T("Mo&re"), (UINT_PTR)hDeeper},
+                          {_T("Gone Tool"), ID_CT_TOOL_LAST}});
+    CUIXToolbarCustomize sheet(&frame, TRUE);
+
+    sheet.AddCommandsFromMenu(hTools, TRUE, _T("Tools"));
+
+    const CObList* pTools = sheet.GetCategoryButtons(_T("Tools"));
+    EXPECT_EQ((std::vector<std::wstring>{L"Options", L"Alpha", L"Beta", L"More", L"Deep"}), Texts(pTools))
+        << "the placeholder stands for the tools; a tool id without a tool stays out";
+    EXPECT_EQ((std::vector<std::wstring>{L"", L"", L"", L"", L"MoreDeep"}), Texts(pTools, TRUE));
+    struct Expected
+    {
+        UINT id;
+        int image;
+        bool menuButton;
+    };
+    const Expected expected[] = {{ID_CUT, -1, false},
+                                 {ID_CT_TOOL_FIRST, 0, false},
+                                 {ID_CT_TOOL_FIRST + 1, 0, false},
+                                 {(UINT)-1, -1, true},
+                                 {ID_RECENT_ITEM, -1, false}};
+    int i = 0;
+    for (POSITION pos = pTools->GetHeadPosition(); pos != NULL && i < 5; i++) {
+        const CUIXToolbarButton* pButton = (const CUIXToolbarButton*)pTools->GetNext(pos);
+        EXPECT_EQ(expected[i].id, pButton->CommandId) << i;
+        EXPECT_EQ(expected[i].image, pButton->ImageIndex) << i;
+        EXPECT_EQ(expected[i].menuButton, pButton->IsKindOf(RUNTIME_CLASS(CUIXToolbarMenuButton)) != FALSE) << i;
+    }
+    EXPECT_STREQ(_T("Beta"), sheet.GetCommandName(ID_CT_TOOL_FIRST + 1));
+    EXPECT_EQ(nullptr, sheet.GetCommandName(ID_CT_TOOL_LAST));
+    ::DestroyMenu(hTools);
 }

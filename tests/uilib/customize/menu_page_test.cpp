@@ -11,6 +11,7 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXUserToolsManager.h"
+#include "UIXWorkspace.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMouseManager.h"
@@ -87,6 +88,17 @@ public:
 
     BOOL toolsValid = TRUE;
     std::vector<std::pair<DWORD_PTR, UINT>> helpCalls;
+};
+
+// A host workspace that records the context help asked of it.
+class CHelpRecordingWorkspace : public CUIXWorkspace
+{
+public:
+    void OnContextHelp(CWnd* pWnd, const DWORD* pHelpIds) override
+    {
+        requests.emplace_back(pWnd->GetSafeHwnd(), pHelpIds);
+    }
+    std::vector<std::pair<HWND, const DWORD*>> requests;
 };
 
 // The combo box item the user picks: the list tells its dialog, as it does for a choice with the mouse.
@@ -279,6 +291,27 @@ TEST_F(MenuPageTest, HelpOnAControlAsksTheFrameOrWithContextHelpTheHelpSystemFor
             EXPECT_TRUE(frame.helpRequests.empty());
             EXPECT_EQ((std::vector<std::pair<DWORD_PTR, UINT>>{{16601 + 0x41000, HELP_CONTEXTPOPUP}}),
                       pSheet->helpCalls);
+        }
+
+        // A right-click on a control asks the workspace for that control's help.
+        CHelpRecordingWorkspace workspace;
+        ASSERT_EQ(&workspace, CUIXWorkspace::GetInstance());
+        CWnd* pControl = pSheet->GetDlgItem(IDCANCEL);
+        ASSERT_NE(nullptr, pControl);
+        pSheet->SendMessage(WM_CONTEXTMENU, (WPARAM)pControl->GetSafeHwnd(), MAKELPARAM(10, 10));
+        if (uiFlags == 0) {
+            EXPECT_TRUE(workspace.requests.empty());
+        } else {
+            ASSERT_EQ(1u, workspace.requests.size());
+            EXPECT_EQ(pControl->GetSafeHwnd(), workspace.requests[0].first);
+            const DWORD* pIds = workspace.requests[0].second;
+            int nPairs = 0;
+            while (pIds[2 * nPairs] != 0) {
+                EXPECT_EQ(pIds[2 * nPairs] + 0x41000, pIds[2 * nPairs + 1]) << nPairs;
+                nPairs++;
+            }
+            EXPECT_EQ(35, nPairs);
+            EXPECT_EQ(0u, pIds[2 * nPairs + 1]);
         }
         CloseSheet();
         frame.helpRequests.clear();

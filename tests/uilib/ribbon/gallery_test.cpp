@@ -1,7 +1,7 @@
 // The ribbon gallery on a ribbon over a library MDI frame: its in-panel grid (visible rows and columns, the scroll
 // range and the scroll icons with their tooltips), picks and the selection shared by copies, the selection id sent
 // once from the drop-down, shrinking to a button, item check boxes, where its items draw, where its drop-down
-// opens and the list-highlight message.
+// opens, the list-highlight message and an icon put on the quick access toolbar.
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
@@ -309,6 +309,32 @@ TEST_F(GalleryTest, CheckingAnItemReachesEveryGalleryOfTheCommandAndStopsThere)
     EXPECT_FALSE(Icon(*pSource, 2)->checkState);
     category.panels.RemoveAll();
     delete pPanel;
+}
+
+TEST_F(GalleryTest, AnIconPutOnTheQuickAccessToolbarPutsItsWholeGalleryThere)
+{
+    struct Case
+    {
+        bool ownerIsToolbarCopy;
+        int commandsAdded;
+    };
+    // A toolbar copy's icon adds the ribbon's gallery of the command; this ribbon holds none.
+    for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
+        auto pGallery = MakeGallery(12, GridRect(4, 2), ID_TEST_FIND);
+        pGallery->quickAccessCopy = c.ownerIsToolbarCopy;
+        const int nBefore = ribbon.quickAccessToolbar.GetCommandCount();
+
+        ribbon.quickAccessToolbar.Add(Icon(*pGallery, 5));
+
+        ASSERT_EQ(nBefore + c.commandsAdded, ribbon.quickAccessToolbar.GetCommandCount());
+        if (c.commandsAdded == 0)
+            continue;
+        CUIXBaseRibbonElement* pAdded = ribbon.quickAccessToolbar.buttons[nBefore];
+        EXPECT_TRUE(pAdded->IsKindOf(RUNTIME_CLASS(CUIXRibbonPaletteButton))) << "the gallery, not the icon";
+        EXPECT_EQ((UINT)ID_TEST_FIND, pAdded->GetID());
+        EXPECT_EQ(12, static_cast<CUIXRibbonPaletteButton*>(pAdded)->itemCount);
+        ribbon.quickAccessToolbar.RemoveCommand(nBefore);
+    }
 }
 
 TEST_F(GalleryTest, ItemsDrawTheirImagesInTheirCellsAndADisabledGalleryOnlyWhenAskedTo)

@@ -366,12 +366,10 @@ void CUIXToolbarCustomize::CallWinHelp(DWORD_PTR dwContext, UINT nCmd)
 
 void CUIXToolbarCustomize::OnContextMenu(CWnd* pWnd, CPoint /*point*/)
 {
-    if ((flags & kContextHelp) == 0 || CUIXWorkspace::GetInstance() == NULL || pWnd == NULL)
-        return;
     // The right-clicked control's help, looked up in the pages' help-id table.
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != NULL && pApp->m_pszHelpFilePath != NULL)
-        ::WinHelp(pWnd->GetSafeHwnd(), pApp->m_pszHelpFilePath, HELP_CONTEXTMENU, (DWORD_PTR)HelpIds);
+    if ((flags & kContextHelp) != 0 && pWnd != NULL)
+        if (CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance())
+            pWorkspace->OnContextHelp(pWnd, HelpIds);
 }
 
 void CUIXToolbarCustomize::PostNcDestroy()

@@ -7,6 +7,7 @@
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
+#include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXVisualManager.h"
 #include "uilib_res.h"
 
@@ -206,6 +207,20 @@ void CUIXRibbonPaletteIcon::OnDraw(CDC* pDC)
         pManager->OnDrawCheckBoxEx(pDC, checkRect, checkState ? 1 : 0, FALSE, FALSE, !owner->IsDisabled());
     if (bFace)
         OnDrawBorder(pDC);
+}
+
+BOOL CUIXRibbonPaletteIcon::OnAddToQAToolbar(CUIXRibbonQuickAccessToolbar& qat)
+{
+    if (owner == NULL)
+        return CUIXRibbonButton::OnAddToQAToolbar(qat);
+    CUIXBaseRibbonElement* pGallery = owner;
+    if (owner->IsQATCopy()) {
+        CUIXRibbonBar* pRibbonBar = owner->GetRibbonBar();
+        pGallery = pRibbonBar != NULL ? pRibbonBar->FindByID(owner->GetID(), FALSE, FALSE) : NULL;
+    }
+    if (pGallery != NULL)
+        qat.Add(pGallery);
+    return FALSE;
 }
 
 UINT CUIXRibbonPaletteIcon::GetQATID() const

@@ -34,6 +34,9 @@ public:
     virtual BOOL OnAutoRepeat() override;
     virtual void CopyFrom(const CUIXBaseRibbonElement& src) override;
     virtual void OnDraw(CDC* pDC) override;
+    // The quick access toolbar takes the icon's whole gallery, never the icon: this adds the gallery (for an icon
+    // of a toolbar copy, the ribbon's first element of the gallery's command) and answers FALSE for the icon.
+    virtual BOOL OnAddToQAToolbar(CUIXRibbonQuickAccessToolbar& qat) override;
     virtual UINT GetQATID() const override;
     virtual BOOL IsButtonLookInMenu() const override;
     virtual void OnLButtonDown(CPoint point) override;

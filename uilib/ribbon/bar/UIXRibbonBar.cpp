@@ -83,6 +83,8 @@ void CUIXRibbonBar::ForceRecalcLayout()
 
 CUIXRibbonBar::~CUIXRibbonBar()
 {
+    // A dropped-down page's copies point at the categories deleted here.
+    CloseCategoryPopup();
     RemoveAllKeyTips();
     for (int i = 0; i < categories.GetSize(); i++)
         delete categories[i];
@@ -122,6 +124,20 @@ BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
 {
     if (pCategory == NULL || !pCategory->visible)
         return FALSE;
+    if ((hideFlags & hideElements) != 0 && GetSafeHwnd() != NULL && !IsStatusBarMode()) {
+        const BOOL bWasOpen = pCategory->tab.IsDroppedDown();
+        CloseCategoryPopup();
+        if (activeCategory != pCategory) {
+            if (activeCategory != NULL)
+                activeCategory->SetActive(FALSE);
+            activeCategory = pCategory;
+            pCategory->SetActive(TRUE);
+            RedrawWindow(tabRowRect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        if (!bWasOpen)
+            DropDownCategory(pCategory);
+        return TRUE;
+    }
     if (activeCategory == pCategory)
         return TRUE;
     if (activeCategory != NULL)

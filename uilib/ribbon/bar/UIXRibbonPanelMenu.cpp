@@ -43,6 +43,11 @@ CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery)
         EnableResize(size);
 }
 
+CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonCategory* pSourceCategory, CSize size)
+    : bar(pSourceCategory, size), closeParent(FALSE), wheelGuard(FALSE)
+{
+}
+
 CUIXRibbonPanelMenu::~CUIXRibbonPanelMenu() = default;
 
 BOOL CUIXRibbonPanelMenu::IsAlwaysClosingParent() const

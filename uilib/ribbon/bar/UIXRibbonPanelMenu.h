@@ -14,6 +14,8 @@ public:
     CUIXRibbonPanelMenu(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
     // A gallery's drop-down: it scrolls, and a gallery that allows it can be resized from its preferred size.
     explicit CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery);
+    // The page of a minimised ribbon: a copy of the category at the size.
+    CUIXRibbonPanelMenu(CUIXRibbonCategory* pSourceCategory, CSize size);
     virtual ~CUIXRibbonPanelMenu();
 
     virtual CUIXPopupMenuBar* GetMenuBar() override { return &bar; }

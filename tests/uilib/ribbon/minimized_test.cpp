@@ -269,9 +269,20 @@ TEST_F(MinimizedRibbon, KeysMoveAcrossThePanelsOfThePage)
     }
     EXPECT_EQ(pCopy->GetPanel(0), visited.front());
     EXPECT_EQ(pCopy->GetPanel(1), visited.back());
+    // Escape closes the page and the keys go to the frame again.
+    ribbon.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd; }, 5000));
     const HWND hPopup = pPopup->GetSafeHwnd();
     pPopup->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }, 5000));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            const HWND hFocus = ::GetFocus();
+            return hFocus != NULL && hFocus != ribbon.m_hWnd &&
+                   (hFocus == frame.m_hWnd || ::IsChild(frame.m_hWnd, hFocus));
+        },
+        5000))
+        << ::GetFocus();
 }
 
 TEST_F(MinimizedRibbon, ATabsKeyTipDropsThePageWithItsElementsTips)
@@ -328,6 +339,76 @@ TEST_F(MinimizedRibbon, ADoubleClickOnTheTabRestoresTheRibbonAndClosesThePage)
     EXPECT_FALSE(insert->GetPanel(0)->rect.IsRectEmpty());
 }
 
+// A bar too narrow for the page: the copy collapses its panels, a collapsed panel drops its own popup from the
+// page, and a command there closes both; narrower still, the row scrolls by its buttons.
+TEST_F(MinimizedRibbon, ANarrowPageCollapsesItsPanelsWhichDropDownFromIt)
+{
+    ribbon.SetWindowPos(NULL, 0, 0, 130, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RecalcLayout();
+    ClickTab(home);
+    CUIXRibbonPanelMenu* pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    const HWND hPage = pPage->GetSafeHwnd();
+    CUIXRibbonCategory* pCopy = pPage->bar.category;
+    ASSERT_TRUE(pCopy->GetPanel(0)->IsCollapsed());
+    ASSERT_TRUE(pCopy->GetPanel(1)->IsCollapsed());
+
+    // Command UI reaches the copy: New disabled by the frame's handler shows disabled in the page.
+    frame.newEnabled = FALSE;
+    pPage->bar.OnUpdateCmdUI(&frame, FALSE);
+    EXPECT_TRUE(pCopy->GetPanel(0)->GetElement(1)->IsDisabled());
+    frame.newEnabled = TRUE;
+    pPage->bar.OnUpdateCmdUI(&frame, FALSE);
+    EXPECT_FALSE(pCopy->GetPanel(0)->GetElement(1)->IsDisabled());
+
+    // The collapsed panel's button drops the panel from the page.
+    CUIXRibbonPanelMenuBar& pageBar = pPage->bar;
+    pageBar.startCursor = CPoint(-1, -1);
+    const CPoint ptButton = pCopy->GetPanel(0)->GetDefaultButton().rect.CenterPoint();
+    DispatchAsLoop(pageBar.m_hWnd, WM_MOUSEMOVE, 0, At(ptButton));
+    DispatchAsLoop(pageBar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(ptButton));
+    DispatchAsLoop(pageBar.m_hWnd, WM_LBUTTONUP, 0, At(ptButton));
+    CUIXRibbonPanelMenu* pPanelPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPanelPopup);
+    ASSERT_NE(pPage, pPanelPopup);
+    EXPECT_TRUE(::IsWindow(hPage)) << "the page stays under the panel's popup";
+    EXPECT_EQ(home->GetPanel(0), pPanelPopup->bar.sourcePanel) << "a copy of the panel itself";
+    EXPECT_EQ(&ribbon, pPanelPopup->bar.GetRibbonBar());
+    EXPECT_EQ(&pCopy->GetPanel(0)->GetDefaultButton(), pageBar.category->GetDroppedDown());
+    const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
+    CUIXRibbonPanelMenuBar& panelBar = pPanelPopup->bar;
+    panelBar.startCursor = CPoint(-1, -1);
+    const CPoint ptNew = panelBar.panel->GetElement(1)->rect.CenterPoint();
+    DispatchAsLoop(panelBar.m_hWnd, WM_MOUSEMOVE, 0, At(ptNew));
+    DispatchAsLoop(panelBar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(ptNew));
+    DispatchAsLoop(panelBar.m_hWnd, WM_LBUTTONUP, 0, At(ptNew));
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPanelPopup) && !::IsWindow(hPage); }, 5000));
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_NEW}, frame.commands);
+    EXPECT_FALSE(home->tab.IsDroppedDown());
+
+    // Narrower than the collapsed panels: the right scroll button shows and moves the row.
+    ribbon.SetWindowPos(NULL, 0, 0, 60, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RecalcLayout();
+    ClickTab(home);
+    pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    pCopy = pPage->bar.category;
+    ASSERT_FALSE(pCopy->rightScroll.rect.IsRectEmpty());
+    EXPECT_TRUE(pCopy->leftScroll.rect.IsRectEmpty());
+    EXPECT_EQ(&pPage->bar, pCopy->rightScroll.parentMenuBar);
+    const CRect rectFirstBefore = pCopy->GetPanel(0)->rect;
+    ASSERT_FALSE(rectFirstBefore.IsRectEmpty());
+    pPage->bar.startCursor = CPoint(-1, -1);
+    const CPoint ptScroll = pCopy->rightScroll.rect.CenterPoint();
+    DispatchAsLoop(pPage->bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(ptScroll));
+    DispatchAsLoop(pPage->bar.m_hWnd, WM_LBUTTONUP, 0, At(ptScroll));
+    EXPECT_GT(pCopy->scrollOffset, 0);
+    const CRect rectFirstAfter = pCopy->GetPanel(0)->rect;
+    EXPECT_TRUE(rectFirstAfter.IsRectEmpty() || rectFirstAfter.left < rectFirstBefore.left) << "moved left";
+    EXPECT_FALSE(pCopy->leftScroll.rect.IsRectEmpty());
+    EXPECT_EQ(0, home->scrollOffset) << "the source does not scroll";
+}
+
 // Restored by Ctrl+F1 (the toggle) or torn down with the page open: the page goes first, and nothing of it is
 // used after (the heap checks fill freed blocks).
 TEST_F(MinimizedRibbon, RestoringOrDestroyingTheBarWithThePageOpenClosesItFirst)
@@ -362,7 +443,8 @@ TEST_F(MinimizedRibbon, RestoringOrDestroyingTheBarWithThePageOpenClosesItFirst)
         CUIXRibbonPanelMenu* pExtra = OpenPage();
         ASSERT_NE(nullptr, pExtra);
         hPopup = pExtra->GetSafeHwnd();
-        pBar->DestroyWindow();
+        // Deleted with its window and the page still up.
+        pBar.reset();
     }
     EXPECT_FALSE(::IsWindow(hPopup));
     Pump();

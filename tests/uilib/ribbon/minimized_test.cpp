@@ -46,7 +46,7 @@ protected:
         frame.SetFocus();
         ribbon.ToggleMinimizeState();
         ASSERT_EQ((DWORD)CUIXRibbonBar::hideElements, ribbon.hideFlags);
-        // The bar where the page's place is checked against it (the frame's layout stretches it otherwise).
+        // The frame's layout stretches the bar far past its left edge: the tabs are put back in sight.
         ribbon.SetWindowPos(NULL, 0, 0, 600, 120, SWP_NOZORDER | SWP_NOACTIVATE);
         ribbon.RecalcLayout();
         Pump();
@@ -119,14 +119,19 @@ TEST_F(MinimizedRibbon, ATabClickDropsACopyOfThePageUnderTheTabs)
         }
     }
 
-    // Under the row of tabs, as wide as the bar, as tall as the page would be.
+    // Under the row of tabs, as wide as the part of the bar the frame shows, as tall as the page would be.
     CRect rectRibbon;
     ribbon.GetWindowRect(rectRibbon);
+    CRect rectFrame;
+    frame.GetClientRect(rectFrame);
+    frame.ClientToScreen(rectFrame);
+    CRect rectShown;
+    ASSERT_TRUE(rectShown.IntersectRect(rectRibbon, rectFrame));
     CRect rectPopup;
     pPopup->GetWindowRect(rectPopup);
-    EXPECT_EQ(rectRibbon.left, rectPopup.left);
+    EXPECT_EQ(rectShown.left, rectPopup.left);
     EXPECT_EQ(rectRibbon.top + ribbon.tabRowRect.bottom, rectPopup.top);
-    EXPECT_EQ(rectRibbon.Width(), rectPopup.Width());
+    EXPECT_EQ(rectShown.Width(), rectPopup.Width());
     CRect rectBar;
     bar.GetClientRect(rectBar);
     {

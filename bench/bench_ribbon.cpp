@@ -72,6 +72,10 @@
 //                 Win32 calls (goal: 1.5 times the floor at most, both printed)
 //   t. contexts   the bar laid out again with two contexts of two categories shown: the tab row with the context
 //                 tabs grouped under their captions, the unchanged page (goal: 0.5 ms at most)
+// The minimised ribbon of that size:
+//   u. minimised  a tab's page of 10 panels of 12 elements dropped down under the tabs and closed again: the
+//                 category copied, laid out, painted and destroyed, against the floor of the same windows made
+//                 bare, shown, erased and destroyed (goal: 2 times the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -1453,11 +1457,67 @@ public:
 
 } // namespace keytips
 
+namespace minimised {
+
+const double kPageRatioGoal = 2.0;
+
+// The key-tip bench's bar, minimised: a tab's click drops its page down.
+class PageBench : public keytips::KeyTipBench
+{
+public:
+    PageBench() : savedAnimation(CUIXPopupMenu::AnimationType)
+    {
+        CUIXPopupMenu::AnimationType = 0;
+        bar.ToggleMinimizeState();
+        bar.SetWindowPos(NULL, 0, 0, keytips::kBarSize.cx, keytips::kBarSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        bar.RecalcLayout();
+        PumpAll();
+    }
+    ~PageBench()
+    {
+        bar.CloseCategoryPopup();
+        CUIXPopupMenu::AnimationType = savedAnimation;
+    }
+
+    // The page opened, painted and closed; its size is kept for the floor.
+    double Page()
+    {
+        CUIXRibbonCategory* pCategory = bar.GetCategory(1);
+        Stopwatch watch;
+        bar.SetActiveCategory(pCategory);
+        CUIXPopupMenu* pPopup = pCategory->GetTab().popupMenu;
+        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+            return 0;
+        pPopup->UpdateWindow();
+        pPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        pageSize = rectPopup.Size();
+        bar.CloseCategoryPopup();
+        const double dMs = watch.Seconds() * 1000.0;
+        PumpAll();
+        return dMs;
+    }
+    // The same windows done bare: frame, bar, tooltip and the look's layered shadow.
+    double BarePage()
+    {
+        return BarePopupWindows(frame.GetSafeHwnd(), pageSize, true, CUIXVisualManager::GetInstance()->menuShadowDepth);
+    }
+
+    CSize pageSize;
+
+private:
+    int savedAnimation;
+};
+
+} // namespace minimised
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrst", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstu", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -1611,6 +1671,19 @@ int main(int argc, char** argv)
             bench.ReportTips("tips", NULL, nRounds);
             bench.ReportTips("descend", bench.bar.GetActiveCategory(), nRounds);
         }
+    }
+    if (parts.find('u') != std::string::npos) {
+        minimised::PageBench bench;
+        double best = 1e9;
+        double floor = 1e9;
+        for (int i = 0; i < nRounds; i++) {
+            best = std::min(best, bench.Page());
+            floor = std::min(floor, bench.BarePage());
+        }
+        ReportPart("minimised", best, floor * minimised::kPageRatioGoal);
+        printf("  (the window system alone, the bare windows of a %d x %d page with its shadow made, shown and "
+               "destroyed: %.3f ms)\n",
+               (int)bench.pageSize.cx, (int)bench.pageSize.cy, floor);
     }
     return 0;
 }

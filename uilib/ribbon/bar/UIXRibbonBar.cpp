@@ -85,6 +85,8 @@ void CUIXRibbonBar::ForceRecalcLayout()
 
 CUIXRibbonBar::~CUIXRibbonBar()
 {
+    // A dropped-down page's copies point at the categories deleted here.
+    CloseCategoryPopup();
     RemoveAllKeyTips();
     // The group only lists the tabs: the categories own them.
     tabsGroup.buttons.RemoveAll();
@@ -219,6 +221,20 @@ BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
 {
     if (pCategory == NULL || !pCategory->visible)
         return FALSE;
+    if ((hideFlags & hideElements) != 0 && GetSafeHwnd() != NULL && !IsStatusBarMode()) {
+        const BOOL bWasOpen = pCategory->tab.IsDroppedDown();
+        CloseCategoryPopup();
+        if (activeCategory != pCategory) {
+            if (activeCategory != NULL)
+                activeCategory->SetActive(FALSE);
+            activeCategory = pCategory;
+            pCategory->SetActive(TRUE);
+            RedrawWindow(tabRowRect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+        if (!bWasOpen)
+            DropDownCategory(pCategory);
+        return TRUE;
+    }
     if (activeCategory == pCategory)
         return TRUE;
     if (activeCategory != NULL)

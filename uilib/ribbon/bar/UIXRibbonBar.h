@@ -25,6 +25,7 @@ class CUIXRibbonMainButton;
 class CUIXRibbonMainPanel;
 class CUIXRibbonKeyTip;
 class CUIXRibbonPanel;
+class CUIXRibbonPanelMenu;
 class CUIXRibbonTab;
 class CUIXToolbarMenuButton;
 class CUIXToolTipCtrl;
@@ -156,8 +157,14 @@ public:
     // The captions of the contexts of the visible categories, in tab order: one per run of categories of a
     // context.
     void GetVisibleContextCaptions(CArray<CUIXRibbonContextCaption*, CUIXRibbonContextCaption*>& arCaptions) const;
-    // Deactivates the active category, activates this one and lays the bar out again.
+    // Deactivates the active category, activates this one and lays the bar out again. While minimised the
+    // category's page drops down from its tab instead, and a second call for the same category closes it.
     virtual BOOL SetActiveCategory(CUIXRibbonCategory* pCategory);
+    // While minimised: a copy of the category's page in a popup under the row of tabs, as wide as the bar;
+    // NULL when the popup could not open.
+    CUIXRibbonPanelMenu* DropDownCategory(CUIXRibbonCategory* pCategory);
+    // The popup of the dropped-down page closes; nothing when none is open.
+    void CloseCategoryPopup();
     // The first element of the id: the bar's own elements, then the categories in order (with bVisibleOnly,
     // only the visible ones).
     CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE,

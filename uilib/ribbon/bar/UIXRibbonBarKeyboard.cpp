@@ -449,6 +449,12 @@ BOOL CUIXRibbonBar::ProcessKeyboardModeKey(UINT nChar)
     case VK_DOWN:
     case VK_RETURN:
     case VK_SPACE:
+        if (hideFlags == hideElements && nChar != VK_TAB && nChar != VK_LEFT && nChar != VK_RIGHT &&
+            nChar != VK_UP) {
+            // Minimised: the focused tab drops its page down.
+            CUIXRibbonTab* pTab = DYNAMIC_DOWNCAST(CUIXRibbonTab, GetFocused());
+            return pTab != NULL && pTab->parentCategory != NULL && SetActiveCategory(pTab->parentCategory);
+        }
         return activeCategory != NULL && hideFlags == 0 && activeCategory->OnKey(nChar);
     default:
         return TranslateKeyTip(nChar);

@@ -449,9 +449,10 @@ void CUIXRibbonCategory::RecalcLayout(CDC* pDC)
         bRedone = TRUE;
     }
     UpdateScrollButtons();
-    if (bRedone && ribbonBar != NULL && ribbonBar->GetSafeHwnd() != NULL &&
+    CWnd* pHost = parentMenuBar != NULL ? (CWnd*)parentMenuBar : (CWnd*)ribbonBar;
+    if (bRedone && pHost != NULL && pHost->GetSafeHwnd() != NULL &&
         (!leftScroll.rect.IsRectEmpty() || !rightScroll.rect.IsRectEmpty())) {
-        ribbonBar->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        pHost->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
 }
 
@@ -539,9 +540,10 @@ void CUIXRibbonCategory::UpdateScrollButtons()
         rightScroll.rect.SetRect(rect.right - nButton, rect.top, rect.right, rect.bottom);
     else
         rightScroll.rect.SetRectEmpty();
-    if (!rectRightBefore.IsRectEmpty() && rightScroll.rect.IsRectEmpty() && ribbonBar != NULL &&
-        ribbonBar->GetSafeHwnd() != NULL) {
-        ribbonBar->RedrawWindow(rectRightBefore, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CWnd* pHost = parentMenuBar != NULL ? (CWnd*)parentMenuBar : (CWnd*)ribbonBar;
+    if (!rectRightBefore.IsRectEmpty() && rightScroll.rect.IsRectEmpty() && pHost != NULL &&
+        pHost->GetSafeHwnd() != NULL) {
+        pHost->RedrawWindow(rectRightBefore, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
 }
 
@@ -627,6 +629,9 @@ void CUIXRibbonCategory::SetActive(BOOL bActive)
 
 void CUIXRibbonCategory::ShowElements(BOOL bShow)
 {
+    // The page dropped down while minimised gives way to the page itself.
+    if (bShow && ribbonBar != NULL)
+        ribbonBar->CloseCategoryPopup();
     if (ribbonBar != NULL)
         ribbonBar->hideFlags = bShow ? 0 : (DWORD)CUIXRibbonBar::hideElements;
     for (int i = 0; i < panels.GetSize(); i++)

@@ -1,17 +1,21 @@
 // The ribbon popup window.
 #include "UIXRibbonPanelMenu.h"
 
+#include "UIXRibbonBar.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
 #include <cstdlib>
 
+extern CFrameWnd* g_pActiveIPFrame;
+
 IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenu, CUIXPopupMenu)
 
 BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenu, CUIXPopupMenu)
     ON_WM_KEYDOWN()
     ON_WM_MOUSEWHEEL()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CUIXRibbonPanelMenu::CUIXRibbonPanelMenu() : closeParent(FALSE), wheelGuard(FALSE) {}
@@ -41,6 +45,11 @@ CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery)
         EnableVertResize(size.cy);
     else
         EnableResize(size);
+}
+
+CUIXRibbonPanelMenu::CUIXRibbonPanelMenu(CUIXRibbonCategory* pSourceCategory, CSize size)
+    : bar(pSourceCategory, size), closeParent(FALSE), wheelGuard(FALSE)
+{
 }
 
 CUIXRibbonPanelMenu::~CUIXRibbonPanelMenu() = default;
@@ -80,9 +89,36 @@ void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // The panel moves and activates first; the popup's own keys (Escape, Left) for the rest.
     const HWND hWnd = GetSafeHwnd();
-    if (bar.OnKey(nChar) || !::IsWindow(hWnd))
+    inKey = TRUE;
+    if (bar.OnKey(nChar) || !::IsWindow(hWnd)) {
+        if (::IsWindow(hWnd))
+            inKey = FALSE;
         return;
+    }
     CUIXPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
+    if (::IsWindow(hWnd))
+        inKey = FALSE;
+}
+
+void CUIXRibbonPanelMenu::OnDestroy()
+{
+    // The keyboard left the minimised ribbon's page: the keys go to the frame again, not to the ribbon.
+    CUIXRibbonBar* pRibbonBar = bar.GetRibbonBar();
+    if (bar.category != NULL && inKey && pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL) {
+        CFrameWnd* pFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : pRibbonBar->GetTopLevelFrame();
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
+            pFrame->SetFocus();
+    }
+    // A popup dropped from an element of another ribbon popup (a collapsed panel of the minimised ribbon's page)
+    // is no child menu of it: a command that ran here closes that popup through its flag, once this one is gone
+    // (its element opened this one).
+    CUIXRibbonPanelMenuBar* pParentBar = GetParentPopupMenu() == NULL ? GetParentRibbonMenuBar() : NULL;
+    CUIXRibbonPanelMenu* pParentPopup = pParentBar != NULL && pParentBar->GetSafeHwnd() != NULL
+                                            ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pParentBar->GetParent())
+                                            : NULL;
+    if (pParentPopup != NULL && pParentPopup->closeParent)
+        pParentPopup->PostMessage(WM_CLOSE);
+    CUIXPopupMenu::OnDestroy();
 }
 
 BOOL CUIXRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)

@@ -14,6 +14,8 @@ public:
     CUIXRibbonPanelMenu(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
     // A gallery's drop-down: it scrolls, and a gallery that allows it can be resized from its preferred size.
     explicit CUIXRibbonPanelMenu(CUIXRibbonPaletteButton* pGallery);
+    // The page of a minimised ribbon: a copy of the category at the size.
+    CUIXRibbonPanelMenu(CUIXRibbonCategory* pSourceCategory, CSize size);
     virtual ~CUIXRibbonPanelMenu();
 
     virtual CUIXPopupMenuBar* GetMenuBar() override { return &bar; }
@@ -37,9 +39,12 @@ public:
     BOOL closeParent;
     // Set while a wheel message is handled: scrolling re-lays the bar, which must not take a second wheel.
     BOOL wheelGuard;
+    // Set while a key is handled: a page of the minimised ribbon closed by it hands the focus to the frame.
+    BOOL inKey = FALSE;
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -81,6 +81,30 @@ CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonPaletteButton* pGallery
     SetPreferredSize(CSize(0, 0));
 }
 
+CUIXRibbonPanelMenuBar::CUIXRibbonPanelMenuBar(CUIXRibbonCategory* pSourceCategory, CSize size)
+    : panel(new CUIXRibbonPanel)
+{
+    CommonInit();
+    category = DYNAMIC_DOWNCAST(CUIXRibbonCategory, pSourceCategory->GetRuntimeClass()->CreateObject());
+    if (category == NULL)
+        category = new CUIXRibbonCategory;
+    category->CopyFrom(*pSourceCategory);
+    category->parentMenuBar = this;
+    // The copied panels draw from the copy's strips, answer to this window and run their elements' commands
+    // through it.
+    for (int i = 0; i < category->GetCount(); i++) {
+        CUIXRibbonPanel* pPanel = category->GetPanel(i);
+        pPanel->SetParentCategory(category);
+        pPanel->parentMenuBar = this;
+        pPanel->GetDefaultButton().SetParentMenu(this);
+        pPanel->GetLaunchButton().SetParentMenu(this);
+        for (int j = 0; j < pPanel->GetCount(); j++)
+            pPanel->GetElement(j)->SetParentMenu(this);
+    }
+    ribbonBar = pSourceCategory->GetParentRibbonBar();
+    categorySize = size;
+}
+
 void CUIXRibbonPanelMenuBar::CommonInit()
 {
     category = NULL;
@@ -118,7 +142,23 @@ CUIXRibbonPanelMenuBar::~CUIXRibbonPanelMenuBar()
         (pRibbonBar->keyTipTarget == panel || pRibbonBar->keyTipTarget == category))
         pRibbonBar->CancelKeyboardMode(FALSE);
     delete panel;
-    delete category;
+    if (category != NULL) {
+        delete category;
+        category = NULL;
+        // The tab the page dropped down from looks closed again.
+        CUIXRibbonCategory* pActive = pRibbonBar != NULL ? pRibbonBar->GetActiveCategory() : NULL;
+        if (pActive != NULL && !(pRibbonBar->replaceFrameCaption && pRibbonBar->quickAccessAbove)) {
+            CUIXRibbonTab& tab = pActive->GetTab();
+            tab.highlighted = FALSE;
+            tab.droppedDown = FALSE;
+            if (pRibbonBar->GetSafeHwnd() != NULL && !tab.rect.IsRectEmpty()) {
+                CRect rectRedraw = tab.rect;
+                rectRedraw.bottom = std::max(rectRedraw.bottom, pRibbonBar->quickAccessRect.bottom);
+                rectRedraw.InflateRect(1, 1);
+                pRibbonBar->RedrawWindow(rectRedraw, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            }
+        }
+    }
     if (hasKeyTips) {
         CUIXPopupMenu* pActive = CUIXPopupMenu::GetActivePopupMenu();
         if (pActive != NULL && pActive->IsWindowVisible())
@@ -162,10 +202,11 @@ CUIXRibbonBar* CUIXRibbonPanelMenuBar::GetRibbonBar() const
 
 CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::FindByOrigin(CUIXBaseRibbonElement* pOrigin) const
 {
-    if (panel == NULL)
-        return NULL;
     CUIXRibbonElementArray arElements;
-    panel->GetElements(arElements);
+    if (category != NULL)
+        category->GetElements(arElements);
+    else if (panel != NULL)
+        panel->GetElements(arElements);
     for (int i = 0; i < arElements.GetSize(); i++) {
         if (CUIXBaseRibbonElement* pFound = arElements[i]->FindByOriginal(pOrigin))
             return pFound;
@@ -226,17 +267,31 @@ void CUIXRibbonPanelMenuBar::NotifyHighlightedElementChanged(CUIXBaseRibbonEleme
 
 CUIXRibbonButton* CUIXRibbonPanelMenuBar::GetDroppedDownButton() const
 {
+    if (category != NULL)
+        return DYNAMIC_DOWNCAST(CUIXRibbonButton, category->GetDroppedDown());
     return panel != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonButton, panel->GetDroppedDown()) : NULL;
 }
 
 CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::HitTestElement(CPoint point) const
 {
+    if (category != NULL)
+        return category->HitTest(point, TRUE);
     return panel != NULL ? panel->HitTest(point, FALSE) : NULL;
 }
 
 CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::GetFocusedElement() const
 {
+    if (category != NULL)
+        return category->GetFocused();
     return panel != NULL ? panel->GetFocused() : NULL;
+}
+
+void CUIXRibbonPanelMenuBar::GetAccChildren(CUIXRibbonElementArray& arElements) const
+{
+    if (category != NULL)
+        category->GetVisibleElements(arElements);
+    else if (panel != NULL)
+        panel->GetVisibleElements(arElements);
 }
 
 void CUIXRibbonPanelMenuBar::PopTooltip()
@@ -381,10 +436,10 @@ void CUIXRibbonPanelMenuBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScr
 
 HRESULT CUIXRibbonPanelMenuBar::get_accChildCount(long* pcountChildren)
 {
-    if (pcountChildren == NULL || panel == NULL)
+    if (pcountChildren == NULL || (panel == NULL && category == NULL))
         return E_INVALIDARG;
     CUIXRibbonElementArray arVisible;
-    panel->GetVisibleElements(arVisible);
+    GetAccChildren(arVisible);
     *pcountChildren = (long)arVisible.GetSize();
     return S_OK;
 }
@@ -392,10 +447,8 @@ HRESULT CUIXRibbonPanelMenuBar::get_accChildCount(long* pcountChildren)
 BOOL CUIXRibbonPanelMenuBar::FillAccChildData(int nChildId)
 {
     accData.Clear();
-    if (panel == NULL)
-        return FALSE;
     CUIXRibbonElementArray arVisible;
-    panel->GetVisibleElements(arVisible);
+    GetAccChildren(arVisible);
     if (nChildId < 1 || nChildId > arVisible.GetSize())
         return FALSE;
     arVisible[nChildId - 1]->FillAccData(this, &accData);
@@ -412,10 +465,10 @@ HRESULT CUIXRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarC
     CPoint point(xLeft, yTop);
     ScreenToClient(&point);
     CUIXBaseRibbonElement* pElement = HitTestElement(point);
-    if (pElement == NULL || panel == NULL)
+    if (pElement == NULL)
         return S_OK;
     CUIXRibbonElementArray arVisible;
-    panel->GetVisibleElements(arVisible);
+    GetAccChildren(arVisible);
     int nIndex = 0;
     for (int i = 0; i < arVisible.GetSize(); i++) {
         if (arVisible[i] == pElement) {
@@ -443,10 +496,10 @@ void CUIXRibbonPanelMenuBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNo
     if (bDisableIfNoHndler && showKeyTipsWhenIdle) {
         CUIXRibbonBar* pRibbonBar = GetRibbonBar();
         if (pRibbonBar != NULL) {
-            if (panel != NULL && panel->GetDroppedDown() == NULL)
-                pRibbonBar->ShowKeyTips(panel, FALSE);
-            else if (category != NULL)
+            if (category != NULL)
                 pRibbonBar->ShowKeyTips(category, FALSE);
+            else if (panel != NULL && panel->GetDroppedDown() == NULL)
+                pRibbonBar->ShowKeyTips(panel, FALSE);
         }
         showKeyTipsWhenIdle = FALSE;
         CUIXPopupMenu::RemoveAllShadows();
@@ -558,11 +611,19 @@ void CUIXRibbonPanelMenuBar::RelayoutAfterMeasuring()
 
 void CUIXRibbonPanelMenuBar::AdjustLocations()
 {
-    if (GetSafeHwnd() == NULL || NoLayoutOnSize || category != NULL)
+    if (GetSafeHwnd() == NULL || NoLayoutOnSize)
         return;
     CRect rectClient;
     GetClientRect(rectClient);
     CUIXRibbonBarDC dc(ribbonBar);
+    if (category != NULL) {
+        category->rect = rectClient;
+        category->RecalcLayout(dc);
+        CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+        if (pRibbonBar != NULL && pRibbonBar->keyTipTarget == category)
+            pRibbonBar->UpdateKeyTips(TRUE);
+        return;
+    }
     panel->itemsAboveAndBelow = Resizing;
     if (!IsBackstageView())
         panel->vertScrollPos = ScrollOffset;
@@ -589,7 +650,12 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)
     HFONT hOldFont = (HFONT)::SelectObject(pDC->GetSafeHdc(), hFont);
     pDC->SetBkMode(TRANSPARENT);
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
-    if (panel != NULL) {
+    if (category != NULL) {
+        CRect rectCategory = rectClient;
+        rectCategory.InflateRect(3, 3);
+        pManager->OnDrawRibbonCategory(pDC, category, rectCategory);
+        category->OnDraw(pDC);
+    } else if (panel != NULL) {
         if (panel->parentCategory != NULL) {
             // The category's face is the popup's background; the category draws for this bar meanwhile.
             CRect rectCategory = rectClient;

@@ -29,6 +29,9 @@ public:
                            BOOL bToolbarPopup);
     // The drop-down of a gallery: its sub-items above and below a grid of copies of its icons.
     explicit CUIXRibbonPanelMenuBar(CUIXRibbonPaletteButton* pGallery);
+    // A copy of the whole category, of the category's own run-time class, shown at the size (the page of a
+    // minimised ribbon dropped down from its tab).
+    CUIXRibbonPanelMenuBar(CUIXRibbonCategory* pSourceCategory, CSize size);
     virtual ~CUIXRibbonPanelMenuBar();
 
     // ---- Added virtuals, in slot order --------------------------------------------------------------------
@@ -85,6 +88,8 @@ public:
     void NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted);
     // A submenu waiting to be opened stays recorded; only its timer stops.
     void KillOpenSubMenuTimer();
+    // The elements accessibility counts as the bar's children: the category's or the panel's visible ones.
+    void GetAccChildren(CUIXRibbonElementArray& arElements) const;
 
     // Owned.
     CUIXRibbonPanel* panel;

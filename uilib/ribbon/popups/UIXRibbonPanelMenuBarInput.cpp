@@ -50,9 +50,9 @@ void CUIXRibbonPanelMenuBar::StopAutoRepeat()
 void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     CUIXPopupMenuBar::OnMouseMove(nFlags, point);
-    if (panel == NULL || GetSafeHwnd() == NULL)
+    if ((panel == NULL && category == NULL) || GetSafeHwnd() == NULL)
         return;
-    if (g_uixGlobalData.accessibilityOn) {
+    if (g_uixGlobalData.accessibilityOn && category == NULL) {
         // The focus event waits until the mouse rests on a new element.
         const int nHit = panel->HitTestEx(point);
         if (nHit != -1 && nHit != accHitIndex) {
@@ -60,7 +60,8 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
             SetTimer(kAccFocusTimer, kAccFocusDelay, NULL);
         }
     }
-    if (!panel->menuMode && panel->GetDroppedDown() != NULL)
+    if (category != NULL ? category->GetDroppedDown() != NULL
+                         : !panel->menuMode && panel->GetDroppedDown() != NULL)
         return;
     if (startCursor != CPoint(-1, -1)) {
         CPoint ptCursor;
@@ -76,10 +77,14 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         mouseTracking = TRUE;
         TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 0};
         TrackMouseLeave(&track);
-        if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+        if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0 && category == NULL) {
             if (CUIXBaseRibbonElement* pPressed = panel->GetPressed())
                 pPressed->pressed = FALSE;
         }
+    }
+    if (category != NULL) {
+        category->OnMouseMove(point);
+        return;
     }
     const BOOL bWasInside = panel->mouseInside;
     // The element losing the highlight and the one taking it are painted in one pass, not one after the other.
@@ -102,7 +107,11 @@ void CUIXRibbonPanelMenuBar::OnMouseLeave()
     ScreenToClient(&ptCursor);
     CRect rectClient;
     GetClientRect(rectClient);
-    if (!rectClient.PtInRect(ptCursor) && panel != NULL) {
+    if (!rectClient.PtInRect(ptCursor) && category != NULL) {
+        OnMouseMove(0, CPoint(-1, -1));
+        if (GetSafeHwnd() != NULL)
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    } else if (!rectClient.PtInRect(ptCursor) && panel != NULL) {
         OnMouseMove(0, CPoint(-1, -1));
         if (GetSafeHwnd() != NULL) {
             panel->MouseMove(FALSE, CPoint(-1, -1));
@@ -116,7 +125,7 @@ void CUIXRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const HWND hWnd = GetSafeHwnd();
     CUIXPopupMenuBar::OnLButtonDown(nFlags, point);
-    if (!::IsWindow(hWnd) || panel == NULL)
+    if (!::IsWindow(hWnd) || (panel == NULL && category == NULL))
         return;
     if (CUIXRibbonButton* pDropped = GetDroppedDownButton())
         pDropped->ClosePopupMenu();
@@ -124,7 +133,8 @@ void CUIXRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     if (!::IsWindow(hWnd))
         return;
     StopAutoRepeat();
-    CUIXBaseRibbonElement* pPressed = panel->MouseButtonDown(point);
+    CUIXBaseRibbonElement* pPressed =
+        category != NULL ? category->OnLButtonDown(point) : panel->MouseButtonDown(point);
     // The press may have run a command that closed the popup.
     if (!::IsWindow(hWnd))
         return;
@@ -143,9 +153,12 @@ void CUIXRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
     if (autoRepeatRunning)
         StopAutoRepeat();
     CUIXPopupMenuBar::OnLButtonUp(nFlags, point);
-    if (!::IsWindow(hWnd) || panel == NULL)
+    if (!::IsWindow(hWnd) || (panel == NULL && category == NULL))
         return;
-    panel->MouseButtonUp(point);
+    if (category != NULL)
+        category->OnLButtonUp(point);
+    else
+        panel->MouseButtonUp(point);
     if (!::IsWindow(hWnd))
         return;
     CPoint ptCursor;
@@ -200,10 +213,10 @@ void CUIXRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent)
         CRect rectClient;
         GetClientRect(rectClient);
         CUIXBaseRibbonElement* pHit = rectClient.PtInRect(ptCursor) ? HitTestElement(ptCursor) : NULL;
-        if (pHit == NULL || panel == NULL)
+        if (pHit == NULL)
             return;
         CUIXRibbonElementArray arVisible;
-        panel->GetVisibleElements(arVisible);
+        GetAccChildren(arVisible);
         for (int i = 0; i < arVisible.GetSize(); i++) {
             if (arVisible[i] == pHit) {
                 pHit->FillAccData(this, &accData);
@@ -466,15 +479,15 @@ BOOL CUIXRibbonPanelMenuBar::OnKey(UINT nChar)
         return TRUE;
     // Keys move the highlight without the popups' opening animation: a submenu opened from the keyboard shows at
     // once.
-    if (panel != NULL) {
-        CUIXDisableMenuAnimation animationOff;
-        return panel->OnKey(nChar);
-    }
     if (category != NULL) {
         if (nChar == VK_TAB && category->GetDroppedDown() != NULL)
             return FALSE;
         CUIXDisableMenuAnimation animationOff;
         return category->OnKey(nChar);
+    }
+    if (panel != NULL) {
+        CUIXDisableMenuAnimation animationOff;
+        return panel->OnKey(nChar);
     }
     return FALSE;
 }

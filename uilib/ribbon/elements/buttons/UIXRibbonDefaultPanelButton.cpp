@@ -2,6 +2,7 @@
 #include "UIXRibbonDefaultPanelButton.h"
 
 #include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonPanel.h"
 #include "UIXToolBarImages.h"
 #include "UIXVisualManager.h"
@@ -112,4 +113,37 @@ void CUIXRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int n
 void CUIXRibbonDefaultPanelButton::OnDraw(CDC* pDC)
 {
     CUIXVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButton(pDC, this);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Dropping the panel down
+
+void CUIXRibbonDefaultPanelButton::OnShowPopupMenu()
+{
+    if (ownerPanel == NULL || ownerPanel->IsBackstageView())
+        return;
+    ownerPanel->ShowPopup(this);
+}
+
+BOOL CUIXRibbonDefaultPanelButton::OnKeyTip(BOOL /*bIsMenuKey*/)
+{
+    if (IsDisabled() || ownerPanel == NULL)
+        return FALSE;
+    if (ownerPanel->rect.IsRectEmpty() || ownerPanel->IsCollapsed() || IsQATCopy()) {
+        OnShowPopupMenu();
+        if (popupMenu != NULL && popupMenu->GetSafeHwnd() != NULL)
+            popupMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    }
+    return FALSE;
+}
+
+void CUIXRibbonDefaultPanelButton::OnLButtonDown(CPoint point)
+{
+    CUIXBaseRibbonElement::OnLButtonDown(point);
+    OnShowPopupMenu();
+}
+
+void CUIXRibbonDefaultPanelButton::OnClick(CPoint /*point*/)
+{
+    OnShowPopupMenu();
 }

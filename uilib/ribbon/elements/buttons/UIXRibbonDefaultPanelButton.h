@@ -28,6 +28,12 @@ public:
                               BOOL bHighlighted) override;
     virtual void OnDraw(CDC* pDC) override;
     virtual BOOL IsDefaultPanelButton() const override { return TRUE; }
+    // The owner panel drops down below the button (not a backstage panel).
+    virtual void OnShowPopupMenu() override;
+    // Drops the panel down with its first element highlighted; always FALSE (the key-tip mode goes on in it).
+    virtual BOOL OnKeyTip(BOOL bIsMenuKey) override;
+    virtual void OnLButtonDown(CPoint point) override;
+    virtual void OnClick(CPoint point) override;
 
     CUIXRibbonPanel* ownerPanel; // not owned
     CUIXToolBarImages* images;   // optional strip the image is drawn from; not owned

@@ -160,6 +160,12 @@ void CUIXRibbonTab::OnAccDefaultAction()
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
         return;
+    if ((pBar->hideFlags & CUIXRibbonBar::hideElements) != 0 && !pBar->IsStatusBarMode()) {
+        // A click as the mouse would give it: the page drops down (or goes up again).
+        pBar->OnLButtonDown(0, rect.TopLeft());
+        pBar->OnLButtonUp(0, rect.TopLeft());
+        return;
+    }
     pBar->SetActiveCategory(parentCategory);
 }
 

@@ -726,11 +726,13 @@ private:
 } // namespace gallery
 
 // A frame kept as a member: its window's end does not delete the object.
-class CMemberFrame : public CFrameWnd
+template <class TFrame>
+class CMemberFrameOf : public TFrame
 {
 protected:
     void PostNcDestroy() override {}
 };
+using CMemberFrame = CMemberFrameOf<CFrameWnd>;
 
 namespace appmenu {
 
@@ -1006,12 +1008,6 @@ const double kSubMenuRatioGoal = 1.5;
 const double kMoveRatioGoal = 1.5;
 
 // The frame the popups open in; it stays alive with the benchmark.
-class CHostFrame : public CFrameWnd
-{
-public:
-    void PostNcDestroy() override {}
-};
-
 // One popup measured: its milliseconds, the window size the floor repeats and the class names of the windows it
 // made.
 struct Opened
@@ -1282,7 +1278,7 @@ private:
     }
 
     int savedAnimation;
-    CHostFrame host;
+    CMemberFrame host;
     CUIXRibbonBar ribbon;
     CUIXRibbonCategory category;
     std::unique_ptr<CUIXRibbonButton> menuButton;
@@ -1446,7 +1442,7 @@ public:
                (int)tipRects.size(), floor);
     }
 
-    CUIXFrameWnd frame;
+    CMemberFrameOf<CUIXFrameWnd> frame;
     CUIXRibbonBar bar;
     CDC canvas;
     HBITMAP hCanvas = NULL;

@@ -414,6 +414,82 @@ TEST_F(MinimizedRibbon, ANarrowPageCollapsesItsPanelsWhichDropDownFromIt)
     EXPECT_EQ(0, home->scrollOffset) << "the source does not scroll";
 }
 
+// Escape walks the key tips back the way they came: from a collapsed panel's popup to the page it dropped from,
+// from the page to the tabs, and out.
+TEST_F(MinimizedRibbon, EscapeTakesTheKeyTipsBackThroughThePopupsTheyCameThrough)
+{
+    ribbon.SetWindowPos(NULL, 0, 0, 130, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RecalcLayout();
+    home->GetPanel(0)->GetDefaultButton().SetKeys(_T("ZC"));
+    ribbon.ShowKeyTips(NULL, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd; }, 5000));
+    DispatchAsLoop(ribbon.m_hWnd, WM_KEYDOWN, 'H', 1);
+    CUIXRibbonPanelMenu* pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    const HWND hPage = pPage->GetSafeHwnd();
+    pPage->bar.OnUpdateCmdUI(&frame, TRUE);
+    CUIXRibbonCategory* pCopy = pPage->bar.category;
+    ASSERT_EQ(pCopy, ribbon.keyTipTarget);
+    ASSERT_TRUE(pCopy->GetPanel(0)->IsCollapsed());
+
+    // The collapsed panel's tip drops the panel from the page, with the tips of its own elements.
+    EXPECT_TRUE(ribbon.TranslateKeyTip('Z'));
+    EXPECT_TRUE(ribbon.TranslateKeyTip('C'));
+    CUIXRibbonPanelMenu* pPanelPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPanelPopup);
+    ASSERT_NE(pPage, pPanelPopup);
+    const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
+    pPanelPopup->bar.OnUpdateCmdUI(&frame, TRUE);
+    ASSERT_EQ(pPanelPopup->bar.panel, ribbon.keyTipTarget);
+    EXPECT_EQ(pCopy, ribbon.keyTipBackTarget) << "back to the page copy the panel dropped from";
+
+    // Escape: the panel's popup closes and the page's tips are back, the page still open.
+    DispatchAsLoop(hPanelPopup, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPanelPopup); }, 5000));
+    ASSERT_TRUE(::IsWindow(hPage));
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(pCopy, ribbon.keyTipTarget);
+    ASSERT_GT(ribbon.keyTips.GetSize(), 0);
+    for (int i = 0; i < ribbon.keyTips.GetSize(); i++)
+        EXPECT_EQ(&pPage->bar, ribbon.keyTips[i]->element->parentMenuBar) << i;
+
+    // Escape again: the page closes and the tabs' tips are back; once more and the keyboard mode ends.
+    DispatchAsLoop(hPage, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPage); }, 5000));
+    EXPECT_EQ(0, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(nullptr, ribbon.keyTipTarget);
+    DispatchAsLoop(ribbon.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
+}
+
+// The same on a ribbon shown whole: Escape from a collapsed panel's popup brings the page's tips back.
+TEST_F(MinimizedRibbon, EscapeFromACollapsedPanelsPopupBringsThePagesTipsBack)
+{
+    ribbon.ToggleMinimizeState();
+    ASSERT_EQ(0u, ribbon.hideFlags);
+    ribbon.SetWindowPos(NULL, 0, 0, 130, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RecalcLayout();
+    ASSERT_TRUE(home->GetPanel(0)->IsCollapsed());
+    home->GetPanel(0)->GetDefaultButton().SetKeys(_T("ZC"));
+    ribbon.ShowKeyTips(home, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd; }, 5000));
+    ribbon.ShowKeyTips(home, FALSE);
+    ASSERT_EQ(home, ribbon.keyTipTarget);
+    EXPECT_TRUE(ribbon.TranslateKeyTip('Z'));
+    EXPECT_TRUE(ribbon.TranslateKeyTip('C'));
+    CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    pPopup->bar.OnUpdateCmdUI(&frame, TRUE);
+    ASSERT_EQ(pPopup->bar.panel, ribbon.keyTipTarget);
+    EXPECT_EQ(home, ribbon.keyTipBackTarget);
+    DispatchAsLoop(hPopup, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }, 5000));
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(home, ribbon.keyTipTarget);
+    EXPECT_EQ(::GetFocus(), ribbon.m_hWnd);
+}
+
 // Restored by Ctrl+F1 (the toggle) or torn down with the page open: the page goes first, and nothing of it is
 // used after (the heap checks fill freed blocks).
 TEST_F(MinimizedRibbon, RestoringOrDestroyingTheBarWithThePageOpenClosesItFirst)

@@ -372,6 +372,8 @@ private:
     BOOL IsFocusInFrame();
     // A tip's keys, upper-cased: the element's menu keys for a menu tip.
     static CString GetKeyTipKeys(const CUIXRibbonKeyTip* pKeyTip);
+    // Where Escape from the panel's tips goes back to; NULL: the top level.
+    static CUIXBaseAccessibleObject* GetKeyTipBackTarget(CUIXRibbonPanel* pPanel);
     void AddCaptionButton(CUIXRibbonCaptionButton* pButton);
     // The help prompt covers the element: a ribbon button whose command is listed, or any when none is.
     BOOL HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const;

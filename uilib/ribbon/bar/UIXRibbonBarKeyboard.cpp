@@ -10,6 +10,7 @@
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonKeyTip.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
 #include "UIXToolTipCtrl.h"
 
@@ -239,10 +240,8 @@ void CUIXRibbonBar::ShowKeyTips(CUIXBaseAccessibleObject* pTarget, BOOL bSetFocu
                 pCategory->GetElements(targetElements);
         } else if (CUIXRibbonPanel* pPanel = DYNAMIC_DOWNCAST(CUIXRibbonPanel, pTarget)) {
             pPanel->GetElements(targetElements);
-            // Escape from a panel's tips goes back to the tips of its page.
-            if (!pPanel->IsMainPanel() && pPanel->parentCategory != NULL &&
-                !pPanel->parentCategory->rect.IsRectEmpty())
-                keyTipBackTarget = pPanel->parentCategory;
+            if (!pPanel->IsMainPanel())
+                keyTipBackTarget = GetKeyTipBackTarget(pPanel);
         }
         for (int i = 0; i < targetElements.GetSize(); i++)
             targetElements[i]->AddToKeyTips(keyTips);
@@ -250,6 +249,29 @@ void CUIXRibbonBar::ShowKeyTips(CUIXBaseAccessibleObject* pTarget, BOOL bSetFocu
     }
     UpdateKeyTips(FALSE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+// Escape from a panel's tips goes back to where the panel was reached from: the tips of its page, or, for a panel
+// in a popup, those of what the popup dropped from: the page of the element that opened it, or the panel (or the
+// page copy) of the ribbon popup that element sits in. NULL (the top level) when that is not in sight.
+CUIXBaseAccessibleObject* CUIXRibbonBar::GetKeyTipBackTarget(CUIXRibbonPanel* pPanel)
+{
+    CUIXBaseAccessibleObject* pBack = pPanel->parentCategory;
+    CRect rectBack = pPanel->parentCategory != NULL ? pPanel->parentCategory->rect : CRect();
+    if (CUIXBaseRibbonElement* pOwner = pPanel->GetPopupOwnerButton()) {
+        CUIXRibbonPanelMenuBar* pOwnerBar = pOwner->parentMenuBar;
+        if (pOwnerBar != NULL && pOwnerBar->category != NULL) {
+            pBack = pOwnerBar->category;
+            rectBack = pOwnerBar->category->rect;
+        } else if (pOwnerBar != NULL && pOwnerBar->panel != NULL) {
+            pBack = pOwnerBar->panel;
+            rectBack = pOwnerBar->panel->rect;
+        } else {
+            pBack = pOwner->parentCategory;
+            rectBack = pOwner->parentCategory != NULL ? pOwner->parentCategory->rect : CRect();
+        }
+    }
+    return rectBack.IsRectEmpty() ? NULL : pBack;
 }
 
 CString CUIXRibbonBar::GetKeyTipKeys(const CUIXRibbonKeyTip* pKeyTip)

@@ -89,6 +89,13 @@ void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // The panel moves and activates first; the popup's own keys (Escape, Left) for the rest.
     const HWND hWnd = GetSafeHwnd();
+    // Escape from this popup's key tips goes one level back: the tips of what the popup dropped from come up,
+    // and the popup closes.
+    CUIXRibbonBar* pRibbonBar = bar.GetRibbonBar();
+    if (nChar == VK_ESCAPE && pRibbonBar != NULL && pRibbonBar->GetKeyTipLevel() > 0 &&
+        pRibbonBar->keyTipTarget != NULL &&
+        (pRibbonBar->keyTipTarget == bar.panel || pRibbonBar->keyTipTarget == bar.category))
+        pRibbonBar->ShowKeyTips(pRibbonBar->keyTipBackTarget, FALSE);
     inKey = TRUE;
     if (bar.OnKey(nChar) || !::IsWindow(hWnd)) {
         if (::IsWindow(hWnd))
@@ -102,9 +109,11 @@ void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CUIXRibbonPanelMenu::OnDestroy()
 {
-    // The keyboard left the minimised ribbon's page: the keys go to the frame again, not to the ribbon.
+    // The keyboard left the minimised ribbon's page: the keys go to the frame again, not to the ribbon, unless
+    // the ribbon's key tips went back to its tabs.
     CUIXRibbonBar* pRibbonBar = bar.GetRibbonBar();
-    if (bar.category != NULL && inKey && pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL) {
+    if (bar.category != NULL && inKey && pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL &&
+        pRibbonBar->GetKeyTipLevel() < 0) {
         CFrameWnd* pFrame = g_pActiveIPFrame != NULL ? g_pActiveIPFrame : pRibbonBar->GetTopLevelFrame();
         if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
             pFrame->SetFocus();

@@ -129,7 +129,10 @@ BOOL CUIXRibbonDefaultPanelButton::OnKeyTip(BOOL /*bIsMenuKey*/)
 {
     if (IsDisabled() || ownerPanel == NULL)
         return FALSE;
-    if (ownerPanel->rect.IsRectEmpty() || ownerPanel->IsCollapsed() || IsQATCopy()) {
+    // A button in sight stands for a collapsed panel: the copy on the minimised ribbon's page is shown for its
+    // own panel's state, while its owner is the ribbon's panel, laid out for another width.
+    if (ownerPanel->rect.IsRectEmpty() || ownerPanel->IsCollapsed() || IsQATCopy() ||
+        (parentMenuBar != NULL && !rect.IsRectEmpty())) {
         OnShowPopupMenu();
         if (popupMenu != NULL && popupMenu->GetSafeHwnd() != NULL)
             popupMenu->SendMessage(WM_KEYDOWN, VK_DOWN);

@@ -1,6 +1,6 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
-// pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, and a
-// maximised child's caption buttons.
+// pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, a
+// maximised child's caption buttons, and the frame laid out when the pages are shown or hidden.
 #include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXToolTipCtrl.h"
@@ -179,6 +179,59 @@ TEST_F(Bar, ARibbonStatusBarBecomesTheFramesStatusBarNotItsRibbon)
 } // namespace
 
 namespace {
+
+// Counts the layouts the frame is asked for.
+class CLayoutCountingFrame : public CUIXMDIFrameWnd
+{
+public:
+    int layouts = 0;
+    BOOL lastNotify = FALSE;
+    void RecalcLayout(BOOL bNotify = TRUE) override
+    {
+        layouts++;
+        lastNotify = bNotify;
+        CUIXMDIFrameWnd::RecalcLayout(bNotify);
+    }
+    void PostNcDestroy() override {}
+};
+
+TEST(RibbonBarFrame, ShowingOrHidingThePagesLaysTheFrameOut)
+{
+    CLayoutCountingFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Layouts"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+    CUIXRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 120), &frame, 0xE8FE));
+    CUIXRibbonCategory* pHome = new CUIXRibbonCategory(NULL, _T("Home"));
+    pHome->AddPanel(new CUIXRibbonPanel(_T("P")));
+    ribbon.AddCategory(pHome);
+    struct Case
+    {
+        DWORD before;
+        BOOL show;
+        DWORD after;
+    } cases[] = {{0, FALSE, CUIXRibbonBar::hideElements},
+                 {CUIXRibbonBar::hideElements, TRUE, 0},
+                 // The flags are replaced as a whole: too small is cleared either way.
+                 {CUIXRibbonBar::hideAll, FALSE, CUIXRibbonBar::hideElements},
+                 {CUIXRibbonBar::hideAll | CUIXRibbonBar::hideElements, TRUE, 0}};
+    for (const Case& c : cases) {
+        ribbon.hideFlags = c.before;
+        frame.layouts = 0;
+        pHome->ShowElements(c.show);
+        EXPECT_EQ(c.after, ribbon.hideFlags) << c.before << " " << c.show;
+        EXPECT_EQ(1, frame.layouts) << c.before << " " << c.show;
+        EXPECT_TRUE(frame.lastNotify);
+    }
+    // Without a window the bar has no frame to lay out.
+    CUIXRibbonBar unmade;
+    CUIXRibbonCategory loose(&unmade, _T("Loose"));
+    frame.layouts = 0;
+    loose.ShowElements(FALSE);
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideElements, unmade.hideFlags);
+    EXPECT_EQ(0, frame.layouts);
+    ribbon.DestroyWindow();
+    frame.DestroyWindow();
+}
 
 TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
 {

@@ -1,6 +1,7 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
 // pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, a
 // maximised child's caption buttons, and the frame laid out when the pages are shown or hidden.
+#include "UIXMDIChildWnd.h"
 #include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXToolTipCtrl.h"
@@ -231,6 +232,78 @@ TEST(RibbonBarFrame, ShowingOrHidingThePagesLaysTheFrameOut)
     EXPECT_EQ(0, frame.layouts);
     ribbon.DestroyWindow();
     frame.DestroyWindow();
+}
+
+// The targets of the caption buttons at the end of the tab row; empty without them.
+std::vector<HWND> CaptionTargets(CUIXRibbonBar& ribbon)
+{
+    std::vector<HWND> targets;
+    for (int i = 0; i < ribbon.tabRowGroup.GetCount(); i++) {
+        if (auto* pButton = DYNAMIC_DOWNCAST(CUIXRibbonCaptionButton, ribbon.tabRowGroup.GetButton(i)))
+            targets.push_back(pButton->targetWnd);
+    }
+    return targets;
+}
+
+TEST_F(Bar, TheMDIFrameHandsItsMaximisedAndActiveChildToTheBar)
+{
+    frame.AddControlBar(&ribbon);
+    ASSERT_EQ(&ribbon, frame.GetFrameImpl().ribbonBar);
+    CUIXMDIChildWnd* pFirst = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pFirst->Create(NULL, _T("First"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(10, 10, 310, 210), &frame));
+    CUIXMDIChildWnd* pSecond = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pSecond->Create(NULL, _T("Second"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(30, 30, 330, 230), &frame));
+    Pump();
+    EXPECT_FALSE(ribbon.IsMaximizeMode());
+    EXPECT_TRUE(CaptionTargets(ribbon).empty());
+
+    frame.MDIMaximize(pSecond);
+    Pump();
+    EXPECT_TRUE(ribbon.IsMaximizeMode());
+    EXPECT_EQ(std::vector<HWND>(3, pSecond->m_hWnd), CaptionTargets(ribbon));
+    // Another child activated: the buttons act on it.
+    frame.MDIActivate(pFirst);
+    Pump();
+    ASSERT_EQ(pFirst, frame.MDIGetActive());
+    EXPECT_TRUE(ribbon.IsMaximizeMode());
+    EXPECT_EQ(std::vector<HWND>(3, pFirst->m_hWnd), CaptionTargets(ribbon));
+    EXPECT_EQ(NULL, ::GetMenu(frame.m_hWnd));
+
+    frame.MDIRestore(pFirst);
+    Pump();
+    EXPECT_FALSE(ribbon.IsMaximizeMode());
+    EXPECT_TRUE(CaptionTargets(ribbon).empty());
+
+    pFirst->DestroyWindow();
+    pSecond->DestroyWindow();
+    frame.RemoveControlBarFromDockManager(&ribbon, FALSE);
+    frame.GetFrameImpl().ribbonBar = NULL;
+}
+
+TEST_F(Bar, ThePoppingTooltipClearsTheHelpCommand)
+{
+    CUIXRibbonButton button(ID_TEST_NEW, _T("New"));
+    button.SetParentRibbonBar(&ribbon);
+    ribbon.helpPrompt = TRUE;
+    CUIXToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&ribbon, TTS_ALWAYSTIP));
+    struct Case
+    {
+        CUIXBaseRibbonElement* element;
+        UINT after;
+    } cases[] = {{&button, 0}, {NULL, ID_TEST_NEW}}; // a tip for no element leaves the command alone
+    for (const Case& c : cases) {
+        ribbon.SetTooltipHelpCommand(&button);
+        ASSERT_EQ((UINT)ID_TEST_NEW, ribbon.GetHelpCommand());
+        tip.SetRibbonElement(c.element, NULL);
+        NMHDR header = {tip.m_hWnd, 0, TTN_POP};
+        ribbon.SendMessage(WM_NOTIFY, 0, (LPARAM)&header);
+        EXPECT_EQ(nullptr, tip.RibbonElement);
+        EXPECT_EQ(c.after, ribbon.GetHelpCommand()) << (c.element != NULL);
+    }
+    tip.DestroyWindow();
 }
 
 TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)

@@ -2,7 +2,9 @@
 // pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, a
 // maximised child's caption buttons, and the frame laid out when the pages are shown or hidden.
 #include "UIXMDIChildWnd.h"
+#include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonCaptionButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
@@ -149,6 +151,40 @@ TEST_F(Bar, FindByIDAndMenuImages)
     EXPECT_EQ(40 * 40, small.Count(RGB(255, 255, 255)));
     CUIXToolbarMenuButton none(0, NULL, -1, _T("None"));
     EXPECT_FALSE(ribbon.DrawMenuImage(&paper.dc, &none, CRect(0, 0, 24, 24)));
+}
+
+TEST_F(Bar, LookupsOverEveryPlaceOfTheBarInOrder)
+{
+    const UINT kShared = 40500;
+    // Added from the last place searched to the first: each new one is found first.
+    CUIXRibbonButton* pRow = new CUIXRibbonButton(kShared, _T("Row"));
+    ribbon.tabRowGroup.AddButton(pRow);
+    EXPECT_EQ(pRow, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pPage = new CUIXRibbonButton(kShared, _T("Page"));
+    ribbon.GetCategory(2)->GetPanel(0)->Add(pPage);
+    EXPECT_EQ(pPage, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pBackstage = new CUIXRibbonButton(kShared, _T("Backstage"));
+    ASSERT_NE(nullptr, ribbon.AddBackstageCategory(_T("File")));
+    CUIXRibbonPanel* pBackstagePanel = new CUIXRibbonPanel(_T("Commands"));
+    pBackstagePanel->Add(pBackstage);
+    ribbon.GetBackstageCategory()->AddPanel(pBackstagePanel);
+    EXPECT_EQ(pBackstage, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pMenu = new CUIXRibbonButton(kShared, _T("Menu"));
+    ribbon.AddMainCategory(_T("File"))->Add(pMenu);
+    EXPECT_EQ(pMenu, ribbon.FindByID(kShared));
+
+    // Every copy, whichever page is active.
+    ASSERT_NE(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+    CUIXRibbonElementArray found;
+    found.Add(pRow);
+    ribbon.GetElementsByID(kShared, found);
+    ASSERT_EQ(4, found.GetSize());
+    EXPECT_EQ(pMenu, found[0]);
+    EXPECT_EQ(pBackstage, found[1]);
+    EXPECT_EQ(pPage, found[2]);
+    EXPECT_EQ(pRow, found[3]);
+    ribbon.GetElementsByID(ID_TEST_FIND, found);
+    EXPECT_EQ(0, found.GetSize());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // candidate widths into a width (the automatic order, a prescribed order and its fallback, collapsing all, panels
 // hidden by the user), skipping an unchanged layout, the scroll buttons, scrolling and scrolling an element into
 // view, and an image centred by pixels.
+#include "UIXPopupMenu.h"
+
 #include "ribbon_testing.h"
 
 #include <memory>
@@ -422,9 +424,40 @@ TEST_F(Tabs, AccessibleAsPageTabs)
     ASSERT_EQ(S_OK, home->tab.get_accDefaultAction(varSelf, &bstrAction));
     EXPECT_STREQ(L"Switch", bstrAction);
     ::SysFreeString(bstrAction);
+    IDispatch* pParent = NULL;
+    ASSERT_EQ(S_OK, home->tab.get_accParent(&pParent));
+    EXPECT_EQ(ribbon.tabsGroup.GetIDispatch(FALSE), pParent);
+    pParent->Release();
+    // A tab of no bar window has no parent to give.
+    CUIXRibbonBar unmade;
+    CUIXRibbonCategory loose(&unmade, _T("Loose"));
+    EXPECT_EQ(E_INVALIDARG, loose.tab.get_accParent(&pParent));
+    EXPECT_EQ(E_INVALIDARG, home->tab.get_accParent(NULL));
     // The default action of another tab makes its category active.
     ribbon.GetCategory(2)->tab.OnAccDefaultAction();
     EXPECT_EQ(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+}
+
+TEST_F(Tabs, TheDefaultActionOfAMinimisedTabIsAClickOnIt)
+{
+    struct Case
+    {
+        DWORD hideFlags;
+        BOOL clicked; // a click ends keyboard mode; a plain switch of pages leaves it
+    } cases[] = {{0, FALSE}, {CUIXRibbonBar::hideElements, TRUE}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ribbon.SetActiveCategory(ribbon.GetCategory(1)));
+        ribbon.hideFlags = c.hideFlags;
+        ribbon.ShowKeyTips();
+        ASSERT_NE(-1, ribbon.GetKeyTipLevel()) << c.hideFlags;
+        home->tab.OnAccDefaultAction();
+        EXPECT_EQ(c.clicked, ribbon.GetKeyTipLevel() == -1) << c.hideFlags;
+        EXPECT_EQ(nullptr, ribbon.pressedElement) << c.hideFlags;
+        if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+            pPopup->SendMessage(WM_CLOSE);
+        ribbon.CancelKeyboardMode(FALSE);
+        ribbon.hideFlags = 0;
+    }
 }
 
 TEST_F(Tabs, AScrollButtonStepsUntilTheRowEnds)

@@ -160,6 +160,12 @@ void CUIXRibbonTab::OnAccDefaultAction()
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
         return;
+    // Minimised, the tab opens its page as a popup: play the user's click on it.
+    if ((pBar->hideFlags & CUIXRibbonBar::hideElements) != 0 && !pBar->IsStatusBarMode()) {
+        pBar->OnLButtonDown(0, rect.TopLeft());
+        pBar->OnLButtonUp(0, rect.TopLeft());
+        return;
+    }
     pBar->SetActiveCategory(parentCategory);
 }
 
@@ -217,7 +223,9 @@ HRESULT CUIXRibbonTab::get_accParent(IDispatch** ppdispParent)
     if (ppdispParent == NULL)
         return E_INVALIDARG;
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
-    *ppdispParent = pBar != NULL ? pBar->tabsGroup.GetIDispatch(TRUE) : NULL;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return E_INVALIDARG;
+    *ppdispParent = pBar->tabsGroup.GetIDispatch(TRUE);
     return *ppdispParent != NULL ? S_OK : S_FALSE;
 }
 

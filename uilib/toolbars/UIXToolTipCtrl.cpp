@@ -6,6 +6,7 @@
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
 #include "UIXMemDC.h"
+#include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -299,6 +300,11 @@ BOOL CUIXToolTipCtrl::OnShow(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 
 BOOL CUIXToolTipCtrl::OnPop(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
+    // The ribbon's F1 command followed the element the tip showed for: no element shows now.
+    if (RibbonElement != NULL) {
+        if (CUIXRibbonBar* pBar = RibbonElement->GetRibbonBar())
+            pBar->SetTooltipHelpCommand(NULL);
+    }
     HelpHint.Empty();
     Description.Empty();
     ToolButton = NULL;

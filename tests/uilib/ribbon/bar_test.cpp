@@ -1,7 +1,10 @@
 // The ribbon bar's operations: print-preview mode entered and left (also twice), the frame too small for the
-// pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, and a
-// maximised child's caption buttons.
+// pages, lookups by command id, menu images drawn from the ribbon's elements, the tooltips' help prompt, a
+// maximised child's caption buttons, and the frame laid out when the pages are shown or hidden.
+#include "UIXMDIChildWnd.h"
+#include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonCaptionButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXToolTipCtrl.h"
 #include "UIXToolbarMenuButton.h"
@@ -150,6 +153,40 @@ TEST_F(Bar, FindByIDAndMenuImages)
     EXPECT_FALSE(ribbon.DrawMenuImage(&paper.dc, &none, CRect(0, 0, 24, 24)));
 }
 
+TEST_F(Bar, LookupsOverEveryPlaceOfTheBarInOrder)
+{
+    const UINT kShared = 40500;
+    // Added from the last place searched to the first: each new one is found first.
+    CUIXRibbonButton* pRow = new CUIXRibbonButton(kShared, _T("Row"));
+    ribbon.tabRowGroup.AddButton(pRow);
+    EXPECT_EQ(pRow, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pPage = new CUIXRibbonButton(kShared, _T("Page"));
+    ribbon.GetCategory(2)->GetPanel(0)->Add(pPage);
+    EXPECT_EQ(pPage, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pBackstage = new CUIXRibbonButton(kShared, _T("Backstage"));
+    ASSERT_NE(nullptr, ribbon.AddBackstageCategory(_T("File")));
+    CUIXRibbonPanel* pBackstagePanel = new CUIXRibbonPanel(_T("Commands"));
+    pBackstagePanel->Add(pBackstage);
+    ribbon.GetBackstageCategory()->AddPanel(pBackstagePanel);
+    EXPECT_EQ(pBackstage, ribbon.FindByID(kShared));
+    CUIXRibbonButton* pMenu = new CUIXRibbonButton(kShared, _T("Menu"));
+    ribbon.AddMainCategory(_T("File"))->Add(pMenu);
+    EXPECT_EQ(pMenu, ribbon.FindByID(kShared));
+
+    // Every copy, whichever page is active.
+    ASSERT_NE(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+    CUIXRibbonElementArray found;
+    found.Add(pRow);
+    ribbon.GetElementsByID(kShared, found);
+    ASSERT_EQ(4, found.GetSize());
+    EXPECT_EQ(pMenu, found[0]);
+    EXPECT_EQ(pBackstage, found[1]);
+    EXPECT_EQ(pPage, found[2]);
+    EXPECT_EQ(pRow, found[3]);
+    ribbon.GetElementsByID(ID_TEST_FIND, found);
+    EXPECT_EQ(0, found.GetSize());
+}
+
 } // namespace
 
 namespace {
@@ -179,6 +216,131 @@ TEST_F(Bar, ARibbonStatusBarBecomesTheFramesStatusBarNotItsRibbon)
 } // namespace
 
 namespace {
+
+// Counts the layouts the frame is asked for.
+class CLayoutCountingFrame : public CUIXMDIFrameWnd
+{
+public:
+    int layouts = 0;
+    BOOL lastNotify = FALSE;
+    void RecalcLayout(BOOL bNotify = TRUE) override
+    {
+        layouts++;
+        lastNotify = bNotify;
+        CUIXMDIFrameWnd::RecalcLayout(bNotify);
+    }
+    void PostNcDestroy() override {}
+};
+
+TEST(RibbonBarFrame, ShowingOrHidingThePagesLaysTheFrameOut)
+{
+    CLayoutCountingFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Layouts"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+    CUIXRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 120), &frame, 0xE8FE));
+    CUIXRibbonCategory* pHome = new CUIXRibbonCategory(NULL, _T("Home"));
+    pHome->AddPanel(new CUIXRibbonPanel(_T("P")));
+    ribbon.AddCategory(pHome);
+    struct Case
+    {
+        DWORD before;
+        BOOL show;
+        DWORD after;
+    } cases[] = {{0, FALSE, CUIXRibbonBar::hideElements},
+                 {CUIXRibbonBar::hideElements, TRUE, 0},
+                 // The flags are replaced as a whole: too small is cleared either way.
+                 {CUIXRibbonBar::hideAll, FALSE, CUIXRibbonBar::hideElements},
+                 {CUIXRibbonBar::hideAll | CUIXRibbonBar::hideElements, TRUE, 0}};
+    for (const Case& c : cases) {
+        ribbon.hideFlags = c.before;
+        frame.layouts = 0;
+        pHome->ShowElements(c.show);
+        EXPECT_EQ(c.after, ribbon.hideFlags) << c.before << " " << c.show;
+        EXPECT_EQ(1, frame.layouts) << c.before << " " << c.show;
+        EXPECT_TRUE(frame.lastNotify);
+    }
+    // Without a window the bar has no frame to lay out.
+    CUIXRibbonBar unmade;
+    CUIXRibbonCategory loose(&unmade, _T("Loose"));
+    frame.layouts = 0;
+    loose.ShowElements(FALSE);
+    EXPECT_EQ((DWORD)CUIXRibbonBar::hideElements, unmade.hideFlags);
+    EXPECT_EQ(0, frame.layouts);
+    ribbon.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// The targets of the caption buttons at the end of the tab row; empty without them.
+std::vector<HWND> CaptionTargets(CUIXRibbonBar& ribbon)
+{
+    std::vector<HWND> targets;
+    for (int i = 0; i < ribbon.tabRowGroup.GetCount(); i++) {
+        if (auto* pButton = DYNAMIC_DOWNCAST(CUIXRibbonCaptionButton, ribbon.tabRowGroup.GetButton(i)))
+            targets.push_back(pButton->targetWnd);
+    }
+    return targets;
+}
+
+TEST_F(Bar, TheMDIFrameHandsItsMaximisedAndActiveChildToTheBar)
+{
+    frame.AddControlBar(&ribbon);
+    ASSERT_EQ(&ribbon, frame.GetFrameImpl().ribbonBar);
+    CUIXMDIChildWnd* pFirst = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pFirst->Create(NULL, _T("First"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                               CRect(10, 10, 310, 210), &frame));
+    CUIXMDIChildWnd* pSecond = new CUIXMDIChildWnd;
+    ASSERT_TRUE(pSecond->Create(NULL, _T("Second"), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(30, 30, 330, 230), &frame));
+    Pump();
+    EXPECT_FALSE(ribbon.IsMaximizeMode());
+    EXPECT_TRUE(CaptionTargets(ribbon).empty());
+
+    frame.MDIMaximize(pSecond);
+    Pump();
+    EXPECT_TRUE(ribbon.IsMaximizeMode());
+    EXPECT_EQ(std::vector<HWND>(3, pSecond->m_hWnd), CaptionTargets(ribbon));
+    // Another child activated: the buttons act on it.
+    frame.MDIActivate(pFirst);
+    Pump();
+    ASSERT_EQ(pFirst, frame.MDIGetActive());
+    EXPECT_TRUE(ribbon.IsMaximizeMode());
+    EXPECT_EQ(std::vector<HWND>(3, pFirst->m_hWnd), CaptionTargets(ribbon));
+    EXPECT_EQ(NULL, ::GetMenu(frame.m_hWnd));
+
+    frame.MDIRestore(pFirst);
+    Pump();
+    EXPECT_FALSE(ribbon.IsMaximizeMode());
+    EXPECT_TRUE(CaptionTargets(ribbon).empty());
+
+    pFirst->DestroyWindow();
+    pSecond->DestroyWindow();
+    frame.RemoveControlBarFromDockManager(&ribbon, FALSE);
+    frame.GetFrameImpl().ribbonBar = NULL;
+}
+
+TEST_F(Bar, ThePoppingTooltipClearsTheHelpCommand)
+{
+    CUIXRibbonButton button(ID_TEST_NEW, _T("New"));
+    button.SetParentRibbonBar(&ribbon);
+    ribbon.helpPrompt = TRUE;
+    CUIXToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&ribbon, TTS_ALWAYSTIP));
+    struct Case
+    {
+        CUIXBaseRibbonElement* element;
+        UINT after;
+    } cases[] = {{&button, 0}, {NULL, ID_TEST_NEW}}; // a tip for no element leaves the command alone
+    for (const Case& c : cases) {
+        ribbon.SetTooltipHelpCommand(&button);
+        ASSERT_EQ((UINT)ID_TEST_NEW, ribbon.GetHelpCommand());
+        tip.SetRibbonElement(c.element, NULL);
+        NMHDR header = {tip.m_hWnd, 0, TTN_POP};
+        ribbon.SendMessage(WM_NOTIFY, 0, (LPARAM)&header);
+        EXPECT_EQ(nullptr, tip.RibbonElement);
+        EXPECT_EQ(c.after, ribbon.GetHelpCommand()) << (c.element != NULL);
+    }
+    tip.DestroyWindow();
+}
 
 TEST_F(Bar, ToggleMinimizeStateHidesAndShowsThePages)
 {

@@ -228,6 +228,23 @@ TEST_F(BarWindow, CaptionPressesMoveTheFrameOrOpenTheSystemMenu)
     EXPECT_EQ(ptMenu, menus.shown[0]);
     EXPECT_EQ((UINT)SC_CLOSE, menus.defaultItem);
     EXPECT_EQ(1u, frame.ncPresses.size());
+
+    // With the quick access toolbar in the caption the area ends one pixel before it.
+    const int nSide = rectCaption.Height();
+    ribbon.quickAccessToolbar.rect.SetRect(nSide + 40, 0, nSide + 100, nSide);
+    struct Case
+    {
+        int x;
+        size_t menus;
+        size_t ncPresses;
+    } cases[] = {{nSide + 38, 2, 1}, {nSide + 39, 2, 2}};
+    for (const Case& c : cases) {
+        DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(CPoint(c.x, 2)));
+        DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONUP, 0, At(CPoint(c.x, 2)));
+        EXPECT_EQ(c.menus, menus.shown.size()) << c.x;
+        EXPECT_EQ(c.ncPresses, frame.ncPresses.size()) << c.x;
+    }
+    EXPECT_EQ(ptMenu, menus.shown.back());
 }
 
 // Two contexts whose categories interleave: Format (7), Design (9), Arrange (7), Layout (9).

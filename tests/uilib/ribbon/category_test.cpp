@@ -1,6 +1,9 @@
-// The ribbon category: its name and tab keys, fitting panels of known candidate widths into a width (the
-// automatic order, a prescribed order and its fallback, collapsing all), skipping an unchanged layout, the
-// scroll buttons and scrolling, and an image centred by pixels.
+// The ribbon category: its name and tab keys, its strips grown with the display, fitting panels of known
+// candidate widths into a width (the automatic order, a prescribed order and its fallback, collapsing all, panels
+// hidden by the user), skipping an unchanged layout, the scroll buttons, scrolling and scrolling an element into
+// view, and an image centred by pixels.
+#include "UIXPopupMenu.h"
+
 #include "ribbon_testing.h"
 
 #include <memory>
@@ -122,6 +125,71 @@ TEST_F(Categories, AWidthOfTheMinimumCollapsesAll)
     EXPECT_EQ(category.GetPanel(0)->rect.right + 2, category.GetPanel(1)->rect.left);
 }
 
+TEST_F(Categories, OnePixelAboveTheMinimumReducesInsteadOfCollapsingAll)
+{
+    // Middle candidates narrower than the collapsed panels: the reduction finds a fit short of collapsing.
+    AddPanel({300, 24, 20});
+    AddPanel({300, 24, 20});
+    const int nMin = category.GetMinWidth(&canvas.dc);
+    ASSERT_GE(nMin, Slot(24) + Slot(24));
+    LayOut(nMin);
+    EXPECT_EQ((std::vector<int>{2, 2}), Indexes());
+    EXPECT_TRUE(category.GetPanel(0)->IsCollapsed());
+    EXPECT_TRUE(category.GetPanel(1)->IsCollapsed());
+    LayOut(nMin + 1);
+    EXPECT_EQ((std::vector<int>{1, 1}), Indexes());
+    EXPECT_FALSE(category.GetPanel(0)->IsCollapsed());
+    EXPECT_FALSE(category.GetPanel(1)->IsCollapsed());
+}
+
+TEST_F(Categories, HiddenPanelsTakeNoPlaceButCountInTheMinimum)
+{
+    category.customizationKey = 1;
+    for (int i = 0; i < 3; i++)
+        AddPanel({300, 200})->customizationKey = i + 1;
+    int nAllMin = 2;
+    for (int i = 0; i < 3; i++)
+        nAllMin += 2 + category.GetPanel(i)->GetMinWidth(&canvas.dc);
+    ribbon.customizationState.hiddenPanels.Add((2 << 16) | 1);
+    EXPECT_EQ(nAllMin, category.GetMinWidth(&canvas.dc));
+    // The two shown panels fit at their widest; the hidden one between them has no place.
+    LayOut(Slot(300) + Slot(300));
+    EXPECT_EQ(0, category.GetPanel(0)->currentWidthIndex);
+    EXPECT_EQ(0, category.GetPanel(2)->currentWidthIndex);
+    EXPECT_FALSE(category.GetPanel(0)->IsCollapsed());
+    EXPECT_FALSE(category.GetPanel(2)->IsCollapsed());
+    EXPECT_TRUE(category.GetPanel(1)->rect.IsRectEmpty());
+    EXPECT_EQ(category.GetPanel(0)->rect.right + 2, category.GetPanel(2)->rect.left);
+    ribbon.customizationState.hiddenPanels.RemoveAll();
+}
+
+TEST(RibbonCategory, StripsGrowWithTheDisplayOnlyAtTheirDesignSizes)
+{
+    struct Case
+    {
+        double scale;
+        UINT smallId;
+        CSize smallSize;
+        UINT largeId;
+        CSize largeSize;
+        CSize smallExpected;
+        CSize largeExpected;
+    } cases[] = {
+        {1.5, IDB_TEST_SMALL, CSize(16, 16), IDB_TEST_LARGE, CSize(32, 32), CSize(24, 24), CSize(48, 48)},
+        {1.0, IDB_TEST_SMALL, CSize(16, 16), IDB_TEST_LARGE, CSize(32, 32), CSize(16, 16), CSize(32, 32)},
+        // Swapped strips are of no design size for their kind: left as they are.
+        {1.5, IDB_TEST_LARGE, CSize(32, 32), IDB_TEST_SMALL, CSize(16, 16), CSize(32, 32), CSize(16, 16)},
+    };
+    for (const Case& c : cases) {
+        ScopedValue<BOOL> scaling(g_uixGlobalData.dpiScalingOn, TRUE);
+        ScopedValue<double> scale(g_uixGlobalData.dpiScale, c.scale);
+        CUIXRibbonCategory category(NULL, _T("Home"), c.smallId, c.largeId, c.smallSize, c.largeSize);
+        EXPECT_EQ(c.smallExpected, category.GetImages(FALSE).GetImageSize()) << c.scale << " " << c.smallId;
+        EXPECT_EQ(c.largeExpected, category.GetImages(TRUE).GetImageSize()) << c.scale << " " << c.smallId;
+        EXPECT_GT(category.GetImages(FALSE).GetCount(), 0);
+    }
+}
+
 TEST_F(Categories, AnUnchangedWidthAndTopSkipTheLayout)
 {
     AddPanel({300, 200});
@@ -156,6 +224,61 @@ TEST_F(Categories, ScrollButtonsAndClampedSteps)
     EXPECT_TRUE(category.Scroll(TRUE, 100000));
     EXPECT_EQ(0, category.scrollOffset);
     EXPECT_FALSE(category.Scroll(TRUE));
+}
+
+TEST_F(Categories, EnsureVisibleScrollsAnElementOrItsPanelIntoView)
+{
+    std::vector<CUIXRibbonButton*> buttons;
+    for (int i = 0; i < 6; i++) {
+        CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
+        buttons.push_back(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 0));
+        pPanel->Add(buttons.back());
+        category.AddPanel(pPanel);
+        pPanel->neverCollapse = TRUE;
+    }
+    // Measured panels of one button each: two and a part of the third show.
+    LayOut(150);
+    const CRect& rectCategory = category.rect;
+    // An empty category rectangle: nothing moves.
+    const CRect rectSaved = category.rect;
+    category.rect.SetRectEmpty();
+    category.EnsureVisible(buttons[3]);
+    EXPECT_EQ(0, category.scrollOffset);
+    category.rect = rectSaved;
+
+    // A panel off to the right: whole steps until it is inside the right edge.
+    ASSERT_TRUE(category.GetPanel(3)->rect.IsRectEmpty());
+    category.EnsureVisible(buttons[3]);
+    const CRect rectPanel = category.GetPanel(3)->rect;
+    EXPECT_FALSE(rectPanel.IsRectEmpty());
+    EXPECT_LE(rectPanel.right, rectCategory.right - 4);
+    EXPECT_EQ(0, category.scrollOffset % 50);
+    EXPECT_GT(rectPanel.right + 50, rectCategory.right - 4);
+
+    // A panel off to the left: back until it is inside the left edge.
+    ASSERT_TRUE(category.GetPanel(0)->rect.IsRectEmpty());
+    category.EnsureVisible(buttons[0]);
+    EXPECT_EQ(0, category.scrollOffset);
+    EXPECT_FALSE(category.GetPanel(0)->rect.IsRectEmpty());
+
+    // A shown element past the right edge: scrolled by what it overhangs plus 4.
+    const CRect rectRight = buttons[2]->rect;
+    ASSERT_FALSE(rectRight.IsRectEmpty());
+    ASSERT_GT(rectRight.right, rectCategory.right + 2);
+    category.EnsureVisible(buttons[2]);
+    EXPECT_EQ(rectRight.right - (rectCategory.right - 4), category.scrollOffset);
+    EXPECT_EQ(rectCategory.right - 4, buttons[2]->rect.right);
+
+    // A shown element past the left edge: scrolled back so that it starts 4 pixels in.
+    ASSERT_TRUE(category.Scroll(TRUE, 1000));
+    ASSERT_TRUE(category.Scroll(FALSE, 30));
+    const int nOffset = category.scrollOffset;
+    const CRect rectLeft = buttons[0]->rect;
+    ASSERT_FALSE(rectLeft.IsRectEmpty());
+    ASSERT_LT(rectLeft.left, rectCategory.left - 2);
+    category.EnsureVisible(buttons[0]);
+    EXPECT_EQ(nOffset - (rectCategory.left + 4 - rectLeft.left), category.scrollOffset);
+    EXPECT_EQ(rectCategory.left + 4, buttons[0]->rect.left);
 }
 
 TEST_F(Categories, ImagesCentredInTheirRectangle)
@@ -301,9 +424,40 @@ TEST_F(Tabs, AccessibleAsPageTabs)
     ASSERT_EQ(S_OK, home->tab.get_accDefaultAction(varSelf, &bstrAction));
     EXPECT_STREQ(L"Switch", bstrAction);
     ::SysFreeString(bstrAction);
+    IDispatch* pParent = NULL;
+    ASSERT_EQ(S_OK, home->tab.get_accParent(&pParent));
+    EXPECT_EQ(ribbon.tabsGroup.GetIDispatch(FALSE), pParent);
+    pParent->Release();
+    // A tab of no bar window has no parent to give.
+    CUIXRibbonBar unmade;
+    CUIXRibbonCategory loose(&unmade, _T("Loose"));
+    EXPECT_EQ(E_INVALIDARG, loose.tab.get_accParent(&pParent));
+    EXPECT_EQ(E_INVALIDARG, home->tab.get_accParent(NULL));
     // The default action of another tab makes its category active.
     ribbon.GetCategory(2)->tab.OnAccDefaultAction();
     EXPECT_EQ(ribbon.GetCategory(2), ribbon.GetActiveCategory());
+}
+
+TEST_F(Tabs, TheDefaultActionOfAMinimisedTabIsAClickOnIt)
+{
+    struct Case
+    {
+        DWORD hideFlags;
+        BOOL clicked; // a click ends keyboard mode; a plain switch of pages leaves it
+    } cases[] = {{0, FALSE}, {CUIXRibbonBar::hideElements, TRUE}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ribbon.SetActiveCategory(ribbon.GetCategory(1)));
+        ribbon.hideFlags = c.hideFlags;
+        ribbon.ShowKeyTips();
+        ASSERT_NE(-1, ribbon.GetKeyTipLevel()) << c.hideFlags;
+        home->tab.OnAccDefaultAction();
+        EXPECT_EQ(c.clicked, ribbon.GetKeyTipLevel() == -1) << c.hideFlags;
+        EXPECT_EQ(nullptr, ribbon.pressedElement) << c.hideFlags;
+        if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+            pPopup->SendMessage(WM_CLOSE);
+        ribbon.CancelKeyboardMode(FALSE);
+        ribbon.hideFlags = 0;
+    }
 }
 
 TEST_F(Tabs, AScrollButtonStepsUntilTheRowEnds)

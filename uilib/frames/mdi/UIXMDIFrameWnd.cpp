@@ -613,14 +613,19 @@ void CUIXMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 
 void CUIXMDIFrameWnd::UpdateMenuBarChildButtons(CWnd* pLeaving)
 {
-    CUIXMenuBar* pMenuBar = m_Impl.menuBar;
-    if (pMenuBar->GetSafeHwnd() == NULL || m_hWndMDIClient == NULL)
+    if (m_hWndMDIClient == NULL)
         return;
     BOOL bMaximized = FALSE;
     CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
     if (pActive == pLeaving)
         pActive = NULL;
-    pMenuBar->SetChildMaximized(bMaximized && pActive != NULL, pActive, TRUE);
+    const BOOL bChildMaximized = bMaximized && pActive != NULL;
+    CUIXRibbonBar* pRibbon = m_Impl.ribbonBar;
+    if (pRibbon->GetSafeHwnd() != NULL)
+        pRibbon->SetMaximizeMode(bChildMaximized, bChildMaximized ? pActive : NULL);
+    CUIXMenuBar* pMenuBar = m_Impl.menuBar;
+    if (pMenuBar->GetSafeHwnd() != NULL)
+        pMenuBar->SetChildMaximized(bChildMaximized, pActive, TRUE);
 }
 
 void CUIXMDIFrameWnd::OnNcPaint()

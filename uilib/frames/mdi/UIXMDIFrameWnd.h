@@ -31,8 +31,8 @@ public:
     virtual ~CUIXMDIFrameWnd();
 
     CUIXFrameImpl& GetFrameImpl() { return m_Impl; }
-    // The menu bar shows or drops the caption buttons of the active child by its maximized state; pLeaving is
-    // a child on its way out, counted as not active.
+    // The menu bar and the ribbon bar show or drop the caption buttons of the active child by its maximized
+    // state; pLeaving is a child on its way out, counted as not active.
     void UpdateMenuBarChildButtons(CWnd* pLeaving = NULL);
     CUIXDockManager* GetDockManager() { return &m_dockManager; }
     CUIXMainClientAreaWnd& GetClientArea() { return m_wndClientArea; }

@@ -216,8 +216,12 @@ BOOL CUIXMDIFrameWnd::OnSetMenu(HMENU hMenu)
     if (pItem != NULL && pItem->GetInPlaceWindow() != NULL)
         return FALSE;
     CUIXRibbonBar* pRibbon = m_Impl.ribbonBar;
-    if ((pRibbon->GetSafeHwnd() != NULL && pRibbon->IsWindowVisible()) || m_Impl.IsFullScreen()) {
+    const BOOL bRibbonVisible = pRibbon->GetSafeHwnd() != NULL && pRibbon->IsWindowVisible();
+    if (bRibbonVisible || m_Impl.IsFullScreen()) {
         ::SetMenu(m_hWnd, NULL);
+        // Another child became active: the ribbon's caption buttons act on it now.
+        if (bRibbonVisible)
+            pRibbon->SetActiveMDIChild(MDIGetActive());
         return TRUE;
     }
     CUIXMenuBar* pMenuBar = m_Impl.menuBar;

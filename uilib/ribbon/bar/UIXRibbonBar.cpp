@@ -253,6 +253,13 @@ CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, 
                 const_cast<CUIXRibbonQuickAccessToolbar&>(quickAccessToolbar).FindByID(uiCmdID))
             return pFound;
     }
+    // The application menu's and the backstage view's commands come before the pages'.
+    for (const CUIXRibbonCategory* pCategory : {mainCategory, backstageCategory}) {
+        if (pCategory == NULL)
+            continue;
+        if (CUIXBaseRibbonElement* pFound = pCategory->FindByID(uiCmdID, bVisibleOnly, TRUE))
+            return pFound;
+    }
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
         if (bVisibleOnly && pElement->GetRect().IsRectEmpty())
@@ -266,7 +273,7 @@ CUIXBaseRibbonElement* CUIXRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, 
         if (CUIXBaseRibbonElement* pFound = categories[i]->FindByID(uiCmdID, bVisibleOnly, bNonCustom))
             return pFound;
     }
-    return NULL;
+    return const_cast<CUIXRibbonButtonsGroup&>(tabRowGroup).FindByID(uiCmdID);
 }
 
 void CUIXRibbonBar::SetPrintPreviewMode(BOOL bSet)
@@ -366,14 +373,18 @@ IDispatch* CUIXRibbonBar::GetStdAccObject()
 void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
 {
     arElements.RemoveAll();
-    if (activeCategory != NULL)
-        for (int i = 0; i < activeCategory->GetPanelCount(); i++) {
-            CUIXRibbonPanel* pPanel = activeCategory->GetPanel(i);
-            for (int j = 0; j < pPanel->GetCount(); j++)
-                pPanel->GetElement(j)->GetElementsByID(uiCmdID, arElements);
-        }
-    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
-        ((CUIXBaseRibbonElement*)elements.GetNext(pos))->GetElementsByID(uiCmdID, arElements);
+    // Every copy of the command, on any page, shares its value.
+    if (mainCategory != NULL)
+        mainCategory->GetElementsByID(uiCmdID, arElements);
+    if (backstageCategory != NULL)
+        backstageCategory->GetElementsByID(uiCmdID, arElements);
+    for (int i = 0; i < categories.GetSize(); i++)
+        categories[i]->GetElementsByID(uiCmdID, arElements);
+    // A category made active without being added to the bar is searched too.
+    if (activeCategory != NULL && activeCategory != mainCategory && activeCategory != backstageCategory &&
+        GetCategoryIndex(activeCategory) < 0) {
+        activeCategory->GetElementsByID(uiCmdID, arElements);
+    }
     quickAccessToolbar.GetElementsByID(uiCmdID, arElements);
     tabRowGroup.GetElementsByID(uiCmdID, arElements);
 }

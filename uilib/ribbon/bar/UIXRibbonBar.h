@@ -62,8 +62,8 @@ public:
     CUIXRibbonCategory* GetActiveCategory() const { return activeCategory; }
     // The element of the bar or of the active category whose popup is open; NULL when none.
     CUIXBaseRibbonElement* GetDroppedDown();
-    // Empties the array and appends every element with the command, copies included: those of the active
-    // category's panels, then the bar's own.
+    // Empties the array and appends every element with the command, copies included: those of the main and the
+    // backstage category, of every category, of the quick access toolbar and of the tab-row group.
     void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
     // The bar window's standard accessible object (a new reference the caller releases); NULL without one.
     IDispatch* GetStdAccObject();
@@ -165,8 +165,9 @@ public:
     CUIXRibbonPanelMenu* DropDownCategory(CUIXRibbonCategory* pCategory);
     // The popup of the dropped-down page closes; nothing when none is open.
     void CloseCategoryPopup();
-    // The first element of the id: the bar's own elements, then the categories in order (with bVisibleOnly,
-    // only the visible ones).
+    // The first element of the id: the quick access toolbar (unless excluded), the main and the backstage
+    // category, the bar's own elements, the categories in order (with bVisibleOnly, only the visible ones), the
+    // tab-row group.
     CUIXBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE,
                                     BOOL bNonCustom = FALSE) const;
 

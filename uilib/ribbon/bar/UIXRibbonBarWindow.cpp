@@ -427,7 +427,11 @@ void CUIXRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
     CUIXVisualManager* pLook = CUIXVisualManager::GetInstance();
     const BOOL bBackstageInCaption = backstageMode && pLook->ReservedRibbonOption382();
     if (((hideFlags & hideAll) != 0 || Is2010Look()) && !bBackstageInCaption && !captionRect.IsRectEmpty()) {
-        const CRect rectSysMenu(captionRect.TopLeft(), CSize(captionRect.Height(), captionRect.Height()));
+        CRect rectSysMenu(captionRect.TopLeft(), CSize(captionRect.Height(), captionRect.Height()));
+        // With the quick access toolbar in the caption, the area reaches up to it.
+        if (replaceFrameCaption && !quickAccessToolbar.rect.IsRectEmpty())
+            rectSysMenu.SetRect(captionRect.left, captionRect.top, quickAccessToolbar.rect.left - 1,
+                                captionRect.bottom);
         if (rectSysMenu.PtInRect(point)) {
             CPoint ptMenu(rectSysMenu.left, rectSysMenu.bottom);
             ClientToScreen(&ptMenu);

@@ -223,7 +223,9 @@ HRESULT CUIXRibbonTab::get_accParent(IDispatch** ppdispParent)
     if (ppdispParent == NULL)
         return E_INVALIDARG;
     CUIXRibbonBar* pBar = parentCategory != NULL ? parentCategory->GetParentRibbonBar() : NULL;
-    *ppdispParent = pBar != NULL ? pBar->tabsGroup.GetIDispatch(TRUE) : NULL;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return E_INVALIDARG;
+    *ppdispParent = pBar->tabsGroup.GetIDispatch(TRUE);
     return *ppdispParent != NULL ? S_OK : S_FALSE;
 }
 

@@ -546,7 +546,9 @@ void CUIXToolBar::RecalcLayout()
         AdjustBarSize();
     AdjustLocations();
     if (!bBatch) {
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+        // A hidden bar is painted whole when it is shown.
+        if (GetStyle() & WS_VISIBLE)
+            RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
     std::vector<LayoutSnapshot> after;

@@ -799,7 +799,14 @@ void CUIXToolBar::UpdateWindowRegion()
         GetWindowRect(rectWindow);
         HRGN hRegion = ::CreateRoundRectRgn(0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, 4, 4);
         SetWindowRgn(hRegion, FALSE);
-    } else
+        return;
+    }
+    // Taking a region away moves the window's frame once more (messages, a new visible region): a bar that has
+    // none, as most never do, is left alone.
+    HRGN hCurrent = ::CreateRectRgn(0, 0, 0, 0);
+    const BOOL bHasRegion = ::GetWindowRgn(m_hWnd, hCurrent) != ERROR;
+    ::DeleteObject(hCurrent);
+    if (bHasRegion)
         SetWindowRgn(NULL, FALSE);
 }
 
@@ -840,7 +847,8 @@ void CUIXToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         LastSize = CSize(lpwndpos->cx, lpwndpos->cy);
     }
     CUIXBaseToolBar::OnWindowPosChanged(lpwndpos);
-    if (bGrew || DYNAMIC_DOWNCAST(CUIXReBar, GetParent()) != NULL)
+    // A bar on a window not shown yet (a popup placing itself before it opens) is painted whole when it shows.
+    if ((bGrew || DYNAMIC_DOWNCAST(CUIXReBar, GetParent()) != NULL) && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     RedrawCustomizeButton();
 }

@@ -547,6 +547,55 @@ TEST_F(PopupPaintTest, AScrolledPopupLooksAsAFullRepaintDrawsIt)
     }
 }
 
+// A submenu lays itself out while it is still hidden and skips the paints of that time: what it shows once open
+// must be what a full repaint draws.
+TEST_F(PopupPaintTest, ASubmenuShowsAtOnceWhatAFullRepaintDraws)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    HMENU hSub = ::CreatePopupMenu();
+    for (int i = 0; i < 12; i++) {
+        CString strText;
+        strText.Format(_T("Submenu entry %d"), i);
+        ::AppendMenu(hSub, MF_STRING, 36000 + i, strText);
+    }
+    ::AppendMenu(hMenu, MF_STRING, 35000, _T("First"));
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hSub, _T("More"));
+    auto* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(frame.get(), 150, 150, hMenu));
+    Pump();
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    auto* pItem = (CUIXToolbarMenuButton*)pBar->GetButton(1);
+    pBar->SetHighlightedButton(1);
+    ASSERT_TRUE(pItem->OpenPopupMenu(pBar));
+    CUIXPopupMenu* pSub = pItem->PopupMenu;
+    ASSERT_NE(nullptr, pSub);
+    pSub->UpdateWindow();
+    pSub->GetMenuBar()->UpdateWindow();
+    const std::vector<COLORREF> first = ShownPixels(pSub);
+    pSub->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const std::vector<COLORREF> full = ShownPixels(pSub);
+    ASSERT_EQ(full.size(), first.size());
+    CRect rectWindow, rectInner;
+    pSub->GetWindowRect(rectWindow);
+    pSub->GetClientRect(rectInner);
+    rectInner.right -= pSub->ShadowDepth;
+    rectInner.bottom -= pSub->ShadowDepth;
+    size_t nDiffer = 0;
+    size_t nPainted = 0;
+    for (size_t i = 0; i < full.size(); i++) {
+        const CPoint pt((int)(i % rectWindow.Width()), (int)(i / rectWindow.Width()));
+        if (!rectInner.PtInRect(pt))
+            continue;
+        nDiffer += full[i] != first[i];
+        nPainted += first[i] != RGB(0, 0, 0);
+    }
+    EXPECT_EQ(0u, nDiffer);
+    EXPECT_GT(nPainted, (size_t)rectInner.Width() * rectInner.Height() / 2);
+    pItem->OnCancelMode();
+    pPopup->DestroyWindow();
+    Pump();
+}
+
 TEST_F(PopupPaintTest, TheShadowIsDarkerThanTheBackgroundItFallsOn)
 {
     CUIXPopupMenu* pPopup = OpenItems(5);

@@ -51,10 +51,6 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
     int nHeight = rectWindow.Height();
     BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     if (GetAnimationType() == 0 || AnimationDone) {
-        // A popup not shown yet settles its shadow first: one whose shadow would fall outside the window below
-        // goes without it, and the window is placed once at its final size rather than shrunk again on opening.
-        if (ShadowDepth > 0 && !ShadowOutsideFrame && !CUIXToolBar::CustomizeMode && !IsWindowVisible())
-            RefreshWindowsBelow(TRUE);
         if (!CUIXToolBar::CustomizeMode) {
             nWidth += ShadowDepth;
             nHeight += ShadowDepth;

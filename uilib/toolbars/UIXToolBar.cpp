@@ -12,6 +12,7 @@
 #include "UIXMenuBar.h"
 #include "UIXOleIPFrameWnd.h"
 #include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
@@ -172,7 +173,10 @@ int CUIXToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         DropTarget.RegisterOwner(this);
     DragPen.DeleteObject();
     DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
-    CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
+    // A menu's bar makes its tooltip when the mouse first moves over it (PreTranslateMessage): most menus open
+    // and close without a tip ever showing, and the tooltip is a window of its own with a tool per item.
+    if (!IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)))
+        CUIXToolTipFactory::CreateToolTip(ToolTip, this, kToolbarToolTipKind);
     RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
     UpdateWindowRegion();
     if (AllToolbars.Find(this) == NULL)
@@ -912,6 +916,8 @@ BOOL CUIXToolBar::PreTranslateMessage(MSG* pMsg)
         OnPromptReset(0, 0);
         return TRUE;
     }
+    if (ToolTip == NULL && pMsg->message == WM_MOUSEMOVE && IsKindOf(RUNTIME_CLASS(CUIXPopupMenuBar)))
+        OnUpdateToolTips(kToolbarToolTipKind, 0);
     CUIXToolTipFactory::RelayInputEvent(ToolTip, pMsg);
     return CUIXBaseToolBar::PreTranslateMessage(pMsg);
 }

@@ -546,7 +546,9 @@ void CUIXToolBar::RecalcLayout()
         AdjustBarSize();
     AdjustLocations();
     if (!bBatch) {
-        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+        // A hidden bar is painted whole when it is shown.
+        if (GetStyle() & WS_VISIBLE)
+            RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
     std::vector<LayoutSnapshot> after;
@@ -843,7 +845,8 @@ void CUIXToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         LastSize = CSize(lpwndpos->cx, lpwndpos->cy);
     }
     CUIXBaseToolBar::OnWindowPosChanged(lpwndpos);
-    if (bGrew || DYNAMIC_DOWNCAST(CUIXReBar, GetParent()) != NULL)
+    // A bar on a window not shown yet (a popup placing itself before it opens) is painted whole when it shows.
+    if ((bGrew || DYNAMIC_DOWNCAST(CUIXReBar, GetParent()) != NULL) && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     RedrawCustomizeButton();
 }

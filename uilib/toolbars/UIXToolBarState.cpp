@@ -183,8 +183,13 @@ void CUIXToolBar::ReadButtons(CArchive& ar)
         TextLabels = bTextLabels;
     CString strCaption;
     ar >> strCaption;
-    if (GetSafeHwnd() != NULL)
-        SetWindowText(strCaption);
+    if (GetSafeHwnd() != NULL) {
+        // Setting the same caption again is a round trip to the window server for nothing.
+        CString strCurrent;
+        GetWindowText(strCurrent);
+        if (strCurrent != strCaption)
+            SetWindowText(strCaption);
+    }
     for (POSITION pos = NonPermittedCommands.GetHeadPosition(); pos != NULL;) {
         int iIndex = CommandToIndex(NonPermittedCommands.GetNext(pos));
         if (iIndex >= 0)

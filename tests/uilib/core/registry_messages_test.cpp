@@ -340,6 +340,82 @@ TEST_F(RegistryTest, StringStoredWithoutTerminatorReadsExactly)
     EXPECT_EQ(CString(_T("abc")), s);
 }
 
+TEST_F(RegistryTest, KeysDeletedBehindTheWrappersAreOpenedAndCreatedAnew)
+{
+    const CString strPath = CString(kTestKey) + _T("\\Bar");
+    {
+        CUIXRegistryScope scope;
+        EXPECT_TRUE(Key(scope, FALSE, _T("\\Bar")).WriteInt(_T("v"), 1));
+    }
+    {
+        CUIXRegistryScope scope;
+        int n = 0;
+        EXPECT_TRUE(Key(scope, TRUE, _T("\\Bar")).ReadNumber(_T("v"), n));
+        EXPECT_EQ(1, n);
+    }
+    // A wrapper still holding the key while it goes keeps a handle that only fails.
+    CUIXRegistryScope holder;
+    CUIXRegistry& held = Key(holder, FALSE, _T("\\Bar"));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey));
+    EXPECT_FALSE(held.WriteInt(_T("late"), 1));
+    {
+        CUIXRegistryScope scope;
+        EXPECT_FALSE(scope.CreateRegistry(FALSE, TRUE).Open(strPath));
+    }
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKey(strPath));
+        EXPECT_TRUE(reg.WriteInt(_T("w"), 2));
+    }
+    DWORD dwValue = 0;
+    DWORD dwSize = sizeof(dwValue);
+    EXPECT_EQ(ERROR_SUCCESS,
+              ::RegGetValue(HKEY_CURRENT_USER, strPath, _T("w"), RRF_RT_REG_DWORD, NULL, &dwValue, &dwSize));
+    EXPECT_EQ(2u, dwValue);
+    // Removed through a wrapper, the key is gone for the next one as well.
+    {
+        CUIXRegistryScope scope;
+        EXPECT_TRUE(scope.CreateRegistry(FALSE, FALSE).DeleteKey(kTestKey));
+    }
+    CUIXRegistryScope scope;
+    EXPECT_FALSE(scope.CreateRegistry(FALSE, TRUE).Open(strPath));
+    EXPECT_FALSE(KeyExists(strPath));
+}
+
+TEST_F(RegistryTest, BinaryValuesOfEverySizeReadBackExactly)
+{
+    const UINT sizes[] = {0, 1, 4095, 4096, 4097, 20000};
+    std::vector<BYTE> bytes(20000);
+    for (size_t i = 0; i < bytes.size(); i++)
+        bytes[i] = (BYTE)(i * 7 + 3);
+    for (UINT nSize : sizes) {
+        {
+            CUIXRegistryScope scope;
+            EXPECT_TRUE(Key(scope, FALSE).WriteBinary(_T("bin"), bytes.data(), nSize));
+        }
+        CUIXRegistryScope scope;
+        BYTE* pData = NULL;
+        UINT nRead = 99;
+        EXPECT_TRUE(Key(scope, TRUE).ReadBinary(_T("bin"), pData, nRead)) << nSize;
+        ASSERT_EQ(nSize, nRead);
+        EXPECT_TRUE(nSize == 0 ? pData == NULL : memcmp(pData, bytes.data(), nSize) == 0) << nSize;
+        delete[] pData;
+    }
+}
+
+TEST_F(RegistryTest, ReadOnlyWrapperKeepsValuesItCouldReach)
+{
+    {
+        CUIXRegistryScope scope;
+        EXPECT_TRUE(Key(scope, FALSE).WriteInt(_T("kept"), 5));
+    }
+    CUIXRegistryScope scope;
+    EXPECT_FALSE(Key(scope, TRUE).DeleteValue(_T("kept")));
+    CUIXRegistryScope scopeCheck;
+    EXPECT_TRUE(Key(scopeCheck, TRUE).VerifyValue(_T("kept")));
+}
+
 class TestApp : public CWinApp
 {
 public:

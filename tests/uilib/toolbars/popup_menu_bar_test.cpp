@@ -144,6 +144,30 @@ TEST_F(PopupMenuBarTest, TheFirstMoveOfThePointerHighlightsTheItemUnderIt)
     EXPECT_EQ(0, pBar->GetHighlightedButton()) << "the first move was dropped";
 }
 
+TEST_F(PopupMenuBarTest, TheTooltipComesWithTheFirstMoveOverTheBarWithAToolPerItem)
+{
+    CUIXPopupMenu* pPopup = Open(IDR_TEST_MENU_COLUMNS);
+    ASSERT_NE(nullptr, pPopup);
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    // Opened and laid out, the menu has made no tooltip window yet.
+    EXPECT_EQ(nullptr, pBar->ToolTip);
+    Hover(pBar, 1);
+    ASSERT_NE(nullptr, pBar->ToolTip);
+    ASSERT_TRUE(::IsWindow(pBar->ToolTip->GetSafeHwnd()));
+    ASSERT_EQ(pBar->GetCount(), (int)pBar->ToolTip->SendMessage(TTM_GETTOOLCOUNT));
+    for (int i = 0; i < pBar->GetCount(); i++) {
+        TOOLINFO info = {sizeof(TOOLINFO)};
+        info.hwnd = pBar->m_hWnd;
+        info.uId = (UINT_PTR)(i + 1);
+        ASSERT_TRUE(pBar->ToolTip->SendMessage(TTM_GETTOOLINFO, 0, (LPARAM)&info)) << i;
+        EXPECT_EQ(CRect(pBar->GetButton(i)->Rect), CRect(info.rect)) << i;
+    }
+    // A later move keeps the same control.
+    CToolTipCtrl* pMade = pBar->ToolTip;
+    Hover(pBar, 0);
+    EXPECT_EQ(pMade, pBar->ToolTip);
+}
+
 TEST_F(PopupMenuBarTest, SubmenusOpenOnTimerOneAndCloseOnTimerTwo)
 {
     MenuShowDelayScope delay(300);

@@ -529,6 +529,38 @@ std::vector<COLORREF> ShownPixels(CWnd* pWnd)
     return pixels;
 }
 
+// The window as a full repaint of it and its children draws it.
+std::vector<COLORREF> RepaintedPixels(CWnd* pWnd)
+{
+    pWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return ShownPixels(pWnd);
+}
+
+// The popup's menu inside its window: the client area less the shadow, less the border too with bNoBorder.
+CRect MenuRectOf(CUIXPopupMenu* pPopup, BOOL bNoBorder)
+{
+    CRect rect;
+    pPopup->GetClientRect(rect);
+    if (bNoBorder)
+        rect.DeflateRect(pPopup->GetBorderSize(), pPopup->GetBorderSize());
+    rect.right -= pPopup->ShadowDepth;
+    rect.bottom -= pPopup->ShadowDepth;
+    return rect;
+}
+
+// How many pixels inside the rectangle differ between two images of a window nWidth wide; the first in *pFirst.
+size_t CountDifferences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b, int nWidth,
+                        const CRect& rectInside, CPoint* pFirst = NULL)
+{
+    size_t nDiffer = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++) {
+        const CPoint pt((int)(i % nWidth), (int)(i / nWidth));
+        if (rectInside.PtInRect(pt) && a[i] != b[i] && nDiffer++ == 0 && pFirst != NULL)
+            *pFirst = pt;
+    }
+    return nDiffer;
+}
+
 } // namespace
 
 // A scroll step moves the rows already shown and paints only the rows it uncovers (and the scroll bar only when
@@ -567,29 +599,59 @@ TEST_F(PopupPaintTest, AScrolledPopupLooksAsAFullRepaintDrawsIt)
             SCOPED_TRACE(pBar->ScrollOffset);
             ASSERT_GT(pBar->ScrollOffset, 0);
             const std::vector<COLORREF> scrolled = ShownPixels(pPopup);
-            pPopup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-            const std::vector<COLORREF> full = ShownPixels(pPopup);
+            const std::vector<COLORREF> full = RepaintedPixels(pPopup);
             ASSERT_EQ(full.size(), scrolled.size());
             // Inside the border: the rows, the scroll buttons and the scroll bar. (Wine's themed scroll bar leaves
             // two stray pixels at the popup's top-left corner when it repaints, whatever the menu does.)
-            CRect rectWindow, rectInner;
+            CRect rectWindow;
             pPopup->GetWindowRect(rectWindow);
-            pPopup->GetClientRect(rectInner);
-            rectInner.DeflateRect(pPopup->GetBorderSize(), pPopup->GetBorderSize());
-            rectInner.right -= pPopup->ShadowDepth;
-            rectInner.bottom -= pPopup->ShadowDepth;
-            size_t nDiffer = 0;
             CPoint ptFirst(-1, -1);
-            for (size_t i = 0; i < full.size(); i++) {
-                const CPoint pt((int)(i % rectWindow.Width()), (int)(i / rectWindow.Width()));
-                if (rectInner.PtInRect(pt) && full[i] != scrolled[i] && nDiffer++ == 0)
-                    ptFirst = pt;
-            }
-            EXPECT_EQ(0u, nDiffer) << "first at " << ptFirst.x << "," << ptFirst.y;
+            EXPECT_EQ(0u, CountDifferences(full, scrolled, rectWindow.Width(), MenuRectOf(pPopup, TRUE), &ptFirst))
+                << "first at " << ptFirst.x << "," << ptFirst.y;
         }
         pPopup->DestroyWindow();
         Pump();
     }
+}
+
+// A submenu lays itself out while it is still hidden and skips the paints of that time: what it shows once open
+// must be what a full repaint draws.
+TEST_F(PopupPaintTest, ASubmenuShowsAtOnceWhatAFullRepaintDraws)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    HMENU hSub = ::CreatePopupMenu();
+    for (int i = 0; i < 12; i++) {
+        CString strText;
+        strText.Format(_T("Submenu entry %d"), i);
+        ::AppendMenu(hSub, MF_STRING, 36000 + i, strText);
+    }
+    ::AppendMenu(hMenu, MF_STRING, 35000, _T("First"));
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hSub, _T("More"));
+    auto* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(frame.get(), 150, 150, hMenu));
+    Pump();
+    CUIXPopupMenuBar* pBar = pPopup->GetMenuBar();
+    auto* pItem = (CUIXToolbarMenuButton*)pBar->GetButton(1);
+    pBar->SetHighlightedButton(1);
+    ASSERT_TRUE(pItem->OpenPopupMenu(pBar));
+    CUIXPopupMenu* pSub = pItem->PopupMenu;
+    ASSERT_NE(nullptr, pSub);
+    pSub->UpdateWindow();
+    pSub->GetMenuBar()->UpdateWindow();
+    const std::vector<COLORREF> first = ShownPixels(pSub);
+    const std::vector<COLORREF> full = RepaintedPixels(pSub);
+    ASSERT_EQ(full.size(), first.size());
+    CRect rectWindow;
+    pSub->GetWindowRect(rectWindow);
+    const CRect rectMenu = MenuRectOf(pSub, FALSE);
+    EXPECT_EQ(0u, CountDifferences(full, first, rectWindow.Width(), rectMenu));
+    // Painted, not the black of a window surface nothing has drawn on yet.
+    const std::vector<COLORREF> unpainted(first.size(), RGB(0, 0, 0));
+    EXPECT_GT(CountDifferences(first, unpainted, rectWindow.Width(), rectMenu),
+              (size_t)rectMenu.Width() * rectMenu.Height() / 2);
+    pItem->OnCancelMode();
+    pPopup->DestroyWindow();
+    Pump();
 }
 
 TEST_F(PopupPaintTest, TheShadowIsDarkerThanTheBackgroundItFallsOn)

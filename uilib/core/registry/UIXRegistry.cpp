@@ -1,6 +1,10 @@
 // Registry access: typed values and archive images in binary values below one key.
 #include "UIXRegistry.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CUIXRegistry, CObject)
 
 namespace {
@@ -9,6 +13,8 @@ namespace {
 const REGSAM kReadOnlyAccess = 0x19;
 // Enumerated names are read into a buffer of this many characters; a longer name ends the enumeration.
 const DWORD kMaxEnumName = 1024;
+// Binary values up to this size are read with a single query.
+const DWORD kSmallValueBytes = 4096;
 
 CString WithoutTrailingSeparator(LPCTSTR lpszPath)
 {
@@ -21,6 +27,157 @@ CString WithoutTrailingSeparator(LPCTSTR lpszPath)
 bool IsPredefinedKey(HKEY hKey)
 {
     return hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE;
+}
+
+// Keys opened or created from a root key stay open here after their wrapper closes, for the next save or load of
+// the same state: a bar's state lives in three keys written on exit and read on start, and every open and close
+// of a key is a round trip to the registry. A cached key is checked with one query before it is lent out again,
+// so a key deleted behind the library's back is opened (or created) anew as before. Lent keys are counted and
+// closed only when no wrapper holds them any more.
+class UIXRegistryKeyCache
+{
+public:
+    UIXRegistryKeyCache() { ::InitializeCriticalSection(&m_lock); }
+    ~UIXRegistryKeyCache()
+    {
+        for (Entry* pEntry : m_entries)
+            Drop(pEntry);
+        for (Entry* pEntry : m_orphans)
+            Drop(pEntry);
+        ::DeleteCriticalSection(&m_lock);
+    }
+
+    // A live cached key for the path below the root, writable when bWrite is set, lent to the caller; NULL
+    // when there is none.
+    HKEY Lend(HKEY hRoot, const CString& strPath, bool bWrite)
+    {
+        Lock lock(m_lock);
+        for (size_t i = 0; i < m_entries.size(); i++) {
+            Entry* pEntry = m_entries[i];
+            if (pEntry->hRoot != hRoot || (bWrite && !pEntry->bWritable) || pEntry->strPath.CompareNoCase(strPath) != 0)
+                continue;
+            m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
+            // A key deleted since answers every query with an error.
+            if (::RegQueryInfoKey(pEntry->hKey, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL) !=
+                ERROR_SUCCESS) {
+                Discard(pEntry);
+                return NULL;
+            }
+            pEntry->nUsers++;
+            m_entries.push_back(pEntry);
+            return pEntry->hKey;
+        }
+        return NULL;
+    }
+
+    // Takes a key just opened or created and lends it to the caller; false when the cache is full of lent keys
+    // (the caller keeps and closes the key itself).
+    bool Adopt(HKEY hRoot, const CString& strPath, HKEY hKey, bool bWritable)
+    {
+        Lock lock(m_lock);
+        Forget(hRoot, strPath, false);
+        if (m_entries.size() >= kMaxKeys) {
+            auto it = std::find_if(m_entries.begin(), m_entries.end(), [](Entry* pEntry) { return pEntry->nUsers == 0; });
+            if (it == m_entries.end())
+                return false;
+            Entry* pOldest = *it;
+            m_entries.erase(it);
+            Drop(pOldest);
+        }
+        m_entries.push_back(new Entry{hRoot, strPath, hKey, bWritable, 1});
+        return true;
+    }
+
+    // Gives a lent key back; false when the key is no cached one.
+    bool Return(HKEY hKey)
+    {
+        Lock lock(m_lock);
+        for (Entry* pEntry : m_entries) {
+            if (pEntry->hKey == hKey) {
+                pEntry->nUsers--;
+                return true;
+            }
+        }
+        for (size_t i = 0; i < m_orphans.size(); i++) {
+            Entry* pEntry = m_orphans[i];
+            if (pEntry->hKey == hKey) {
+                if (--pEntry->nUsers == 0) {
+                    m_orphans.erase(m_orphans.begin() + (std::ptrdiff_t)i);
+                    Drop(pEntry);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Forgets the key of the path, and with bSubtree every key below it too; a key still lent is closed when it
+    // comes back.
+    void Forget(HKEY hRoot, const CString& strPath, bool bSubtree)
+    {
+        Lock lock(m_lock);
+        const int nLength = strPath.GetLength();
+        for (size_t i = 0; i < m_entries.size();) {
+            Entry* pEntry = m_entries[i];
+            const CString& strCached = pEntry->strPath;
+            const bool bMatch = pEntry->hRoot == hRoot &&
+                                (strCached.CompareNoCase(strPath) == 0 ||
+                                 (bSubtree && strCached.GetLength() > nLength && strCached[nLength] == _T('\\') &&
+                                  strCached.Left(nLength).CompareNoCase(strPath) == 0));
+            if (!bMatch) {
+                i++;
+                continue;
+            }
+            m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
+            Discard(pEntry);
+        }
+    }
+
+private:
+    // Wrappers may live on any thread; a critical section may be entered again by its owner.
+    struct Lock
+    {
+        explicit Lock(CRITICAL_SECTION& cs) : m_cs(cs) { ::EnterCriticalSection(&m_cs); }
+        ~Lock() { ::LeaveCriticalSection(&m_cs); }
+        CRITICAL_SECTION& m_cs;
+    };
+    struct Entry
+    {
+        HKEY hRoot;
+        CString strPath;
+        HKEY hKey;
+        bool bWritable;
+        int nUsers;
+    };
+    // Thirty bars keep three keys each, with room for the frame's own sections.
+    static const size_t kMaxKeys = 128;
+
+    static void Drop(Entry* pEntry)
+    {
+        ::RegCloseKey(pEntry->hKey);
+        delete pEntry;
+    }
+
+    // An entry out of the cache: closed now, or when the last wrapper holding it gives it back.
+    void Discard(Entry* pEntry)
+    {
+        if (pEntry->nUsers > 0)
+            m_orphans.push_back(pEntry);
+        else
+            Drop(pEntry);
+    }
+
+    CRITICAL_SECTION m_lock;
+    // Oldest use first.
+    std::vector<Entry*> m_entries;
+    // Forgotten keys a wrapper still holds.
+    std::vector<Entry*> m_orphans;
+};
+
+UIXRegistryKeyCache& RegistryKeyCache()
+{
+    static UIXRegistryKeyCache cache;
+    return cache;
 }
 
 } // namespace
@@ -42,7 +199,7 @@ REGSAM CUIXRegistry::OpenAccess() const
 
 void CUIXRegistry::Close()
 {
-    if (m_hKey != NULL && !IsPredefinedKey(m_hKey))
+    if (m_hKey != NULL && !IsPredefinedKey(m_hKey) && !RegistryKeyCache().Return(m_hKey))
         ::RegCloseKey(m_hKey);
     m_hKey = NULL;
 }
@@ -67,12 +224,19 @@ BOOL CUIXRegistry::CreateKey(LPCTSTR lpszPath)
 {
     if (m_bReadOnly)
         return FALSE;
-    HKEY hKey = NULL;
-    DWORD dwDisposition = 0;
-    m_lResult = ::RegCreateKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, NULL, REG_OPTION_NON_VOLATILE,
-                                 KEY_ALL_ACCESS, NULL, &hKey, &dwDisposition);
-    if (m_lResult != ERROR_SUCCESS)
-        return FALSE;
+    const CString strPath = WithoutTrailingSeparator(lpszPath);
+    const HKEY hRoot = IsPredefinedKey(m_hKey) ? m_hKey : NULL;
+    HKEY hKey = hRoot != NULL ? RegistryKeyCache().Lend(hRoot, strPath, true) : NULL;
+    if (hKey == NULL) {
+        DWORD dwDisposition = 0;
+        m_lResult = ::RegCreateKeyEx(m_hKey, strPath, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, NULL, &hKey,
+                                     &dwDisposition);
+        if (m_lResult != ERROR_SUCCESS)
+            return FALSE;
+        if (hRoot != NULL)
+            RegistryKeyCache().Adopt(hRoot, strPath, hKey, true);
+    }
+    m_lResult = ERROR_SUCCESS;
     // The families open one path per wrapper from the root key; a second one replaces the first.
     Close();
     m_hKey = hKey;
@@ -82,10 +246,18 @@ BOOL CUIXRegistry::CreateKey(LPCTSTR lpszPath)
 BOOL CUIXRegistry::Open(LPCTSTR lpszPath)
 {
     m_strPath = lpszPath != NULL ? lpszPath : _T("");
-    HKEY hKey = NULL;
-    m_lResult = ::RegOpenKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, OpenAccess(), &hKey);
-    if (m_lResult != ERROR_SUCCESS)
-        return FALSE;
+    const CString strPath = WithoutTrailingSeparator(lpszPath);
+    const HKEY hRoot = IsPredefinedKey(m_hKey) ? m_hKey : NULL;
+    const bool bWritable = !m_bReadOnly;
+    HKEY hKey = hRoot != NULL ? RegistryKeyCache().Lend(hRoot, strPath, bWritable) : NULL;
+    if (hKey == NULL) {
+        m_lResult = ::RegOpenKeyEx(m_hKey, strPath, 0, OpenAccess(), &hKey);
+        if (m_lResult != ERROR_SUCCESS)
+            return FALSE;
+        if (hRoot != NULL)
+            RegistryKeyCache().Adopt(hRoot, strPath, hKey, bWritable);
+    }
+    m_lResult = ERROR_SUCCESS;
     Close();
     m_hKey = hKey;
     return TRUE;
@@ -93,6 +265,9 @@ BOOL CUIXRegistry::Open(LPCTSTR lpszPath)
 
 BOOL CUIXRegistry::DeleteValue(LPCTSTR lpszValue)
 {
+    // The key may be a cached one opened for writing: a read-only wrapper refuses the change itself.
+    if (m_bReadOnly)
+        return FALSE;
     m_lResult = ::RegDeleteValue(m_hKey, lpszValue);
     return m_lResult == ERROR_SUCCESS;
 }
@@ -102,6 +277,7 @@ BOOL CUIXRegistry::DeleteKey(LPCTSTR lpszPath, BOOL bAdmin)
     if (m_bReadOnly)
         return FALSE;
     CString strPath = WithoutTrailingSeparator(lpszPath);
+    RegistryKeyCache().Forget(RootKey(bAdmin), strPath, true);
     HKEY hKey = NULL;
     m_lResult = ::RegOpenKeyEx(RootKey(bAdmin), strPath, 0, KEY_ALL_ACCESS, &hKey);
     if (m_lResult != ERROR_SUCCESS)
@@ -255,18 +431,29 @@ BOOL CUIXRegistry::ReadBinary(LPCTSTR lpszValue, BYTE*& pData, UINT& nBytes)
 {
     pData = NULL;
     nBytes = 0;
-    DWORD dwSize = 0;
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
+    // Most values (rectangles, short button lists) fit a small buffer and are read with one query; a longer
+    // one is asked for its size and read again.
+    BYTE small[kSmallValueBytes];
+    DWORD dwSize = sizeof(small);
+    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, small, &dwSize);
+    if (m_lResult == ERROR_MORE_DATA) {
+        dwSize = 0;
+        m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
+    }
     if (m_lResult != ERROR_SUCCESS)
         return FALSE;
     m_dwSize = dwSize;
     if (dwSize == 0)
         return TRUE;
     BYTE* pBuffer = new BYTE[dwSize];
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, pBuffer, &dwSize);
-    if (m_lResult != ERROR_SUCCESS) {
-        delete[] pBuffer;
-        return FALSE;
+    if (dwSize <= sizeof(small))
+        memcpy(pBuffer, small, dwSize);
+    else {
+        m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, pBuffer, &dwSize);
+        if (m_lResult != ERROR_SUCCESS) {
+            delete[] pBuffer;
+            return FALSE;
+        }
     }
     pData = pBuffer;
     nBytes = dwSize;

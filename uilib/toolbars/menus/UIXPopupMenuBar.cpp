@@ -613,7 +613,7 @@ void CUIXPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     ScreenToClient(&ptCursor);
     if (nIDEvent == kOpenSubMenuTimer) {
         KillTimer(kOpenSubMenuTimer);
-        if (ToolTip->GetSafeHwnd() != NULL)
+        if (ToolTip != NULL && ToolTip->GetSafeHwnd() != NULL)
             ToolTip->Pop();
         if (DelayedCloseButton != NULL && CRect(DelayedCloseButton->Rect).PtInRect(ptCursor))
             return;

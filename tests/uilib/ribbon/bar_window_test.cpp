@@ -566,6 +566,34 @@ TEST_F(BarKeys, AFirstKeyNarrowsTheTipsAndTheSecondRunsTheElement)
     EXPECT_TRUE(FocusInFrame());
 }
 
+// With the top-level tips up the focus mark is on the active tab: Left and Right move it along the row, into the
+// context tabs and round, and the page follows it.
+TEST_F(BarKeys, LeftAndRightMoveTheMarkAlongTheTabs)
+{
+    CUIXRibbonCategory* pDesign = ribbon.AddContextCategory(_T("Design"), _T("Table"), 9, 3);
+    ribbon.ShowContextCategories(9);
+    ribbon.ShowKeyTips(NULL, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd; }, 5000));
+    ASSERT_EQ(&home->tab, ribbon.GetFocused());
+    const struct {
+        UINT key;
+        CUIXRibbonCategory* landsOn;
+    } steps[] = {
+        {VK_RIGHT, ribbon.GetCategory(1)},
+        {VK_RIGHT, ribbon.GetCategory(2)},
+        {VK_RIGHT, pDesign},
+        {VK_RIGHT, home},
+        {VK_LEFT, pDesign},
+        {VK_LEFT, ribbon.GetCategory(2)},
+    };
+    for (const auto& step : steps) {
+        DispatchAsLoop(ribbon.m_hWnd, WM_KEYDOWN, step.key, 1);
+        EXPECT_EQ(&step.landsOn->tab, ribbon.GetFocused()) << step.landsOn->GetName();
+        EXPECT_EQ(step.landsOn, ribbon.GetActiveCategory()) << step.landsOn->GetName();
+    }
+    ribbon.CancelKeyboardMode(TRUE);
+}
+
 TEST_F(BarKeys, ContextTabsTakeKeyTips)
 {
     CUIXRibbonCategory* pDesign = ribbon.AddContextCategory(_T("Design\nJD"), _T("Table"), 9, 3);

@@ -373,6 +373,8 @@ private:
     BOOL IsFocusInFrame();
     // A tip's keys, upper-cased: the element's menu keys for a menu tip.
     static CString GetKeyTipKeys(const CUIXRibbonKeyTip* pKeyTip);
+    // Left or Right on the tab with the focus mark: the mark to the next or previous tab; FALSE without one.
+    BOOL MoveTabFocus(BOOL bNext);
     // Where Escape from the panel's tips goes back to; NULL: the top level.
     static CUIXBaseAccessibleObject* GetKeyTipBackTarget(CUIXRibbonPanel* pPanel);
     void AddCaptionButton(CUIXRibbonCaptionButton* pButton);

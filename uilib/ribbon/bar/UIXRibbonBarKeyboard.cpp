@@ -454,6 +454,38 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
     return TRUE;
 }
 
+// Left and Right on a tab with the focus mark move the mark along the row of tabs (wrapping), and the page of the
+// tab it lands on comes up unless the ribbon is minimised; FALSE when no tab has the mark.
+BOOL CUIXRibbonBar::MoveTabFocus(BOOL bNext)
+{
+    CUIXRibbonTab* pTab = DYNAMIC_DOWNCAST(CUIXRibbonTab, GetFocused());
+    const int nTabs = tabsGroup.GetCount();
+    int nIndex = -1;
+    for (int i = 0; pTab != NULL && i < nTabs && nIndex < 0; i++) {
+        if (tabsGroup.GetButton(i) == pTab)
+            nIndex = i;
+    }
+    if (nIndex < 0)
+        return FALSE;
+    CUIXRibbonTab* pNext = NULL;
+    for (int nStep = 1; nStep < nTabs && pNext == NULL; nStep++) {
+        CUIXRibbonTab* pCandidate =
+            DYNAMIC_DOWNCAST(CUIXRibbonTab, tabsGroup.GetButton((nIndex + (bNext ? nStep : nTabs - nStep)) % nTabs));
+        if (pCandidate != NULL && !pCandidate->rect.IsRectEmpty() && !pCandidate->IsDisabled())
+            pNext = pCandidate;
+    }
+    if (pNext == NULL)
+        return TRUE;
+    pTab->focused = FALSE;
+    pTab->OnSetFocus(FALSE);
+    pNext->focused = TRUE;
+    pNext->OnSetFocus(TRUE);
+    if (hideFlags == 0 && pNext->parentCategory != NULL && pNext->parentCategory != activeCategory)
+        SetActiveCategory(pNext->parentCategory);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return TRUE;
+}
+
 BOOL CUIXRibbonBar::ProcessKeyboardModeKey(UINT nChar)
 {
     switch (nChar) {
@@ -471,6 +503,8 @@ BOOL CUIXRibbonBar::ProcessKeyboardModeKey(UINT nChar)
     case VK_DOWN:
     case VK_RETURN:
     case VK_SPACE:
+        if ((nChar == VK_LEFT || nChar == VK_RIGHT) && MoveTabFocus(nChar == VK_RIGHT))
+            return TRUE;
         if (hideFlags == hideElements && nChar != VK_TAB && nChar != VK_LEFT && nChar != VK_RIGHT &&
             nChar != VK_UP) {
             // Minimised: the focused tab drops its page down.

@@ -101,6 +101,24 @@ inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false, in
     return dMs;
 }
 
+// The best round of a part and the best of its floor, the rounds alternating so that both see the same load of a
+// shared machine.
+struct PartAndFloor
+{
+    double best = 1e9;
+    double floor = 1e9;
+};
+template <class Run, class Floor>
+inline PartAndFloor BestAgainstFloor(int nRounds, Run run, Floor floor)
+{
+    PartAndFloor result;
+    for (int i = 0; i < nRounds; i++) {
+        result.best = std::min(result.best, run());
+        result.floor = std::min(result.floor, floor());
+    }
+    return result;
+}
+
 inline void ReportPart(const char* name, double best, double goal)
 {
     printf("  %-8s %8.3f ms   (goal %.1f ms)%s\n", name, best, goal, best <= goal ? "" : "   ** over **");

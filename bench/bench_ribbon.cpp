@@ -1431,12 +1431,9 @@ public:
 
     void ReportTips(const char* name, CUIXBaseAccessibleObject* pTarget, int nRounds)
     {
-        double best = 1e9;
-        double floor = 1e9;
-        for (int i = 0; i < nRounds; i++) {
-            best = std::min(best, Tips(pTarget));
-            floor = std::min(floor, BareTips());
-        }
+        const PartAndFloor measured =
+            BestAgainstFloor(nRounds, [&] { return Tips(pTarget); }, [&] { return BareTips(); });
+        const double best = measured.best, floor = measured.floor;
         ReportPart(name, best, floor * kTipsRatioGoal);
         printf("  (the window system alone, %d bare topmost tool popups made and shown: %.3f ms)\n",
                (int)tipRects.size(), floor);
@@ -1554,22 +1551,16 @@ int main(int argc, char** argv)
         };
         RunParts(bench, all, parts, nRounds);
         if (parts.find('e') != std::string::npos) {
-            double floor = 1e9;
-            double best = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                floor = std::min(floor, bench.BareScroll());
-                best = std::min(best, bench.Scroll());
-            }
+            const PartAndFloor measured =
+                BestAgainstFloor(nRounds, [&] { return bench.Scroll(); }, [&] { return bench.BareScroll(); });
+            const double best = measured.best, floor = measured.floor;
             ReportPart("scroll", best, floor * kScrollRatioGoal);
             printf("  (the window system alone, a bare window scrolled a row and its strip painted: %.3f ms)\n", floor);
         }
         if (parts.find('f') != std::string::npos) {
-            double floor = 1e9;
-            double best = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Commands());
-                floor = std::min(floor, bench.BareCommands());
-            }
+            const PartAndFloor measured =
+                BestAgainstFloor(nRounds, [&] { return bench.Commands(); }, [&] { return bench.BareCommands(); });
+            const double best = measured.best, floor = measured.floor;
             bench.CloseCommandsPage();
             ReportPart("commands", best, floor * kCommandsRatioGoal);
             printf("  (the window system alone, a bare owner-drawn list filled with the %d names, sorted, and painted: "
@@ -1586,12 +1577,9 @@ int main(int argc, char** argv)
             ReportPart("search", best, 10.0);
         }
         if (parts.find('n') != std::string::npos) {
-            double floor = 1e9;
-            double best = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Repaint());
-                floor = std::min(floor, bench.BareRepaint());
-            }
+            const PartAndFloor measured =
+                BestAgainstFloor(nRounds, [&] { return bench.Repaint(); }, [&] { return bench.BareRepaint(); });
+            const double best = measured.best, floor = measured.floor;
             ReportPart("repaint", best, floor * appmenu::kRepaintRatioGoal);
             printf("  (the window system alone, a bare popup of the menu's size filled and given its lines: %.3f ms)\n",
                    floor);
@@ -1606,12 +1594,9 @@ int main(int argc, char** argv)
             ReportPart("progress", best, 1000.0);
         }
         if (parts.find('q') != std::string::npos) {
-            double floor = 1e9;
-            double best = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Open());
-                floor = std::min(floor, bench.BareOpen());
-            }
+            const PartAndFloor measured =
+                BestAgainstFloor(nRounds, [&] { return bench.Open(); }, [&] { return bench.BareOpen(); });
+            const double best = measured.best, floor = measured.floor;
             ReportPart("backstage", best, floor * backstage::kOpenRatioGoal);
             printf("  (the window system alone, a bare child of the view's size made, painted and destroyed and the "
                    "%d children hidden and shown: %.3f ms)\n",
@@ -1670,12 +1655,9 @@ int main(int argc, char** argv)
     }
     if (parts.find('u') != std::string::npos) {
         minimised::PageBench bench;
-        double best = 1e9;
-        double floor = 1e9;
-        for (int i = 0; i < nRounds; i++) {
-            best = std::min(best, bench.Page());
-            floor = std::min(floor, bench.BarePage());
-        }
+        const PartAndFloor measured =
+            BestAgainstFloor(nRounds, [&] { return bench.Page(); }, [&] { return bench.BarePage(); });
+        const double best = measured.best, floor = measured.floor;
         ReportPart("minimised", best, floor * minimised::kPageRatioGoal);
         printf("  (the window system alone, the bare windows of a %d x %d page with its shadow made, shown and "
                "destroyed: %.3f ms)\n",

@@ -425,6 +425,9 @@ TEST_F(RegistryTest, KeysForImmediateUseFollowThePathAfterADeletion)
         EXPECT_TRUE(reg.KeyLost());
         CString strText;
         EXPECT_FALSE(reg.ReadString(_T("v"), strText));
+        // The wrapper opens from its root again.
+        EXPECT_TRUE(reg.Open(_T("Software")));
+        EXPECT_FALSE(reg.KeyLost());
     }
     EXPECT_FALSE(KeyExists(strPath));
     // Deleted and made again by someone else: the new key's values are read.

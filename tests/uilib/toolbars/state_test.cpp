@@ -335,7 +335,8 @@ TEST_F(ToolbarStateTest, RoundTripBringsTheChevronBackLast)
 // if never saved, and the next save makes every section anew.
 TEST_F(ToolbarStateTest, SectionsDeletedBetweenSaveAndLoadAreMissedThenMadeAnew)
 {
-    const CString strSections[] = {CString(kProfile) + _T("VUZToolBar-101"), CString(kProfile) + _T("UIXControlBar-101"),
+    const CString strSections[] = {CString(kProfile) + _T("VUZToolBar-101"),
+                                   CString(kProfile) + _T("UIXControlBar-101"),
                                    CString(kProfile) + _T("UIXBaseControlBar-101")};
     Fill(bar, "AB");
     for (const CString& strDeleted : strSections) {

@@ -227,13 +227,19 @@ BOOL CUIXRegistry::VerifyKey(LPCTSTR lpszPath)
 
 BOOL CUIXRegistry::VerifyValue(LPCTSTR lpszValue)
 {
-    m_lResult = CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &m_dwSize); });
+    m_lResult =
+        CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &m_dwSize); });
     return m_lResult == ERROR_SUCCESS;
 }
 
 BOOL CUIXRegistry::AcquireKey(LPCTSTR lpszPath, bool bCreate, bool bCheckKept)
 {
-    // A path below a key lent unchecked needs that key alive.
+    // A wrapper whose key was lost starts from the root again; a path below a key lent unchecked needs that key
+    // alive.
+    if (m_bKeyLost) {
+        m_hKey = m_hLentRoot;
+        m_bKeyLost = FALSE;
+    }
     if (!CheckLentKey())
         return FALSE;
     const CString strPath = WithoutTrailingSeparator(lpszPath);
@@ -290,7 +296,7 @@ BOOL CUIXRegistry::ReacquireKey()
 template <class CALL>
 LONG CUIXRegistry::CallOnKey(CALL call)
 {
-    if (m_hKey == NULL && m_bKeyLost)
+    if (m_bKeyLost)
         return m_lResult;
     LONG lResult = call(m_hKey);
     if (!m_bUnchecked)
@@ -640,7 +646,8 @@ BOOL CUIXRegistry::ReadString(LPCTSTR lpszValue, CString& text)
 {
     text.Empty();
     DWORD dwSize = 0;
-    m_lResult = CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize); });
+    m_lResult =
+        CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize); });
     if (m_lResult != ERROR_SUCCESS || dwSize == 0)
         return FALSE;
     m_dwSize = dwSize;

@@ -234,7 +234,7 @@ BOOL CUIXToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     if (pData != NULL) {
         CUIXRegistryScope scope;
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (reg.CreateKey(strSection)) {
+        if (reg.CreateKeyForImmediateUse(strSection)) {
             if (GetSafeHwnd() != NULL) {
                 CString strName;
                 GetWindowText(strName);
@@ -255,7 +255,8 @@ BOOL CUIXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     CString strSection = StateSection(lpszProfileName, nIndex, uiID);
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-    if (!reg.Open(strSection))
+    // A section gone since it was kept fails this first read as its open would have.
+    if (!reg.OpenForImmediateUse(strSection))
         return FALSE;
     BYTE* pData = NULL;
     UINT nBytes = 0;

@@ -383,6 +383,78 @@ TEST_F(RegistryTest, KeysDeletedBehindTheWrappersAreOpenedAndCreatedAnew)
     EXPECT_FALSE(KeyExists(strPath));
 }
 
+// Keys taken for immediate use are lent unchecked: the first operation finds out a key deleted since and goes on
+// with the path as it is now.
+TEST_F(RegistryTest, KeysForImmediateUseFollowThePathAfterADeletion)
+{
+    const CString strPath = CString(kTestKey) + _T("\\Bar");
+    auto keep = [&] {
+        CUIXRegistryScope scope;
+        EXPECT_TRUE(Key(scope, FALSE, _T("\\Bar")).WriteInt(_T("v"), 1));
+    };
+    auto readImmediate = [&](int& nValue, BOOL& bLost) {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        EXPECT_TRUE(reg.OpenForImmediateUse(strPath));
+        const BOOL bRead = reg.ReadNumber(_T("v"), nValue);
+        bLost = reg.KeyLost();
+        return bRead;
+    };
+    int n = 0;
+    BOOL bLost = TRUE;
+    keep();
+    EXPECT_TRUE(readImmediate(n, bLost));
+    EXPECT_EQ(1, n);
+    EXPECT_FALSE(bLost);
+    // A missing value of a live key is only a missing value.
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        ASSERT_TRUE(reg.OpenForImmediateUse(strPath));
+        EXPECT_FALSE(reg.ReadNumber(_T("none"), n));
+        EXPECT_FALSE(reg.KeyLost());
+        EXPECT_TRUE(reg.ReadNumber(_T("v"), n));
+    }
+    // Gone: the read fails as the open would have, and every later operation too.
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey));
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        EXPECT_TRUE(reg.OpenForImmediateUse(strPath));
+        EXPECT_FALSE(reg.ReadNumber(_T("v"), n));
+        EXPECT_TRUE(reg.KeyLost());
+        CString strText;
+        EXPECT_FALSE(reg.ReadString(_T("v"), strText));
+        // The wrapper opens from its root again.
+        EXPECT_TRUE(reg.Open(_T("Software")));
+        EXPECT_FALSE(reg.KeyLost());
+    }
+    EXPECT_FALSE(KeyExists(strPath));
+    // Deleted and made again by someone else: the new key's values are read.
+    keep();
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey));
+    DWORD dwNew = 7;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValue(HKEY_CURRENT_USER, strPath, _T("v"), REG_DWORD, &dwNew, sizeof(dwNew)));
+    EXPECT_TRUE(readImmediate(n, bLost));
+    EXPECT_EQ(7, n);
+    EXPECT_FALSE(bLost);
+    // A key to write is made again by the first write.
+    keep();
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteTree(HKEY_CURRENT_USER, kTestKey));
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKeyForImmediateUse(strPath));
+        EXPECT_TRUE(reg.WriteInt(_T("w"), 3));
+        EXPECT_FALSE(reg.KeyLost());
+    }
+    DWORD dwValue = 0;
+    DWORD dwSize = sizeof(dwValue);
+    EXPECT_EQ(ERROR_SUCCESS,
+              ::RegGetValue(HKEY_CURRENT_USER, strPath, _T("w"), RRF_RT_REG_DWORD, NULL, &dwValue, &dwSize));
+    EXPECT_EQ(3u, dwValue);
+}
+
 TEST_F(RegistryTest, BinaryValuesOfEverySizeReadBackExactly)
 {
     const UINT sizes[] = {0, 1, 4095, 4096, 4097, 20000};

@@ -331,6 +331,30 @@ TEST_F(ToolbarStateTest, RoundTripBringsTheChevronBackLast)
     EXPECT_EQ("AB|C>", Layout(other));
 }
 
+// The bar's sections are kept open between a save and a load; one deleted in between is missed by the load as
+// if never saved, and the next save makes every section anew.
+TEST_F(ToolbarStateTest, SectionsDeletedBetweenSaveAndLoadAreMissedThenMadeAnew)
+{
+    const CString strSections[] = {CString(kProfile) + _T("VUZToolBar-101"),
+                                   CString(kProfile) + _T("UIXControlBar-101"),
+                                   CString(kProfile) + _T("UIXBaseControlBar-101")};
+    Fill(bar, "AB");
+    for (const CString& strDeleted : strSections) {
+        ASSERT_TRUE(bar.SaveState(kProfile));
+        ASSERT_TRUE(other.LoadState(kProfile)) << (LPCTSTR)strDeleted;
+        ASSERT_TRUE(bar.SaveState(kProfile));
+        ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteKey(HKEY_CURRENT_USER, strDeleted));
+        EXPECT_FALSE(other.LoadState(kProfile)) << (LPCTSTR)strDeleted;
+        ASSERT_TRUE(bar.SaveState(kProfile));
+        for (const CString& strSection : strSections)
+            EXPECT_TRUE(KeyExists(strSection)) << (LPCTSTR)strSection;
+        EXPECT_EQ(ERROR_SUCCESS, ::RegGetValue(HKEY_CURRENT_USER, strSections[2], _T("IsVisible"), RRF_RT_REG_DWORD,
+                                               NULL, NULL, NULL));
+        EXPECT_TRUE(other.LoadState(kProfile)) << (LPCTSTR)strDeleted;
+        EXPECT_EQ("AB", Layout(other));
+    }
+}
+
 TEST_F(ToolbarStateTest, SectionNamesAndNonPermittedCommands)
 {
     Fill(bar, "ABC");

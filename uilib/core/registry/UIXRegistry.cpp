@@ -29,6 +29,12 @@ bool IsPredefinedKey(HKEY hKey)
     return hKey == HKEY_CURRENT_USER || hKey == HKEY_LOCAL_MACHINE;
 }
 
+// A handle to a key deleted since it was opened answers every query with an error.
+bool IsLiveKey(HKEY hKey)
+{
+    return ::RegQueryInfoKey(hKey, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL) == ERROR_SUCCESS;
+}
+
 // Keys opened or created from a root key stay open here after their wrapper closes, for the next save or load of
 // the same state: a bar's state lives in three keys written on exit and read on start, and every open and close
 // of a key is a round trip to the registry. A cached key is checked with one query before it is lent out again,
@@ -47,19 +53,20 @@ public:
         ::DeleteCriticalSection(&m_lock);
     }
 
-    // A live cached key for the path below the root, writable when bWrite is set, lent to the caller; NULL
-    // when there is none.
-    HKEY Lend(HKEY hRoot, const CString& strPath, bool bWrite)
+    // A cached key for the path below the root, writable when bWrite is set, lent to the caller; NULL when there
+    // is none. With bCheck the key is asked first whether it still lives; without, the caller finds out itself.
+    HKEY Lend(HKEY hRoot, const CString& strPath, bool bWrite, bool bCheck)
     {
         Lock lock(m_lock);
+        const int nLength = strPath.GetLength();
         for (size_t i = 0; i < m_entries.size(); i++) {
             Entry* pEntry = m_entries[i];
-            if (pEntry->hRoot != hRoot || (bWrite && !pEntry->bWritable) || pEntry->strPath.CompareNoCase(strPath) != 0)
+            if (pEntry->hRoot != hRoot || (bWrite && !pEntry->bWritable) || pEntry->strPath.GetLength() != nLength ||
+                pEntry->strPath.CompareNoCase(strPath) != 0)
                 continue;
             m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
             // A key deleted since answers every query with an error.
-            if (::RegQueryInfoKey(pEntry->hKey, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL) !=
-                ERROR_SUCCESS) {
+            if (bCheck && !IsLiveKey(pEntry->hKey)) {
                 Discard(pEntry);
                 return NULL;
             }
@@ -183,7 +190,8 @@ UIXRegistryKeyCache& RegistryKeyCache()
 } // namespace
 
 CUIXRegistry::CUIXRegistry()
-    : m_lResult(ERROR_SUCCESS), m_dwType(0), m_dwSize(0), m_hKey(NULL), m_bAdmin(FALSE), m_bReadOnly(FALSE)
+    : m_lResult(ERROR_SUCCESS), m_dwType(0), m_dwSize(0), m_hKey(NULL), m_bAdmin(FALSE), m_bReadOnly(FALSE),
+      m_bUnchecked(FALSE), m_bKeyLost(FALSE), m_bLentCreated(false), m_hLentRoot(NULL)
 {
 }
 
@@ -202,10 +210,13 @@ void CUIXRegistry::Close()
     if (m_hKey != NULL && !IsPredefinedKey(m_hKey) && !RegistryKeyCache().Return(m_hKey))
         ::RegCloseKey(m_hKey);
     m_hKey = NULL;
+    m_bUnchecked = FALSE;
 }
 
 BOOL CUIXRegistry::VerifyKey(LPCTSTR lpszPath)
 {
+    if (!CheckLentKey())
+        return FALSE;
     HKEY hKey = NULL;
     m_lResult = ::RegOpenKeyEx(m_hKey, WithoutTrailingSeparator(lpszPath), 0, OpenAccess(), &hKey);
     if (m_lResult != ERROR_SUCCESS)
@@ -216,51 +227,111 @@ BOOL CUIXRegistry::VerifyKey(LPCTSTR lpszPath)
 
 BOOL CUIXRegistry::VerifyValue(LPCTSTR lpszValue)
 {
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &m_dwSize);
+    m_lResult =
+        CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &m_dwSize); });
     return m_lResult == ERROR_SUCCESS;
 }
 
-BOOL CUIXRegistry::CreateKey(LPCTSTR lpszPath)
+BOOL CUIXRegistry::AcquireKey(LPCTSTR lpszPath, bool bCreate, bool bCheckKept)
 {
-    if (m_bReadOnly)
+    // A wrapper whose key was lost starts from the root again; a path below a key lent unchecked needs that key
+    // alive.
+    if (m_bKeyLost) {
+        m_hKey = m_hLentRoot;
+        m_bKeyLost = FALSE;
+    }
+    if (!CheckLentKey())
         return FALSE;
     const CString strPath = WithoutTrailingSeparator(lpszPath);
     const HKEY hRoot = IsPredefinedKey(m_hKey) ? m_hKey : NULL;
-    HKEY hKey = hRoot != NULL ? RegistryKeyCache().Lend(hRoot, strPath, true) : NULL;
-    if (hKey == NULL) {
-        DWORD dwDisposition = 0;
-        m_lResult = ::RegCreateKeyEx(m_hKey, strPath, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, NULL, &hKey,
-                                     &dwDisposition);
-        if (m_lResult != ERROR_SUCCESS)
-            return FALSE;
-        if (hRoot != NULL)
-            RegistryKeyCache().Adopt(hRoot, strPath, hKey, true);
-    }
-    m_lResult = ERROR_SUCCESS;
-    // The families open one path per wrapper from the root key; a second one replaces the first.
-    Close();
-    m_hKey = hKey;
-    return TRUE;
-}
-
-BOOL CUIXRegistry::Open(LPCTSTR lpszPath)
-{
-    m_strPath = lpszPath != NULL ? lpszPath : _T("");
-    const CString strPath = WithoutTrailingSeparator(lpszPath);
-    const HKEY hRoot = IsPredefinedKey(m_hKey) ? m_hKey : NULL;
-    const bool bWritable = !m_bReadOnly;
-    HKEY hKey = hRoot != NULL ? RegistryKeyCache().Lend(hRoot, strPath, bWritable) : NULL;
-    if (hKey == NULL) {
-        m_lResult = ::RegOpenKeyEx(m_hKey, strPath, 0, OpenAccess(), &hKey);
+    const bool bWritable = bCreate || !m_bReadOnly;
+    HKEY hKey = hRoot != NULL ? RegistryKeyCache().Lend(hRoot, strPath, bWritable, bCheckKept) : NULL;
+    const bool bLent = hKey != NULL;
+    if (!bLent) {
+        if (bCreate) {
+            DWORD dwDisposition = 0;
+            m_lResult = ::RegCreateKeyEx(m_hKey, strPath, 0, NULL, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, NULL,
+                                         &hKey, &dwDisposition);
+        } else
+            m_lResult = ::RegOpenKeyEx(m_hKey, strPath, 0, OpenAccess(), &hKey);
         if (m_lResult != ERROR_SUCCESS)
             return FALSE;
         if (hRoot != NULL)
             RegistryKeyCache().Adopt(hRoot, strPath, hKey, bWritable);
     }
     m_lResult = ERROR_SUCCESS;
+    // The families open one path per wrapper from the root key; a second one replaces the first.
     Close();
     m_hKey = hKey;
+    m_bUnchecked = bLent && !bCheckKept;
+    m_bLentCreated = bCreate;
+    m_hLentRoot = hRoot;
+    m_strLentPath = strPath;
     return TRUE;
+}
+
+BOOL CUIXRegistry::CheckLentKey()
+{
+    if (!m_bUnchecked)
+        return TRUE;
+    m_bUnchecked = FALSE;
+    return IsLiveKey(m_hKey) || ReacquireKey();
+}
+
+BOOL CUIXRegistry::ReacquireKey()
+{
+    // Deleted since it was kept: acquired anew from the root, as an open with the check would have done.
+    RegistryKeyCache().Forget(m_hLentRoot, m_strLentPath, false);
+    Close();
+    m_hKey = m_hLentRoot;
+    const CString strPath = m_strLentPath;
+    if (AcquireKey(strPath, m_bLentCreated, true))
+        return TRUE;
+    m_bKeyLost = TRUE;
+    // Operations on the wrapper fail from now on, as on a wrapper whose open failed.
+    m_hKey = NULL;
+    return FALSE;
+}
+
+template <class CALL>
+LONG CUIXRegistry::CallOnKey(CALL call)
+{
+    if (m_bKeyLost)
+        return m_lResult;
+    LONG lResult = call(m_hKey);
+    if (!m_bUnchecked)
+        return lResult;
+    m_bUnchecked = FALSE;
+    // A missing value or a short buffer is no sign of a deleted key; any other failure of the first operation
+    // may be one. (The new key may get the old handle's number: only the check tells the two apart.)
+    if (lResult != ERROR_SUCCESS && lResult != ERROR_MORE_DATA && !IsLiveKey(m_hKey)) {
+        if (!ReacquireKey())
+            return m_lResult;
+        lResult = call(m_hKey);
+    }
+    return lResult;
+}
+
+BOOL CUIXRegistry::CreateKey(LPCTSTR lpszPath)
+{
+    return !m_bReadOnly && AcquireKey(lpszPath, true, true);
+}
+
+BOOL CUIXRegistry::CreateKeyForImmediateUse(LPCTSTR lpszPath)
+{
+    return !m_bReadOnly && AcquireKey(lpszPath, true, false);
+}
+
+BOOL CUIXRegistry::Open(LPCTSTR lpszPath)
+{
+    m_strPath = lpszPath != NULL ? lpszPath : _T("");
+    return AcquireKey(lpszPath, false, true);
+}
+
+BOOL CUIXRegistry::OpenForImmediateUse(LPCTSTR lpszPath)
+{
+    m_strPath = lpszPath != NULL ? lpszPath : _T("");
+    return AcquireKey(lpszPath, false, false);
 }
 
 BOOL CUIXRegistry::DeleteValue(LPCTSTR lpszValue)
@@ -268,7 +339,7 @@ BOOL CUIXRegistry::DeleteValue(LPCTSTR lpszValue)
     // The key may be a cached one opened for writing: a read-only wrapper refuses the change itself.
     if (m_bReadOnly)
         return FALSE;
-    m_lResult = ::RegDeleteValue(m_hKey, lpszValue);
+    m_lResult = CallOnKey([lpszValue](HKEY hKey) { return ::RegDeleteValue(hKey, lpszValue); });
     return m_lResult == ERROR_SUCCESS;
 }
 
@@ -278,6 +349,11 @@ BOOL CUIXRegistry::DeleteKey(LPCTSTR lpszPath, BOOL bAdmin)
         return FALSE;
     CString strPath = WithoutTrailingSeparator(lpszPath);
     RegistryKeyCache().Forget(RootKey(bAdmin), strPath, true);
+    // A key without subkeys (a bar's state) goes in one call; a missing one fails the same way the walk's open
+    // would. Only a key with subkeys, which the registry refuses to delete, is walked.
+    m_lResult = ::RegDeleteKey(RootKey(bAdmin), strPath);
+    if (m_lResult == ERROR_SUCCESS || m_lResult == ERROR_FILE_NOT_FOUND)
+        return m_lResult == ERROR_SUCCESS;
     HKEY hKey = NULL;
     m_lResult = ::RegOpenKeyEx(RootKey(bAdmin), strPath, 0, KEY_ALL_ACCESS, &hKey);
     if (m_lResult != ERROR_SUCCESS)
@@ -313,7 +389,7 @@ BOOL CUIXRegistry::WriteValue(LPCTSTR lpszValue, DWORD dwType, const BYTE* pData
         return FALSE;
     m_dwType = dwType;
     m_dwSize = nBytes;
-    m_lResult = ::RegSetValueEx(m_hKey, lpszValue, 0, dwType, pData, nBytes);
+    m_lResult = CallOnKey([&](HKEY hKey) { return ::RegSetValueEx(hKey, lpszValue, 0, dwType, pData, nBytes); });
     return m_lResult == ERROR_SUCCESS;
 }
 
@@ -435,7 +511,10 @@ BOOL CUIXRegistry::ReadBinary(LPCTSTR lpszValue, BYTE*& pData, UINT& nBytes)
     // one is asked for its size and read again.
     BYTE small[kSmallValueBytes];
     DWORD dwSize = sizeof(small);
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, small, &dwSize);
+    m_lResult = CallOnKey([&](HKEY hKey) {
+        dwSize = sizeof(small);
+        return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, small, &dwSize);
+    });
     if (m_lResult == ERROR_MORE_DATA) {
         dwSize = 0;
         m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
@@ -567,7 +646,8 @@ BOOL CUIXRegistry::ReadString(LPCTSTR lpszValue, CString& text)
 {
     text.Empty();
     DWORD dwSize = 0;
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize);
+    m_lResult =
+        CallOnKey([&](HKEY hKey) { return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, NULL, &dwSize); });
     if (m_lResult != ERROR_SUCCESS || dwSize == 0)
         return FALSE;
     m_dwSize = dwSize;
@@ -589,7 +669,10 @@ BOOL CUIXRegistry::ReadFixed(LPCTSTR lpszValue, void* pData, DWORD nMaxBytes)
     // Shorter values fill the low bytes and leave the rest zero.
     BYTE buffer[8] = {};
     DWORD dwSize = nMaxBytes;
-    m_lResult = ::RegQueryValueEx(m_hKey, lpszValue, NULL, &m_dwType, buffer, &dwSize);
+    m_lResult = CallOnKey([&](HKEY hKey) {
+        dwSize = nMaxBytes;
+        return ::RegQueryValueEx(hKey, lpszValue, NULL, &m_dwType, buffer, &dwSize);
+    });
     if (m_lResult != ERROR_SUCCESS)
         return FALSE;
     m_dwSize = dwSize;
@@ -632,6 +715,8 @@ template <class ENUMERATE>
 int CUIXRegistry::EnumNames(CStringArray& names, ENUMERATE enumerate)
 {
     int nRead = 0;
+    if (!CheckLentKey())
+        return nRead;
     for (DWORD i = 0;; i++) {
         TCHAR szName[kMaxEnumName];
         DWORD nLength = kMaxEnumName;

@@ -21,6 +21,13 @@ public:
     virtual BOOL VerifyValue(LPCTSTR lpszValue);
     virtual BOOL CreateKey(LPCTSTR lpszPath);
     virtual BOOL Open(LPCTSTR lpszPath);
+    // CreateKey and Open for a save or load that uses the key at once. A key kept open from an earlier use is
+    // lent without first asking the registry whether it still exists: only when the first operation on it fails
+    // is the key checked, and a key deleted since is then created or opened anew and the operation tried again.
+    // When the path cannot be opened any more, that operation fails and KeyLost() answers TRUE.
+    BOOL CreateKeyForImmediateUse(LPCTSTR lpszPath);
+    BOOL OpenForImmediateUse(LPCTSTR lpszPath);
+    BOOL KeyLost() const { return m_bKeyLost; }
     virtual void Close();
     virtual BOOL DeleteValue(LPCTSTR lpszValue);
     // Deletes the key and everything below it, below HKEY_LOCAL_MACHINE when bAdmin is set, else below
@@ -88,6 +95,16 @@ protected:
     template <class ENUMERATE> int EnumNames(CStringArray& names, ENUMERATE enumerate);
     HKEY RootKey(BOOL bAdmin) const { return bAdmin ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
     REGSAM OpenAccess() const;
+    // Creates (bCreate) or opens the path below the current key and makes it the current key; a key kept open
+    // is checked first unless bCheckKept is clear.
+    BOOL AcquireKey(LPCTSTR lpszPath, bool bCreate, bool bCheckKept);
+    // Checks a key lent unchecked before an operation that cannot tell a deleted key by its own failure.
+    BOOL CheckLentKey();
+    // Forgets the deleted lent key and acquires its path anew; FALSE (and the key lost) when that fails.
+    BOOL ReacquireKey();
+    // Runs call(key) on the current key; when it fails as the first operation on a key lent unchecked, a key
+    // deleted since is acquired anew and call tried once more.
+    template <class CALL> LONG CallOnKey(CALL call);
 
     LONG m_lResult;
     DWORD m_dwType;
@@ -96,6 +113,12 @@ protected:
     BOOL m_bAdmin;
     CString m_strPath;
     BOOL m_bReadOnly;
+    // The key was lent from the kept keys without a check; its path and how it was acquired, to acquire it anew.
+    BOOL m_bUnchecked;
+    BOOL m_bKeyLost;
+    bool m_bLentCreated;
+    HKEY m_hLentRoot;
+    CString m_strLentPath;
 };
 
 // The key path, relative to the root key, under which a library family keeps its state: the explicit profile

@@ -626,9 +626,10 @@ BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiI
                                     nIndex != -1 ? nIndex : GetDlgCtrlID(), uiID);
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-    if (!reg.Open(strKey))
+    if (!reg.OpenForImmediateUse(strKey))
         return FALSE;
-    reg.ReadNumber(_T("IsVisible"), recentVisible);
+    if (!reg.ReadNumber(_T("IsVisible"), recentVisible) && reg.KeyLost())
+        return FALSE;
     restoredFromRegistry = TRUE;
     DestroyGrayIcons();
     return TRUE;
@@ -641,7 +642,7 @@ BOOL CUIXBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiI
     CUIXRegistryScope scope;
     CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
     // A key that cannot be made or written is a failed save, not a silent success.
-    return reg.CreateKey(strKey) && reg.WriteInt(_T("IsVisible"), IsVisible());
+    return reg.CreateKeyForImmediateUse(strKey) && reg.WriteInt(_T("IsVisible"), IsVisible());
 }
 
 void CUIXBaseControlBar::Serialize(CArchive& ar)

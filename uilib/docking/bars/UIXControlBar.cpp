@@ -902,7 +902,7 @@ BOOL CUIXControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     {
         CUIXRegistryScope scope;
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (reg.CreateKey(strKey)) {
+        if (reg.CreateKeyForImmediateUse(strKey)) {
             if (IsFloating()) {
                 if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame())
                     pMiniFrame->GetWindowRect(recentDockInfo.recentFloatingRect);
@@ -933,11 +933,13 @@ BOOL CUIXControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     {
         CUIXRegistryScope scope;
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(strKey))
+        if (!reg.OpenForImmediateUse(strKey))
             return FALSE;
         int nID = (int)controlID;
         if (reg.ReadNumber(_T("ID"), nID))
             controlID = (UINT)nID;
+        else if (reg.KeyLost())
+            return FALSE;
         reg.ReadRect(_T("RectRecentFloat"), recentDockInfo.recentFloatingRect);
         reg.ReadRect(_T("RectRecentDocked"), recentDockedRectLoaded);
         recentDockInfo.dockedInfo.rect = recentDockedRectLoaded;

@@ -90,14 +90,17 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     // The element losing the highlight and the one taking it are painted in one pass, not one after the other.
     const HWND hWnd = GetSafeHwnd();
     batchRedraws = TRUE;
+    batchedCount = 0;
     panel->MouseMove(TRUE, point);
     if (!::IsWindow(hWnd))
         return;
     batchRedraws = FALSE;
-    if (!bWasInside)
+    if (!bWasInside) {
+        batchedCount = 0;
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    else
-        UpdateWindow();
+    } else {
+        PaintBatchedRedraws();
+    }
 }
 
 void CUIXRibbonPanelMenuBar::OnMouseLeave()

@@ -90,7 +90,6 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     // The element losing the highlight and the one taking it are painted in one pass, not one after the other.
     const HWND hWnd = GetSafeHwnd();
     batchRedraws = TRUE;
-    batchedCount = 0;
     panel->MouseMove(TRUE, point);
     if (!::IsWindow(hWnd))
         return;

@@ -509,7 +509,11 @@ void CUIXToolBar::OnMouseMove(UINT nFlags, CPoint point)
 
     int iOldHot = HotIndex;
     HotIndex = HitTest(point);
-    if (HighlightOnFocus && HotIndex == -1 && GetFocus() == this) {
+    // Over no button with none hot before and the leave already tracked, the focused bar's early return and the
+    // rest of this handler leave the same state: the focus (a round trip to the window system) is asked only when
+    // the two differ.
+    const BOOL bNothingChanges = HotIndex == -1 && iOldHot == -1 && Tracking;
+    if (HighlightOnFocus && HotIndex == -1 && !bNothingChanges && GetFocus() == this) {
         HotIndex = iOldHot;
         return;
     }

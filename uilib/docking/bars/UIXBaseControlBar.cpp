@@ -485,6 +485,11 @@ void CUIXBaseControlBar::OnPaint()
     rect.right += GetScrollPos(SB_HORZ);
     rect.bottom += GetScrollPos(SB_VERT);
     CUIXMemDC memDC(dc, rect, buffer);
+    // Only the paint's clip box reaches the window: the bar draws nothing outside it (a bar whose one element
+    // changed would otherwise draw all the others into the buffer as well).
+    CRect rectClip;
+    if (memDC.IsMemDC() && dc.GetClipBox(rectClip) != ERROR)
+        memDC.GetDC().IntersectClipRect(rectClip);
     DoPaint(&memDC.GetDC());
 }
 

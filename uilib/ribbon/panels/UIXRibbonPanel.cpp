@@ -403,9 +403,17 @@ void CUIXRibbonPanel::RedrawElement(CUIXBaseRibbonElement* pElement)
     CWnd* pOwner = GetOwnerWnd();
     if (pElement == NULL || pElement->rect.IsRectEmpty() || pOwner == NULL || pOwner->GetSafeHwnd() == NULL)
         return;
-    // A popup bar that batches its repaints paints all the changed elements in one pass when its handler ends.
-    const BOOL bBatched = parentMenuBar != NULL && parentMenuBar->batchRedraws;
-    pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | (bBatched ? 0 : RDW_UPDATENOW));
+    if (pOwner == parentMenuBar) {
+        // A popup bar that batches its repaints invalidates and paints all the changed elements at once when its
+        // handler ends. It paints its whole clip box through its buffer and ignores the erase: asking for one
+        // would only cost an erase message in each paint.
+        if (parentMenuBar->batchRedraws)
+            parentMenuBar->AddBatchedRedraw(pElement->rect);
+        else
+            pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        return;
+    }
+    pOwner->RedrawWindow(pElement->rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CUIXRibbonPanel::OnRTLChanged(BOOL bIsRTL)

@@ -128,6 +128,7 @@ void CUIXRibbonPanelMenuBar::CommonInit()
     startCursor = CPoint(-1, -1);
     accHitIndex = -1;
     batchRedraws = FALSE;
+    batchedCount = 0;
     ToolTip = NULL;
     // Ribbon popups have no image column of their own.
     NoImageGutter = TRUE;
@@ -634,6 +635,36 @@ void CUIXRibbonPanelMenuBar::AdjustLocations()
     if (pRibbonBar != NULL && pRibbonBar->keyTipTarget == panel)
         pRibbonBar->UpdateKeyTips(TRUE);
     panel->itemsAboveAndBelow = FALSE;
+}
+
+void CUIXRibbonPanelMenuBar::AddBatchedRedraw(const CRect& rect)
+{
+    if (batchedCount == _countof(batchedRects)) {
+        for (const CRect& rectKept : batchedRects)
+            RedrawWindow(rectKept, NULL, RDW_INVALIDATE);
+        batchedCount = 0;
+    }
+    batchedRects[batchedCount++] = rect;
+}
+
+void CUIXRibbonPanelMenuBar::PaintBatchedRedraws()
+{
+    const int nCount = batchedCount;
+    batchedCount = 0;
+    if (nCount == 0) {
+        UpdateWindow();
+        return;
+    }
+    // The window system invalidates and paints in one round trip; the region holds only the elements' own
+    // rectangles, so that a move between two distant elements does not repaint those between them.
+    CRgn rgn;
+    rgn.CreateRectRgnIndirect(batchedRects[0]);
+    for (int i = 1; i < nCount; i++) {
+        CRgn rgnMore;
+        rgnMore.CreateRectRgnIndirect(batchedRects[i]);
+        rgn.CombineRgn(&rgn, &rgnMore, RGN_OR);
+    }
+    RedrawWindow(NULL, &rgn, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)

@@ -135,6 +135,13 @@ public:
     int accHitIndex;
     // The panel only invalidates the elements it redraws: the handler running paints them together at its end.
     BOOL batchRedraws;
+    // The rectangles redrawn while redraws are batched, not yet handed to the window system.
+    CRect batchedRects[4];
+    int batchedCount;
+    // Keeps an element's rectangle for the end of the batch (when full, those kept so far are invalidated now).
+    void AddBatchedRedraw(const CRect& rect);
+    // Invalidates the kept rectangles and paints the bar and its children, in one call to the window system.
+    void PaintBatchedRedraws();
 
     // Timers of the bar window.
     enum { kOpenSubMenuTimer = 1, kCloseSubMenuTimer = 2, kAutoRepeatTimer = 3, kAccFocusTimer = 20 };

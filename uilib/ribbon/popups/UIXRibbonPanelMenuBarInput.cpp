@@ -94,10 +94,12 @@ void CUIXRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     if (!::IsWindow(hWnd))
         return;
     batchRedraws = FALSE;
-    if (!bWasInside)
+    if (!bWasInside) {
+        batchedCount = 0;
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    else
-        UpdateWindow();
+    } else {
+        PaintBatchedRedraws();
+    }
 }
 
 void CUIXRibbonPanelMenuBar::OnMouseLeave()

@@ -304,6 +304,20 @@ TEST_F(BaseBar, PaintingFillsTheClipBoxThroughTheLook)
     EXPECT_EQ(CRect(10, 5, 30, 15), CRecordingLook::fillClips[0]);
 }
 
+// A paint of part of the bar draws that part alone, not the whole bar into the buffer it paints through.
+TEST_F(BaseBar, AWindowPaintDrawsOnlyItsClipBox)
+{
+    ScopedRecordingLook look;
+    CUIXBaseControlBar bar;
+    ASSERT_TRUE(CreateTestBar(bar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &frame, 1, CBRS_ALIGN_TOP));
+    bar.UpdateWindow();
+    CRecordingLook::fillClips.clear();
+    bar.InvalidateRect(CRect(10, 5, 30, 15), FALSE);
+    bar.UpdateWindow();
+    ASSERT_EQ(1u, CRecordingLook::fillClips.size());
+    EXPECT_EQ(CRect(10, 5, 30, 15), CRecordingLook::fillClips[0]);
+}
+
 TEST_F(BaseBar, WithoutADockSiteNoPointIsNearIt)
 {
     CWnd host;

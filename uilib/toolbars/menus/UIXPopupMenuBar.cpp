@@ -366,8 +366,11 @@ void CUIXPopupMenuBar::AdjustLocations()
     // The release of the click that opened the menu must not choose the item it lands on (once disarmed,
     // the cursor has nothing more to say).
     if (ClickArmed) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
+        // While the popup is still being made (not shown yet) no message has run since the bar read the pointer
+        // on creation: reading it again would cost a round trip to the display for each layout.
+        CPoint ptCursor = InitialCursorPos;
+        if (ptCursor == CPoint(-1, -1) || IsWindowVisible())
+            ::GetCursorPos(&ptCursor);
         ScreenToClient(&ptCursor);
         if (HitTest(ptCursor) >= 0)
             ClickArmed = FALSE;

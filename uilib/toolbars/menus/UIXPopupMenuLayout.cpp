@@ -87,7 +87,8 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
             FrameDrawn = bSaved;
         }
     }
-    if (Scrollable && ShowScrollBar && !Resizing && !WasResized)
+    // A hidden popup (still being made) is painted whole when it shows.
+    if (Scrollable && ShowScrollBar && !Resizing && !WasResized && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -414,10 +415,10 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
     // Window creation repeats the size the popup gave itself while it was being created: placing the window and
-    // laying out the bar again would only redo the same work. A scrolling popup lays out again: its scroll
-    // buttons depend on the bar's first layout, which that first size message made.
-    const BOOL bRepeated =
-        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && !Scrollable && pBar->GetSafeHwnd() != NULL;
+    // laying out the bar again would only redo the same work. A popup scrolling with buttons lays out again:
+    // they depend on the bar's first layout, which that first size message made (a scroll bar does not).
+    const BOOL bRepeated = CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized &&
+                           (!Scrollable || ShowScrollBar) && pBar->GetSafeHwnd() != NULL;
     if (bRepeated)
         CWnd::OnSize(nType, cx, cy);
     else

@@ -382,8 +382,12 @@ BOOL CUIXPopupMenuBar::ScrollLocations(const CRect& rectClient)
 {
     const int nRowHeight = GetRowHeight();
     lastScrollDelta = 0;
-    if (!laidOut.valid || laidOut.client != rectClient || laidOut.count != GetCount() ||
-        laidOut.rowHeight != nRowHeight || laidOut.customize != CustomizeMode)
+    // The items' places follow the bar's width, never its height: a bar that only grows or shrinks downwards
+    // (scroll buttons coming or going) keeps them.
+    const BOOL bSameWidth = laidOut.client.left == rectClient.left && laidOut.client.top == rectClient.top &&
+                            laidOut.client.right == rectClient.right;
+    if (!laidOut.valid || !bSameWidth || laidOut.count != GetCount() || laidOut.rowHeight != nRowHeight ||
+        laidOut.customize != CustomizeMode)
         return FALSE;
     const int dy = (laidOut.scrollOffset - ScrollOffset) * nRowHeight;
     laidOut.scrollOffset = ScrollOffset;

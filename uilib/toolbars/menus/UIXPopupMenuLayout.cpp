@@ -415,10 +415,9 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
     // Window creation repeats the size the popup gave itself while it was being created: placing the window and
-    // laying out the bar again would only redo the same work. A popup scrolling with buttons lays out again:
-    // they depend on the bar's first layout, which that first size message made (a scroll bar does not).
-    const BOOL bRepeated = CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized &&
-                           (!Scrollable || ShowScrollBar) && pBar->GetSafeHwnd() != NULL;
+    // laying out the bar again would only redo the same work.
+    const BOOL bRepeated =
+        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && pBar->GetSafeHwnd() != NULL;
     if (bRepeated)
         CWnd::OnSize(nType, cx, cy);
     else
@@ -430,6 +429,11 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
     if (pBar->GetSafeHwnd() != NULL && !bRepeated) {
         sizeLaidOut = CSize(cx, cy);
         UpdateMenuBarLayout(TRUE);
+        // Scroll buttons follow the bar's layout, which the first pass may only now have made: a second pass
+        // settles them at once.
+        if (Scrollable && !ShowScrollBar &&
+            (IsScrollUpAvailable() == ScrollUpRect.IsRectEmpty() || IsScrollDnAvailable() == ScrollDownRect.IsRectEmpty()))
+            UpdateMenuBarLayout(TRUE);
         UpdateScrollBar();
     }
     if (LogoSize > 0) {

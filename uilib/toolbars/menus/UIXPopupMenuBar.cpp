@@ -369,7 +369,8 @@ void CUIXPopupMenuBar::AdjustLocations()
         // While the popup is still being made (not shown yet) no message has run since the bar read the pointer
         // on creation: reading it again would cost a round trip to the display for each layout.
         CPoint ptCursor = InitialCursorPos;
-        if (ptCursor == CPoint(-1, -1) || IsWindowVisible())
+        CWnd* pFrame = GetParent();
+        if (ptCursor == CPoint(-1, -1) || pFrame == NULL || pFrame->IsWindowVisible())
             ::GetCursorPos(&ptCursor);
         ScreenToClient(&ptCursor);
         if (HitTest(ptCursor) >= 0)

@@ -34,7 +34,10 @@ BOOL CUIXShadowWnd::Create()
 {
     if (g_uixGlobalData.pfnUpdateLayeredWindow == NULL || g_uixGlobalData.bitsPerPixel <= 8)
         return FALSE;
-    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    // The arrow is a shared system cursor: one load serves every window (under Wine each load also checks the
+    // display configuration).
+    static const HCURSOR s_hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, s_hArrow, (HBRUSH)(COLOR_BTNFACE + 1));
     RightToLeft = Owner != NULL && (Owner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CWnd* pParent = Owner != NULL ? Owner->GetParent() : NULL;
     if (!CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))

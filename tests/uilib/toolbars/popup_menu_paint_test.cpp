@@ -747,6 +747,10 @@ TEST_F(PopupPaintTest, AShadowWindowShowsItsImageThroughTheLayeredWindowBinding)
     const int nDepth = pPopup->ShadowWnd->Depth;
     EXPECT_EQ(rectPopup.TopLeft() + CSize(nDepth, nDepth), rectShadow.TopLeft());
     EXPECT_EQ(rectPopup.Size(), s_layered.size);
+    // It shows straight under the popup, above ordinary windows like the popup.
+    EXPECT_TRUE(pPopup->ShadowWnd->IsWindowVisible());
+    EXPECT_EQ(pPopup->ShadowWnd->GetSafeHwnd(), ::GetWindow(pPopup->GetSafeHwnd(), GW_HWNDNEXT));
+    EXPECT_NE(0u, pPopup->ShadowWnd->GetExStyle() & WS_EX_TOPMOST);
     // Its image is translucent along the right and bottom edges.
     const int w = s_layered.size.cx, h = s_layered.size.cy;
     BYTE alphaRight = (BYTE)(s_layered.pixels[(size_t)(h / 2) * w + (w - nDepth / 2 - 1)] >> 24);

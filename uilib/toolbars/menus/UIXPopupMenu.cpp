@@ -266,7 +266,10 @@ void CUIXPopupMenu::SetShadowTransparency(BYTE nTransparency)
 BOOL CUIXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage)
 {
     PlayMenuSound(2);
-    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    // The arrow is a shared system cursor: one load serves every window (under Wine each load also checks the
+    // display configuration).
+    static const HCURSOR s_hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, s_hArrow, (HBRUSH)(COLOR_BTNFACE + 1));
     HMenu = hMenu;
     CPoint ptAnchor(x, y);
     if (x == -1 && y == -1) {

@@ -366,8 +366,12 @@ void CUIXPopupMenuBar::AdjustLocations()
     // The release of the click that opened the menu must not choose the item it lands on (once disarmed,
     // the cursor has nothing more to say).
     if (ClickArmed) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
+        // While the popup is still being made (not shown yet) no message has run since the bar read the pointer
+        // on creation: reading it again would cost a round trip to the display for each layout.
+        CPoint ptCursor = InitialCursorPos;
+        CWnd* pFrame = GetParent();
+        if (ptCursor == CPoint(-1, -1) || pFrame == NULL || pFrame->IsWindowVisible())
+            ::GetCursorPos(&ptCursor);
         ScreenToClient(&ptCursor);
         if (HitTest(ptCursor) >= 0)
             ClickArmed = FALSE;
@@ -379,8 +383,12 @@ BOOL CUIXPopupMenuBar::ScrollLocations(const CRect& rectClient)
 {
     const int nRowHeight = GetRowHeight();
     lastScrollDelta = 0;
-    if (!laidOut.valid || laidOut.client != rectClient || laidOut.count != GetCount() ||
-        laidOut.rowHeight != nRowHeight || laidOut.customize != CustomizeMode)
+    // The items' places follow the bar's width, never its height: a bar that only grows or shrinks downwards
+    // (scroll buttons coming or going) keeps them.
+    const BOOL bSameWidth = laidOut.client.left == rectClient.left && laidOut.client.top == rectClient.top &&
+                            laidOut.client.right == rectClient.right;
+    if (!laidOut.valid || !bSameWidth || laidOut.count != GetCount() || laidOut.rowHeight != nRowHeight ||
+        laidOut.customize != CustomizeMode)
         return FALSE;
     const int dy = (laidOut.scrollOffset - ScrollOffset) * nRowHeight;
     laidOut.scrollOffset = ScrollOffset;

@@ -87,7 +87,8 @@ void CUIXPopupMenu::RecalcLayout(BOOL)
             FrameDrawn = bSaved;
         }
     }
-    if (Scrollable && ShowScrollBar && !Resizing && !WasResized)
+    // A hidden popup (still being made) is painted whole when it shows.
+    if (Scrollable && ShowScrollBar && !Resizing && !WasResized && IsWindowVisible())
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -414,10 +415,9 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
 {
     CUIXPopupMenuBar* pBar = GetMenuBar();
     // Window creation repeats the size the popup gave itself while it was being created: placing the window and
-    // laying out the bar again would only redo the same work. A scrolling popup lays out again: its scroll
-    // buttons depend on the bar's first layout, which that first size message made.
+    // laying out the bar again would only redo the same work.
     const BOOL bRepeated =
-        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && !Scrollable && pBar->GetSafeHwnd() != NULL;
+        CSize(cx, cy) == sizeLaidOut && !Resizing && !WasResized && pBar->GetSafeHwnd() != NULL;
     if (bRepeated)
         CWnd::OnSize(nType, cx, cy);
     else
@@ -429,6 +429,11 @@ void CUIXPopupMenu::OnSize(UINT nType, int cx, int cy)
     if (pBar->GetSafeHwnd() != NULL && !bRepeated) {
         sizeLaidOut = CSize(cx, cy);
         UpdateMenuBarLayout(TRUE);
+        // Scroll buttons follow the bar's layout, which the first pass may only now have made: a second pass
+        // settles them at once.
+        if (Scrollable && !ShowScrollBar &&
+            (IsScrollUpAvailable() == ScrollUpRect.IsRectEmpty() || IsScrollDnAvailable() == ScrollDownRect.IsRectEmpty()))
+            UpdateMenuBarLayout(TRUE);
         UpdateScrollBar();
     }
     if (LogoSize > 0) {

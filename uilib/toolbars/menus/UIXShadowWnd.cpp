@@ -34,10 +34,13 @@ BOOL CUIXShadowWnd::Create()
 {
     if (g_uixGlobalData.pfnUpdateLayeredWindow == NULL || g_uixGlobalData.bitsPerPixel <= 8)
         return FALSE;
-    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    // The arrow is a shared system cursor: one load serves every window (under Wine each load also checks the
+    // display configuration).
+    static const HCURSOR s_hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    CString strClass = AfxRegisterWndClass(CS_SAVEBITS, s_hArrow, (HBRUSH)(COLOR_BTNFACE + 1));
     RightToLeft = Owner != NULL && (Owner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CWnd* pParent = Owner != NULL ? Owner->GetParent() : NULL;
-    if (!CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))
+    if (!CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))
         return FALSE;
     Transparency = 255;
     Renderer.CreateShadow(RendererDepth, CUIXVisualManager::GetInstance()->GetShadowWndColor(), kShadowMinPercent,
@@ -57,7 +60,8 @@ int CUIXShadowWnd::OnMouseActivate(CWnd*, UINT, UINT)
 
 void CUIXShadowWnd::OnSize(UINT nType, int cx, int cy)
 {
-    CMiniFrameWnd::OnSize(nType, cx, cy);
+    // No bars or view to lay out: the frame's layout pass would only walk the (absent) children.
+    CWnd::OnSize(nType, cx, cy);
     if (cx > 0 && cy > 0)
         UpdateShadow();
 }
@@ -121,6 +125,9 @@ void CUIXShadowWnd::Reposition()
             SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    SetWindowPos(&wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    Owner->SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // A hidden owner (still being placed) shows its shadow when it shows; the shadow then goes straight under
+    // it, topmost like it (the window is made topmost), so the owner needs no raising above it.
+    if (!Owner->IsWindowVisible())
+        return;
+    SetWindowPos(Owner, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

@@ -1007,7 +1007,6 @@ const double kOpenRatioGoal = 2.0;
 const double kSubMenuRatioGoal = 1.5;
 const double kMoveRatioGoal = 1.5;
 
-// The frame the popups open in; it stays alive with the benchmark.
 // One popup measured: its milliseconds, the window size the floor repeats and the class names of the windows it
 // made.
 struct Opened
@@ -1278,7 +1277,7 @@ private:
     }
 
     int savedAnimation;
-    CMemberFrame host;
+    CMemberFrame host; // the frame the popups open in
     CUIXRibbonBar ribbon;
     CUIXRibbonCategory category;
     std::unique_ptr<CUIXRibbonButton> menuButton;

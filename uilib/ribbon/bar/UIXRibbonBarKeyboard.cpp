@@ -460,11 +460,7 @@ BOOL CUIXRibbonBar::MoveTabFocus(BOOL bNext)
 {
     CUIXRibbonTab* pTab = DYNAMIC_DOWNCAST(CUIXRibbonTab, GetFocused());
     const int nTabs = tabsGroup.GetCount();
-    int nIndex = -1;
-    for (int i = 0; pTab != NULL && i < nTabs && nIndex < 0; i++) {
-        if (tabsGroup.GetButton(i) == pTab)
-            nIndex = i;
-    }
+    const int nIndex = pTab != NULL ? tabsGroup.GetButtonIndex(pTab) : -1;
     if (nIndex < 0)
         return FALSE;
     CUIXRibbonTab* pNext = NULL;

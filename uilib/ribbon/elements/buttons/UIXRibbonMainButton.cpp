@@ -21,9 +21,7 @@ namespace {
 constexpr COLORREF kLabelShadowColor = RGB(100, 100, 100);
 }
 
-CUIXRibbonMainButton::CUIXRibbonMainButton() : derivedFaceColor((COLORREF)-1)
-{
-}
+CUIXRibbonMainButton::CUIXRibbonMainButton() = default;
 
 CUIXRibbonMainButton::~CUIXRibbonMainButton() = default;
 
@@ -51,11 +49,11 @@ CSize CUIXRibbonMainButton::GetImageSize(int /*nKind*/) const
 
 void CUIXRibbonMainButton::RefreshDerivedImages(CUIXToolBarImages& images)
 {
-    if (derivedFaceColor == g_uixGlobalData.colorButtonFace || images.GetImageWell() == NULL)
+    if (images.derivedFaceColor == g_uixGlobalData.colorButtonFace || images.GetImageWell() == NULL)
         return;
     images.CreateDerivedImage(0);
     images.CreateDerivedImage(1);
-    derivedFaceColor = g_uixGlobalData.colorButtonFace;
+    images.derivedFaceColor = g_uixGlobalData.colorButtonFace;
 }
 
 void CUIXRibbonMainButton::DrawImage(CDC* pDC, int /*nKind*/, CRect rectImage)

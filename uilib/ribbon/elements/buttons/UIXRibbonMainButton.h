@@ -41,5 +41,4 @@ public:
 private:
     // Rebuilds the strip's faded and shadow copies when the button face colour changed since they were made.
     void RefreshDerivedImages(CUIXToolBarImages& images);
-    COLORREF derivedFaceColor;
 };

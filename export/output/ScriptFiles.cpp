@@ -116,6 +116,9 @@ CString OutputFolderName(const CString& strSourcePath, const CTime& time)
 {
     int nSlash = strSourcePath.ReverseFind(_T('\\'));
     CString strFileName = nSlash >= 0 ? strSourcePath.Mid(nSlash + 1) : strSourcePath;
+    // The folder's path stands in the BULK INSERT and RAISERROR literals of the scripts, where sqlcmd would read
+    // "$(" as a variable: a file named "shop $(1).mdf" gives the folder "Recovered shop $_(1).mdf ...".
+    strFileName.Replace(_T("$("), _T("$_("));
     return kOutputFolderPrefix + strFileName + _T(" ") + FormatTimestamp(time);
 }
 
@@ -202,8 +205,7 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
                _T(":Usage\r\n")
                _T("echo Usage\r\n")
                _T("echo   commit.bat Server_Name Database_Name User_Name Password\r\n")
-               _T("cmd /K\r\n")
-               _T("Exit\r\n")
+               _T("exit /b 2\r\n")
                _T("\r\n")
                _T(":Exit");
     return strText;

@@ -56,6 +56,7 @@ ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString
 
 // "Recovered " + the file name of strSourcePath (after its last backslash) + " " + the time as
 // "%d-%b-%y %#H.%#M.%#S": 9:05:31 on 7 March 2011 for Sales.mdf gives "Recovered Sales.mdf 07-Mar-11 9.5.31".
+// A "$(" of the file name becomes "$_(", so that the folder's path never holds what sqlcmd reads as a variable.
 CString OutputFolderName(const CString& strSourcePath, const CTime& time);
 
 // Creates strParent + "\" + strName, or with "_1", "_2" ... appended when that already exists (each candidate
@@ -66,7 +67,8 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 // The text of commit.bat for the data scripts numbered in dataScripts, in that order. It takes server, database,
 // user and password as its four arguments; each is handed to osql in quotes, so blanks and the characters
 // & | ^ < > in them stay data. osql runs with -I (quoted identifiers, as the server's own tools write names) and
-// -b, and the batch stops with a failure line at the first script that fails. When the data scripts load bulk
+// -b, and the batch stops with a failure line and exit code 1 at the first script that fails; called without its
+// four arguments it says how to call it and ends with exit code 2. When the data scripts load bulk
 // files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
 CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString());
 

@@ -165,12 +165,15 @@ TEST(CommitBatchUnderCmd, StopsAtTheFirstScriptThatFails)
     EXPECT_EQ(OsqlCall(L"srv", L"db", L"user", L"pw", run.Script(L"Data1.sql")), calls[2]);
 }
 
-TEST(CommitBatchUnderCmd, MissingArgumentsRunNothing)
+// A calling script must see a call without the four arguments fail: it runs nothing, says how to call it and
+// ends with exit code 2, never waiting at a prompt.
+TEST(CommitBatchUnderCmd, MissingArgumentsRunNothingAndFail)
 {
-    BatchRun run;
-    // The usage branch ends in an interactive "cmd /K"; it reads its commands from an empty input here.
-    run.Run(L"srv db user", L"");
-    EXPECT_TRUE(run.Calls().empty());
-    EXPECT_NE(std::string::npos, run.Output().find("commit.bat Server_Name Database_Name User_Name Password"))
-        << run.Output();
+    for (const wchar_t* pszArguments : {L"srv db user", L""}) {
+        BatchRun run;
+        EXPECT_EQ(2u, run.Run(pszArguments, L"")) << Narrow(pszArguments);
+        EXPECT_TRUE(run.Calls().empty());
+        EXPECT_NE(std::string::npos, run.Output().find("commit.bat Server_Name Database_Name User_Name Password"))
+            << run.Output();
+    }
 }

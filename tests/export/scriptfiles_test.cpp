@@ -96,6 +96,16 @@ TEST(OutputFolder, IsNamedAfterTheFileAndTheTimeWithoutLeadingZerosInTheTime)
               W(OutputFolderName(L"Z:\\x\\a b.mdf", CTime(2009, 12, 31, 23, 59, 59))));
 }
 
+// The folder's path stands in literals of the scripts, where sqlcmd would read "$(" as a variable: a file name
+// never brings one in.
+TEST(OutputFolder, NeverHoldsAVariableReferenceOfSqlcmd)
+{
+    CTime time(2011, 3, 7, 9, 5, 31);
+    EXPECT_EQ(L"Recovered shop $_(1).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"C:\\data\\shop $(1).mdf", time)));
+    EXPECT_EQ(L"Recovered $$_((x).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"$$((x).mdf", time)));
+    EXPECT_EQ(L"Recovered a$b(c).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"a$b(c).mdf", time)));
+}
+
 TEST(OutputFolder, ANameThatIsTakenGetsTheNextSuffix)
 {
     ScratchDir dir;
@@ -144,8 +154,8 @@ TEST(CommitBatch, RunsSchemaEveryDataScriptAndObjectQuotedAndStopsAtTheFirstFail
         L"if \"%~3\" == \"\" Goto Usage\r\nif \"%~4\" == \"\" Goto Usage\r\n\r\n" +
         run(L"Schema.sql") + run(L"Data0.sql") + run(L"Data1.sql") + run(L"Data2.sql") + run(L"Object.sql") +
         L"echo   Saving Done.....\r\n\r\nGoto Exit\r\n\r\n:Failed\r\nexit /b 1\r\n\r\n"
-        L":Usage\r\necho Usage\r\necho   commit.bat Server_Name Database_Name User_Name Password\r\ncmd /K\r\n"
-        L"Exit\r\n\r\n:Exit";
+        L":Usage\r\necho Usage\r\necho   commit.bat Server_Name Database_Name User_Name Password\r\nexit /b 2\r\n"
+        L"\r\n:Exit";
     EXPECT_EQ(expected, W(CommitBatchText(DataScripts({0, 1, 2}))));
 }
 

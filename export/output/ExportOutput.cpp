@@ -2,6 +2,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ADODatabase.h"
 #include "CorvaneMessages.h"
 #include "CorvaneSQLParser.h"
@@ -32,6 +34,12 @@ void CExportOutput::LogFailure(const CString& strError) const
     CLogManager().AppendLine(GetErrorLogPath(), m_Engine.m_strCurrentObject + kLogSeparator + strError);
 }
 
+void CExportOutput::NoteLineCommand(const CString& strScriptName)
+{
+    if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), strScriptName) == m_CheckedScripts.end())
+        m_CheckedScripts.push_back(strScriptName);
+}
+
 void CExportOutput::Halt(const CString& strError)
 {
     m_Engine.SetLastErrorText(strError);
@@ -44,6 +52,7 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
     m_Engine.m_strOutputFolder = strFolder;
     m_bHalted = false;
     m_bBulkFiles = false;
+    m_CheckedScripts.clear();
     return MakeOutputFolder();
 }
 
@@ -74,7 +83,11 @@ bool CExportOutput::WriteCommitBatch()
     if (!m_Engine.m_bScriptMode || m_bHalted)
         return !m_bHalted;
     for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
-        if (!AppendScriptText(_T("\r\nGO"), OutputFilePath(pszScript), true).Succeeded())
+        CString strEnd = _T("\r\nGO");
+        // A script whose run osql may end early proves that it ran to its end.
+        if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), pszScript) != m_CheckedScripts.end())
+            strEnd += _T("\r\n") + ScriptEndStatement(pszScript) + _T("\r\nGO");
+        if (!AppendScriptText(strEnd, OutputFilePath(pszScript), true).Succeeded())
             return false;
     }
     std::vector<UINT> dataScripts;
@@ -84,7 +97,7 @@ bool CExportOutput::WriteCommitBatch()
     }
     CString strError;
     const CString strBulkFolder = m_bBulkFiles ? m_Engine.m_strOutputFolder : CString();
-    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError)) {
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError, m_CheckedScripts)) {
         Halt(strError);
         return false;
     }

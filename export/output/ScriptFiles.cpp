@@ -3,6 +3,7 @@
 #include "File64.h"
 #include "LogManager.h"
 
+#include <algorithm>
 #include <string>
 
 const TCHAR kSchemaScriptName[] = _T("Schema.sql");
@@ -15,6 +16,8 @@ namespace {
 const BYTE kScriptFileStart[] = {0xFF, 0xFE, 0x20, 0x00};
 
 const TCHAR kOutputFolderPrefix[] = _T("Recovered ");
+// What osql printed while running a script that commit.bat checks: the script's name followed by this.
+const TCHAR kScriptOutputSuffix[] = _T(".out");
 const int kMaxErrorTextLength = 255;
 
 bool IsDiskFullError(DWORD nError)
@@ -167,7 +170,18 @@ CString EchoText(const CString& strText)
 
 }  // namespace
 
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder)
+CString ScriptEndMarker(const CString& strScriptName)
+{
+    return _T("commit.bat: ") + strScriptName + _T(" ran to its end");
+}
+
+CString ScriptEndStatement(const CString& strScriptName)
+{
+    return _T("PRINT N'") + ScriptEndMarker(strScriptName) + _T("'");
+}
+
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
+                        const std::vector<CString>& checkedScripts)
 {
     // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
     // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
@@ -187,9 +201,28 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
         strText += _T("\r\n");
     }
     auto addScript = [&](const CString& strScript) {
-        strText += strOsql + strScript + _T("\"\r\n");
-        strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
-        strText += _T("if errorlevel 1 Goto Failed\r\n");
+        if (std::find(checkedScripts.begin(), checkedScripts.end(), strScript) == checkedScripts.end()) {
+            strText += strOsql + strScript + _T("\"\r\n");
+            strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
+            strText += _T("if errorlevel 1 Goto Failed\r\n");
+            return;
+        }
+        // osql ends at a line of the script that it reads as EXIT or QUIT, with the exit code of a success: the
+        // script's last statement prints a line that its output must hold.
+        const CString strOutput = _T("\"%~dp0") + strScript + kScriptOutputSuffix + _T("\"");
+        strText += strOsql + strScript + _T("\" >") + strOutput + _T("\r\n");
+        strText += _T("if errorlevel 1 (\r\n")
+                   _T("type ") + strOutput + _T("\r\n")
+                   _T("echo   Saving failed in ") + strScript + _T("\r\n")
+                   _T("Goto Failed\r\n")
+                   _T(")\r\n");
+        strText += _T("type ") + strOutput + _T("\r\n");
+        strText += _T("find \"") + ScriptEndMarker(strScript) + _T("\" ") + strOutput + _T(" >nul\r\n");
+        strText += _T("if errorlevel 1 (\r\n")
+                   _T("echo   Saving failed in ") + strScript + _T(": osql stopped before its end, at a line it ")
+                   _T("read as a command of its own. ErrorLog.txt names the objects.\r\n")
+                   _T("Goto Failed\r\n")
+                   _T(")\r\n");
     };
     addScript(kSchemaScriptName);
     for (UINT nIndex : dataScripts)
@@ -212,10 +245,10 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
 }
 
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError)
+                          CString& strError, const std::vector<CString>& checkedScripts)
 {
     const CString strPath = strFolder + _T("\\") + kCommitBatchName;
-    const CString strText = CommitBatchText(dataScripts, strBulkFolder);
+    const CString strText = CommitBatchText(dataScripts, strBulkFolder, checkedScripts);
     std::string bytes;
     int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
     if (nBytes > 0) {

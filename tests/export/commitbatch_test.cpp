@@ -47,7 +47,7 @@ std::wstring FromUtf8(const std::vector<unsigned char>& bytes)
 class BatchRun
 {
 public:
-    BatchRun() : m_dir(L"bat")
+    explicit BatchRun(const std::vector<CString>& checkedScripts = std::vector<CString>()) : m_dir(L"bat")
     {
         m_folder = m_dir.Path() + L"\\Recovered pubs.mdf 07-Mar-11 9.5.31";
         CreateDirectoryW(m_folder.c_str(), nullptr);
@@ -55,7 +55,8 @@ public:
         CreateDirectoryW(m_bin.c_str(), nullptr);
         EXPECT_TRUE(CopyFileW(WindowsPath(OSQL_STUB_EXE).c_str(), (m_bin + L"\\osql.exe").c_str(), FALSE));
         CString error;
-        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, CString(), error)) << Narrow(W(error));
+        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, CString(), error, checkedScripts))
+            << Narrow(W(error));
         m_log = m_dir.File(L"osql.log");
     }
 
@@ -126,6 +127,17 @@ public:
 
     std::wstring Script(const wchar_t* pszName) const { return m_folder + L"\\" + pszName; }
 
+    // Writes a script into the output folder as the save does: UTF-16 after FF FE 20 00.
+    void WriteScript(const wchar_t* pszName, const std::wstring& text)
+    {
+        std::vector<unsigned char> bytes = {0xFF, 0xFE, 0x20, 0x00};
+        for (wchar_t c : text) {
+            bytes.push_back(static_cast<unsigned char>(c));
+            bytes.push_back(static_cast<unsigned char>(c >> 8));
+        }
+        WriteWholeFile(Script(pszName), bytes);
+    }
+
 private:
     ScratchDir m_dir;
     std::wstring m_folder;
@@ -175,5 +187,38 @@ TEST(CommitBatchUnderCmd, MissingArgumentsRunNothingAndFail)
         EXPECT_TRUE(run.Calls().empty());
         EXPECT_NE(std::string::npos, run.Output().find("commit.bat Server_Name Database_Name User_Name Password"))
             << run.Output();
+    }
+}
+
+// A script that holds a line osql reads as EXIT (here in a copied definition's literal) ends osql's run there with
+// the exit code of a success; the save ends such a script by printing a marker, and commit.bat fails the run when
+// osql's output lacks it.
+TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
+{
+    const std::wstring end = L"\r\nGO\r\n" + W(ScriptEndStatement(L"Object.sql")) + L"\r\nGO";
+    const std::wstring procedure = L"CREATE PROCEDURE P AS SELECT N'a\r\n  Exit\r\nb'\r\n--'\r\nGO\r\n";
+    {
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", procedure + end);
+        EXPECT_EQ(1u, run.Run(L"srv db user pw", L""));
+        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql: osql stopped before its end"))
+            << run.Output();
+        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+        EXPECT_EQ(5u, run.Calls().size());
+    }
+    {
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
+        EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
+        EXPECT_NE(std::string::npos, run.Output().find("commit.bat: Object.sql ran to its end")) << run.Output();
+        EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+    }
+    {
+        // osql's own failure still counts, and what it printed is shown.
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
+        EXPECT_EQ(1u, run.Run(L"srv db user pw", L"Object.sql"));
+        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql")) << run.Output();
+        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
     }
 }

@@ -153,6 +153,15 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 
 namespace {
 
+bool IsAscii(const CString& strText)
+{
+    for (int i = 0; i < strText.GetLength(); i++) {
+        if (strText[i] > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // Text shown by an echo line of a batch file as it stands: cmd would read % as a variable and & | < > ^ as its own.
 CString EchoText(const CString& strText)
 {
@@ -195,9 +204,19 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
                       _T("if \"%~4\" == \"\" Goto Usage\r\n")
                       _T("\r\n");
     if (!strBulkFolder.IsEmpty()) {
+        // A folder name beyond ASCII reads as it is only in UTF-8 (the batch is written so then): cmd reads each
+        // line of the batch in the console's code page, which the batch sets for these lines and sets back after.
+        const bool bUtf8 = !IsAscii(strBulkFolder);
+        if (bUtf8) {
+            strText += _T("setlocal\r\n")
+                       _T("for /f \"tokens=2 delims=:.\" %%c in ('chcp') do set commit_codepage=%%c\r\n")
+                       _T("chcp 65001 >nul\r\n");
+        }
         strText += _T("echo   The data scripts load large values from the bulk files in the folder\r\n");
         strText += _T("echo   ") + EchoText(strBulkFolder) + _T("\r\n");
         strText += _T("echo   The server must be able to read that folder by this path.\r\n");
+        if (bUtf8)
+            strText += _T("if defined commit_codepage chcp %commit_codepage% >nul\r\n");
         strText += _T("\r\n");
     }
     auto addScript = [&](const CString& strScript) {
@@ -249,11 +268,14 @@ bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dat
 {
     const CString strPath = strFolder + _T("\\") + kCommitBatchName;
     const CString strText = CommitBatchText(dataScripts, strBulkFolder, checkedScripts);
+    // ASCII, which reads the same in every code page; else UTF-8 (without a byte-order mark, which cmd would read
+    // as part of the first command), for the lines that switch the console to it.
+    const UINT nCodePage = IsAscii(strText) ? CP_ACP : CP_UTF8;
     std::string bytes;
-    int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
+    int nBytes = ::WideCharToMultiByte(nCodePage, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
     if (nBytes > 0) {
         bytes.resize(static_cast<size_t>(nBytes));
-        ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), &bytes[0], nBytes, nullptr, nullptr);
+        ::WideCharToMultiByte(nCodePage, 0, strText, strText.GetLength(), &bytes[0], nBytes, nullptr, nullptr);
     }
 
     CFile64 file;

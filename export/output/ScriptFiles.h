@@ -81,7 +81,8 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
 CString ScriptEndMarker(const CString& strScriptName);
 CString ScriptEndStatement(const CString& strScriptName);
 
-// Writes the batch text as commit.bat into the folder, in the ANSI code page, replacing an older file.
+// Writes the batch text as commit.bat into the folder, replacing an older file: ASCII, or UTF-8 when the bulk
+// folder's name goes beyond ASCII (the batch then switches the console to UTF-8 while it shows that name).
 // False with the reason in strError.
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
                           CString& strError, const std::vector<CString>& checkedScripts = std::vector<CString>());

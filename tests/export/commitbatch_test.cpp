@@ -47,15 +47,19 @@ std::wstring FromUtf8(const std::vector<unsigned char>& bytes)
 class BatchRun
 {
 public:
-    explicit BatchRun(const std::vector<CString>& checkedScripts = std::vector<CString>()) : m_dir(L"bat")
+    // bBulkFiles: the batch names its own folder as the one the server must read.
+    explicit BatchRun(const std::vector<CString>& checkedScripts = std::vector<CString>(),
+                      const std::wstring& folderName = L"Recovered pubs.mdf 07-Mar-11 9.5.31", bool bBulkFiles = false)
+        : m_dir(L"bat")
     {
-        m_folder = m_dir.Path() + L"\\Recovered pubs.mdf 07-Mar-11 9.5.31";
+        m_folder = m_dir.Path() + L"\\" + folderName;
         CreateDirectoryW(m_folder.c_str(), nullptr);
         m_bin = m_dir.Path() + L"\\bin";
         CreateDirectoryW(m_bin.c_str(), nullptr);
         EXPECT_TRUE(CopyFileW(WindowsPath(OSQL_STUB_EXE).c_str(), (m_bin + L"\\osql.exe").c_str(), FALSE));
         CString error;
-        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, CString(), error, checkedScripts))
+        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, bBulkFiles ? CString(m_folder.c_str()) : CString(),
+                                         error, checkedScripts))
             << Narrow(W(error));
         m_log = m_dir.File(L"osql.log");
     }
@@ -126,6 +130,7 @@ public:
     std::vector<std::wstring> Calls() { return SplitLines(FromUtf8(ReadWholeFile(m_log))); }
 
     std::wstring Script(const wchar_t* pszName) const { return m_folder + L"\\" + pszName; }
+    const std::wstring& Folder() const { return m_folder; }
 
     // Writes a script into the output folder as the save does: UTF-16 after FF FE 20 00.
     void WriteScript(const wchar_t* pszName, const std::wstring& text)
@@ -221,4 +226,27 @@ TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
         EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql")) << run.Output();
         EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
     }
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), nullptr, 0, nullptr, nullptr);
+    std::string bytes(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), &bytes[0], n, nullptr, nullptr);
+    return bytes;
+}
+
+// A folder named beyond ASCII: the batch is UTF-8 (its lines that show the folder run with the console in UTF-8,
+// which Wine's cmd does not apply to the lines it reads) and runs every script in it, in order.
+TEST(CommitBatchUnderCmd, RunsInAFolderNamedBeyondAscii)
+{
+    const std::wstring name = L"R\u00e9cup\u00e9r\u00e9 \u4e2d\u6587 & (x) !a! ^b";
+    BatchRun run(std::vector<CString>(), name, true);
+    EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
+    EXPECT_NE(std::string::npos, run.Output().find("The server must be able to read that folder")) << run.Output();
+    EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+    std::vector<std::wstring> expected;
+    for (const wchar_t* script : {L"Schema.sql", L"Data0.sql", L"Data1.sql", L"Data2.sql", L"Object.sql"})
+        expected.push_back(OsqlCall(L"srv", L"db", L"user", L"pw", run.Script(script)));
+    EXPECT_EQ(expected, run.Calls());
 }

@@ -170,6 +170,30 @@ TEST(CommitBatch, SaysWhichFolderTheServerMustReadBeforeItRunsBulkLoads)
     EXPECT_EQ(std::wstring::npos, W(CommitBatchText(DataScripts({0}))).find(L"bulk files"));
 }
 
+// cmd reads a batch line by line in the console's code page: a bulk folder named beyond ASCII is written in UTF-8,
+// shown by lines that run with the console in UTF-8, its code page set back after them; every other line is ASCII.
+TEST(CommitBatch, ShowsAFolderNamedBeyondAsciiInUtf8)
+{
+    ScratchDir dir;
+    const std::wstring folder = L"C:\\Saves\\R\u00e9cup\u00e9r\u00e9 \u4e2d\u6587 & (x) !a! ^b";
+    CString error;
+    ASSERT_TRUE(WriteCommitBatchFile(dir.Path().c_str(), DataScripts({0}), folder.c_str(), error)) << Narrow(W(error));
+    std::vector<unsigned char> bytes = ReadWholeFile(dir.File(L"commit.bat"));
+    const std::string text(bytes.begin(), bytes.end());
+    const std::string expected =
+        "\r\n\r\nsetlocal\r\n"
+        "for /f \"tokens=2 delims=:.\" %%c in ('chcp') do set commit_codepage=%%c\r\n"
+        "chcp 65001 >nul\r\n"
+        "echo   The data scripts load large values from the bulk files in the folder\r\n"
+        "echo   C:\\Saves\\R\xC3\xA9" "cup\xC3\xA9r\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 ^& (x) !a! ^^b\r\n"
+        "echo   The server must be able to read that folder by this path.\r\n"
+        "if defined commit_codepage chcp %commit_codepage% >nul\r\n\r\nosql ";
+    EXPECT_NE(std::string::npos, text.find(expected)) << text;
+    EXPECT_EQ(0u, text.find("@echo off\r\n"));
+    // An ASCII folder keeps the console as it is.
+    EXPECT_EQ(std::wstring::npos, W(CommitBatchText(DataScripts({0}), L"C:\\Saves\\a b")).find(L"chcp"));
+}
+
 TEST(CommitBatch, IsWrittenAsSingleByteTextReplacingAnOlderFile)
 {
     ScratchDir dir;

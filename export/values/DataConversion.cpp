@@ -162,6 +162,33 @@ std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
     return text;
 }
 
+// CodePageText converted straight into a CString: a large value is held once more, not twice.
+CString CodePageCString(const BYTE* p, size_t nBytes, UINT nCodePage)
+{
+    CString strText;
+    if (nBytes == 0)
+        return strText;
+    const int nIn = static_cast<int>(nBytes);
+    const char* pIn = reinterpret_cast<const char*>(p);
+    int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
+    if (nOut <= 0 && nCodePage != CP_THREAD_ACP) {
+        nCodePage = CP_THREAD_ACP;
+        nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
+    }
+    if (nOut <= 0) {
+        // byte for character, as a last resort
+        LPWSTR pOut = strText.GetBuffer(nIn);
+        for (int i = 0; i < nIn; ++i)
+            pOut[i] = p[i];
+        strText.ReleaseBuffer(nIn);
+        return strText;
+    }
+    LPWSTR pOut = strText.GetBuffer(nOut);
+    MultiByteToWideChar(nCodePage, 0, pIn, nIn, pOut, nOut);
+    strText.ReleaseBuffer(nOut);
+    return strText;
+}
+
 // Reads a whole spill file. False when it cannot be opened or read, or is too large to be a SQL value.
 bool ReadSpillFile(const std::wstring& path, std::vector<BYTE>& bytes)
 {
@@ -544,14 +571,26 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
 
 CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
 {
-    std::wstring text = CodePageText(pData, nLength, UsableCodePage(nCodePage));
-    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
+    if (!m_bDisplay)
+        return CodePageCString(pData, nLength, UsableCodePage(nCodePage));
+    return ToCString(Displayable(CodePageText(pData, nLength, UsableCodePage(nCodePage))));
 }
 
 CString CDataConversion::UnicodeText(const BYTE* pData, DWORD nLength)
 {
-    std::wstring text = Utf16String(pData, nLength);
-    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
+    if (!m_bDisplay) {
+        // Straight into the result: a large value is held once more, not twice.
+        CString strText;
+        const int nChars = static_cast<int>(nLength / 2);
+        if (nChars > 0) {
+            LPWSTR pOut = strText.GetBuffer(nChars);
+            for (int i = 0; i < nChars; ++i)
+                pOut[i] = static_cast<wchar_t>(pData[2 * i] | (pData[2 * i + 1] << 8));
+            strText.ReleaseBuffer(nChars);
+        }
+        return strText;
+    }
+    return ToCString(Displayable(Utf16String(pData, nLength)));
 }
 
 CString CDataConversion::FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage)

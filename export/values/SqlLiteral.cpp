@@ -190,6 +190,15 @@ CString CodeToken(wchar_t c)
     return strCode;
 }
 
+// The length of CodeToken(c), "NCHAR(" and ")" around its digits.
+size_t CodeTokenLength(wchar_t c)
+{
+    size_t nDigits = 1;
+    for (unsigned n = static_cast<unsigned>(c); n >= 10; n /= 10)
+        nDigits++;
+    return 7 + nDigits;
+}
+
 // REPLICATE(NCHAR(a) + NCHAR(b), n), its pattern cast to nvarchar(max) when the result is longer than what the
 // server keeps of a shorter type.
 ST_Operand RepeatedCodes(std::wstring_view text, size_t nAt, size_t nPattern, size_t nRepeats)
@@ -294,7 +303,7 @@ size_t UnicodeLiteralLengthBound(const CString& strText)
             });
         },
         [&](size_t nAt) {
-            nLength += static_cast<size_t>(CodeToken(text[nAt]).GetLength()) + nPerToken;
+            nLength += CodeTokenLength(text[nAt]) + nPerToken;
             nOperands++;
         },
         [&](size_t nAt, size_t nPattern, size_t nRepeats) {

@@ -1,8 +1,9 @@
 // bench_export - the speed of a save into script files, and of the literals of large values.
 //
-//   bench_export.exe [sample ...] [rounds]
+//   bench_export.exe [sample ...] [rounds] [nolarge]
 //     sample  sample file names in the shared folder, or full paths (default 2000_pubs.mdf 2008_northwnd.mdf)
 //     rounds  runs of each measurement; the best counts (default 3)
+//     nolarge leaves out the large rows (3.)
 //
 //   1. script save   every user table of the sample (CREATE TABLE and every row) saved into a new output folder
 //                    the way the save command does, commit.bat last: seconds, rows per second and MiB of script
@@ -320,8 +321,11 @@ int main()
     std::vector<std::wstring> samples;
     int nRounds = kDefaultRounds;
     std::wstring valueKind;
+    bool bLargeRows = true;
     for (int i = 1; i < argc; i++) {
-        if (wcsncmp(argv[i], L"value:", 6) == 0)
+        if (wcscmp(argv[i], L"nolarge") == 0)
+            bLargeRows = false;
+        else if (wcsncmp(argv[i], L"value:", 6) == 0)
             valueKind = argv[i] + 6;
         else if (iswdigit(argv[i][0]) && wcschr(argv[i], L'.') == nullptr)
             nRounds = std::max(1, _wtoi(argv[i]));
@@ -351,7 +355,8 @@ int main()
     for (const std::wstring& name : samples)
         MeasureScriptSave(name, scratch, nRounds);
     MeasureLiterals(nRounds);
-    MeasureLargeRows();
+    if (bLargeRows)
+        MeasureLargeRows();
 
     CFileManager::SetTempRoot(CString());
     DeleteFolderTree(CString(scratch.c_str()));

@@ -37,10 +37,13 @@ mdf_start_services() {
     return 1
   fi
   mdf_prepare_prefix {lockfd}>&-
+  # Preparing may have started a Wine server, and with it a desktop, while no display was there yet (the slots'
+  # displays start below): a program joining them would find no display driver ("nodrv_CreateWindow") and end
+  # before its first window. That server must end first, which also makes it write the registry for the copies.
+  mdf_end_prefix_server {lockfd}>&- || { exec {lockfd}>&-; MDF_SERVICES_STARTED=; return 1; }
   if [ "$slots" -gt 1 ]; then
     # The other slots' prefixes are copies of this one (a copy costs a second; a new prefix ten), made again when
-    # this one has changed. The Wine server that preparing started must have written the registry first.
-    "$WINESERVER" -w {lockfd}>&-
+    # this one has changed.
     for ((i = 1; i < slots; i++)); do
       mdf_copy_prefix "$main_prefix" "$main_prefix.slot$i" || { exec {lockfd}>&-; return 1; }
     done
@@ -64,6 +67,24 @@ mdf_start_services() {
   if [ -n "${MDF_PG_ROOT:-}" ]; then
     mdf_start_postgres || return 1
   fi
+}
+
+# mdf_end_prefix_server: waits for the Wine server of this prefix to end by itself (at most MDF_DESKTOP_WAIT seconds,
+# default 120), then ends it. Called under the prefix's lock, after mdf_wait_for_free_prefix: a server serving the
+# prefix now was started by this run.
+mdf_end_prefix_server() {
+  local limit=${MDF_DESKTOP_WAIT:-120}
+  [ -n "$(mdf_prefix_servers)" ] || return 0
+  timeout "$limit" "$WINESERVER" -w >/dev/null 2>&1 </dev/null || "$WINESERVER" -k >/dev/null 2>&1 </dev/null
+  local start=$SECONDS
+  while [ -n "$(mdf_prefix_servers)" ]; do
+    if [ $((SECONDS - start)) -ge 10 ]; then
+      echo "services: the Wine server that prepared $WINEPREFIX did not end" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  return 0
 }
 
 # mdf_copy_prefix from to: a copy of a prepared prefix, unless an up-to-date one is there. A copy counts only once
@@ -182,21 +203,23 @@ mdf_wait_for_free_prefix() {
   return 0
 }
 
-# Waits (at most 30 s) until the desktop of this run's prefix is up. A program that finds none starts it itself, and
-# the desktop's process then holds that program's standard handles: a test runner reading them would wait for the
-# whole run.
+# Waits until the desktop of this run's prefix is up (at most MDF_DESKTOP_WAIT seconds, default 120: a loaded
+# machine can take a while to start Wine). A program that finds none starts it itself, and the desktop's process
+# then holds that program's standard handles: a test runner reading them would wait for the whole run.
 mdf_wait_for_desktop() {
-  local pid ours theirs
+  local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120}
   ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
-  for _ in $(seq 1 300); do
+  while :; do
     for pid in $(pgrep -f 'explorer.exe /desktop'); do
-      # The prefix as that process sees it (through its own root: it may live in another mount namespace).
-      theirs=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^WINEPREFIX=//p')
+      # The prefix as that process sees it (through its own root: it may live in another mount namespace). A
+      # process may end, or belong to another user, between the listing and the look.
+      theirs=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
       [ -n "$theirs" ] && [ "$(stat -L -c '%d:%i' "/proc/$pid/root$theirs" 2>/dev/null)" = "$ours" ] && return 0
     done
+    [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
-  echo "services: the Wine desktop did not start" >&2
+  echo "services: the Wine desktop did not start within $limit s (MDF_DESKTOP_WAIT)" >&2
   return 1
 }
 

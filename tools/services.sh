@@ -108,9 +108,10 @@ mdf_start_slot() {
   # Xvfb writes the display number it bound to the given descriptor: no two runs can pick the same one.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
   MDF_XVFB_PIDS+=($!)
-  for _ in $(seq 1 100); do
+  local start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120}
+  while :; do
     display=$(head -n1 "$fdfile" 2>/dev/null)
-    [ -n "$display" ] && break
+    [ -n "$display" ] || [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
   rm -f "$fdfile"
@@ -125,20 +126,27 @@ mdf_start_slot() {
   # the caller would wait for it forever.
   "$WINESERVER" -p >/dev/null 2>&1 </dev/null &
   # The server goes into the background on its own: its process is found by the prefix it serves.
-  for _ in $(seq 1 50); do
+  start=$SECONDS
+  while :; do
     pid=$(mdf_prefix_servers | head -n1)
-    [ -n "$pid" ] && break
+    [ -n "$pid" ] || [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
-  [ -n "$pid" ] && MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
-  # Wine's background services outlive the program that started them and keep its standard handles open; started
-  # here, away from any caller's pipes, a test runner never waits on them.
-  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  if [ -z "$pid" ]; then
+    echo "services: the Wine server of $WINEPREFIX did not start" >&2
+    return 1
+  fi
+  MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
   # Wine closes the desktop (and its explorer process) a moment after its last program ends, and the next program
   # waits for a new one; on some machines that costs twenty seconds a program. One idle command interpreter keeps
   # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
-  # shutdown at stop ends it too.
+  # shutdown at stop ends it too. It uses the desktop but does not start it: it starts first, so that the desktop
+  # started next never finds itself without a program (on a loaded machine the interpreter could otherwise come
+  # after the desktop had already closed again, and no desktop would be left for the run).
   tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
+  # Wine's background services and the desktop outlive the program that started them and keep its standard
+  # handles open; started here, away from any caller's pipes, a test runner never waits on them.
+  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
   mdf_wait_for_desktop || return 1
   mdf_set_resource_database
   if [ -n "${MDF_SLOT_DIR:-}" ]; then
@@ -205,11 +213,16 @@ mdf_wait_for_free_prefix() {
 
 # Waits until the desktop of this run's prefix is up (at most MDF_DESKTOP_WAIT seconds, default 120: a loaded
 # machine can take a while to start Wine). A program that finds none starts it itself, and the desktop's process
-# then holds that program's standard handles: a test runner reading them would wait for the whole run.
+# then holds that program's standard handles: a test runner reading them would wait for the whole run. A desktop
+# that closed before the interpreter holding it open had started is started again, every 15 s without one.
 mdf_wait_for_desktop() {
-  local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120}
+  local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120} restarted=$SECONDS
   ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
   while :; do
+    if [ $((SECONDS - restarted)) -ge 15 ]; then
+      "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+      restarted=$SECONDS
+    fi
     for pid in $(pgrep -f 'explorer.exe /desktop'); do
       # The prefix as that process sees it (through its own root: it may live in another mount namespace). A
       # process may end, or belong to another user, between the listing and the look.

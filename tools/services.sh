@@ -213,14 +213,16 @@ mdf_wait_for_free_prefix() {
 
 # Waits until the desktop of this run's prefix is up (at most MDF_DESKTOP_WAIT seconds, default 120: a loaded
 # machine can take a while to start Wine). A program that finds none starts it itself, and the desktop's process
-# then holds that program's standard handles: a test runner reading them would wait for the whole run. A desktop
-# that closed before the interpreter holding it open had started is started again, every 15 s without one.
+# then holds that program's standard handles: a test runner reading them would wait for the whole run. On a loaded
+# machine the desktop sometimes never comes, or goes again at once: every 15 s without one, a program that makes a
+# window (and does nothing else) starts it again.
 mdf_wait_for_desktop() {
   local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120} restarted=$SECONDS
   ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
   while :; do
     if [ $((SECONDS - restarted)) -ge 15 ]; then
-      "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+      echo "services: no Wine desktop for $WINEPREFIX after $((SECONDS - start)) s; starting it again" >&2
+      "$WINELOADER" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null
       restarted=$SECONDS
     fi
     for pid in $(pgrep -f 'explorer.exe /desktop'); do

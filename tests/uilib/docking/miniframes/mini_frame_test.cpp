@@ -10,6 +10,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
@@ -1004,7 +1005,7 @@ TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar
         const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
         CPoint ptTo = ptHold + CSize(40, 25);
         pBar->ScreenToClient(&ptTo);
-        pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x, ptTo.y));
+        pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
         if (bCancel)
             pBar->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         else
@@ -1023,6 +1024,57 @@ TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar
             EXPECT_TRUE(frame.GetFrameImpl().tearOffToolbars.IsEmpty());
             EXPECT_TRUE(::IsWindowVisible(hPopup));
         }
+        if (::IsWindow(hPopup))
+            ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+        Pump();
+    }
+}
+
+// The release of the button may never reach the move: it went to another window or program, or came before the
+// move began. The frame then stops following the mouse as soon as the button is seen up (a mouse message made
+// without it, or its state while nothing else comes) and stays torn off where it was.
+TEST_F(MiniFrames, ATornOffFrameStopsFollowingOnceTheButtonIsUpWithoutARelease)
+{
+    ASSERT_FALSE(CUIXHeldButtonLoop::IsButtonDown(VK_LBUTTON)) << "the test needs the real button up";
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 101, _T("One"));
+    for (BOOL bMoveWithoutButton : {TRUE, FALSE}) {
+        SCOPED_TRACE(bMoveWithoutButton ? "a move made with the button up" : "nothing after the move");
+        auto* pBar = new CUIXToolBar;
+        ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
+        pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
+        pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        frame.GetFrameImpl().AddTearOffToolbar(pBar);
+        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        auto* pPopup = new CUIXPopupMenu;
+        pPopup->OwnsMenu = FALSE;
+        ASSERT_TRUE(pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        Pump();
+
+        const CRect rectStart = WindowRect(pMiniFrame);
+        const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
+        CPoint ptTo = ptHold + CSize(40, 25);
+        pBar->ScreenToClient(&ptTo);
+        pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+        if (bMoveWithoutButton)
+            pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x + 50, ptTo.y + 50));
+        BOOL bTornOff = FALSE;
+        {
+            const LoopDeadline deadline(pBar->GetSafeHwnd(), WM_LBUTTONUP);
+            bTornOff = pMiniFrame->MoveTearOffFrame(pPopup);
+            EXPECT_FALSE(deadline.Fired()) << "the move waited for a release that could not come";
+        }
+        EXPECT_TRUE(bTornOff);
+        EXPECT_EQ(NULL, ::GetCapture());
+        EXPECT_EQ(rectStart.TopLeft() + CSize(40, 25), WindowRect(pMiniFrame).TopLeft()) << "placed by the held move";
+        frame.GetFrameImpl().RemoveTearOffToolbar(pBar);
+        pBar->DestroyWindow();
+        delete pBar;
         if (::IsWindow(hPopup))
             ::SendMessage(hPopup, WM_CLOSE, 0, 0);
         Pump();

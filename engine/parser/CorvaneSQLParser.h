@@ -270,8 +270,13 @@ public:
     // The shapes of the tables among objects whose records share one, in one pass over the page map: a table without
     // a record, or whose records differ in fixed-length part or column count, has none. Empty after an abort.
     std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
+    // The same by the allocation unit of the pages (SQL Server 2005 and later).
+    std::map<ULONGLONG, ST_SharedRecordShape> SharedRecordShapesOfUnits(const std::set<ULONGLONG>& units);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
     bool IsColumnInfoReadAsBytes(UINT nObjectId) const;
+    // Whether the column information places the object's columns by their declared order, the rowset catalog having
+    // lost their layout.
+    bool IsColumnInfoPlacedByOrder(UINT nObjectId) const;
     // The objects the column information was gathered for, in catalog order.
     std::vector<UINT> ColumnInfoObjectIds() const;
     // Whether the column information gives the object a heap or clustered index (2005 and later).
@@ -289,6 +294,13 @@ public:
     // found by its columns, are named in the scan damage.
     void PlaceTablesByRecordShape();
     std::set<UINT> m_TablesPlacedByShape;
+
+private:
+    template <class KEY>
+    std::map<KEY, ST_SharedRecordShape> SharedRecordShapesBy(const std::set<KEY>& keys,
+                                                             const std::function<KEY(size_t)>& keyOfEntry);
+
+public:
 
 private:
     bool ParseUserTableColumnInfo2005();

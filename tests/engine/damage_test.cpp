@@ -1021,7 +1021,7 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
         ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
         ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
         for (EDamageReason eReason : {kDamageTableColumnsNotFound, kDamageTableColumnsPartial, kDamageTablePlacedByShape,
-                                      kDamageTableNotListed, kDamageTableReadAsBytes}) {
+                                      kDamageTableNotListed, kDamageTableReadAsBytes, kDamageTableColumnsPlaced}) {
             EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(eReason)) << ScanDamageText(scan.Engine());
         }
         for (const auto& table : ReadUserTables(scan.Engine())) {
@@ -1389,4 +1389,119 @@ TEST(DamagedCopies, A2000FileWithoutItsBootPageKeepsItsCodePage)
             EXPECT_EQ(nIntactCodePage, (UINT)g_textCodePage) << nMode;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Rows that must come back with their true content, or be named
+
+namespace {
+
+// Whether the scan's damage lines or the table read's name the table.
+bool IsNamed(CCorvaneSQLParser& engine, const std::wstring& strTable, const TableRead& read)
+{
+    return read.bDamage || ScanDamageText(engine).find("table dbo." + NarrowText(strTable) + " ") != std::string::npos;
+}
+
+// The user tables whose rows differ from the intact file's (compared as a multiset of whole rows), or that are
+// missing; each named by the damage or not.
+struct ContentCheck
+{
+    UINT nIntactRows = 0;       // rows of the intact file
+    UINT nTrueRows = 0;         // rows that came back with their intact content, under their own table
+    std::vector<std::string> silent;    // tables altered or short without a line naming them
+};
+
+ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
+{
+    ContentCheck check;
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
+    std::map<std::wstring, TableRead> got = ReadUserTables(engine);
+    std::map<UINT, std::wstring> nameOfId;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
+    for (auto& table : whole) {
+        RowKeys expected = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        check.nIntactRows += (UINT)expected.size();
+        UINT nObjectId = FindUserTable(intact, table.first.c_str()).nObjectId;
+        auto name = nameOfId.find(nObjectId);
+        auto found = name != nameOfId.end() ? got.find(name->second) : got.end();
+        if (found == got.end()) {
+            if (!expected.empty() && ScanDamageText(engine).empty())
+                check.silent.push_back(NarrowText(table.first) + " missing");
+            continue;
+        }
+        RowKeys rows = found->second.rows;
+        std::sort(rows.begin(), rows.end());
+        RowKeys same;
+        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
+        check.nTrueRows += (UINT)same.size();
+        if ((same.size() != rows.size() || same.size() != expected.size()) &&
+            !IsNamed(engine, name->second, found->second))
+            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
+                                   std::to_string(rows.size()) + " rows true, intact " +
+                                   std::to_string(expected.size()));
+    }
+    return check;
+}
+
+std::string JoinedSilent(const ContentCheck& check)
+{
+    std::string text;
+    for (const std::string& line : check.silent)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+// 2008_northwnd's rowset-column catalog lies on pages 31, 48, 49, 23, 50, 52, 51, 184 and 185. With any one of them
+// overwritten, the tables whose rowset columns it held have their columns placed from their declared order and
+// types, checked against their records: every row comes back with its true content, and each such table is named
+// as read in part.
+TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(3u, image.ObjectId(nPage));
+        Overwrite(image, {nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
+        EXPECT_EQ(check.nIntactRows, check.nTrueRows) << ScanDamageText(scan.Engine());
+    }
+}
+
+// The data pages of 2008_northwnd's user tables (more than 40) with one and the same page id beyond the end of the file in their
+// headers: no page of the file is a newer copy of them, so none is left out as an older copy. Each table gives every
+// row of the intact file, and each table read counts its pages with the damaged id.
+TEST(DamagedCopies, PagesWhoseHeadersNameAPageOutsideTheFileAreRead)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    const UINT kOutside = image.PageCount() + 1000;
+    UINT nChanged = 0;
+    for (UINT nPage = 0; nPage < image.PageCount(); nPage++) {
+        // The in-row units of user tables carry index ids from 256 on in their pages' headers.
+        if (image.Type(nPage) == kPageTypeData && image.IndexId(nPage) >= 256) {
+            image.SetDword(nPage, kPageIdOffset, kOutside);
+            nChanged++;
+        }
+    }
+    ASSERT_GE(nChanged, 40u);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check);
+    EXPECT_EQ(3308u, check.nIntactRows);
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows);
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    EXPECT_EQ(0u, got[L"Orders"].counts[kDamagePageOlderCopy]);
+    EXPECT_LE(1u, got[L"Orders"].counts[kDamagePageIdOutsideFile]);
+    EXPECT_NE(std::string::npos, Joined(got[L"Orders"].lines).find("with a damaged page id"))
+        << Joined(got[L"Orders"].lines);
 }

@@ -255,8 +255,9 @@ public:
     // stores columns no catalog row names); the column information then holds the unknown ones as "column_<id>".
     bool HasPartialColumnList(UINT nObjectId) const;
     // The shape of the records of the object's rowset by the gathered column information (2005 and later): the
-    // columns each counts and the end of its fixed-length part; false when unknown.
-    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
+    // columns each counts and the end of its fixed-length part; false when unknown. bFromLostLayout: the shape rests
+    // on columns placed by their declared order, the rowset catalog having lost their layout.
+    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const;
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
     // The shape every record of a table's pages in use shares (SQL Server 2000, by the object id in the pages'
     // headers): the end of the fixed-length part, the column count and the most variable-length columns a record

@@ -301,7 +301,10 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         return;
     // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
     // was found by its columns has its unit placed in it here.
+    // A table whose shape rests on a lost layout could be the one a unit of its shape belongs to: it is counted
+    // among the tables of the shape, so that no other table takes that unit, but it takes none itself.
     std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
+    std::set<UINT> shapeFromLostLayout;
     POSITION posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
@@ -316,9 +319,13 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nColumns = 0, nFixedEnd = 0;
+        bool bFromLostLayout = false;
         if (m_ObjectTypes[i] == kUserTableObjectType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
-            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
+            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout)) {
             tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
+            if (bFromLostLayout)
+                shapeFromLostLayout.insert(nObjectId);
+        }
     }
     if (tablesByShape.empty())
         return;
@@ -354,7 +361,8 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     }
     for (const auto& shape : tablesByShape) {
         auto found = unitsByShape.find(shape.first);
-        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
+        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1 ||
+            shapeFromLostLayout.count(shape.second.front()) != 0)
             continue;
         UINT nObjectId = shape.second.front();
         SetColumnInfoAllocUnit(nObjectId, found->second.front());

@@ -408,13 +408,30 @@ public:
     }
 
     // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
-    // fixed-length part; false when the catalog does not tell them.
-    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+    // fixed-length part; false when the catalog does not tell them. bFromLostLayout: the rowset catalog lost the
+    // layout of some of its columns, and the shape is the one their declared order gives (PlaceColumnsOfLostLayout).
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const
     {
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
-        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end())
+        bFromLostLayout = false;
+        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end() || m_ReadAsBytes.count(nObjectId) != 0)
             return false;
+        if (m_PlacedByDeclaredOrder.count(nObjectId) != 0) {
+            bFromLostLayout = true;
+            nColumns = 0;
+            nFixedEnd = kRecordFixedDataOffset;
+            for (const ColumnEntry& column : pObject->columns) {
+                if (column.nNumber != 0 || column.nPhysicalId <= 0)
+                    continue;
+                nColumns++;
+                if (column.nPlacementOffset > 0) {
+                    UINT nLength = column.nType == kSqlTypeBit ? 1 : column.nLength;
+                    nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(column.nPlacementOffset) + nLength);
+                }
+            }
+            return nColumns != 0;
+        }
         std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
@@ -752,10 +769,36 @@ private:
             }
             return;
         }
+        // An object the object catalog does not list at all whose heap or clustered index the rowset catalog still
+        // gives is a table too (RecoverUnlistedTables lists it).
+        for (const auto& rowset : m_Layout.objectRowsets) {
+            if (rowset.first >= kFirstUserObjectId && m_Parser.m_CatalogObjectIds.count(rowset.first) == 0 &&
+                m_Collector.Find(rowset.first) == nullptr)
+                tables.push_back(rowset.first);
+        }
+        // A table whose rowset still describes its stored columns gets them as "column_<id>"; one whose rowset
+        // columns are lost too is read as bytes by the shape of its unit's records.
+        std::set<ULONGLONG> units;
+        std::vector<UINT> withoutLayout;
         for (UINT nObjectId : tables) {
             auto rowset = m_Layout.objectRowsets.find(nObjectId);
-            if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
+            if (rowset == m_Layout.objectRowsets.end())
+                continue;
+            if (!StoredColumnsOf(rowset->second).empty()) {
                 m_Collector.AddWithoutCatalogRows(nObjectId);
+            } else if (AllocUnitOf(nObjectId) != 0) {
+                withoutLayout.push_back(nObjectId);
+                units.insert(AllocUnitOf(nObjectId));
+            }
+        }
+        if (withoutLayout.empty())
+            return;
+        std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
+        for (UINT nObjectId : withoutLayout) {
+            auto shape = shapes.find(AllocUnitOf(nObjectId));
+            if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
+                continue;
+            m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
         }
     }
 
@@ -1141,9 +1184,11 @@ bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
 }
 
-bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd,
+                                              bool& bFromLostLayout) const
 {
-    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+    bFromLostLayout = false;
+    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout);
 }
 
 std::vector<UINT> CCorvaneSQLParser::ColumnInfoObjectIds() const

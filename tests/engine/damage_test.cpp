@@ -111,7 +111,7 @@ TEST(DamagedFiles, TruncatedFiles)
     for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2008_northwnd.mdf"}) {
         MdfImage original(TestMdfPath(pszFile));
         size_t nSize = original.bytes.size();
-        for (size_t nCut : {(size_t)0, (size_t)100, (size_t)8191, (size_t)8192, (size_t)9 * 8192 + 50, (size_t)73830,
+        for (size_t nCut : {(size_t)0, (size_t)1, (size_t)100, (size_t)8191, (size_t)8192, (size_t)9 * 8192 + 50, (size_t)73830,
                             (size_t)73831, nSize / 3, nSize / 2 + 4000, nSize - 1}) {
             for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
                 // The Advanced scan for a few of the cuts.
@@ -130,10 +130,14 @@ TEST(DamagedFiles, TruncatedFiles)
                     EXPECT_TRUE(bResult || scan.Text(scan.Engine().m_strLastError) == kNoCatalogText) << trace;
                     EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
                 }
-                // Nothing is no database: the scan says so instead of showing an empty one.
-                if (nCut == 0) {
+                // Less than a page is no database: the scan says the file is too small instead of showing an empty
+                // database or blaming its catalog.
+                if (nCut < kPageSize) {
                     EXPECT_FALSE(bResult) << trace;
-                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError)) << trace;
+                    std::wstring text = scan.Text(scan.Engine().m_strLastError);
+                    EXPECT_NE(std::wstring::npos, text.find(L"damaged.mdf is too small to be a SQL Server database: it "
+                                                            L"holds " + std::to_wstring(nCut) + L" byte(s)"))
+                        << trace << " " << NarrowText(text);
                 }
             }
         }
@@ -787,27 +791,35 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 // A damaged boot page, and catalog pages that cannot be read
 
 // Page 9 overwritten: automatic detection finds the version whose catalog the file holds, as a version chosen by hand
-// is checked, opens the file, and says that the boot page is damaged.
+// is checked, opens the file, and says that the boot page is damaged. The same when the random bytes happen to give
+// the page the boot page's type byte (13), as one damaged boot page in 256 has it.
 TEST(DamagedCatalog, ADamagedBootPageIsReadFromTheCatalogOfItsVersion)
 {
     std::mt19937 random(909);
     for (const ScanSample& sample : SampleScanCases()) {
         if (sample.bManualStandard)
             continue;
-        MdfImage image(TestMdfPath(sample.pszFile));
-        for (UINT k = 0; k < kPageSize; k++)
-            image.Page(9)[k] = (BYTE)random();
-        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
-            std::string trace = NarrowText(sample.pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced");
-            SCOPED_TRACE(trace);
-            ScanEngine scan(nMode);
-            bool bOpened = ScanImage(scan, image);
-            ExpectSurvived(scan, bOpened, trace);
-            EXPECT_TRUE(bOpened);
-            EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
-            EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page")) << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
-            EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
-            EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+        for (bool bBootType : {false, true}) {
+            MdfImage image(TestMdfPath(sample.pszFile));
+            for (UINT k = 0; k < kPageSize; k++)
+                image.Page(9)[k] = (BYTE)random();
+            if (bBootType)
+                image.Page(9)[kPageTypeOffset] = kPageTypeBoot;
+            for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+                std::string trace = NarrowText(sample.pszFile) +
+                                    (nMode == kScanModeStandard ? " standard" : " advanced") +
+                                    (bBootType ? " type 13" : "");
+                SCOPED_TRACE(trace);
+                ScanEngine scan(nMode);
+                bool bOpened = ScanImage(scan, image);
+                ExpectSurvived(scan, bOpened, trace);
+                EXPECT_TRUE(bOpened);
+                EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
+                EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page"))
+                    << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
+                EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+                EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+            }
         }
     }
 }
@@ -1504,4 +1516,67 @@ TEST(DamagedCopies, PagesWhoseHeadersNameAPageOutsideTheFileAreRead)
     EXPECT_LE(1u, got[L"Orders"].counts[kDamagePageIdOutsideFile]);
     EXPECT_NE(std::string::npos, Joined(got[L"Orders"].lines).find("with a damaged page id"))
         << Joined(got[L"Orders"].lines);
+}
+
+// 2008_northwnd's allocation-unit catalog page 130 (the units of the user tables) overwritten together with one page
+// of the rowset-column catalog at a time: a table is placed in a unit by the shape of its records only where that
+// shape rests on no lost catalog row. No table gives another table's rows, and a table that gives fewer or other rows
+// than the intact file is named.
+TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(7u, image.ObjectId(130));
+        Overwrite(image, {130, nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            auto found = whole.find(table.first);
+            if (found == whole.end())
+                continue;
+            RowKeys expected = found->second.rows, rows = table.second.rows;
+            std::sort(expected.begin(), expected.end());
+            std::sort(rows.begin(), rows.end());
+            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+                << NarrowText(table.first) << " gives rows it does not hold\n" << ScanDamageText(scan.Engine());
+        }
+    }
+}
+
+// 2008_northwnd's object catalog page 116 (most user tables) overwritten with the column catalog's pages 41 and 42
+// (the columns of Categories, Customers, Shippers, Suppliers and others): a table neither catalog names any more
+// still has its heap or clustered index in the rowset catalog. Each comes back as dbo.recovered_<object id>, its
+// records read by its rowset's columns or as bytes, and is named; none vanishes.
+TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    for (const std::vector<UINT>& pages : {std::vector<UINT>{116, 41}, std::vector<UINT>{116, 41, 42},
+                                           std::vector<UINT>{116, 41, 42, 51, 184}}) {
+        SCOPED_TRACE(pages.size());
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, pages, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        std::map<UINT, std::wstring> listed;
+        ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) { listed[nObjectId] = (LPCWSTR)strName; });
+        for (const auto& table : whole) {
+            if (table.second.rows.empty())
+                continue;
+            UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+            auto found = listed.find(nObjectId);
+            EXPECT_NE(listed.end(), found) << NarrowText(table.first) << " vanished\n" << text;
+        }
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+        EXPECT_EQ(check.nIntactRows, 3308u);
+    }
 }

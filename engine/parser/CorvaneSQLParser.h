@@ -287,6 +287,9 @@ public:
     // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
     std::set<UINT> m_CatalogObjectIds;
+    // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
+    // was not may a table's stored columns be placed by their declared order.
+    bool m_bLayoutCatalogIntact = true;
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give

@@ -358,7 +358,7 @@ public:
             RestoreColumnOrder(object);
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
-        if (m_Version != kCatalog2000 && !m_bAborted)
+        if (m_Version != kCatalog2000 && !m_Parser.m_bLayoutCatalogIntact && !m_bAborted)
             PlaceColumnsOfLostLayout();
         if (!bColumnCatalogIntact && !m_bAborted)
             AddTablesWithoutColumnRows(unlistedTables);
@@ -394,6 +394,8 @@ public:
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         if (pObject == nullptr)
             return false;
+        if (m_LayoutLost.count(nObjectId) != 0)
+            return true;
         std::set<UINT> ids;
         for (const ColumnEntry& column : pObject->columns) {
             if (column.nNumber == 0)
@@ -883,7 +885,9 @@ private:
                 pObject->columns = ColumnsOfRecordShape(shape->second);
                 m_ReadAsBytes.insert(pObject->nObjectId);
             } else {
-                m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
+                // No record to read as bytes: the columns the layout names keep their places, and the table is
+                // named as read in part.
+                m_LayoutLost.insert(pObject->nObjectId);
             }
         }
     }
@@ -1125,6 +1129,7 @@ private:
     std::set<UINT> m_MatchedObjects;
     std::set<UINT> m_ReadAsBytes;
     std::set<UINT> m_PlacedByDeclaredOrder;
+    std::set<UINT> m_LayoutLost;        // a layout lost that no declared order or record could replace
     bool m_bColumnCatalogIntact = true;
     bool m_bAborted = false;  // the pump said abort while gathering
 };

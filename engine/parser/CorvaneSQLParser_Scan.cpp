@@ -40,6 +40,8 @@ const int kSysColParsTable = 2;
 const UINT kSysObjectsId2000 = 1;
 const UINT kSysSchObjsId = 34;
 const int kSysRowSetsTable = 4;
+const int kSysRowSetColumnsTable2005 = 5;
+const int kSysHobtColumnsTable2005 = 6;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
@@ -236,6 +238,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
     m_bColumnCatalogIntact = true;
+    m_bLayoutCatalogIntact = true;
     m_TablesPlacedByShape.clear();
     m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
@@ -360,6 +363,12 @@ void CCorvaneSQLParser::ReadCatalogMaps()
                    m_SysTables2008.GetTable(kSysAllocUnitsTable)};
     m_bTableCatalogIntact = true;
     m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
+    // The layout of the rowsets' columns (2005: two tables, 2008 and later: one).
+    m_bLayoutCatalogIntact =
+        b2000 || (m_nSqlVersion == kSqlVersion2008
+                      ? IsCatalogTableIntact(m_SysTables2008.m_SysRSCols)
+                      : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
+                            IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
     for (ST_TableDefinition* pTable : catalog)
         m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
                                                                                    : IsCatalogTableIntact(*pTable));

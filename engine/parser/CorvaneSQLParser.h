@@ -107,6 +107,9 @@ public:
 
     // Whether the last error is the version detection's: the version must be chosen by hand.
     bool IsVersionNotIdentified() const;
+    // Sets the last error of a file in which no catalog was found: too small to be a database when it holds less than
+    // a page, else no catalog.
+    void SetNoCatalogText();
     // Whether the last error says that the version chosen by hand has no catalog in the file, while another
     // version's has: another version must be chosen.
     bool IsChosenVersionWithoutCatalog() const;

@@ -6,8 +6,6 @@ namespace {
 const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that file is not shared");
 const TCHAR kFileHeldText[] = _T("Unable to open source file %s: another program holds it open and does not let it ")
                               _T("be read. Close it there and click recover again.");
-const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
-                                  _T("less than one page.");
 const TCHAR kVersionNotIdentifiedText[] =
     _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
     _T("Please select the correct SQL version manually and click recover.");
@@ -32,13 +30,7 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
     }
     m_strSourcePath = strPath;
     m_nFileSize = m_File.GetLength();
-    if (m_nFileSize < kPageSize) {
-        CString strText;
-        strText.Format(kFileTooSmallText, (LPCTSTR)strPath, m_nFileSize);
-        SetLastErrorText(strText);
-        m_File.Close();
-        return false;
-    }
+
     m_nDatabaseCollation = ReadBootCollation(m_File);
     return true;
 }

@@ -28,6 +28,8 @@ const TCHAR kNoCatalogOfChosenVersionText[] =
     _T("Please select another SQL version and click recover.");
 const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
                                _T("no SQL Server database file.");
+const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
+                                  _T("less than one page.");
 
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
@@ -183,9 +185,23 @@ bool CCorvaneSQLParser::CheckCatalogFound()
             return true;
     }
     // Another version is worth choosing only when the file holds some version's catalog.
-    SetLastErrorText(m_bVersionChosenByHand && HoldsObjectCatalogPage() ? kNoCatalogOfChosenVersionText
-                                                                        : kNoCatalogText);
+    if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
+        SetLastErrorText(kNoCatalogOfChosenVersionText);
+    else
+        SetNoCatalogText();
     return false;
+}
+
+void CCorvaneSQLParser::SetNoCatalogText()
+{
+    // A file of less than a page is not worth blaming its catalog for.
+    if (m_nFileSize >= kPageSize) {
+        SetLastErrorText(kNoCatalogText);
+        return;
+    }
+    CString strText;
+    strText.Format(kFileTooSmallText, (LPCTSTR)m_strSourcePath, m_nFileSize);
+    SetLastErrorText(strText);
 }
 
 bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
@@ -247,7 +263,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!DetectSqlVersion()) {
         // Choosing the version by hand is no help for a file that holds no version's catalog.
         if (!HoldsObjectCatalogPage())
-            SetLastErrorText(kNoCatalogText);
+            SetNoCatalogText();
         return false;
     }
 

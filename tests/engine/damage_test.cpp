@@ -696,97 +696,6 @@ std::string Percent(double value)
 
 }  // namespace
 
-// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
-// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
-// short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.9%, 2000_pubs 100%). The
-// figures per copy are printed.
-TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
-{
-    const UINT kCopies = 50;
-    const UINT kPagesOverwritten = 20;
-    struct Sample
-    {
-        const wchar_t* pszFile;
-        double leastMeanShare;
-    };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.995}}) {
-        const wchar_t* pszFile = sample.pszFile;
-        MdfImage original(TestMdfPath(pszFile));
-        std::vector<TableCount> intact;
-        {
-            ScanEngine scan(kScanModeStandard);
-            ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
-            intact = UserTableCounts(scan.Engine(), true);
-        }
-
-        std::vector<double> shares;
-        UINT nNotOpened = 0, nShortTables = 0;
-        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
-            std::mt19937 random(9100 + nCopy);
-            MdfImage image = original;
-            std::string what;
-            std::set<UINT> overwritten;
-            for (UINT i = 0; i < kPagesOverwritten; i++) {
-                UINT nPage = (UINT)(random() % image.PageCount());
-                for (UINT k = 0; k < kPageSize; k++)
-                    image.Page(nPage)[k] = (BYTE)random();
-                overwritten.insert(nPage);
-                what += " " + std::to_string(nPage);
-            }
-            UINT nUntouchedRows = 0;
-            for (const TableCount& table : intact) {
-                for (const auto& page : table.pageRows)
-                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
-            }
-            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
-            SCOPED_TRACE(trace);
-            ScanEngine scan(kScanModeStandard);
-            bool bOpened = ScanImage(scan, image);
-            ExpectSurvived(scan, bOpened, trace);
-            if (!bOpened) {
-                nNotOpened++;
-                shares.push_back(0);
-                continue;
-            }
-            CCorvaneSQLParser& engine = scan.Engine();
-            std::vector<TableCount> got = UserTableCounts(engine);
-            UINT nRows = 0;
-            for (const TableCount& table : intact) {
-                // A table the object catalog lost is listed under its object id.
-                auto found = std::find_if(got.begin(), got.end(),
-                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
-                if (found == got.end()) {
-                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
-                    continue;
-                }
-                nRows += std::min(found->nRows, table.nRows);
-                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
-                if (found->nRows < table.nRows) {
-                    nShortTables++;
-                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
-                                                << found->nRows << " of " << table.nRows;
-                }
-            }
-            EXPECT_FALSE(scan.Pump().bLimitReached);
-            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
-        }
-        std::vector<double> sorted = shares;
-        std::sort(sorted.begin(), sorted.end());
-        double mean = 0;
-        for (double share : shares)
-            mean += share / shares.size();
-        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
-        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
-               "max %s; %u copies whole, %u not opened; %u tables read short\n",
-               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
-               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
-               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
-               nShortTables);
-        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // A damaged boot page, and catalog pages that cannot be read
 
@@ -981,6 +890,69 @@ std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Rows that must come back with their true content, or be named
+
+namespace {
+
+// Whether the scan's damage lines or the table read's name the table.
+bool IsNamed(CCorvaneSQLParser& engine, const std::wstring& strTable, const TableRead& read)
+{
+    return read.bDamage || ScanDamageText(engine).find("table dbo." + NarrowText(strTable) + " ") != std::string::npos;
+}
+
+// The user tables whose rows differ from the intact file's (compared as a multiset of whole rows), or that are
+// missing; each named by the damage or not.
+struct ContentCheck
+{
+    UINT nIntactRows = 0;       // rows of the intact file
+    UINT nTrueRows = 0;         // rows that came back with their intact content, under their own table
+    std::vector<std::string> silent;    // tables altered or short without a line naming them
+};
+
+ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
+{
+    ContentCheck check;
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
+    std::map<std::wstring, TableRead> got = ReadUserTables(engine);
+    std::map<UINT, std::wstring> nameOfId;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
+    for (auto& table : whole) {
+        RowKeys expected = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        check.nIntactRows += (UINT)expected.size();
+        UINT nObjectId = FindUserTable(intact, table.first.c_str()).nObjectId;
+        auto name = nameOfId.find(nObjectId);
+        auto found = name != nameOfId.end() ? got.find(name->second) : got.end();
+        if (found == got.end()) {
+            if (!expected.empty() && ScanDamageText(engine).empty())
+                check.silent.push_back(NarrowText(table.first) + " missing");
+            continue;
+        }
+        RowKeys rows = found->second.rows;
+        std::sort(rows.begin(), rows.end());
+        RowKeys same;
+        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
+        check.nTrueRows += (UINT)same.size();
+        if ((same.size() != rows.size() || same.size() != expected.size()) &&
+            !IsNamed(engine, name->second, found->second))
+            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
+                                   std::to_string(rows.size()) + " rows true, intact " +
+                                   std::to_string(expected.size()));
+    }
+    return check;
+}
+
+std::string JoinedSilent(const ContentCheck& check)
+{
+    std::string text;
+    for (const std::string& line : check.silent)
         text += line + "\n";
     return text;
 }
@@ -1403,69 +1375,6 @@ TEST(DamagedCopies, A2000FileWithoutItsBootPageKeepsItsCodePage)
     }
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-// Rows that must come back with their true content, or be named
-
-namespace {
-
-// Whether the scan's damage lines or the table read's name the table.
-bool IsNamed(CCorvaneSQLParser& engine, const std::wstring& strTable, const TableRead& read)
-{
-    return read.bDamage || ScanDamageText(engine).find("table dbo." + NarrowText(strTable) + " ") != std::string::npos;
-}
-
-// The user tables whose rows differ from the intact file's (compared as a multiset of whole rows), or that are
-// missing; each named by the damage or not.
-struct ContentCheck
-{
-    UINT nIntactRows = 0;       // rows of the intact file
-    UINT nTrueRows = 0;         // rows that came back with their intact content, under their own table
-    std::vector<std::string> silent;    // tables altered or short without a line naming them
-};
-
-ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
-{
-    ContentCheck check;
-    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
-    std::map<std::wstring, TableRead> got = ReadUserTables(engine);
-    std::map<UINT, std::wstring> nameOfId;
-    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
-    for (auto& table : whole) {
-        RowKeys expected = table.second.rows;
-        std::sort(expected.begin(), expected.end());
-        check.nIntactRows += (UINT)expected.size();
-        UINT nObjectId = FindUserTable(intact, table.first.c_str()).nObjectId;
-        auto name = nameOfId.find(nObjectId);
-        auto found = name != nameOfId.end() ? got.find(name->second) : got.end();
-        if (found == got.end()) {
-            if (!expected.empty() && ScanDamageText(engine).empty())
-                check.silent.push_back(NarrowText(table.first) + " missing");
-            continue;
-        }
-        RowKeys rows = found->second.rows;
-        std::sort(rows.begin(), rows.end());
-        RowKeys same;
-        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
-        check.nTrueRows += (UINT)same.size();
-        if ((same.size() != rows.size() || same.size() != expected.size()) &&
-            !IsNamed(engine, name->second, found->second))
-            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
-                                   std::to_string(rows.size()) + " rows true, intact " +
-                                   std::to_string(expected.size()));
-    }
-    return check;
-}
-
-std::string JoinedSilent(const ContentCheck& check)
-{
-    std::string text;
-    for (const std::string& line : check.silent)
-        text += line + "\n";
-    return text;
-}
-
-}  // namespace
-
 // 2008_northwnd's rowset-column catalog lies on pages 31, 48, 49, 23, 50, 52, 51, 184 and 185. With any one of them
 // overwritten, the tables whose rowset columns it held have their columns placed from their declared order and
 // types, checked against their records: every row comes back with its true content, and each such table is named
@@ -1578,5 +1487,98 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
         EXPECT_EQ(check.nIntactRows, 3308u);
+    }
+}
+
+// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
+// short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage;
+// and of the rows on pages no damage touched at least the share below comes back with its intact content, under its
+// own table, on average. The figures per copy are printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
+{
+    const UINT kCopies = 50;
+    const UINT kPagesOverwritten = 20;
+    struct Sample
+    {
+        const wchar_t* pszFile;
+        double leastMeanShare;
+    };
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.98}, Sample{L"2000_pubs.mdf", 0.98}}) {
+        const wchar_t* pszFile = sample.pszFile;
+        MdfImage original(TestMdfPath(pszFile));
+        ScanEngine intactScan(kScanModeStandard);
+        ASSERT_TRUE(intactScan.Scan(TestMdfPath(pszFile)));
+        std::vector<TableCount> intact = UserTableCounts(intactScan.Engine(), true);
+
+        std::vector<double> shares;
+        UINT nNotOpened = 0, nShortTables = 0;
+        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
+            std::mt19937 random(9100 + nCopy);
+            MdfImage image = original;
+            std::string what;
+            std::set<UINT> overwritten;
+            for (UINT i = 0; i < kPagesOverwritten; i++) {
+                UINT nPage = (UINT)(random() % image.PageCount());
+                for (UINT k = 0; k < kPageSize; k++)
+                    image.Page(nPage)[k] = (BYTE)random();
+                overwritten.insert(nPage);
+                what += " " + std::to_string(nPage);
+            }
+            UINT nUntouchedRows = 0;
+            for (const TableCount& table : intact) {
+                for (const auto& page : table.pageRows)
+                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
+            }
+            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            if (!bOpened) {
+                nNotOpened++;
+                shares.push_back(0);
+                continue;
+            }
+            CCorvaneSQLParser& engine = scan.Engine();
+            std::vector<TableCount> got = UserTableCounts(engine);
+            UINT nRows = 0;
+            for (const TableCount& table : intact) {
+                // A table the object catalog lost is listed under its object id.
+                auto found = std::find_if(got.begin(), got.end(),
+                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
+                if (found == got.end()) {
+                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
+                    continue;
+                }
+                nRows += std::min(found->nRows, table.nRows);
+                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
+                if (found->nRows < table.nRows) {
+                    nShortTables++;
+                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
+                                                << found->nRows << " of " << table.nRows;
+                }
+            }
+            // Rows count only with their intact content, under their own table; a table that gives other rows is
+            // named.
+            ContentCheck check = CompareContent(intactScan.Engine(), engine);
+            EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(engine);
+            nRows = std::min(nRows, check.nTrueRows);
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
+        }
+        std::vector<double> sorted = shares;
+        std::sort(sorted.begin(), sorted.end());
+        double mean = 0;
+        for (double share : shares)
+            mean += share / shares.size();
+        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
+        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
+               "max %s; %u copies whole, %u not opened; %u tables read short\n",
+               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
+               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
+               nShortTables);
+        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
     }
 }

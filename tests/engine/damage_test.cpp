@@ -1582,3 +1582,49 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
         EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
     }
 }
+
+// A table whose columns were dropped keeps the ids of the others: its column ids have gaps in an intact catalog.
+// Built from 2008_northwnd's dbo.Shippers (columns 1, 2, 3) by giving its third column id 5, in the column catalog
+// (page 41) and in its rowset's layout (page 184) alike: the file is read as intact, no table is named, and the rows
+// are the intact file's.
+TEST(DamagedCopies, AGapInTheColumnIdsOfAnIntactCatalogIsNoDamage)
+{
+    const UINT kShippers = 85575343;
+    const ULONGLONG kShippersRowset = 72057594039435264ULL;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    // Each record of a page, by its slot.
+    auto forEachRecord = [&image](UINT nPage, const std::function<void(BYTE*)>& visit) {
+        BYTE* pPage = image.Page(nPage);
+        for (UINT nSlot = 0; nSlot < PageWord(pPage, kSlotCountOffset); nSlot++)
+            visit(pPage + PageWord(pPage, kPageSize - 2 * (nSlot + 1)));
+    };
+    UINT nChanged = 0;
+    forEachRecord(41, [&](BYTE* pRecord) {
+        // SysColPars: id at 4, colid at 10.
+        if (PageDword(pRecord, 4) == kShippers && PageDword(pRecord, 10) == 3) {
+            DWORD nId = 5;
+            memcpy(pRecord + 10, &nId, 4);
+            nChanged++;
+        }
+    });
+    forEachRecord(184, [&](BYTE* pRecord) {
+        // SysRSCols: rsid at 4, rscolid at 12.
+        ULONGLONG nRowset = 0;
+        memcpy(&nRowset, pRecord + 4, 8);
+        if (nRowset == kShippersRowset && PageDword(pRecord, 12) == 3) {
+            DWORD nId = 5;
+            memcpy(pRecord + 12, &nId, 4);
+            nChanged++;
+        }
+    });
+    ASSERT_EQ(2u, nChanged);
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    EXPECT_TRUE(scan.Engine().GetScanDamage().IsEmpty()) << ScanDamageText(scan.Engine());
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    EXPECT_FALSE(got[L"Shippers"].bDamage) << Joined(got[L"Shippers"].lines);
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows);
+}

@@ -744,9 +744,10 @@ private:
     }
 
     // The user tables the column catalog lost every row of. 2005 and later: a table whose rowset the layout catalog
-    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>". SQL Server
-    // 2000 keeps no other description of a table's columns: a table whose records share one shape is read as bytes
-    // (ColumnsOfRecordShape).
+    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>"; one whose
+    // layout is lost too is read as bytes by the shape of its unit's records; an object the object catalog does not
+    // list whose heap or clustered index remains is such a table. SQL Server 2000 keeps no other description of a
+    // table's columns: a table whose records share one shape is read as bytes (ColumnsOfRecordShape).
     void AddTablesWithoutColumnRows(const std::vector<UINT>& unlistedTables)
     {
         std::vector<UINT> tables;
@@ -804,7 +805,8 @@ private:
         }
     }
 
-    // SQL Server 2000: the columns that read records of the shape as bytes: "fixed_part", binary of the fixed-length
+    // The columns that read records of the shape as bytes where no catalog describes them (SQL Server 2000: no column
+    // rows; 2005 and later: no rowset layout that agrees with the records): "fixed_part", binary of the fixed-length
     // part (when there is one), then "variable_<n>", varbinary of variable-length column n. Which null bit is whose
     // is not known, so none is read: a NULL variable-length value reads as empty. Each takes the physical id of its
     // column id, within the record's column count (there are no more of them than the record has columns).

@@ -22,6 +22,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("a page of the system catalog was read from an older copy of it")},
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
     {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
+    {kDamageKindPage, _T("its header names a page outside the file; it was read where its allocation places it")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -42,6 +43,9 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
                        _T("and is named by its object id")},
     {kDamageKindTable, _T("no catalog describes the columns of this table: each record is kept as its fixed-length ")
                        _T("part (fixed_part) and its variable-length columns (variable_<n>), in bytes")},
+    {kDamageKindTable, _T("the places of some columns of this table in its records could not be found: the ")
+                       _T("rowset catalog is damaged; they were found from the columns' declared order and types, ")
+                       _T("checked against the table's records")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -55,7 +59,8 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed;
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamagePageIdOutsideFile;
 }
 
 bool IsListed(int nReason)
@@ -165,7 +170,10 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageCatalogPageReplaced)
             strLine.Format(_T("%s:  %u catalog page(s) replaced: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
-        else if (i == kDamageTableColumnsPartial)
+        else if (i == kDamagePageIdOutsideFile)
+            strLine.Format(_T("%s:  %u page(s) with a damaged page id: %s"), (LPCTSTR)strWhere, m_Counts[i],
+                           kReasons[i].pszText);
+        else if (i == kDamageTableColumnsPartial || i == kDamageTableColumnsPlaced)
             strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTableReadAsBytes)
             strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
@@ -198,7 +206,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
         DWORD nReason = m_TableReasons[i];
-        strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
+        bool bInPart = nReason == kDamageTableColumnsPartial || nReason == kDamageTableColumnsPlaced;
+        strLine.Format(bInPart                                ? _T("%s:  table %s read in part: %s")
                        : nReason == kDamageTableReadAsBytes   ? _T("%s:  table %s read as bytes: %s")
                        : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
                        : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")

@@ -337,6 +337,7 @@ public:
     // catalog does not list that the allocation catalog or their data pages show).
     void Gather(bool bColumnCatalogIntact, const std::vector<UINT>& unlistedTables)
     {
+        m_bColumnCatalogIntact = bColumnCatalogIntact;
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
         ST_TableDefinition& catalog =
@@ -357,6 +358,8 @@ public:
             RestoreColumnOrder(object);
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
+        if (m_Version != kCatalog2000 && !m_Parser.m_bLayoutCatalogIntact && !m_bAborted)
+            PlaceColumnsOfLostLayout();
         if (!bColumnCatalogIntact && !m_bAborted)
             AddTablesWithoutColumnRows(unlistedTables);
     }
@@ -368,6 +371,8 @@ public:
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
     // The objects read as bytes (ColumnsOfRecordShape).
     const std::set<UINT>& ReadAsBytes() const { return m_ReadAsBytes; }
+    // The objects whose columns were placed by their declared order (PlaceColumnsOfLostLayout).
+    const std::set<UINT>& PlacedByDeclaredOrder() const { return m_PlacedByDeclaredOrder; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -389,25 +394,46 @@ public:
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         if (pObject == nullptr)
             return false;
+        if (m_LayoutLost.count(nObjectId) != 0)
+            return true;
         std::set<UINT> ids;
         for (const ColumnEntry& column : pObject->columns) {
             if (column.nNumber == 0)
                 ids.insert(column.nColumnId);
         }
-        if (!ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
+        // Dropping a column leaves a gap in the column ids of an intact catalog: a gap says something is lost only
+        // when a page of the column catalog could not be read.
+        if (!m_bColumnCatalogIntact && !ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
             return true;
         ObjectColumns complete = *pObject;
         return AddUnknownColumns(complete);
     }
 
     // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
-    // fixed-length part; false when the catalog does not tell them.
-    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+    // fixed-length part; false when the catalog does not tell them. bFromLostLayout: the rowset catalog lost the
+    // layout of some of its columns, and the shape is the one their declared order gives (PlaceColumnsOfLostLayout).
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const
     {
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
-        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end())
+        bFromLostLayout = false;
+        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end() || m_ReadAsBytes.count(nObjectId) != 0)
             return false;
+        if (m_PlacedByDeclaredOrder.count(nObjectId) != 0) {
+            bFromLostLayout = true;
+            nColumns = 0;
+            nFixedEnd = kRecordFixedDataOffset;
+            for (const ColumnEntry& column : pObject->columns) {
+                if (column.nNumber != 0 || column.nPhysicalId <= 0)
+                    continue;
+                nColumns++;
+                if (column.nPlacementOffset > 0) {
+                    UINT nLength = column.nType == kSqlTypeBit ? 1 : column.nLength;
+                    nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(column.nPlacementOffset) + nLength);
+                }
+            }
+            return nColumns != 0;
+        }
         std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
@@ -718,9 +744,10 @@ private:
     }
 
     // The user tables the column catalog lost every row of. 2005 and later: a table whose rowset the layout catalog
-    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>". SQL Server
-    // 2000 keeps no other description of a table's columns: a table whose records share one shape is read as bytes
-    // (ColumnsOfRecordShape).
+    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>"; one whose
+    // layout is lost too is read as bytes by the shape of its unit's records; an object the object catalog does not
+    // list whose heap or clustered index remains is such a table. SQL Server 2000 keeps no other description of a
+    // table's columns: a table whose records share one shape is read as bytes (ColumnsOfRecordShape).
     void AddTablesWithoutColumnRows(const std::vector<UINT>& unlistedTables)
     {
         std::vector<UINT> tables;
@@ -745,14 +772,41 @@ private:
             }
             return;
         }
+        // An object the object catalog does not list at all whose heap or clustered index the rowset catalog still
+        // gives is a table too (RecoverUnlistedTables lists it).
+        for (const auto& rowset : m_Layout.objectRowsets) {
+            if (rowset.first >= kFirstUserObjectId && m_Parser.m_CatalogObjectIds.count(rowset.first) == 0 &&
+                m_Collector.Find(rowset.first) == nullptr)
+                tables.push_back(rowset.first);
+        }
+        // A table whose rowset still describes its stored columns gets them as "column_<id>"; one whose rowset
+        // columns are lost too is read as bytes by the shape of its unit's records.
+        std::set<ULONGLONG> units;
+        std::vector<UINT> withoutLayout;
         for (UINT nObjectId : tables) {
             auto rowset = m_Layout.objectRowsets.find(nObjectId);
-            if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
+            if (rowset == m_Layout.objectRowsets.end())
+                continue;
+            if (!StoredColumnsOf(rowset->second).empty()) {
                 m_Collector.AddWithoutCatalogRows(nObjectId);
+            } else if (AllocUnitOf(nObjectId) != 0) {
+                withoutLayout.push_back(nObjectId);
+                units.insert(AllocUnitOf(nObjectId));
+            }
+        }
+        if (withoutLayout.empty())
+            return;
+        std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
+        for (UINT nObjectId : withoutLayout) {
+            auto shape = shapes.find(AllocUnitOf(nObjectId));
+            if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
+                continue;
+            m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
         }
     }
 
-    // SQL Server 2000: the columns that read records of the shape as bytes: "fixed_part", binary of the fixed-length
+    // The columns that read records of the shape as bytes where no catalog describes them (SQL Server 2000: no column
+    // rows; 2005 and later: no rowset layout that agrees with the records): "fixed_part", binary of the fixed-length
     // part (when there is one), then "variable_<n>", varbinary of variable-length column n. Which null bit is whose
     // is not known, so none is read: a NULL variable-length value reads as empty. Each takes the physical id of its
     // column id, within the record's column count (there are no more of them than the record has columns).
@@ -780,6 +834,112 @@ private:
             add(strName, kSqlTypeVarBinary, kLongestVariableValue, static_cast<short>(-static_cast<int>(n)));
         }
         return columns;
+    }
+
+    // SQL Server 2005 and later: a table whose rowset keeps no layout row for some of its stored columns (the layout
+    // catalog's page is damaged) would read those columns as NULL. The server lays a table's record out by its
+    // declared columns as long as none was dropped or moved: fixed-length ones one after the other from offset 4 (bit
+    // columns eight to a byte), variable-length ones numbered in order, physical column n the n-th stored column. That
+    // layout is taken when it agrees with what remains: the layout rows left, and the records of the table's
+    // allocation unit (their column count and the end of their fixed part, the most variable columns one holds).
+    // Where it does not agree, the records are read as bytes (ColumnsOfRecordShape); both are named as damage.
+    void PlaceColumnsOfLostLayout()
+    {
+        std::set<UINT> notTables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
+                notTables.insert(nObjectId);
+        }
+        std::vector<ObjectColumns*> lost;
+        std::set<ULONGLONG> units;
+        for (ObjectColumns& object : m_Collector.Objects()) {
+            auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
+            if (notTables.count(object.nObjectId) != 0 || rowset == m_Layout.objectRowsets.end() || rowset->second == 0)
+                continue;
+            std::set<UINT> stored;
+            for (const StoredColumn& column : StoredColumnsOf(rowset->second))
+                stored.insert(column.nColumnId);
+            bool bLost = false;
+            for (const ColumnEntry& column : object.columns)
+                bLost = bLost || (column.nNumber == 0 && !column.bComputed && stored.count(column.nColumnId) == 0);
+            if (!bLost)
+                continue;
+            lost.push_back(&object);
+            auto unit = m_Layout.allocUnits.find(rowset->second);
+            if (unit != m_Layout.allocUnits.end())
+                units.insert(unit->second);
+        }
+        if (lost.empty())
+            return;
+        std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
+        for (ObjectColumns* pObject : lost) {
+            ULONGLONG nRowset = m_Layout.objectRowsets[pObject->nObjectId];
+            auto unit = m_Layout.allocUnits.find(nRowset);
+            auto shape = unit != m_Layout.allocUnits.end() ? shapes.find(unit->second) : shapes.end();
+            ObjectColumns placed = *pObject;
+            if (PlaceByDeclaredOrder(placed, StoredColumnsOf(nRowset),
+                                     shape != shapes.end() ? &shape->second : nullptr)) {
+                *pObject = placed;
+                m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
+            } else if (shape != shapes.end()) {
+                pObject->columns = ColumnsOfRecordShape(shape->second);
+                m_ReadAsBytes.insert(pObject->nObjectId);
+            } else {
+                // No record to read as bytes: the columns the layout names keep their places, and the table is
+                // named as read in part.
+                m_LayoutLost.insert(pObject->nObjectId);
+            }
+        }
+    }
+
+    // Places the object's columns by their declared order (PlaceColumnsOfLostLayout); false when that layout
+    // disagrees with a layout row left or with the shape its records share (null: no record tells).
+    static bool PlaceByDeclaredOrder(ObjectColumns& object, const std::vector<StoredColumn>& stored,
+                                     const CCorvaneSQLParser::ST_SharedRecordShape* pShape)
+    {
+        std::vector<ColumnEntry*> declared;
+        for (ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                declared.push_back(&column);
+        }
+        std::stable_sort(declared.begin(), declared.end(),
+                         [](const ColumnEntry* a, const ColumnEntry* b) { return a->nColumnId < b->nColumnId; });
+        UINT nNextFixed = kRecordFixedDataOffset, nBits = 0, nBitByte = 0, nVariable = 0;
+        short nPhysical = 0;
+        for (ColumnEntry* pColumn : declared) {
+            pColumn->nPlacementBit = 0;
+            if (pColumn->bComputed) {
+                pColumn->nPhysicalId = 0;
+                pColumn->nPlacementOffset = 0;
+                continue;
+            }
+            pColumn->nPhysicalId = ++nPhysical;
+            if (pColumn->nType == kSqlTypeBit) {
+                if (nBits % 8 == 0)
+                    nBitByte = nNextFixed++;
+                pColumn->nPlacementOffset = static_cast<short>(nBitByte);
+                pColumn->nPlacementBit = static_cast<BYTE>(nBits++ % 8);
+            } else if (IsFixedLengthType(pColumn->nType)) {
+                pColumn->nPlacementOffset = static_cast<short>(nNextFixed);
+                nNextFixed += pColumn->nLength;
+            } else {
+                pColumn->nPlacementOffset = static_cast<short>(-static_cast<int>(++nVariable));
+            }
+            if (nNextFixed > kPageSize)
+                return false;
+        }
+        for (const StoredColumn& place : stored) {
+            auto column = std::find_if(declared.begin(), declared.end(),
+                                       [&](const ColumnEntry* c) { return c->nColumnId == place.nColumnId; });
+            if (column == declared.end() || (*column)->nPhysicalId == 0 ||
+                (*column)->nPlacementOffset != place.nOffset)
+                return false;
+        }
+        return pShape == nullptr ||
+               (pShape->nColumns == static_cast<UINT>(nPhysical) && pShape->nFixedEnd == nNextFixed &&
+                pShape->nVariableColumns <= nVariable);
     }
 
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
@@ -890,11 +1050,41 @@ private:
             physicalIds.AddTail(id);
     }
 
+    // SQL Server 2005 and later, an object whose columns the pass placed itself: the physical-id list by column id
+    // (-1 for an id no column has), the placement of each stored column, and the allocation unit of its rowset.
+    void PlaceObjectByItsColumns(const ObjectColumns& object, ST_ShortList& physicalIds, ST_ShortList& offsets,
+                                 ST_ByteList& bits, ST_UIntList& placementIds, ULONGLONG& nAllocUnit) const
+    {
+        UINT nHighestColumnId = 0;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                nHighestColumnId = std::max(nHighestColumnId, column.nColumnId);
+        }
+        std::vector<short> physical(std::min<size_t>(nHighestColumnId, static_cast<size_t>(kMaxPhysicalIds)), -1);
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber != 0 || column.nColumnId == 0 || column.nColumnId > physical.size())
+                continue;
+            physical[column.nColumnId - 1] = column.nPhysicalId;
+            if (column.nPhysicalId > 0) {
+                offsets.AddTail(column.nPlacementOffset);
+                bits.AddTail(column.nPlacementBit);
+                placementIds.AddTail(static_cast<UINT>(column.nPhysicalId));
+            }
+        }
+        for (short id : physical)
+            physicalIds.AddTail(id);
+        nAllocUnit = AllocUnitOf(object.nObjectId);
+    }
+
     // The definition the object's column-information file carries.
     void DefineObject(const ObjectColumns& known, ST_TableDefinition& definition) const
     {
         ObjectColumns object = known;
-        AddUnknownColumns(object);
+        // Columns the pass placed itself carry their placement as SQL Server 2000's do.
+        bool bOwnPlacement = m_Version == kCatalog2000 || m_PlacedByDeclaredOrder.count(object.nObjectId) != 0 ||
+                             m_ReadAsBytes.count(object.nObjectId) != 0;
+        if (!bOwnPlacement)
+            AddUnknownColumns(object);
         ST_UIntList types, lengths, columnIds, placementIds, collations;
         CStringArray names;
         ST_ShortList physicalIds, offsets;
@@ -920,7 +1110,9 @@ private:
             }
         }
         ULONGLONG nAllocUnit = 0;
-        if (m_Version != kCatalog2000)
+        if (m_Version != kCatalog2000 && bOwnPlacement)
+            PlaceObjectByItsColumns(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
+        else if (m_Version != kCatalog2000)
             PlaceObject(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
 
         definition.DefineColumns(types, names, lengths, _T("usertable"), columnIds, physicalIds, precisions, scales,
@@ -938,6 +1130,9 @@ private:
     CObjectColumnsCollector m_Collector;
     std::set<UINT> m_MatchedObjects;
     std::set<UINT> m_ReadAsBytes;
+    std::set<UINT> m_PlacedByDeclaredOrder;
+    std::set<UINT> m_LayoutLost;        // a layout lost that no declared order or record could replace
+    bool m_bColumnCatalogIntact = true;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -996,9 +1191,11 @@ bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
 }
 
-bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd,
+                                              bool& bFromLostLayout) const
 {
-    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+    bFromLostLayout = false;
+    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout);
 }
 
 std::vector<UINT> CCorvaneSQLParser::ColumnInfoObjectIds() const
@@ -1014,6 +1211,11 @@ bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
+}
+
+bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->PlacedByDeclaredOrder().count(nObjectId) != 0;
 }
 
 bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const

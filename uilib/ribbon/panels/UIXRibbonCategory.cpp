@@ -5,6 +5,7 @@
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
@@ -38,8 +39,7 @@ CUIXRibbonCategory::CUIXRibbonCategory(CUIXRibbonBar* pBar, LPCTSTR lpszName, UI
                                        UINT uiLargeImagesResID, CSize sizeSmallImage, CSize sizeLargeImage)
     : customizationKey(-1), ownOrder(FALSE), active(FALSE), visible(TRUE), userCategory(FALSE),
       verticalLayout(FALSE), ribbonBar(pBar), parentMenuBar(NULL), mouseDown(FALSE), scrollOffset(0),
-      contextId(0), lastLayoutWidth(-1), lastLayoutTop(0), minWidth(-1), activationTime((clock_t)-1),
-      mainPanel(NULL)
+      contextId(0), lastLayoutWidth(-1), lastLayoutTop(0), minWidth(-1), activationTime((clock_t)-1)
 {
     rect.SetRectEmpty();
     tab.parentCategory = this;
@@ -152,6 +152,11 @@ BOOL CUIXRibbonCategory::IsPanelHidden(const CUIXRibbonPanel* pPanel) const
 BOOL CUIXRibbonCategory::Is2010Look() const
 {
     return ribbonBar != NULL && ribbonBar->Is2010Look();
+}
+
+CUIXRibbonMainPanel* CUIXRibbonCategory::GetMainPanel() const
+{
+    return panels.GetSize() == 1 ? DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, panels[0]) : NULL;
 }
 
 void CUIXRibbonCategory::AddPanel(CUIXRibbonPanel* pPanel)

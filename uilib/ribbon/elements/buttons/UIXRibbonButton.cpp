@@ -648,7 +648,14 @@ void CUIXRibbonButton::OnDrawBorder(CDC* pDC)
 
 void CUIXRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow)
 {
-    CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, 0, rectMenuArrow);
+    // Down on the ribbon; in a menu the sub-menu arrow, pointing left when the ribbon lays out right to left.
+    int nGlyph = 0;
+    if (IsMenuMode()) {
+        const BOOL bRTL = ribbonBar != NULL && ribbonBar->GetSafeHwnd() != NULL &&
+                          (ribbonBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        nGlyph = bRTL ? 17 : 14;
+    }
+    CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, nGlyph, rectMenuArrow);
 }
 
 void CUIXRibbonButton::CalcSplitParts()
@@ -1102,8 +1109,8 @@ void CUIXRibbonButton::ShowMenuPopup(CWnd* pOwner, BOOL bRTL)
             pParent = pFrame;
     }
     // The popup deletes itself when its window goes, created or not.
-    pPopup->Create(pParent, x, rectScreen.bottom, menu, FALSE, FALSE);
-    SetDroppedDown(pPopup);
+    if (pPopup->Create(pParent, x, rectScreen.bottom, menu, FALSE, FALSE))
+        SetDroppedDown(pPopup);
 }
 
 void CUIXRibbonButton::FillWindowList()

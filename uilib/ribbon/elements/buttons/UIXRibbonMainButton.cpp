@@ -164,12 +164,14 @@ BOOL CUIXRibbonMainButton::ShowMainMenu()
     if (pPanel->IsBackstageView()) {
         if (!pBar->OnBeforeShowBackstageView())
             return FALSE;
+        // The view deletes itself with its window only once it was made: a window that failed on the way has
+        // run its clean-up without deleting it, and it is deleted here once.
         CUIXRibbonBackstageView* pView = new CUIXRibbonBackstageView(pBar, pPanel);
-        pView->autoDestroy = TRUE;
         if (!pView->CreateBackstageWindow()) {
             delete pView;
             return FALSE;
         }
+        pView->autoDestroy = TRUE;
         droppedDown = TRUE;
         return TRUE;
     }

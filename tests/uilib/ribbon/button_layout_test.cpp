@@ -266,6 +266,7 @@ TEST_F(ButtonLayout, AMenuItemsArrowPointsToItsSubMenu)
         ribbon.ModifyStyleEx(c.rtl ? 0 : WS_EX_LAYOUTRTL, c.rtl ? WS_EX_LAYOUTRTL : 0);
         CUIXRibbonButton button(ID_TEST_NEW, _T("New"), 0, -1);
         button.SetParentCategory(&category);
+        button.SetParentRibbonBar(&ribbon);
         button.AddSubItem(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
         button.compactMode = TRUE;
         if (c.inMenu)

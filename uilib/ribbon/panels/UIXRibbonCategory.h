@@ -98,6 +98,8 @@ public:
     // else NULL. The looks' panel margins follow it.
     virtual CUIXRibbonMainPanel* GetMainPanel() const;
     CUIXRibbonBar* GetParentRibbonBar() const { return ribbonBar; }
+    // While the category is shown in a popup, the element that opened the popup; else NULL.
+    CUIXBaseRibbonElement* GetPopupOwnerButton() const;
     BOOL Is2010Look() const;
 
     // The panel is owned by the category from now on.

@@ -6,6 +6,8 @@
 #include "UIXToolbarComboBoxButton.h"
 #include "UIXVisualManager.h"
 
+#include <afxole.h>
+
 #include <algorithm>
 
 namespace {
@@ -31,6 +33,7 @@ BEGIN_MESSAGE_MAP(CButtonsList, CButton)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CButtonsList::CButtonsList()
@@ -269,8 +272,34 @@ BOOL CButtonsList::SelectByImage(int iImage)
 void CButtonsList::OnLButtonDown(UINT /*nFlags*/, CPoint point)
 {
     SetFocus();
-    if (CUIXToolbarButton* pButton = ButtonFromPoint(point))
-        SetSelection(pButton);
+    CUIXToolbarButton* pButton = ButtonFromPoint(point);
+    if (pButton == NULL)
+        return;
+    SetSelection(pButton);
+    if (!DragEnabled)
+        return;
+    // The press also drags the button out of the list, marked as taken from a collection.
+    COleDataSource* pSource = new COleDataSource;
+    pButton->FromCollection = TRUE;
+    if (pButton->PrepareDrag(*pSource))
+        pSource->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+    pSource->InternalRelease();
+}
+
+HBRUSH CButtonsList::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    // A button's embedded control may bring its own colours.
+    HBRUSH hBrush = CButton::OnCtlColor(pDC, pWnd, nCtlColor);
+    if (pWnd == NULL)
+        return hBrush;
+    for (POSITION pos = Buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXToolbarButton* pButton = (CUIXToolbarButton*)Buttons.GetNext(pos);
+        if (pButton->IsOwnerOf(pWnd->GetSafeHwnd())) {
+            HBRUSH hButtonBrush = pButton->OnCtlColor(pDC, nCtlColor);
+            return hButtonBrush != NULL ? hButtonBrush : hBrush;
+        }
+    }
+    return hBrush;
 }
 
 UINT CButtonsList::OnGetDlgCode()

@@ -482,7 +482,7 @@ BOOL CUIXImageEditDlg::OnInitDialog()
                             !g_uixGlobalData.isHighContrastBlack && !g_uixGlobalData.isHighContrastWhite;
     ToolBar.LoadToolBar(IDR_UIX_IMAGE_EDIT_TOOLBAR, 0, 0, TRUE, 0, 0, bHotImages ? IDB_UIX_IMAGE_EDIT_HOT : 0);
     ToolBar.SetBarStyle((ToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY) & 0xFFBFF0FF);
-    ToolBar.SetBorders(10, 5, 10, 5);
+    ToolBar.SetBorders(10, 5, 10, 5, TRUE);
     ToolBar.WrapToolBar(3 * ToolBar.GetButtonSize().cx, 0x7FFF);
     const CSize sizeBar = ToolBar.CalcSize(FALSE);
     rectTools.bottom = rectTools.top + sizeBar.cy + 10;
@@ -507,7 +507,7 @@ BOOL CUIXImageEditDlg::OnInitDialog()
         nColumns = 4;
         BuildStandardPalette(palette);
     } else {
-        ColorBar.EnableOtherButton(_T("Other"), FALSE, TRUE);
+        ColorBar.EnableOtherButton(_T("Other"), TRUE, TRUE);
         ColorBar.SetHorzMargin(1);
         ColorBar.SetVertMargin(1);
     }

@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_SERIAL(CUIXUserTool, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -238,6 +239,20 @@ BOOL CUIXUserToolsManager::InvokeTool(UINT uiCmdId)
 }
 
 BOOL CUIXUserTool::CopyImageToClipboard()
+{
+    // The messages are the library's own strings; running out of memory on the way is reported, not thrown on.
+    CUIXLocalResource scope;
+    try {
+        return PutImageOnClipboard();
+    } catch (CException* pException) {
+        pException->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    AfxMessageBox(IDS_UIX_INTERNAL_ERROR);
+    return FALSE;
+}
+
+BOOL CUIXUserTool::PutImageOnClipboard()
 {
     const CSize size(g_uixGlobalData.smallIconWidth, g_uixGlobalData.smallIconHeight);
     CClientDC dcScreen(NULL);

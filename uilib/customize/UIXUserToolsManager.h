@@ -63,6 +63,8 @@ private:
         return hIcon != NULL && (hIcon == sharedToolIcon || hIcon == sharedAddressIcon);
     }
     static HICON LoadSharedIcon(HICON& hIcon, UINT uiId);
+    // The steps of CopyImageToClipboard, each failure reported; may throw when memory runs out.
+    BOOL PutImageOnClipboard();
 
     // Loaded once per process, with LR_SHARED: the system owns them.
     static HICON sharedToolIcon;

@@ -91,6 +91,26 @@ public:
     BOOL IsEditable() const override { return FALSE; }
 };
 
+// A button class without dynamic creation: the catalogue cannot copy it.
+class CUncopiedCatalogueButton : public CUIXToolbarButton
+{
+    DECLARE_DYNAMIC(CUncopiedCatalogueButton)
+public:
+    CUncopiedCatalogueButton(UINT uiCmd, LPCTSTR lpszText) : CUIXToolbarButton(uiCmd, -1, lpszText) {}
+};
+IMPLEMENT_DYNAMIC(CUncopiedCatalogueButton, CUIXToolbarButton)
+
+// A class the caller lists among the extra pages that is no property page; counts its objects.
+class CNotAPage : public CObject
+{
+    DECLARE_DYNCREATE(CNotAPage)
+public:
+    CNotAPage() { live++; }
+    ~CNotAPage() override { live--; }
+    static inline int live = 0;
+};
+IMPLEMENT_DYNCREATE(CNotAPage, CObject)
+
 // A look whose flat style users may not switch.
 class CFixedLookManager : public CUIXVisualManager
 {
@@ -313,6 +333,27 @@ TEST_F(CatalogueTest, CaptionlessCommandsTakeTheirTooltipAndWhatCannotBeEditedOr
             EXPECT_STREQ(c.listed, sheet.GetCommandName(c.id)) << c.id;
     }
     EXPECT_EQ((std::vector<std::wstring>{L"Open", L"Print"}), Texts(sheet.GetCategoryButtons(_T("Mine"))));
+}
+
+TEST_F(CatalogueTest, AButtonOfAClassWithoutDynamicCreationStaysOut)
+{
+    CUIXToolbarCustomize sheet(&frame, FALSE);
+    sheet.AddCommandButton(_T("Mine"), CUIXToolbarButton(ID_CUT, -1, _T("Cut")));
+    sheet.AddCommandButton(_T("Mine"), CUncopiedCatalogueButton(ID_SAVE_AS, _T("Save")));
+    EXPECT_EQ((std::vector<std::wstring>{L"Cut"}), Texts(sheet.GetCategoryButtons(_T("Mine"))));
+    EXPECT_EQ(nullptr, sheet.GetCommandName(ID_SAVE_AS));
+}
+
+TEST_F(CatalogueTest, AnExtraPageClassThatMakesNoPageLeavesNothingBehind)
+{
+    CList<CRuntimeClass*, CRuntimeClass*> extra;
+    extra.AddTail(RUNTIME_CLASS(CNotAPage));
+    {
+        CUIXToolbarCustomize sheet(&frame, FALSE, 0, &extra);
+        EXPECT_EQ(0, CNotAPage::live);
+        EXPECT_TRUE(sheet.customPages.IsEmpty());
+    }
+    EXPECT_EQ(0, CNotAPage::live);
 }
 
 TEST_F(CatalogueTest, TheLookOptionStaysOnlyWhileTheVisualManagerLetsUsersSwitchTheLook)

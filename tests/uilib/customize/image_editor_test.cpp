@@ -1,7 +1,9 @@
 // The button image editor run modally over a frame and driven as a user would: mouse messages on its grid,
 // commands from its tool bar, the real clipboard; what it does is read back from the edited bitmap's bits and from
 // the grid's pixels.
+#include "UIXColorDialog.h"
 #include "UIXImageEditDlg.h"
+#include "UIXToolBarColorButton.h"
 #include "UIXToolbarCustomize.h"
 #include "uilib_res.h"
 
@@ -367,6 +369,70 @@ TEST_F(ImageEditorTest, ThePaletteFollowsTheColourDepthAndTheCurrentToolIsChecke
         EXPECT_EQ(c.other, !other.IsEmpty()) << c.bitsPerPixel;
         EXPECT_EQ(std::vector<UINT>{ID_UIX_IMAGE_LINE}, checked) << c.bitsPerPixel;
     }
+}
+
+// Records each colour dialog that becomes active while it lives (the library's or another) and cancels it.
+class ColourDialogs
+{
+public:
+    explicit ColourDialogs(HWND hEditor) : editor(hEditor)
+    {
+        instance = this;
+        hook = ::SetWindowsHookEx(WH_CBT, Proc, NULL, ::GetCurrentThreadId());
+    }
+    ~ColourDialogs()
+    {
+        ::UnhookWindowsHookEx(hook);
+        instance = NULL;
+    }
+    int library = 0, other = 0;
+
+private:
+    static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_ACTIVATE && instance != NULL) {
+            const HWND hWnd = (HWND)wParam;
+            TCHAR szClass[16] = {};
+            ::GetClassName(hWnd, szClass, 16);
+            if (hWnd != instance->editor && _tcscmp(szClass, _T("#32770")) == 0) {
+                if (DYNAMIC_DOWNCAST(CUIXColorDialog, CWnd::FromHandlePermanent(hWnd)) != NULL)
+                    instance->library++;
+                else
+                    instance->other++;
+                ::PostMessage(hWnd, WM_COMMAND, IDCANCEL, 0);
+            }
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static inline ColourDialogs* instance = NULL;
+    HWND editor;
+    HHOOK hook = NULL;
+};
+
+TEST_F(ImageEditorTest, OtherOpensTheLibrarysColourDialog)
+{
+    CTestImage image(16, 15);
+    CImageEditDlg dlg(&image.bitmap, &frame, 32);
+    int nLibrary = -1, nOther = -1;
+    Run(dlg, [&](HWND hDlg) {
+        int iOther = -1;
+        for (int i = 0; i < dlg.ColorBar.GetCount(); i++) {
+            auto* pCell = DYNAMIC_DOWNCAST(CUIXToolBarColorButton, dlg.ColorBar.GetButton(i));
+            if (pCell != NULL && pCell->IsOther)
+                iOther = i;
+        }
+        ASSERT_NE(-1, iOther);
+        const CPoint point = CRect(dlg.ColorBar.GetButton(iOther)->Rect).CenterPoint();
+        ColourDialogs dialogs(hDlg);
+        const HWND hBar = dlg.ColorBar.GetSafeHwnd();
+        DispatchAsLoop(hBar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(hBar, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        Pump();
+        nLibrary = dialogs.library;
+        nOther = dialogs.other;
+    });
+    EXPECT_EQ(1, nLibrary);
+    EXPECT_EQ(0, nOther);
 }
 
 TEST_F(ImageEditorTest, ABitmapLargerThanTheGridKeepsCellsOfOnePixel)

@@ -452,3 +452,18 @@ TEST_F(KeyboardPageTest, OffersEachDocumentTypeWithKeysOnceBeforeTheFramesTable)
     delete theApp.m_pDocManager;
     theApp.m_pDocManager = NULL;
 }
+
+TEST_F(KeyboardPageTest, ACommandShowsItsMenuPathWhereTheCommandsPageDoes)
+{
+    // A second "Open" reached through another menu: its path tells the two apart in their category, and every
+    // command with a path shows it among all commands.
+    const UINT kOpenAgain = 40777;
+    CUIXToolbarButton again(kOpenAgain, -1, _T("Open"), FALSE, TRUE);
+    again.CustomText = _T("Recent\\Open");
+    sheet->AddCommandButton(_T("File"), again);
+    PickCategory(_T("File"));
+    EXPECT_EQ((std::vector<CString>{_T("Help"), _T("Open"), _T("Recent\\Open")}), ListTexts(Commands()));
+    PickCategory(_T("All Commands"));
+    EXPECT_EQ((std::vector<CString>{_T("Cut"), _T("Help"), _T("Open"), _T("Paste"), _T("Recent\\Open")}),
+              ListTexts(Commands()));
+}

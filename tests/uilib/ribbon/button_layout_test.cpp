@@ -251,6 +251,34 @@ TEST_F(ButtonLayout, SplitParts)
     EXPECT_EQ(1, CRecordingButtonLook::borders);
 }
 
+// The arrow of a button with a menu points down on the ribbon; in a menu it is the sub-menu arrow, pointing to
+// the left when the ribbon lays out right to left.
+TEST_F(ButtonLayout, AMenuItemsArrowPointsToItsSubMenu)
+{
+    struct Case
+    {
+        BOOL inMenu, rtl;
+        int glyph;
+    } cases[] = {{FALSE, FALSE, 0}, {TRUE, FALSE, 14}, {TRUE, TRUE, 17}, {FALSE, TRUE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.inMenu << " rtl " << c.rtl);
+        CRecordingButtonLook::Clear();
+        ribbon.ModifyStyleEx(c.rtl ? 0 : WS_EX_LAYOUTRTL, c.rtl ? WS_EX_LAYOUTRTL : 0);
+        CUIXRibbonButton button(ID_TEST_NEW, _T("New"), 0, -1);
+        button.SetParentCategory(&category);
+        button.SetParentRibbonBar(&ribbon);
+        button.AddSubItem(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+        button.compactMode = TRUE;
+        if (c.inMenu)
+            button.SetParentMenu(&menuBar);
+        LayOut(button);
+        button.OnDraw(&canvas.dc);
+        ASSERT_EQ(1u, CRecordingButtonLook::glyphs.size());
+        EXPECT_EQ(c.glyph, CRecordingButtonLook::glyphs[0].glyph);
+    }
+    ribbon.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+}
+
 TEST_F(ButtonLayout, DisabledStatesAsDrawn)
 {
     // A disabled split button draws without highlight; a disabled pure menu button without command draws

@@ -11,6 +11,7 @@
 #include "UIXToolbarButton.h"
 
 #include "canvas_testing.h"
+#include "failed_creation_testing.h"
 #include "ribbon_testing.h"
 
 #include <memory>
@@ -353,6 +354,30 @@ TEST_F(Buttons, ChosenCommandEndsTheDropDown)
     EXPECT_FALSE(button.IsDroppedDown());
     EXPECT_EQ(nullptr, button.popupMenu);
     EXPECT_EQ(std::vector<UINT>{ID_TEST_FIND}, frame.commands);
+}
+
+// A menu whose window cannot be made has deleted itself: the button keeps no pointer to it and opens the next
+// menu as usual (run under the heap checks too).
+TEST_F(Buttons, AMenuWhoseWindowFailsLeavesNoPointerBehind)
+{
+    CUIXRibbonButton button(ID_TEST_FIND, _T("Find"));
+    button.SetMenu(TwoItemMenu(), FALSE, FALSE, TRUE);
+    Place(button, CRect(60, 30, 100, 90));
+    {
+        FailedCreation failure(RUNTIME_CLASS(CUIXPopupMenu));
+        button.OnKeyTip(FALSE);
+        EXPECT_EQ(1, failure.failures);
+    }
+    EXPECT_EQ(nullptr, button.popupMenu);
+    EXPECT_FALSE(button.IsDroppedDown());
+    EXPECT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+
+    EXPECT_TRUE(button.OnKeyTip(FALSE));
+    ASSERT_TRUE(button.IsDroppedDown());
+    EXPECT_EQ(CUIXPopupMenu::GetActivePopupMenu(), button.popupMenu);
+    button.ClosePopupMenu();
+    Pump();
+    EXPECT_EQ(nullptr, button.popupMenu);
 }
 
 TEST_F(Buttons, KeyTips)

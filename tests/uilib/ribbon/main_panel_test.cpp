@@ -14,6 +14,7 @@
 #include "UIXRibbonSearchBox.h"
 #include "UIXPopupMenu.h"
 
+#include "failed_creation_testing.h"
 #include "ribbon_testing.h"
 #include "uilib_res.h"
 
@@ -254,7 +255,7 @@ TEST_F(ApplicationMenu, TheButtonOpensTheMenuBelowItsMiddleWithACopyOfThePanel)
     EXPECT_TRUE(mainButton.IsDroppedDown());
     EXPECT_EQ(&mainButton, pPanel->mainButton);
     EXPECT_EQ(40 / 2 - 2, pPanel->topMargin);
-    EXPECT_EQ(CUIXVisualManager::GetInstance()->GetRibbonPanelMargin(ribbon.GetMainCategory()), pPanel->horzSpacing);
+    EXPECT_EQ(4, pPanel->horzSpacing) << "the classic look's application menu margin";
     auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, static_cast<CUIXRibbonPanelMenu*>(pPopup)->bar.panel);
     ASSERT_NE(nullptr, pShown);
     EXPECT_NE(pPanel, pShown);
@@ -274,6 +275,55 @@ TEST_F(ApplicationMenu, TheButtonOpensTheMenuBelowItsMiddleWithACopyOfThePanel)
     ribbon.SetBackstageMode(TRUE);
     EXPECT_FALSE(mainButton.ShowMainMenu());
     ribbon.SetBackstageMode(FALSE);
+}
+
+// The panel margin the button gives the menu's or backstage page's panel: 4 in the classic look, 2 in the 2010
+// look, none for a backstage page; a category of several panels has no main panel and keeps the base 2.
+TEST_F(ApplicationMenu, TheMenuAndBackstagePanelsTakeTheirLooksMargins)
+{
+    struct Case
+    {
+        BOOL look2010, backstage;
+        int margin;
+    } cases[] = {{FALSE, FALSE, 4}, {TRUE, FALSE, 2}, {FALSE, TRUE, 0}, {TRUE, TRUE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "2010 " << c.look2010 << " backstage " << c.backstage);
+        ribbon.SetOwn2010Look(c.look2010);
+        CUIXRibbonMainPanel* pPanel = c.backstage ? ribbon.AddBackstageCategory(_T("File"))
+                                                  : ribbon.AddMainCategory(_T("File"));
+        ASSERT_NE(nullptr, pPanel);
+        if (!c.backstage) {
+            pPanel->Add(new BlockElement(90, 20, _T("New")));
+        } else {
+            CUIXRibbonButton* pCommand = new CUIXRibbonButton(200, _T("Command"));
+            pCommand->backstageMode = TRUE;
+            pPanel->elements.Add(pCommand);
+        }
+        CUIXRibbonCategory* pCategory = c.backstage ? ribbon.GetBackstageCategory() : ribbon.GetMainCategory();
+        EXPECT_EQ(pPanel, pCategory->GetMainPanel());
+        // The user's key tip on the application button.
+        EXPECT_FALSE(mainButton.OnKeyTip(FALSE));
+        EXPECT_TRUE(mainButton.IsDroppedDown());
+        EXPECT_EQ(c.margin, pPanel->horzSpacing);
+        if (c.backstage) {
+            CUIXRibbonBackstageView* pView = frame.GetFrameImpl().backstageView;
+            ASSERT_NE(nullptr, pView);
+            pView->SendMessage(WM_CLOSE);
+        } else if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu()) {
+            pPopup->SendMessage(WM_CLOSE);
+        }
+        Pump();
+        delete ribbon.mainCategory;
+        delete ribbon.backstageCategory;
+        ribbon.mainCategory = ribbon.backstageCategory = NULL;
+    }
+    // Two panels: no main panel.
+    CUIXRibbonCategory other(&ribbon, _T("Other"));
+    other.AddPanel(new CUIXRibbonMainPanel);
+    EXPECT_NE(nullptr, other.GetMainPanel());
+    other.AddPanel(new CUIXRibbonMainPanel);
+    EXPECT_EQ(nullptr, other.GetMainPanel());
+    EXPECT_EQ(2, CUIXVisualManager::GetInstance()->GetRibbonPanelMargin(&other));
 }
 
 TEST_F(ApplicationMenu, ADoubleClickClosesTheFrameOnlyInTheClassicLook)
@@ -352,6 +402,27 @@ protected:
 
     CUIXRibbonBackstageViewPanel* pPanel = NULL;
 };
+
+// A backstage view whose window cannot be made is gone once: the button falls back to its plain behaviour and the
+// next press opens the view (run under the heap checks too).
+TEST_F(BackstagePanel, AViewWhoseWindowFailsIsDeletedOnce)
+{
+    {
+        FailedCreation failure(RUNTIME_CLASS(CUIXRibbonBackstageView));
+        EXPECT_FALSE(mainButton.ShowMainMenu());
+        EXPECT_EQ(1, failure.failures);
+    }
+    EXPECT_FALSE(mainButton.IsDroppedDown());
+    EXPECT_EQ(nullptr, frame.GetFrameImpl().backstageView);
+
+    EXPECT_FALSE(mainButton.OnKeyTip(FALSE));
+    CUIXRibbonBackstageView* pView = frame.GetFrameImpl().backstageView;
+    ASSERT_NE(nullptr, pView);
+    EXPECT_TRUE(mainButton.IsDroppedDown());
+    pView->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(nullptr, frame.GetFrameImpl().backstageView);
+}
 
 TEST_F(BackstagePanel, TheFirstPageIsTheRibbonsChoiceUnlessThatCommandIsDisabled)
 {

@@ -294,6 +294,30 @@ TEST_F(PanelInput, ShowPopupMeasuresAnUnmeasuredPanelFirst)
     EXPECT_EQ(nullptr, lonely.ShowPopup());
 }
 
+// The key tip of a button with a menu on a collapsed panel: the panel drops down and the button's copy there opens
+// its menu.
+TEST_F(PanelInput, AKeyTipOnACollapsedPanelsMenuButtonOpensItsCopysMenu)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Collapsed"));
+    CUIXRibbonButton* pMenuButton = new CUIXRibbonButton(ID_TEST_FIND, _T("Find"));
+    pMenuButton->AddSubItem(new CUIXRibbonButton(ID_TEST_NEW, _T("New")));
+    pPanel->Add(pMenuButton);
+    category.AddPanel(pPanel);
+    ribbon.SetFont(&g_uixGlobalData.fontRegular);
+    Place(pPanel->GetDefaultButton(), CRect(10, 10, 60, 90));
+    pMenuButton->SetParentRibbonBar(&ribbon);
+    ASSERT_TRUE(pPanel->IsCollapsed());
+    ASSERT_TRUE(pMenuButton->rect.IsRectEmpty());
+
+    pMenuButton->OnKeyTip(FALSE);
+    popup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pPanel->GetDefaultButton().popupMenu);
+    ASSERT_NE(nullptr, popup) << "the panel dropped down";
+    CUIXBaseRibbonElement* pCopy = popup->bar.FindByOrigin(pMenuButton);
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_TRUE(pCopy->IsDroppedDown()) << "the copy opened its menu";
+    EXPECT_FALSE(pMenuButton->IsDroppedDown());
+}
+
 TEST_F(PanelInput, ThePopupIgnoresTheMouseUntilItLeftItsStartThenPressesRepeat)
 {
     CRepeater::steps = 0;

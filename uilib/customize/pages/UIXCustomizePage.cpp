@@ -63,9 +63,7 @@ void CUIXCustomizePage::OnSelchangeCategory()
         CUIXToolbarButton* pButton = (CUIXToolbarButton*)pButtons->GetNext(pos);
         pButton->IsUserImage = pButton->CommandId != (UINT)-1 && pCommands->GetCmdImage(pButton->CommandId, FALSE) < 0;
         // The menu path tells apart commands of the same name; all commands show it always.
-        const BOOL bPath = !pButton->CustomText.IsEmpty() &&
-                           (bAllCommands || CUIXToolbarCustomize::CountButtonsWithText(pButton->Text, pButtons) > 1);
-        rows.emplace_back(bPath ? pButton->CustomText : pButton->Text, pButton);
+        rows.emplace_back(CUIXToolbarCustomize::GetListText(*pButton, pButtons, bAllCommands), pButton);
     }
     // All commands are sorted by character codes; equal names keep the catalogue's order.
     if (bAllCommands)

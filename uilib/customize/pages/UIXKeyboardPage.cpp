@@ -267,6 +267,9 @@ void CUIXKeyboardPage::OnSelchangeCategory()
     selectedEntry = NULL;
 
     const CObList* pButtons = (const CObList*)categoryList.GetItemDataPtr(iCategory);
+    CString strCategory;
+    categoryList.GetLBText(iCategory, strCategory);
+    const BOOL bAllCommands = strCategory == allCommandsName;
     CClientDC dc(&commandsList);
     CFont* pOldFont = dc.SelectObject(commandsList.GetFont());
     int cxWidest = 0;
@@ -275,9 +278,8 @@ void CUIXKeyboardPage::OnSelchangeCategory()
             CUIXToolbarButton* pButton = (CUIXToolbarButton*)pButtons->GetNext(pos);
             if (pButton->CommandId == 0 || pButton->CommandId == (UINT)-1)
                 continue;
-            // Buttons carry no text of their own beside Text, so the all-commands category and namesakes in
-            // one category show it too.
-            const CString& strText = pButton->Text;
+            // The menu path tells apart commands of the same name, as on the Commands page.
+            const CString& strText = CUIXToolbarCustomize::GetListText(*pButton, pButtons, bAllCommands);
             const int iItem = commandsList.AddString(strText);
             if (iItem >= 0)
                 commandsList.SetItemDataPtr(iItem, pButton);

@@ -164,10 +164,15 @@ CUIXToolbarCustomize::CUIXToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bAut
 
 void CUIXToolbarCustomize::CreatePages(CList<CRuntimeClass*, CRuntimeClass*>* pCustomPages)
 {
+    // An object of a listed class that is no property page is not kept.
     if (pCustomPages != NULL)
-        for (POSITION pos = pCustomPages->GetHeadPosition(); pos != NULL;)
-            if (CPropertyPage* pPage = DYNAMIC_DOWNCAST(CPropertyPage, pCustomPages->GetNext(pos)->CreateObject()))
+        for (POSITION pos = pCustomPages->GetHeadPosition(); pos != NULL;) {
+            CObject* pObject = pCustomPages->GetNext(pos)->CreateObject();
+            if (CPropertyPage* pPage = DYNAMIC_DOWNCAST(CPropertyPage, pObject))
                 customPages.AddTail(pPage);
+            else
+                delete pObject;
+        }
 
     // ---- Page creation and order: each page under its condition ------------------------------------------
     CUIXMenuBar* pMenuBar = parentFrame != NULL ? GetFrameMenuBar(parentFrame) : NULL;
@@ -486,8 +491,10 @@ void CUIXToolbarCustomize::AddCommandButton(LPCTSTR lpszCategory, const CUIXTool
         }
     }
 
-    CUIXToolbarButton* pCopy = (CUIXToolbarButton*)button.GetRuntimeClass()->CreateObject();
-    ASSERT_VALID(pCopy);
+    // A button class without dynamic creation cannot be copied into the catalogue.
+    CUIXToolbarButton* pCopy = DYNAMIC_DOWNCAST(CUIXToolbarButton, button.GetRuntimeClass()->CreateObject());
+    if (pCopy == NULL)
+        return;
     pCopy->CopyFrom(button);
     pCopy->CustomText = button.CustomText;
     pCopy->Text = strText;
@@ -602,6 +609,14 @@ int CUIXToolbarCustomize::CountButtonsWithText(const CString& strText, const COb
             if (((const CUIXToolbarButton*)pButtons->GetNext(pos))->Text == strText)
                 nCount++;
     return nCount;
+}
+
+const CString& CUIXToolbarCustomize::GetListText(const CUIXToolbarButton& button, const CObList* pButtons,
+                                                  BOOL bAllCommands)
+{
+    const BOOL bPath = !button.CustomText.IsEmpty() &&
+                       (bAllCommands || CountButtonsWithText(button.Text, pButtons) > 1);
+    return bPath ? button.CustomText : button.Text;
 }
 
 const CObList* CUIXToolbarCustomize::GetCategoryButtons(LPCTSTR lpszCategory) const

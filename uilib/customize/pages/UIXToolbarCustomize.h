@@ -84,6 +84,9 @@ public:
     LPCTSTR GetCommandName(UINT uiCmd) const;
     // How many buttons of the list have exactly this text.
     static int CountButtonsWithText(const CString& strText, const CObList* pButtons);
+    // How a command of the category's list is shown in the pages' command lists: its custom text (the menu path)
+    // in the all-commands category or when another button of the list has the same text, else its text.
+    static const CString& GetListText(const CUIXToolbarButton& button, const CObList* pButtons, BOOL bAllCommands);
     // Append the category names (each with its button list as item data), all-commands last (its list NULL
     // when it does not exist). bIncludeEmpty FALSE: categories without a real command are skipped.
     void FillCategoryComboBox(CComboBox& comboBox, BOOL bIncludeEmpty = TRUE) const;

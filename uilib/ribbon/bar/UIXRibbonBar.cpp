@@ -5,6 +5,7 @@
 #include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
+#include "UIXRibbonFloaty.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
@@ -65,6 +66,25 @@ void CUIXRibbonBar::ResetApplicationButton()
 }
 
 void CUIXRibbonBar::ForceRecalcLayout()
+{
+    // A full layout: every page measures its panels again, in fonts rebuilt for the display, and the frame lays
+    // itself out around the bar.
+    if (mainCategory != NULL)
+        mainCategory->CleanUpSizes();
+    if (backstageCategory != NULL)
+        backstageCategory->CleanUpSizes();
+    for (int i = 0; i < categories.GetSize(); i++)
+        categories[i]->CleanUpSizes();
+    g_uixGlobalData.UpdateFonts();
+    LayOutAgain();
+    CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
+        pFrame->RecalcLayout(TRUE);
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+}
+
+void CUIXRibbonBar::LayOutAgain()
 {
     // The user may have hidden the active tab: the first tab still shown takes its place.
     if (activeCategory != NULL && customizationState.IsCategoryHidden(activeCategory)) {
@@ -169,7 +189,7 @@ BOOL CUIXRibbonBar::ShowContextCategories(UINT uiContextID, BOOL bShow)
             }
         }
     }
-    ForceRecalcLayout();
+    LayOutAgain();
     return TRUE;
 }
 
@@ -241,7 +261,7 @@ BOOL CUIXRibbonBar::SetActiveCategory(CUIXRibbonCategory* pCategory)
         activeCategory->SetActive(FALSE);
     activeCategory = pCategory;
     pCategory->SetActive(TRUE);
-    ForceRecalcLayout();
+    LayOutAgain();
     return TRUE;
 }
 
@@ -370,7 +390,7 @@ IDispatch* CUIXRibbonBar::GetStdAccObject()
 }
 
 
-void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements)
+void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements, BOOL bIncludeFloaty)
 {
     arElements.RemoveAll();
     // Every copy of the command, on any page, shares its value.
@@ -387,16 +407,18 @@ void CUIXRibbonBar::GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElem
     }
     quickAccessToolbar.GetElementsByID(uiCmdID, arElements);
     tabRowGroup.GetElementsByID(uiCmdID, arElements);
+    // The mini toolbar shows copies of its own.
+    CUIXRibbonFloaty* pFloaty = CUIXRibbonFloaty::Current;
+    if (bIncludeFloaty && pFloaty != NULL && pFloaty->GetSafeHwnd() != NULL && pFloaty->bar.panel != NULL)
+        pFloaty->bar.panel->GetElementsByID(uiCmdID, arElements);
 }
 
 
 void CUIXRibbonBar::SetCaptionActive(BOOL bActive)
 {
-    if (captionActive == bActive)
-        return;
     captionActive = bActive;
-    if (GetSafeHwnd() != NULL && replaceFrameCaption)
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void CUIXRibbonBar::CheckFrameSize(int cx, int cy)

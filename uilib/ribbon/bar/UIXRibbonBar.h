@@ -63,8 +63,9 @@ public:
     // The element of the bar or of the active category whose popup is open; NULL when none.
     CUIXBaseRibbonElement* GetDroppedDown();
     // Empties the array and appends every element with the command, copies included: those of the main and the
-    // backstage category, of every category, of the quick access toolbar and of the tab-row group.
-    void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements);
+    // backstage category, of every category, of the quick access toolbar and of the tab-row group; with
+    // bIncludeFloaty also those of the mini toolbar shown.
+    void GetElementsByID(UINT uiCmdID, CUIXRibbonElementArray& arElements, BOOL bIncludeFloaty = FALSE);
     // The bar window's standard accessible object (a new reference the caller releases); NULL without one.
     IDispatch* GetStdAccObject();
     // The command of the element last recorded for F1 help; 0 when none.
@@ -222,8 +223,11 @@ public:
     int GetCaptionHeight() const { return replaceFrameCaption ? captionHeight : 0; }
     // The application button is up again and redrawn.
     void ResetApplicationButton();
-    // Lays the ribbon out again and repaints it with its frame.
+    // A full layout, as when the backstage view hides or shows the frame's children: every page measures its
+    // panels again in rebuilt fonts, and the frame lays itself out and repaints.
     void ForceRecalcLayout();
+    // Lays the ribbon out again and repaints it (a hidden active page gives way to the first one shown).
+    void LayOutAgain();
 
     // ---- The application button's menu and backstage view ----------------------------------------------------
     // The category the application button shows as its menu, holding one application-menu panel; the bar owns

@@ -224,7 +224,7 @@ BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
         pDropped->droppedDown = FALSE;
     if (nChosen > 0) {
         quickAccessToolbar.RemoveCommand(nChosen - 1);
-        ForceRecalcLayout();
+        LayOutAgain();
     }
     return TRUE;
 }

@@ -12,6 +12,7 @@
 #include "UIXRibbonCategoryScroll.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonLaunchButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonTab.h"
@@ -453,7 +454,7 @@ void CUIXVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CUIXBaseRibbonElement* pEle
 
 int CUIXVisualManager::GetRibbonPanelMargin(CUIXRibbonCategory* pCategory)
 {
-    CUIXRibbonPanel* pPanel = pCategory != NULL ? pCategory->GetMainPanel() : NULL;
+    CUIXRibbonMainPanel* pPanel = pCategory != NULL ? pCategory->GetMainPanel() : NULL;
     if (pPanel == NULL)
         return 2;
     if (pPanel->IsBackstageView())

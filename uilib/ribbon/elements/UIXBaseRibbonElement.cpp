@@ -19,9 +19,11 @@
 #include "UIXRibbonCommandsListBox.h"
 #include "UIXRibbonKeyTip.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXToolBar.h"
+#include "UIXToolBarImages.h"
 #include "UIXUserToolsManager.h"
 #include "UIXVisualManager.h"
 
@@ -63,6 +65,15 @@ CString UIXRibbonStripMnemonics(const CString& str)
     strResult.Remove(_T('&'));
     strResult.Replace(CUIXBaseRibbonElement::AmpersandPlaceholder, _T("&"));
     return strResult;
+}
+
+void CUIXBaseRibbonElement::RefreshDerivedImages(CUIXToolBarImages& images)
+{
+    if (images.derivedFaceColor == g_uixGlobalData.colorButtonFace || images.GetImageWell() == NULL)
+        return;
+    images.CreateDerivedImage(0);
+    images.CreateDerivedImage(1);
+    images.derivedFaceColor = g_uixGlobalData.colorButtonFace;
 }
 
 CUIXBaseRibbonElement::CUIXBaseRibbonElement()
@@ -676,7 +687,7 @@ void CUIXBaseRibbonElement::AddToKeyTips(CArray<CUIXRibbonKeyTip*, CUIXRibbonKey
         arKeyTips.Add(new CUIXRibbonKeyTip(this, TRUE));
 }
 
-BOOL CUIXBaseRibbonElement::OnKeyTip(BOOL /*bIsMenuKey*/)
+BOOL CUIXBaseRibbonElement::OnKeyTip(BOOL bIsMenuKey)
 {
     if (IsDisabled())
         return FALSE;
@@ -685,9 +696,17 @@ BOOL CUIXBaseRibbonElement::OnKeyTip(BOOL /*bIsMenuKey*/)
     CUIXRibbonPanel* pPanel = GetParentPanel();
     if (pPanel == NULL || !pPanel->IsCollapsed())
         return FALSE;
-    // An element of a collapsed panel: the panel's popup and the copies in it come with the panel's drop-down.
-    if (HasMenu())
-        return FALSE;
+    // An element of a collapsed panel with a menu: the panel drops down and the element's copy there takes the
+    // key tip.
+    if (HasMenu()) {
+        if (ribbonBar != NULL)
+            ribbonBar->HideKeyTips();
+        CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pPanel->ShowPopup());
+        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+            return FALSE;
+        CUIXBaseRibbonElement* pCopy = pPopup->bar.FindByOrigin(this);
+        return pCopy != NULL ? pCopy->OnKeyTip(bIsMenuKey) : FALSE;
+    }
     if (!NotifyCommand(TRUE))
         return FALSE;
     if (parentMenuBar != NULL && parentMenuBar->GetSafeHwnd() != NULL) {

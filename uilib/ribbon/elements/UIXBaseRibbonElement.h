@@ -21,6 +21,7 @@ class CUIXRibbonBar;
 class CUIXRibbonButton;
 class CUIXRibbonButtonsGroup;
 class CUIXRibbonCmdUI;
+class CUIXToolBarImages;
 class CUIXRibbonCategory;
 class CUIXRibbonKeyTip;
 class CUIXRibbonPanel;
@@ -49,6 +50,8 @@ public:
     static constexpr UINT kWindowListCommand = 0xFF00;
     // Stands for a doubled ampersand while single ones are taken out of a label.
     static CString AmpersandPlaceholder;
+    // Rebuilds a strip's faded and disabled copies when the button-face colour changed since they were made.
+    static void RefreshDerivedImages(CUIXToolBarImages& images);
 
     virtual ~CUIXBaseRibbonElement();
 

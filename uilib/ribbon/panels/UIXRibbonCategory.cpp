@@ -5,6 +5,7 @@
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonBar.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
@@ -38,8 +39,7 @@ CUIXRibbonCategory::CUIXRibbonCategory(CUIXRibbonBar* pBar, LPCTSTR lpszName, UI
                                        UINT uiLargeImagesResID, CSize sizeSmallImage, CSize sizeLargeImage)
     : customizationKey(-1), ownOrder(FALSE), active(FALSE), visible(TRUE), userCategory(FALSE),
       verticalLayout(FALSE), ribbonBar(pBar), parentMenuBar(NULL), mouseDown(FALSE), scrollOffset(0),
-      contextId(0), lastLayoutWidth(-1), lastLayoutTop(0), minWidth(-1), activationTime((clock_t)-1),
-      mainPanel(NULL)
+      contextId(0), lastLayoutWidth(-1), lastLayoutTop(0), minWidth(-1), activationTime((clock_t)-1)
 {
     rect.SetRectEmpty();
     tab.parentCategory = this;
@@ -56,10 +56,14 @@ CUIXRibbonCategory::CUIXRibbonCategory(CUIXRibbonBar* pBar, LPCTSTR lpszName, UI
     // Strips drawn for a scale of 1 grow with the display.
     const double dScale = DpiScale();
     if (dScale != 1.0) {
-        if (smallImages.GetImageSize() == CSize(16, 16))
+        if (smallImages.GetImageSize() == CSize(16, 16)) {
+            CUIXBaseRibbonElement::RefreshDerivedImages(smallImages);
             smallImages.ScaleSmooth(dScale);
-        if (largeImages.GetImageSize() == CSize(32, 32))
+        }
+        if (largeImages.GetImageSize() == CSize(32, 32)) {
+            CUIXBaseRibbonElement::RefreshDerivedImages(largeImages);
             largeImages.ScaleSmooth(dScale);
+        }
     }
     const int nNewLine = name.Find(_T('\n'));
     if (nNewLine >= 0) {
@@ -154,6 +158,11 @@ BOOL CUIXRibbonCategory::Is2010Look() const
     return ribbonBar != NULL && ribbonBar->Is2010Look();
 }
 
+CUIXRibbonMainPanel* CUIXRibbonCategory::GetMainPanel() const
+{
+    return panels.GetSize() == 1 ? DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, panels[0]) : NULL;
+}
+
 void CUIXRibbonCategory::AddPanel(CUIXRibbonPanel* pPanel)
 {
     pPanel->SetParentCategory(this);
@@ -210,6 +219,16 @@ void CUIXRibbonCategory::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementAr
 {
     for (int i = 0; i < panels.GetSize(); i++)
         panels[i]->GetElementsByName(lpszName, arElements, dwFlags);
+    for (int i = 0; i < extraElements.GetSize(); i++)
+        extraElements[i]->GetElementsByName(lpszName, arElements, dwFlags);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonCategory::GetPopupOwnerButton() const
+{
+    if (parentMenuBar == NULL || parentMenuBar->GetSafeHwnd() == NULL)
+        return NULL;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, parentMenuBar->GetParent());
+    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
 }
 
 void CUIXRibbonCategory::GetElements(CUIXRibbonElementArray& arElements)
@@ -671,6 +690,7 @@ BOOL CUIXRibbonCategory::OnDrawImage(CDC* pDC, CRect rectImage, CUIXBaseRibbonEl
     CUIXToolBarImages& images = GetImages(bLarge);
     if (nImageIndex >= images.GetCount())
         return FALSE;
+    CUIXBaseRibbonElement::RefreshDerivedImages(images);
     const CSize sizeImage = images.GetImageSize();
     CPoint ptImage = rectImage.TopLeft();
     if (bCenter) {

@@ -17,6 +17,7 @@
 class CUIXBaseRibbonElement;
 class CUIXRibbonBar;
 class CUIXRibbonCmdUI;
+class CUIXRibbonMainPanel;
 class CUIXRibbonPanel;
 class CUIXRibbonPanelMenuBar;
 
@@ -93,9 +94,12 @@ public:
     CUIXRibbonTab& GetTab() { return tab; }
     // The context colour of the category's tab: 0 for an ordinary category, 1 to 7 for a context category.
     int GetTabColor() const { return tab.contextColor; }
-    // The panel whose layout decides the category's panel margins; NULL when the category has none.
-    CUIXRibbonPanel* GetMainPanel() const { return mainPanel; }
+    // The application menu's or backstage page's panel: the category's only panel when it is a main panel,
+    // else NULL. The looks' panel margins follow it.
+    virtual CUIXRibbonMainPanel* GetMainPanel() const;
     CUIXRibbonBar* GetParentRibbonBar() const { return ribbonBar; }
+    // While the category is shown in a popup, the element that opened the popup; else NULL.
+    CUIXBaseRibbonElement* GetPopupOwnerButton() const;
     BOOL Is2010Look() const;
 
     // The panel is owned by the category from now on.
@@ -173,7 +177,6 @@ public:
     CUIXToolBarImages smallImages;
     CUIXToolBarImages largeImages;
     CUIXRibbonElementArray extraElements; // elements on no panel; owned
-    CUIXRibbonPanel* mainPanel; // not owned
 
     // ---- What the looks read ----
     BOOL backstageCategory = FALSE;     // the category holds the backstage view

@@ -237,6 +237,9 @@ private:
     void DropHighlight(CUIXBaseRibbonElement* pElement, BOOL bRedrawSelf);
     // The candidate in the key's direction from the highlighted element within the panel; NULL when none.
     CUIXBaseRibbonElement* FindNextByKey(const CUIXRibbonElementArray& candidates, UINT nChar) const;
+    // In a gallery's drop-down, before Up or Down moves from an icon: scrolls the grid one icon row when the next
+    // row in the key's direction is not wholly shown.
+    void ScrollGalleryToKey(UINT nChar);
     // Scrolls the items of the popup menu holding the panel until the element shows, and tells the element
     // that owns the popup.
     void ScrollMenuTo(CUIXBaseRibbonElement* pElement);

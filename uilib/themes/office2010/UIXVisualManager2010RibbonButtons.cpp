@@ -297,7 +297,7 @@ int CUIXVisualManager2010::GetRibbonPanelMargin(CUIXRibbonCategory* pCategory)
 {
     if (!CanDrawImage())
         return CUIXVisualManager2007::GetRibbonPanelMargin(pCategory);
-    CUIXRibbonPanel* pPanel = pCategory != NULL ? pCategory->GetMainPanel() : NULL;
+    CUIXRibbonMainPanel* pPanel = pCategory != NULL ? pCategory->GetMainPanel() : NULL;
     if (pPanel == NULL || pPanel->IsBackstageView())
         return 0;
     return pPanel->Is2010Look() ? 2 : 4;

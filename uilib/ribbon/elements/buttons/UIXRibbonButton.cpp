@@ -648,7 +648,14 @@ void CUIXRibbonButton::OnDrawBorder(CDC* pDC)
 
 void CUIXRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow)
 {
-    CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, 0, rectMenuArrow);
+    // Down on the ribbon; in a menu the sub-menu arrow, pointing left when the ribbon lays out right to left.
+    int nGlyph = 0;
+    if (IsMenuMode()) {
+        const BOOL bRTL = ribbonBar != NULL && ribbonBar->GetSafeHwnd() != NULL &&
+                          (ribbonBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        nGlyph = bRTL ? 17 : 14;
+    }
+    CUIXVisualManager::GetInstance()->OnDrawRibbonEmbossedGlyph(pDC, this, nGlyph, rectMenuArrow);
 }
 
 void CUIXRibbonButton::CalcSplitParts()
@@ -1102,8 +1109,8 @@ void CUIXRibbonButton::ShowMenuPopup(CWnd* pOwner, BOOL bRTL)
             pParent = pFrame;
     }
     // The popup deletes itself when its window goes, created or not.
-    pPopup->Create(pParent, x, rectScreen.bottom, menu, FALSE, FALSE);
-    SetDroppedDown(pPopup);
+    if (pPopup->Create(pParent, x, rectScreen.bottom, menu, FALSE, FALSE))
+        SetDroppedDown(pPopup);
 }
 
 void CUIXRibbonButton::FillWindowList()
@@ -1183,6 +1190,9 @@ void CUIXRibbonButton::OnMouseMove(CPoint point)
     cursorInMenuPart = bInMenu;
     cursorInCommandPart = bInCommand;
     Redraw();
+    // In a popup, crossing between the parts opens or closes the sub-menu as a change of highlight does.
+    if (parentMenuBar != NULL && parentMenuBar->GetSafeHwnd() != NULL)
+        parentMenuBar->OnChangeHighlight(this);
 }
 
 void CUIXRibbonButton::OnLButtonUp(CPoint point)
@@ -1359,21 +1369,49 @@ CUIXGridRow* CUIXRibbonButton::AddToGrid(CUIXGridCtrl* pGrid, CUIXGridRow* pPare
 void CUIXRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rectList,
                                     BOOL bIsSelected, BOOL bHighlighted)
 {
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
     const BOOL bDisabledSaved = disabled;
     disabled = FALSE;
-    const CSize sizeImage = GetImageSize(imageSmall);
-    if (sizeImage != CSize(0, 0)) {
-        CRect rectImage(rectList.TopLeft(), sizeImage);
-        rectImage.OffsetRect(std::max(0, (nTextOffset - (int)sizeImage.cx) / 2),
-                             std::max(0, (rectList.Height() - (int)sizeImage.cy) / 2));
-        DrawImage(pDC, imageSmall, rectImage);
-        const BOOL bPlaceholder = drawPlaceholder;
-        drawPlaceholder = FALSE;
-        CUIXBaseRibbonElement::OnDrawOnList(pDC, strText, nTextOffset, rectList, bIsSelected, bHighlighted);
-        drawPlaceholder = bPlaceholder;
+    CRect rectImage = rectList;
+    rectImage.right = rectImage.left + nTextOffset;
+    // The image column: a check box or radio copy shows its box, else the small image or the placeholder.
+    if (copyKind == copyCheckBox) {
+        pManager->OnDrawRibbonMenuCheckBox(pDC, this, rectImage, bIsSelected, bHighlighted);
+    } else if (copyKind == copyRadioButton) {
+        pManager->OnDrawRibbonMenuRadioButton(pDC, this, rectImage, bIsSelected, bHighlighted);
     } else {
-        CUIXBaseRibbonElement::OnDrawOnList(pDC, strText, nTextOffset, rectList, bIsSelected, bHighlighted);
+        const CSize sizeImage = GetImageSize(imageSmall);
+        if (sizeImage != CSize(0, 0)) {
+            CRect rectSmall = rectImage;
+            rectSmall.DeflateRect(1, 0);
+            rectSmall.top += std::max(0, (rectSmall.Height() - (int)sizeImage.cy) / 2);
+            rectSmall.bottom = rectSmall.top + sizeImage.cy;
+            DrawImage(pDC, imageSmall, rectSmall);
+        } else if (drawPlaceholder) {
+            pManager->OnDrawRibbonIndicatorDot(pDC, rectImage, FALSE, 0, 0);
+        }
     }
+    // A drop-down or a pin part shows in a square at the right end, dark unless on a dark highlight.
+    CRect rectText = rectList;
+    if (HasMenu() || HasPinButton()) {
+        CRect rectSquare = rectList;
+        rectSquare.left = rectSquare.right - rectSquare.Height();
+        const COLORREF clrHighlight = ::GetSysColor(COLOR_HIGHLIGHT);
+        const BOOL bLightHighlight = GetRValue(clrHighlight) > 100 && GetGValue(clrHighlight) > 100 &&
+                                     GetBValue(clrHighlight) > 100;
+        const BOOL bDark = !(bHighlighted && bLightHighlight);
+        if (HasPinButton()) {
+            pManager->OnDrawPin(pDC, rectSquare, FALSE, bDark, bHighlighted, FALSE, FALSE);
+        } else {
+            const BOOL bScaled = ImageScale() > 1.0;
+            const int nGlyph = g_uixGlobalData.isRightToLeft ? (bScaled ? 17 : 9) : (bScaled ? 14 : 1);
+            pManager->OnDrawRibbonEmbossedGlyph(pDC, this, nGlyph, rectSquare);
+        }
+        rectText.right = rectSquare.left;
+    }
+    rectText.left += nTextOffset;
+    rectText.DeflateRect(3, 0);
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     disabled = bDisabledSaved;
 }
 

@@ -3,6 +3,7 @@
 
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonCategoryScroll, CUIXRibbonButton)
@@ -48,7 +49,10 @@ void CUIXRibbonCategoryScroll::OnMouseMove(CPoint point)
     if (bHighlighted == highlighted)
         return;
     highlighted = bHighlighted;
-    if (parentCategory != NULL && parentCategory->GetParentRibbonBar() != NULL)
+    // The tooltip of the window the button shows in goes: the popup's for a page dropped down in one.
+    if (parentCategory != NULL && parentCategory->parentMenuBar != NULL)
+        parentCategory->parentMenuBar->PopTooltip();
+    else if (parentCategory != NULL && parentCategory->GetParentRibbonBar() != NULL)
         parentCategory->GetParentRibbonBar()->PopTooltip();
     Redraw();
 }

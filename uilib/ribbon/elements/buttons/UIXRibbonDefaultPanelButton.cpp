@@ -83,6 +83,13 @@ void CUIXRibbonDefaultPanelButton::DrawImage(CDC* pDC, int nKind, CRect rectImag
                  bRTL ? DI_NORMAL | DI_NOMIRROR : DI_NORMAL);
 }
 
+int CUIXRibbonDefaultPanelButton::AddToListBox(CListBox* pListBox, BOOL bDeep)
+{
+    if (ownerPanel != NULL && ownerPanel->IsMainPanel())
+        return -1;
+    return CUIXRibbonButton::AddToListBox(pListBox, bDeep);
+}
+
 void CUIXRibbonDefaultPanelButton::CopyFrom(const CUIXBaseRibbonElement& src)
 {
     CUIXRibbonButton::CopyFrom(src);

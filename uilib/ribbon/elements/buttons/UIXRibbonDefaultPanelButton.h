@@ -23,6 +23,8 @@ public:
     // A collapsed panel goes on the quick access toolbar as a whole, although its id is negative.
     virtual BOOL CanBeAddedToQAT() const override { return TRUE; }
     virtual void CopyFrom(const CUIXBaseRibbonElement& src) override;
+    // Listed as a ribbon button, except the application menu's own (that panel never collapses).
+    virtual int AddToListBox(CListBox* pListBox, BOOL bDeep) override;
     virtual CUIXGridRow* AddToGrid(CUIXGridCtrl* /*pGrid*/, CUIXGridRow* /*pParentRow*/) override { return NULL; }
     virtual void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
                               BOOL bHighlighted) override;

@@ -47,15 +47,6 @@ CSize CUIXRibbonMainButton::GetImageSize(int /*nKind*/) const
     return classicImage.GetImageSize();
 }
 
-void CUIXRibbonMainButton::RefreshDerivedImages(CUIXToolBarImages& images)
-{
-    if (images.derivedFaceColor == g_uixGlobalData.colorButtonFace || images.GetImageWell() == NULL)
-        return;
-    images.CreateDerivedImage(0);
-    images.CreateDerivedImage(1);
-    images.derivedFaceColor = g_uixGlobalData.colorButtonFace;
-}
-
 void CUIXRibbonMainButton::DrawImage(CDC* pDC, int /*nKind*/, CRect rectImage)
 {
     const BOOL b2010 = ribbonBar != NULL && ribbonBar->Is2010Look();
@@ -164,12 +155,14 @@ BOOL CUIXRibbonMainButton::ShowMainMenu()
     if (pPanel->IsBackstageView()) {
         if (!pBar->OnBeforeShowBackstageView())
             return FALSE;
+        // The view deletes itself with its window only once it was made: a window that failed on the way has
+        // run its clean-up without deleting it, and it is deleted here once.
         CUIXRibbonBackstageView* pView = new CUIXRibbonBackstageView(pBar, pPanel);
-        pView->autoDestroy = TRUE;
         if (!pView->CreateBackstageWindow()) {
             delete pView;
             return FALSE;
         }
+        pView->autoDestroy = TRUE;
         droppedDown = TRUE;
         return TRUE;
     }
@@ -208,8 +201,11 @@ void CUIXRibbonMainButton::OnLButtonDblClk(CPoint /*point*/)
 
 BOOL CUIXRibbonMainButton::OnKeyTip(BOOL bIsMenuKey)
 {
-    if (ribbonBar != NULL)
-        ribbonBar->HideKeyTips();
+    // The top level's tips go, and a first key typed is forgotten.
+    if (ribbonBar != NULL && ribbonBar->GetKeyTipLevel() == 0) {
+        ribbonBar->RemoveAllKeyTips();
+        ribbonBar->keyTipPrefix = 0;
+    }
     if (ribbonBar == NULL || (ribbonBar->GetMainCategory() == NULL && ribbonBar->GetBackstageCategory() == NULL))
         return CUIXRibbonButton::OnKeyTip(bIsMenuKey);
     ShowMainMenu();
@@ -247,12 +243,20 @@ HRESULT CUIXRibbonMainButton::get_accParent(IDispatch** ppdispParent)
     return S_OK;
 }
 
-HRESULT CUIXRibbonMainButton::accNavigate(long /*navDir*/, VARIANT varStart, VARIANT* pvarEndUpAt)
+HRESULT CUIXRibbonMainButton::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt)
 {
     if (pvarEndUpAt != NULL)
         pvarEndUpAt->vt = VT_EMPTY;
     if (varStart.vt != VT_I4)
         return E_INVALIDARG;
-    // The quick access toolbar, the one neighbour the button leads to, is not among the bar's elements yet.
+    if (ribbonBar == NULL || ribbonBar->GetSafeHwnd() == NULL || pvarEndUpAt == NULL)
+        return S_FALSE;
+    // The button's one neighbour is the quick access toolbar beside it, when that is shown.
+    if (varStart.lVal == CHILDID_SELF && (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT) &&
+        !ribbonBar->quickAccessToolbar.rect.IsRectEmpty()) {
+        pvarEndUpAt->vt = VT_DISPATCH;
+        pvarEndUpAt->pdispVal = ribbonBar->quickAccessToolbar.GetIDispatch(TRUE);
+        return S_OK;
+    }
     return S_FALSE;
 }

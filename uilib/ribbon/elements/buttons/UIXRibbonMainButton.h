@@ -38,7 +38,4 @@ public:
     CUIXToolBarImages image2010;    // the 2010 look's image when it holds a bitmap
     CString label2010;              // shown on the button in the 2010 look; empty: an image with a drop mark
 
-private:
-    // Rebuilds the strip's faded and shadow copies when the button face colour changed since they were made.
-    void RefreshDerivedImages(CUIXToolBarImages& images);
 };

@@ -678,7 +678,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
                                 {_T("TextDisabled"), m_clrToolBarTextDisabled}});
         ReadPenColor(tmGroup, _T("BottomLineColor"), m_penBottomLine, m_clrToolBarBottomLine);
         RecreatePen(m_penBottomLineLight,
-                    CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
+                    CUIXDrawManager::BlendColors(m_clrToolBarBottomLine, RGB(255, 255, 255), 95));
         RecreatePen(m_penSeparatorLight, RGB(255, 255, 255));
     }
     if (tm.ExtractTagValue(_T("MENUBAR"), strGroup)) {

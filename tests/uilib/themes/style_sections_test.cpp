@@ -409,6 +409,8 @@ TEST_F(VisualManager2010, LoadingAndAnswers)
     EXPECT_EQ(0, vm->GetRibbonQATCaptionOffset());
     EXPECT_TRUE(vm->IsRibbonTabRowDraggable());
     EXPECT_EQ(3, vm->GetRibbonPanelExtraMargin());
+    EXPECT_EQ(3, vm->GetRibbonExtraSpace());
+    EXPECT_EQ(1, vm->CUIXVisualManager::GetRibbonExtraSpace());
     EXPECT_TRUE(vm->IsRibbonPanelSeparatorDrawn());
     EXPECT_TRUE(vm->IsMenuSysButtonsPlain());
     EXPECT_EQ(&g_uixGlobalData.fontFiveQuarter, vm->GetRibbonButtonFont());

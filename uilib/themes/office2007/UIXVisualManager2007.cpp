@@ -78,6 +78,8 @@ CUIXVisualManager2007::CUIXVisualManager2007()
       m_clrRibbonCategoryTextDisabled((COLORREF)-1), m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
 {
     m_szNcBtnSize[0] = m_szNcBtnSize[1] = CSize(0, 0);
+    // The application button's round image sits one pixel higher than its centre.
+    appButtonImageOffset = CPoint(0, -1);
     const COLORREF kNone = (COLORREF)-1;
     for (COLORREF* pColor : EditAndComboColors())
         *pColor = kNone;

@@ -759,6 +759,35 @@ TEST_F(Ribbon2007, ApplicationButtonPlacement)
 }
 
 // A key tip shows its text upper-cased in the normal colour over the style's key-tip image.
+// The 2007 look lifts the application button's image by one line: drawn at scale 1.0 its 20-pixel image covers
+// rows -1 to 18 of the image rectangle, where the plain look's covers 0 to 19.
+TEST_F(Ribbon2007, ApplicationButtonImageOneLineUp)
+{
+    const COLORREF kRed = RGB(220, 0, 0);
+    EXPECT_EQ(CPoint(0, -1), vm->appButtonImageOffset);
+    CUIXRibbonMainButton button;
+    {
+        CBitmap bitmap;
+        bitmap.CreateBitmap(20, 20, 1, 32, NULL);
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 20, 20, kRed);
+        dc.SelectObject(pOld);
+        button.classicImage.SetImageSize(CSize(20, 20));
+        ASSERT_GE(button.classicImage.AddBitmap((HBITMAP)bitmap.GetSafeHandle()), 0);
+    }
+    ScopedValue<double> scale(g_uixGlobalData.dpiScale, 1.0);
+    for (CPoint offset : {CPoint(0, -1), CPoint(0, 0)}) {
+        ScopedValue<CPoint> lift(vm->appButtonImageOffset, offset);
+        Canvas canvas(40, 40, kCanvas);
+        button.DrawImage(&canvas.dc, 0, CRect(0, 10, 40, 40));
+        EXPECT_EQ(offset.y == 0 ? kCanvas : kRed, canvas.At(5, 9)) << offset.y;
+        EXPECT_EQ(kRed, canvas.At(5, 28)) << offset.y;
+        EXPECT_EQ(offset.y == 0 ? kRed : kCanvas, canvas.At(5, 29)) << offset.y;
+    }
+}
+
 TEST_F(Ribbon2007, KeyTipUpperCase)
 {
     SixImages(vm->m_ctrlRibbonKeyTip);

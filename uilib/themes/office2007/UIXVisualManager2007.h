@@ -117,6 +117,9 @@ public:
     // pair between the buttons of a bar (bIsHoriz: a horizontal bar).
     void DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect);
     void DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz);
+    // The ribbon's panel separator image, for a ribbon bar or a horizontal panel menu bar; FALSE for any other
+    // bar (nothing drawn).
+    BOOL DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                              BOOL bNCArea = FALSE) override;

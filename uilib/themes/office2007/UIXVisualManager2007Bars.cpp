@@ -12,6 +12,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXReBar.h"
+#include "UIXRibbonBar.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXStatusBar.h"
@@ -118,12 +119,27 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
+    if (DrawRibbonBarSeparator(pDC, pBar, rect, bIsHoriz))
+        return;
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
         const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         DrawSeparator(pDC, rectLine, TRUE);
         return;
     }
     DrawButtonSeparator(pDC, rect, bIsHoriz);
+}
+
+BOOL CUIXVisualManager2007::DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz)
+{
+    if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)) &&
+        !(bIsHoriz && pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonPanelMenuBar))))
+        return FALSE;
+    // A rectangle narrower than the image keeps its right edge.
+    const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
+    if (rect.Width() < cxImage)
+        rect.left = rect.right - cxImage;
+    m_RibbonPanelSeparator.DrawInRect(pDC, rect, 0, 1, 1);
+    return TRUE;
 }
 
 void CUIXVisualManager2007::DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect)
@@ -220,7 +236,10 @@ void CUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarToolBar))) {
-        dm.FillGradient(rectClient, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
+        if (m_ctrlOutlookWndBar.IsValid())
+            m_ctrlOutlookWndBar.Draw(pDC, rectClient, 0);
+        else
+            dm.FillGradient(rectClient, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBox)) ||

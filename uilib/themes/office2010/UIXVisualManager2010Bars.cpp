@@ -7,8 +7,6 @@
 #include "UIXGlobalData.h"
 #include "UIXOutlookBarToolBar.h"
 #include "UIXPopupMenuBar.h"
-#include "UIXRibbonBar.h"
-#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXThemeParts.h"
 #include "UIXToolbarButton.h"
@@ -59,14 +57,8 @@ void CUIXVisualManager2010::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)) ||
-        (bIsHoriz && pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonPanelMenuBar)))) {
-        const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
-        if (rect.Width() < cxImage)
-            rect.left = rect.right - cxImage;
-        m_RibbonPanelSeparator.DrawInRect(pDC, rect, 0, 1, 1);
+    if (DrawRibbonBarSeparator(pDC, pBar, rect, bIsHoriz))
         return;
-    }
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
         const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         if (IsOnDialog(pBar))

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class CUIXTagManager;
+class CUIXRibbonPanelMenuBar;
 
 class CUIXVisualManager2007 : public CUIXVisualManager2003
 {
@@ -120,6 +121,9 @@ public:
     // The ribbon's panel separator image, for a ribbon bar or a horizontal panel menu bar; FALSE for any other
     // bar (nothing drawn).
     BOOL DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+    // The frame of a ribbon popup by what it shows (the application menu, the quick-access toolbar's popup, a
+    // category, a mini toolbar, a panel); FALSE when the popup is framed as a plain popup menu.
+    BOOL DrawRibbonPopupBorder(CDC* pDC, const CUIXRibbonPanelMenuBar& bar, const CRect& rect);
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                              BOOL bNCArea = FALSE) override;

@@ -121,6 +121,9 @@ public:
     // The ribbon's panel separator image, for a ribbon bar or a horizontal panel menu bar; FALSE for any other
     // bar (nothing drawn).
     BOOL DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+    // The border size of the frame a bar reaches under: the frame's own, else the recorded active in-place
+    // frame's, else the bar's top-level frame's.
+    static CSize BarFrameSize(CWnd* pFrame, CWnd* pBar);
     // The frame of a ribbon popup by what it shows (the application menu, the quick-access toolbar's popup, a
     // category, a mini toolbar, a panel); FALSE when the popup is framed as a plain popup menu.
     BOOL DrawRibbonPopupBorder(CDC* pDC, const CUIXRibbonPanelMenuBar& bar, const CRect& rect);

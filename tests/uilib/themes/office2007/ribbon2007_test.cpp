@@ -2,6 +2,7 @@
 // the bitmap cache, the tab image table with its colours and separators, the faces of plain, split, group and
 // collapsed-panel buttons, panels and their captions, the application button, key tips, the border sizes of
 // ribbon popups, and the caption a ribbon draws over its frame.
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXRibbonDefaultPanelButton.h"
@@ -1008,6 +1009,35 @@ TEST_F(Ribbon2007Caption, BandByTypeActivationAndGlass)
     EXPECT_EQ(FALSE, vm->texts.empty());
     EXPECT_EQ(kCanvas, glass.At(60, 12));
     EXPECT_EQ(kCanvas, glass.At(xLeft, 39));
+}
+
+// A ribbon in a frame without borders (the host of an in-place frame) reaches its caption band under the borders
+// of the recorded active in-place frame, not under its own top-level frame's (none).
+TEST_F(Ribbon2007Caption, BandReachesUnderTheActiveInPlaceFramesBorder)
+{
+    CCaptionFrame host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(40, 40, 440, 300), NULL, 0));
+    CUIXRibbonBar inner;
+    ASSERT_TRUE(inner.Create(NULL, WS_CHILD, CRect(0, 0, 400, 120), &host, 0xE8FE));
+    ASSERT_EQ(CSize(0, 0), CUIXGlobalUtils::GetWindowFrameSize(host.GetSafeHwnd()));
+    const CSize sizeFrame = CUIXGlobalUtils::GetWindowFrameSize(frame.GetSafeHwnd());
+    ASSERT_GT(sizeFrame.cx, 0);
+    ScopedValue<CFrameWnd*> inPlace(g_pActiveIPFrame, &frame);
+    vm->SetActive(&host, TRUE);
+    vm->m_nType = 20;
+    const CRect rectCaption(20, 10, 380, 40);
+    Canvas face(400, 50, kCanvas);
+    vm->OnDrawRibbonCaption(&face.dc, &inner, rectCaption, CRect(100, 10, 300, 40));
+    Canvas expected(400, 50, kCanvas);
+    vm->m_ctrlMainBorderCaption.Draw(&expected.dc,
+                                     CRect(rectCaption.left - sizeFrame.cx, rectCaption.top - sizeFrame.cy,
+                                           rectCaption.right + sizeFrame.cx, rectCaption.bottom),
+                                     0);
+    for (int x = 0; x < 98; x++)
+        for (int y = 0; y < 50; y++)
+            ASSERT_EQ(expected.At(x, y), face.At(x, y)) << x << "," << y;
+    inner.DestroyWindow();
+    host.DestroyWindow();
 }
 
 // The quick access toolbar's image shows on the caption only with more than one element (or in type 10), the

@@ -135,6 +135,10 @@ COLORREF CUIXVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar*
                                                              bIsDisabled);
     const COLORREF clr = pBar->GetBackgroundColor();
     const COLORREF clrFrame = CUIXDrawManager::ScaleColor(clr, 80);
+    // The bar's close button shows a face only while hot; idle, its glyph takes the frame colour.
+    const BOOL bSystemButton = !rect.IsRectEmpty() && rect == pBar->GetCloseButtonRect();
+    if (bSystemButton && !bIsHighlighted)
+        return clrFrame;
     if (bIsPressed || bIsHighlighted) {
         CRgn rgn;
         rgn.CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, 3, 3);
@@ -151,6 +155,8 @@ COLORREF CUIXVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar*
     pDC->RoundRect(rect, CPoint(5, 5));
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
+    if (bSystemButton)
+        return 0;
     return bIsDisabled ? pBar->GetTextColor() : (COLORREF)-1;
 }
 

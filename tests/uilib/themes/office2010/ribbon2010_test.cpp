@@ -290,8 +290,9 @@ TEST_F(Ribbon2010Drawing, GroupAndSplitButtonImages)
         Canvas canvas(60, 40, kCanvas);
         vm->OnFillRibbonButton(&canvas.dc, &button);
         const int index = (int)(&c - cases);
-        const BYTE commandTag = c.group != 0 ? (c.split ? 70 : 72) : c.below ? 73 : 75;
-        const BYTE menuTag = c.group != 0 ? 71 : c.below ? 74 : 76;
+        // Out of a group: the V pair for a menu part below (a large button), the H pair for one at the side.
+        const BYTE commandTag = c.group != 0 ? (c.split ? 70 : 72) : c.below ? 75 : 73;
+        const BYTE menuTag = c.group != 0 ? 71 : c.below ? 76 : 74;
         EXPECT_EQ(c.command, CodedState(canvas.At(20, 20), commandTag)) << index;
         if (c.split) {
             EXPECT_EQ(c.menu, CodedState(canvas.At(40, 20), menuTag)) << index;

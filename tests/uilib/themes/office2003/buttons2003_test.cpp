@@ -9,6 +9,7 @@
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager2003.h"
+#include "UIXVisualManagerShared.h"
 
 #include "themes_testing.h"
 

@@ -8,6 +8,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonBarDC.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonDerivedImages.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXVisualManager.h"
@@ -49,11 +50,7 @@ CSize CUIXRibbonMainButton::GetImageSize(int /*nKind*/) const
 
 void CUIXRibbonMainButton::RefreshDerivedImages(CUIXToolBarImages& images)
 {
-    if (images.derivedFaceColor == g_uixGlobalData.colorButtonFace || images.GetImageWell() == NULL)
-        return;
-    images.CreateDerivedImage(0);
-    images.CreateDerivedImage(1);
-    images.derivedFaceColor = g_uixGlobalData.colorButtonFace;
+    RefreshRibbonDerivedImages(images);
 }
 
 void CUIXRibbonMainButton::DrawImage(CDC* pDC, int /*nKind*/, CRect rectImage)

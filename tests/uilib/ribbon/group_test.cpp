@@ -251,4 +251,6 @@ TEST_F(Groups, TheDisabledImageFollowsAChangedButtonFace)
         for (int x = 0; x < 17; x++)
             nDiffering += after->At(x, y) != expected->At(x, y);
     EXPECT_EQ(0, nDiffering);
+    // The list's copies were made again for the new face.
+    EXPECT_EQ(RGB(200, 40, 40), seen.images.derivedFaceColor);
 }

@@ -159,6 +159,11 @@ void CUIXMDIFrameWnd::OnClose()
 //////////////////////////////////////////////////////////////////////////////
 // Docking
 
+BOOL CUIXMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
 BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
     return m_Impl.AddControlBar(pControlBar, bTail);

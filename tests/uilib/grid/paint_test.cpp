@@ -502,6 +502,36 @@ TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
     EXPECT_NE(CWnd::GetCapture(), &grid);
 }
 
+// The mouse over the shown column chooser, where it covers a cut cell, belongs to the chooser: the tooltip hides.
+// The rectangle the chooser had before it was hidden counts no more.
+TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
+{
+    CUIXGridItem* pItem = PaintCutCell();
+    ASSERT_TRUE(pItem->textTruncated);
+    const CPoint ptCell = pItem->cellRect.CenterPoint();
+    grid.GetColumnsInfo().SetColumnVisible(1, FALSE);
+    grid.AdjustLayout();
+    grid.ShowColumnsChooser(TRUE);
+    ASSERT_TRUE(grid.IsColumnsChooserVisible());
+    CPoint ptScreen = ptCell;
+    grid.ClientToScreen(&ptScreen);
+    grid.columnChooser->SetWindowPos(NULL, ptScreen.x - 10, ptScreen.y - 10, 120, 80,
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(grid.chooserRect.PtInRect(ptScreen));
+    struct Case
+    {
+        BOOL chooserShown;
+        BOOL tipShown;
+    } cases[] = {{FALSE, TRUE}, {TRUE, FALSE}, {FALSE, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chooserShown);
+        grid.ShowColumnsChooser(c.chooserShown);
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
+        EXPECT_EQ(c.tipShown, grid.inPlaceToolTip.IsWindowVisible());
+    }
+    grid.ShowColumnsChooser(FALSE);
+}
+
 TEST_F(GridPaint, TheToolbarsTooltipSwitchSuppressesTheInPlaceTooltip)
 {
     CUIXGridItem* pItem = PaintCutCell();

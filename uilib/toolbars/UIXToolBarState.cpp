@@ -46,7 +46,7 @@ void ReadOwnedList(CArchive& ar, CObList& list)
     CUIXButtonArchiveScope scope;
     const DWORD_PTR nCount = ar.ReadCount();
     for (DWORD_PTR i = 0; i < nCount; i++)
-        list.AddTail(CUIXButtonArchiveScope::ReadOwnedObject(ar, RUNTIME_CLASS(CObject)));
+        list.AddTail(CUIXButtonArchiveScope::ReadOwnedObject(ar, NULL));
 }
 
 // Moves the toolbar buttons of a read list into the target; every other object the archive made is deleted.

@@ -18,8 +18,9 @@ public:
     CUIXButtonArchiveScope(const CUIXButtonArchiveScope&) = delete;
     CUIXButtonArchiveScope& operator=(const CUIXButtonArchiveScope&) = delete;
 
-    // Reads the next object of the archive for one owner: a reference back to an object of this load that is
-    // already owned or still being read fails the archive (badIndex). NULL for the archive's null object.
+    // Reads the next object of the archive (of the class, or of any class for NULL) for one owner: a reference
+    // back to an object of this load that is already owned or still being read fails the archive (badIndex).
+    // NULL for the archive's null object.
     static CObject* ReadOwnedObject(CArchive& ar, CRuntimeClass* pClass);
 
 private:

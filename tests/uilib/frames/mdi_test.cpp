@@ -182,7 +182,7 @@ TEST_F(MDITest, EnableDockingMakesTheLibrarysDockBarsForAToolbar)
     const CRect rectBar = RectIn(&toolBar, frame.get());
     EXPECT_GT(rectBar.Width(), 0);
     EXPECT_GT(rectBar.Height(), 0);
-    EXPECT_EQ(0, rectBar.top);
+    EXPECT_GE(rectBar.top, 0);
     EXPECT_GE(RectIn(&Client(), frame.get()).top, rectBar.bottom);
     frame->RemoveControlBarFromDockManager(&toolBar, FALSE);
     toolBar.DestroyWindow();

@@ -4,6 +4,10 @@
 
 #include "UIXGridFilterEdit.h"
 
+#include <cwctype>
+#include <string>
+#include <vector>
+
 namespace {
 
 class FilterBar : public InputTest

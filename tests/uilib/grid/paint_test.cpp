@@ -5,6 +5,7 @@
 #include "grid_testing.h"
 
 #include "GridMergedCells.h"
+#include "UIXGridColumnChooser.h"
 #include "UIXGridColumnsInfo.h"
 #include "UIXToolBar.h"
 #include "canvas_testing.h"

@@ -189,8 +189,9 @@ TEST_F(FilterBar, TheUserCallbackFiltersWithTheColumnFilterOnAfterTheFilterBar)
         EXPECT_EQ(c.shown, Shown());
         for (const std::wstring& row : asked.rows) {
             EXPECT_TRUE(c.columnFilter);
-            if (*c.typed != 0)
+            if (*c.typed != 0) {
                 EXPECT_NE(std::wstring(L"ZZ"), row) << "the filter bar answered for it";
+            }
         }
     }
     grid.filterCallback = NULL;

@@ -180,10 +180,10 @@ TEST_F(FilterBar, TheUserCallbackFiltersWithTheColumnFilterOnAfterTheFilterBar)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.columnFilter << " " << c.typed);
         grid.columnFilter = c.columnFilter;
-        asked.rows.clear();
         grid.ClearFilterBar();
         if (*c.typed != 0)
             Type(0, c.typed);
+        asked.rows.clear();
         grid.AdjustLayout();
         Pump();
         EXPECT_EQ(c.shown, Shown());

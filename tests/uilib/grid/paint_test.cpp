@@ -510,8 +510,7 @@ TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
     CUIXGridItem* pItem = PaintCutCell();
     ASSERT_TRUE(pItem->textTruncated);
     const CPoint ptCell = pItem->cellRect.CenterPoint();
-    grid.GetColumnsInfo().SetColumnVisible(1, FALSE);
-    grid.AdjustLayout();
+    const CPoint ptShort = grid.GetRow(1)->ItemAt(1)->cellRect.CenterPoint();
     grid.ShowColumnsChooser(TRUE);
     ASSERT_TRUE(grid.IsColumnsChooserVisible());
     CPoint ptScreen = ptCell;
@@ -527,6 +526,9 @@ TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chooserShown);
         grid.ShowColumnsChooser(c.chooserShown);
+        // A cell whose text fits first: no tooltip is left from the case before.
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptShort.x, ptShort.y));
+        ASSERT_FALSE(grid.inPlaceToolTip.IsWindowVisible());
         grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
         EXPECT_EQ(c.tipShown, grid.inPlaceToolTip.IsWindowVisible());
     }

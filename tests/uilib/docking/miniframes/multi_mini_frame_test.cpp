@@ -416,9 +416,10 @@ TEST_F(MultiMiniFrameTest, AGroupHeldOverAnotherJoinsItOnceTheHoverDelayHasPasse
     CUIXMultiMiniFrameWnd* pHeld = Float(held, CRect(100, 450, 300, 650));
     CUIXMultiMiniFrameWnd* pTarget = Float(target, CRect(700, 100, 950, 400));
     ASSERT_TRUE(pHeld != NULL && pTarget != NULL && pHeld != pTarget);
+    // The cursor rests on the target pane's left band, where the group would go beside it.
     CRect rectTarget;
     target.GetWindowRect(rectTarget);
-    ::SetCursorPos(rectTarget.CenterPoint().x, rectTarget.CenterPoint().y);
+    ::SetCursorPos(rectTarget.left + 3, rectTarget.CenterPoint().y);
 
     CUIXDockManager::m_nPaneHoverDelay = INT_MAX;
     for (int i = 0; i < 3; i++)
@@ -438,12 +439,12 @@ TEST_F(MultiMiniFrameTest, AGroupHeldOverAnotherJoinsItOnceTheHoverDelayHasPasse
 }
 
 // A tab double-clicked out of a tabbed group that floats with others docks back where its pane was docked; a pane
-// that never was docked has no such place and floats on its own instead of being lost.
+// that may dock nowhere floats on its own instead of being lost.
 TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBackOrElseFloats)
 {
-    for (BOOL bWasDocked : {TRUE, FALSE}) {
-        SCOPED_TRACE(bWasDocked);
-        const UINT nFirstID = bWasDocked ? 801 : 811;
+    for (BOOL bDocks : {TRUE, FALSE}) {
+        SCOPED_TRACE(bDocks);
+        const UINT nFirstID = bDocks ? 801 : 811;
         CTestPane& first = MultiPane(nFirstID, _T("Output"));
         CUIXMultiMiniFrameWnd* pGroup = Float(first);
         ASSERT_TRUE(pGroup != NULL);
@@ -451,14 +452,14 @@ TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBackOrElseFl
         CTestPane& second = *panes.back();
         ASSERT_TRUE(second.CreateIn(&frame, nFirstID + 1, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
         second.SetWindowText(_T("Watch"));
-        if (bWasDocked) {
-            ASSERT_TRUE(second.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
-            frame.RecalcLayout();
-            Pump();
-        }
+        ASSERT_TRUE(second.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+        frame.RecalcLayout();
+        Pump();
         CUIXDockingControlBar* pTabbed = NULL;
         ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
         ASSERT_TRUE(pTabbed != NULL);
+        if (!bDocks)
+            second.EnableDocking(0);
         Pump();
         ASSERT_EQ(pGroup, pTabbed->GetParentMiniFrame());
         CUIXBaseTabWnd* pTabs = ((CUIXBaseTabbedBar*)pTabbed)->GetTabWnd();
@@ -477,7 +478,7 @@ TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBackOrElseFl
         MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDBLCLK, ptTab, MK_LBUTTON);
         Pump();
         EXPECT_TRUE(second.IsWindowVisible());
-        if (bWasDocked) {
+        if (bDocks) {
             EXPECT_EQ(NULL, second.GetParentMiniFrame());
             EXPECT_TRUE(second.GetDefaultSlider() != NULL);
         } else {

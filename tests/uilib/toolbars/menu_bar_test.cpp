@@ -645,7 +645,9 @@ TEST_F(MenuBarTest, InContextHelpModeASubmenuShowsEveryCommand)
             if (pItems->GetButton(i)->Text == _T("&More"))
                 pMore = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pItems->GetButton(i));
         ASSERT_NE(nullptr, pMore);
-        ASSERT_TRUE(pItems->DropDownMenu(pMore));
+        // The pointer rests on the item: its delay runs out (the timer as the system sends it).
+        pItems->StartDelayedSubMenu(pMore, 1);
+        pItems->SendMessage(WM_TIMER, 1);
         ASSERT_NE(nullptr, pMore->PopupMenu);
         CUIXPopupMenuBar* pSubItems = pMore->PopupMenu->GetMenuBar();
         std::vector<UINT> commands;

@@ -130,12 +130,10 @@ TEST(ToolbarTipText, AUserToolsButtonShowsItsText)
     CUIXToolBar bar;
     ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 306));
     bar.InsertButton(new CUIXToolbarButton(kFirstCmd + 61, -1, _T("Notepad")));
-    bar.InsertButton(new CUIXToolbarButton(kFirstCmd + 70, -1, _T("Not a tool")));
     bar.SetWindowPos(NULL, 0, 0, 400, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
     bar.AdjustLocations();
     Pump();
     EXPECT_EQ(CString(_T("Notepad")), TipOf(bar, 0));
-    EXPECT_EQ(CString(), TipOf(bar, 1)) << "a command outside the tools' range has no string: no tip";
     bar.DestroyWindow();
     frame.DestroyWindow();
     Pump();

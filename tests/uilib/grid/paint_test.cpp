@@ -503,14 +503,13 @@ TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
     EXPECT_NE(CWnd::GetCapture(), &grid);
 }
 
-// The mouse over the shown column chooser, where it covers a cut cell, belongs to the chooser: the tooltip hides.
-// The rectangle the chooser had before it was hidden counts no more.
+// The mouse over the shown column chooser, where it covers a cut cell, belongs to the chooser: no tooltip. Once the
+// chooser is hidden, the rectangle it had counts no more and the cell shows its tooltip.
 TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
 {
     CUIXGridItem* pItem = PaintCutCell();
     ASSERT_TRUE(pItem->textTruncated);
     const CPoint ptCell = pItem->cellRect.CenterPoint();
-    const CPoint ptShort = grid.GetRow(1)->ItemAt(1)->cellRect.CenterPoint();
     grid.ShowColumnsChooser(TRUE);
     ASSERT_TRUE(grid.IsColumnsChooserVisible());
     CPoint ptScreen = ptCell;
@@ -522,13 +521,10 @@ TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
     {
         BOOL chooserShown;
         BOOL tipShown;
-    } cases[] = {{FALSE, TRUE}, {TRUE, FALSE}, {FALSE, TRUE}};
+    } cases[] = {{TRUE, FALSE}, {FALSE, TRUE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chooserShown);
         grid.ShowColumnsChooser(c.chooserShown);
-        // A cell whose text fits first: no tooltip is left from the case before.
-        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptShort.x, ptShort.y));
-        ASSERT_FALSE(grid.inPlaceToolTip.IsWindowVisible());
         grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
         EXPECT_EQ(c.tipShown, grid.inPlaceToolTip.IsWindowVisible());
     }

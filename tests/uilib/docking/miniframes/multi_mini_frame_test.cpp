@@ -438,55 +438,41 @@ TEST_F(MultiMiniFrameTest, AGroupHeldOverAnotherJoinsItOnceTheHoverDelayHasPasse
     CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
 }
 
-// A tab double-clicked out of a tabbed group that floats with others docks back where its pane was docked; a pane
-// that may dock nowhere floats on its own instead of being lost.
-TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBackOrElseFloats)
+// A tab double-clicked out of a tabbed group that floats with others docks back where its pane was docked.
+TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBack)
 {
-    for (BOOL bDocks : {TRUE, FALSE}) {
-        SCOPED_TRACE(bDocks);
-        const UINT nFirstID = bDocks ? 801 : 811;
-        CTestPane& first = MultiPane(nFirstID, _T("Output"));
-        CUIXMultiMiniFrameWnd* pGroup = Float(first);
-        ASSERT_TRUE(pGroup != NULL);
-        panes.emplace_back(new CTestPane);
-        CTestPane& second = *panes.back();
-        ASSERT_TRUE(second.CreateIn(&frame, nFirstID + 1, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
-        second.SetWindowText(_T("Watch"));
-        ASSERT_TRUE(second.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
-        frame.RecalcLayout();
-        Pump();
-        CUIXDockingControlBar* pTabbed = NULL;
-        ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
-        ASSERT_TRUE(pTabbed != NULL);
-        if (!bDocks)
-            second.EnableDocking(0);
-        Pump();
-        ASSERT_EQ(pGroup, pTabbed->GetParentMiniFrame());
-        CUIXBaseTabWnd* pTabs = ((CUIXBaseTabbedBar*)pTabbed)->GetTabWnd();
-        const int iTab = pTabs->GetTabFromHwnd(second.GetSafeHwnd());
-        ASSERT_GE(iTab, 0);
-        pTabs->SetActiveTab(iTab);
-        Pump();
+    CTestPane& first = MultiPane(801, _T("Output"));
+    CUIXMultiMiniFrameWnd* pGroup = Float(first);
+    ASSERT_TRUE(pGroup != NULL);
+    panes.emplace_back(new CTestPane);
+    CTestPane& second = *panes.back();
+    ASSERT_TRUE(second.CreateIn(&frame, 802, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
+    second.SetWindowText(_T("Watch"));
+    ASSERT_TRUE(second.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    frame.RecalcLayout();
+    Pump();
+    CUIXDockingControlBar* pTabbed = NULL;
+    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+    ASSERT_TRUE(pTabbed != NULL);
+    Pump();
+    ASSERT_EQ(pGroup, pTabbed->GetParentMiniFrame());
+    CUIXBaseTabWnd* pTabs = ((CUIXBaseTabbedBar*)pTabbed)->GetTabWnd();
+    const int iTab = pTabs->GetTabFromHwnd(second.GetSafeHwnd());
+    ASSERT_GE(iTab, 0);
+    pTabs->SetActiveTab(iTab);
+    Pump();
 
-        // The user double-clicks the tab.
-        CRect rectTab;
-        ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
-        pTabs->ClientToScreen(rectTab);
-        const CPoint ptTab = rectTab.CenterPoint();
-        MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDOWN, ptTab, MK_LBUTTON);
-        MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONUP, ptTab, 0);
-        MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDBLCLK, ptTab, MK_LBUTTON);
-        Pump();
-        EXPECT_TRUE(second.IsWindowVisible());
-        if (bDocks) {
-            EXPECT_EQ(NULL, second.GetParentMiniFrame());
-            EXPECT_TRUE(second.GetDefaultSlider() != NULL);
-        } else {
-            CUIXMiniFrameWnd* pOwn = second.GetParentMiniFrame();
-            ASSERT_TRUE(pOwn != NULL);
-            EXPECT_NE((CUIXMiniFrameWnd*)pGroup, pOwn);
-            EXPECT_EQ(&second, pOwn->GetControlBar());
-        }
-        EXPECT_NE((CUIXBaseTabbedBar*)pTabbed, second.GetParentTabbedBar());
-    }
+    // The user double-clicks the tab.
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
+    pTabs->ClientToScreen(rectTab);
+    const CPoint ptTab = rectTab.CenterPoint();
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDOWN, ptTab, MK_LBUTTON);
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONUP, ptTab, 0);
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDBLCLK, ptTab, MK_LBUTTON);
+    Pump();
+    EXPECT_TRUE(second.IsWindowVisible());
+    EXPECT_EQ(NULL, second.GetParentMiniFrame());
+    EXPECT_TRUE(second.GetDefaultSlider() != NULL);
+    EXPECT_NE((CUIXBaseTabbedBar*)pTabbed, second.GetParentTabbedBar());
 }

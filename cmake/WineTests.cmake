@@ -102,6 +102,18 @@ function(wine_test_entries)
   set_property(TEST ${W_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT "MDF_TEST_WATCHDOG_SECONDS=${watchdog}")
 endfunction()
 
+# add_wine_heap_test(program filter): the program's tests that the GoogleTest filter selects run once more, as the
+# entry program.heap, with Wine's heap checks, which fill freed blocks: a use of a deleted object, or a second
+# delete, meets the fill instead of what happened to be left there. The checks are added to the entry's
+# environment, beside whatever else sets it.
+function(add_wine_heap_test program filter)
+  if(TEST ${program})
+    add_test(NAME ${program}.heap COMMAND ${program} --gtest_brief=1 --gtest_filter=${filter})
+    wine_test_entries(${program}.heap)
+    set_property(TEST ${program}.heap APPEND PROPERTY ENVIRONMENT "WINEDEBUG=warn+heap")
+  endif()
+endfunction()
+
 file(GLOB_RECURSE _test_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)
 list(SORT _test_lists)
 foreach(_list ${_test_lists})

@@ -9,10 +9,8 @@
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupWindow.h"
-#include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBar.h"
-#include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -161,16 +159,14 @@ void CUIXMDIFrameWnd::OnClose()
 //////////////////////////////////////////////////////////////////////////////
 // Docking
 
+BOOL CUIXMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
 BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
-    // A ribbon status bar is a ribbon bar too: it is asked first.
-    if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar)) {
-        m_Impl.ribbonStatusBar = pStatusBar;
-    } else if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
-        if (pRibbon->IsMainRibbonBar())
-            m_Impl.ribbonBar = pRibbon;
-    }
-    return m_dockManager.AddControlBar(pControlBar, bTail, FALSE, FALSE);
+    return m_Impl.AddControlBar(pControlBar, bTail);
 }
 
 BOOL CUIXMDIFrameWnd::InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
@@ -430,12 +426,7 @@ BOOL CUIXMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
 
 COleClientItem* CUIXMDIFrameWnd::GetActiveInPlaceItem()
 {
-    CFrameWnd* pActiveFrame = GetActiveFrame();
-    CView* pView = pActiveFrame != NULL ? pActiveFrame->GetActiveView() : NULL;
-    if (pView == NULL || pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView)))
-        return NULL;
-    COleDocument* pDoc = DYNAMIC_DOWNCAST(COleDocument, pView->GetDocument());
-    return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
+    return m_Impl.GetActiveInPlaceItem();
 }
 
 void CUIXMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
@@ -748,21 +739,12 @@ LRESULT CUIXMDIFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM)
 
 BOOL CUIXMDIFrameWnd::OnBarCheck(UINT nID)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(nID);
-    if (pBar == NULL)
-        return FALSE;
-    pBar->ShowBar((pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
-    return TRUE;
+    return m_Impl.OnBarCheck(nID);
 }
 
 void CUIXMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+    m_Impl.OnUpdateControlBarMenu(pCmdUI);
 }
 
 LRESULT CUIXMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM)

@@ -130,6 +130,25 @@ protected:
         ::DestroyMenu(hMainMenu);
         CUIXMenuHash::GetInstance()->RemoveMenu(hMainMenu);
     }
+    // The frame's menu becomes one "Edit" menu of the given items, the bar is made over it, and the Edit menu drops
+    // down with a tear-off strip (the given tear-off id).
+    void DropEditMenuWithTearOffStrip(HMENU hEdit, UINT nTearOffId, CUIXPopupMenu*& pPopup)
+    {
+        HMENU hOld = hMainMenu;
+        hMainMenu = ::CreateMenu();
+        ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+        ::SetMenu(frame.m_hWnd, hMainMenu);
+        ::DestroyMenu(hOld);
+        CreateBar();
+        frame.SetForegroundWindow();
+
+        auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
+        pEdit->SetTearOffId(nTearOffId);
+        ASSERT_TRUE(bar.DropDownMenu(pEdit));
+        pPopup = pEdit->PopupMenu;
+        ASSERT_NE(nullptr, pPopup);
+        ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    }
     void CreateBar()
     {
         ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
@@ -616,22 +635,10 @@ TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachT
     ::AppendMenu(hEdit, MF_STRING, kCmdCut, _T("Cu&t"));
     ::AppendMenu(hEdit, MF_SEPARATOR, 0, NULL);
     ::AppendMenu(hEdit, MF_STRING, kCmdPaste, _T("&Paste"));
-    HMENU hOld = hMainMenu;
-    hMainMenu = ::CreateMenu();
-    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
-    ::SetMenu(frame.m_hWnd, hMainMenu);
-    ::DestroyMenu(hOld);
     frame.handledFirst = kCmdCut;
     frame.handledLast = kCmdPaste;
-    CreateBar();
-    frame.SetForegroundWindow();
-
-    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
-    pEdit->SetTearOffId(kTearOffId);
-    ASSERT_TRUE(bar.DropDownMenu(pEdit));
-    CUIXPopupMenu* pPopup = pEdit->PopupMenu;
-    ASSERT_NE(nullptr, pPopup);
-    ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    CUIXPopupMenu* pPopup = NULL;
+    ASSERT_NO_FATAL_FAILURE(DropEditMenuWithTearOffStrip(hEdit, kTearOffId, pPopup));
     const HWND hPopup = pPopup->m_hWnd;
     // Pressed on the strip, dragged away and released: the posted messages reach the popup and then the drag.
     const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
@@ -685,20 +692,8 @@ TEST_F(MenuBarTest, AMoveWithoutTheButtonEndsAPressOnTheTearOffStrip)
     const UINT kTearOffId = 0x9101;
     HMENU hEdit = ::CreatePopupMenu();
     ::AppendMenu(hEdit, MF_STRING, 4530, _T("Cu&t"));
-    HMENU hOld = hMainMenu;
-    hMainMenu = ::CreateMenu();
-    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
-    ::SetMenu(frame.m_hWnd, hMainMenu);
-    ::DestroyMenu(hOld);
-    CreateBar();
-    frame.SetForegroundWindow();
-
-    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
-    pEdit->SetTearOffId(kTearOffId);
-    ASSERT_TRUE(bar.DropDownMenu(pEdit));
-    CUIXPopupMenu* pPopup = pEdit->PopupMenu;
-    ASSERT_NE(nullptr, pPopup);
-    ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    CUIXPopupMenu* pPopup = NULL;
+    ASSERT_NO_FATAL_FAILURE(DropEditMenuWithTearOffStrip(hEdit, kTearOffId, pPopup));
     const HWND hPopup = pPopup->m_hWnd;
     const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
     pPopup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStrip.x, ptStrip.y));

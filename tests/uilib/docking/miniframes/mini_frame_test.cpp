@@ -235,6 +235,38 @@ protected:
         return pBar;
     }
     // A pane docked at the left, then floated at the rectangle.
+    // A bar torn off the popup of the given menu: floating in its mini frame, registered as torn off, with the
+    // popup it came from open, and the first move of the held button (40, 25) on its way.
+    struct TearOff {
+        CUIXToolBar* pBar = NULL;
+        CUIXMiniFrameWnd* pMiniFrame = NULL;
+        CUIXPopupMenu* pPopup = NULL;
+        CRect rectStart;
+        CPoint ptTo; // in the bar's client coordinates
+    };
+    void TearOffBar(CMenu& menu, TearOff& t)
+    {
+        t.pBar = new CUIXToolBar;
+        ASSERT_TRUE(t.pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
+        t.pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
+        t.pBar->EnableDocking(CBRS_ALIGN_ANY);
+        Manager().DockControlBar(t.pBar, AFX_IDW_DOCKBAR_TOP);
+        t.pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        frame.GetFrameImpl().AddTearOffToolbar(t.pBar);
+        t.pMiniFrame = t.pBar->GetParentMiniFrame();
+        ASSERT_TRUE(t.pMiniFrame != NULL);
+        t.pPopup = new CUIXPopupMenu;
+        t.pPopup->OwnsMenu = FALSE;
+        ASSERT_TRUE(t.pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        Pump();
+
+        t.rectStart = WindowRect(t.pMiniFrame);
+        const CPoint ptHold(t.rectStart.CenterPoint().x, t.rectStart.top + 5);
+        t.ptTo = ptHold + CSize(40, 25);
+        t.pBar->ScreenToClient(&t.ptTo);
+        t.pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(t.ptTo.x, t.ptTo.y));
+    }
+
     CTestPane* FloatingPane(CRect rect = CRect(300, 300, 500, 450), UINT nID = 301)
     {
         panes.emplace_back(new CTestPane);
@@ -986,26 +1018,14 @@ TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar
     menu.AppendMenu(MF_STRING, 101, _T("One"));
     for (BOOL bCancel : {FALSE, TRUE}) {
         SCOPED_TRACE(bCancel);
-        auto* pBar = new CUIXToolBar;
-        ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
-        pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
-        pBar->EnableDocking(CBRS_ALIGN_ANY);
-        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
-        pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
-        frame.GetFrameImpl().AddTearOffToolbar(pBar);
-        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
-        ASSERT_TRUE(pMiniFrame != NULL);
-        auto* pPopup = new CUIXPopupMenu;
-        pPopup->OwnsMenu = FALSE;
-        ASSERT_TRUE(pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        TearOff t;
+        ASSERT_NO_FATAL_FAILURE(TearOffBar(menu, t));
+        CUIXToolBar* pBar = t.pBar;
+        CUIXMiniFrameWnd* pMiniFrame = t.pMiniFrame;
+        CUIXPopupMenu* pPopup = t.pPopup;
         const HWND hPopup = pPopup->GetSafeHwnd();
-        Pump();
-
-        const CRect rectStart = WindowRect(pMiniFrame);
-        const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
-        CPoint ptTo = ptHold + CSize(40, 25);
-        pBar->ScreenToClient(&ptTo);
-        pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+        const CRect rectStart = t.rectStart;
+        const CPoint ptTo = t.ptTo;
         if (bCancel)
             pBar->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         else
@@ -1041,26 +1061,14 @@ TEST_F(MiniFrames, ATornOffFrameStopsFollowingOnceTheButtonIsUpWithoutARelease)
     menu.AppendMenu(MF_STRING, 101, _T("One"));
     for (BOOL bMoveWithoutButton : {TRUE, FALSE}) {
         SCOPED_TRACE(bMoveWithoutButton ? "a move made with the button up" : "nothing after the move");
-        auto* pBar = new CUIXToolBar;
-        ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
-        pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
-        pBar->EnableDocking(CBRS_ALIGN_ANY);
-        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
-        pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
-        frame.GetFrameImpl().AddTearOffToolbar(pBar);
-        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
-        ASSERT_TRUE(pMiniFrame != NULL);
-        auto* pPopup = new CUIXPopupMenu;
-        pPopup->OwnsMenu = FALSE;
-        ASSERT_TRUE(pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        TearOff t;
+        ASSERT_NO_FATAL_FAILURE(TearOffBar(menu, t));
+        CUIXToolBar* pBar = t.pBar;
+        CUIXMiniFrameWnd* pMiniFrame = t.pMiniFrame;
+        CUIXPopupMenu* pPopup = t.pPopup;
         const HWND hPopup = pPopup->GetSafeHwnd();
-        Pump();
-
-        const CRect rectStart = WindowRect(pMiniFrame);
-        const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
-        CPoint ptTo = ptHold + CSize(40, 25);
-        pBar->ScreenToClient(&ptTo);
-        pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+        const CRect rectStart = t.rectStart;
+        const CPoint ptTo = t.ptTo;
         if (bMoveWithoutButton)
             pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x + 50, ptTo.y + 50));
         BOOL bTornOff = FALSE;

@@ -164,6 +164,30 @@ TEST_F(MDITest, AToolbarButtonsToolHitTestAsksTheMDIFrame)
     EXPECT_EQ((UINT_PTR)0x8123, info.uId);
 }
 
+// The guide's steps on an MDI frame: the frame's EnableDocking makes the library's dock bars, so a docked toolbar
+// takes its size along the top and the documents' area starts below it.
+TEST_F(MDITest, EnableDockingMakesTheLibrarysDockBarsForAToolbar)
+{
+    CUIXToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+    for (UINT nCmd : {0x8101u, 0x8102u})
+        toolBar.InsertButton(new CUIXToolbarButton(nCmd, -1, _T("Go")));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&toolBar);
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_TRUE(frame->GetDockManager()->FindDockBar(CBRS_ALIGN_TOP, FALSE) != NULL);
+    EXPECT_EQ(frame->GetDockManager()->FindDockBar(CBRS_ALIGN_TOP, FALSE), toolBar.GetParentDockBar());
+    const CRect rectBar = RectIn(&toolBar, frame.get());
+    EXPECT_GT(rectBar.Width(), 0);
+    EXPECT_GT(rectBar.Height(), 0);
+    EXPECT_EQ(0, rectBar.top);
+    EXPECT_GE(RectIn(&Client(), frame.get()).top, rectBar.bottom);
+    frame->RemoveControlBarFromDockManager(&toolBar, FALSE);
+    toolBar.DestroyWindow();
+}
+
 TEST_F(MDITest, StripListsEveryDocumentWithItsLabelAndFollowsTextAndClose)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("Alpha"));

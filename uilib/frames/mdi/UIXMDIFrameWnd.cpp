@@ -161,6 +161,11 @@ void CUIXMDIFrameWnd::OnClose()
 //////////////////////////////////////////////////////////////////////////////
 // Docking
 
+BOOL CUIXMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
 BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
     // A ribbon status bar is a ribbon bar too: it is asked first.

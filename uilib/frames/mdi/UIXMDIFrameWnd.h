@@ -37,7 +37,8 @@ public:
     CUIXDockManager* GetDockManager() { return &m_dockManager; }
     CUIXMainClientAreaWnd& GetClientArea() { return m_wndClientArea; }
 
-    // Docking, through the dock manager.
+    // Docking, through the dock manager: dock bars along the sides of the alignment (CBRS_ALIGN_*).
+    BOOL EnableDocking(DWORD dwDockStyle);
     BOOL AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail = TRUE);
     BOOL InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter = TRUE);
     void RemoveControlBarFromDockManager(CUIXBaseControlBar* pControlBar, BOOL bDestroy = TRUE,

@@ -111,11 +111,6 @@ protected:
         secondPane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&firstPane);
         DockControlBar(&secondPane);
-
-        // The documents in tab groups: a tab dragged to a group's edge opens a new group beside or below it.
-        UIX_MDI_TAB_PARAMS params;
-        params.stripCloseButton = 1;
-        GetClientArea().EnableTabGroups(TRUE, params);
         return 0;
     }
     afx_msg void OnClose()
@@ -172,8 +167,10 @@ void CheckGroups(Checker& check, CMinimalMDIFrame& frame, int nTabs, LPCTSTR lps
     CString strWhat;
     CUIXMainClientAreaWnd& client = frame.GetClientArea();
     const CObList& groups = client.GetTabGroups();
-    strWhat.Format(_T("%s: one tab group of %d documents"), lpszWhen, nTabs);
     CUIXTabWnd* pGroup = groups.GetCount() == 1 ? (CUIXTabWnd*)groups.GetHead() : NULL;
+    strWhat.Format(_T("%s: one tab group of %d documents (groups %d, tabs %d, visible %d)"), lpszWhen, nTabs,
+                   (int)groups.GetCount(), pGroup != NULL ? pGroup->GetTabsNum() : -1,
+                   pGroup != NULL ? (int)pGroup->IsWindowVisible() : -1);
     check.Expect(pGroup != NULL && pGroup->GetTabsNum() == nTabs && pGroup->IsWindowVisible(), strWhat);
     if (pGroup == NULL || pGroup->GetTabsNum() == 0)
         return;
@@ -248,6 +245,11 @@ public:
         if (!pFrame->LoadMDIState(kStateProfile)) {
             for (int i = 0; i < 3; i++)
                 pFrame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+            // The documents in tab groups (once there are documents): a tab dragged to a group's edge opens a new
+            // group beside or below it. A loaded state brings its own mode back.
+            UIX_MDI_TAB_PARAMS params;
+            params.stripCloseButton = 1;
+            pFrame->GetClientArea().EnableTabGroups(TRUE, params);
         }
         pFrame->UpdateWindow();
         return TRUE;

@@ -59,6 +59,10 @@ BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_POWERBROADCAST()
     ON_COMMAND(ID_CONTEXT_HELP, &CUIXMDIFrameWnd::OnContextHelp)
     ON_COMMAND(ID_WINDOW_NEW, &CUIXMDIFrameWnd::OnWindowNew)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CUIXMDIFrameWnd::OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CUIXMDIFrameWnd::OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_REBAR, &CUIXMDIFrameWnd::OnBarCheck)
@@ -344,6 +348,12 @@ CUIXMDIChildWnd* CUIXMDIFrameWnd::CreateNewWindow(LPCTSTR lpcszDocName, CObject*
 void CUIXMDIFrameWnd::CancelCapturedWindow(CWnd* pWnd)
 {
     pWnd->SendMessage(WM_CANCELMODE);
+}
+
+// Tabbed documents have no overlapping arrangement: Cascade, Tile and Arrange Icons are off while tabs are shown.
+void CUIXMDIFrameWnd::OnUpdateWindowArrange(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!AreMDITabs() && MDIGetActive() != NULL);
 }
 
 void CUIXMDIFrameWnd::OnWindowNew()

@@ -188,6 +188,7 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnWindowNew();
+    afx_msg void OnUpdateWindowArrange(CCmdUI* pCmdUI);
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -7,6 +7,7 @@
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
@@ -454,13 +455,12 @@ TEST_F(Ribbon2010Drawing, SmallRibbonOperations)
     CUIXRibbonCategory category(&bar, L"Page");
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(NULL));
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
-    CUIXRibbonPanel mainPanel(L"Main");
-    mainPanel.parentCategory = &category;
-    category.mainPanel = &mainPanel;
-    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category));
-    mainPanel.backstageView = TRUE;
-    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
-    category.mainPanel = NULL;
+    CUIXRibbonCategory menuCategory(&bar, L"File");
+    auto* pMainPanel = new CUIXRibbonMainPanel;
+    menuCategory.AddPanel(pMainPanel);
+    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&menuCategory));
+    pMainPanel->backstageView = TRUE;
+    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&menuCategory));
 
     // An edit on a floating mini toolbar shows the plain window colours.
     CUIXRibbonPanelMenuBar floaty;

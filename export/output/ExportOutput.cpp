@@ -31,7 +31,14 @@ CString CExportOutput::GetErrorLogPath()
 
 void CExportOutput::LogFailure(const CString& strError) const
 {
-    CLogManager().AppendLine(GetErrorLogPath(), m_Engine.m_strCurrentObject + kLogSeparator + strError);
+    // A failure of the save as a whole (its folder, commit.bat) has no object to name: the text alone.
+    const CString& strObject = m_Engine.m_strCurrentObject;
+    CLogManager().AppendLine(GetErrorLogPath(), strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError);
+}
+
+void CExportOutput::EndObject()
+{
+    m_Engine.m_strCurrentObject.Empty();
 }
 
 void CExportOutput::NoteLineCommand(const CString& strScriptName)
@@ -53,6 +60,8 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
     m_bHalted = false;
     m_bBulkFiles = false;
     m_CheckedScripts.clear();
+    // The object shown before the save is none of the save's.
+    EndObject();
     return MakeOutputFolder();
 }
 
@@ -82,6 +91,8 @@ bool CExportOutput::WriteCommitBatch()
 {
     if (!m_Engine.m_bScriptMode || m_bHalted)
         return !m_bHalted;
+    // The scripts' ends and commit.bat belong to no object: the last one saved is not named.
+    EndObject();
     for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
         CString strEnd = _T("\r\nGO");
         // A script whose run osql may end early proves that it ran to its end.

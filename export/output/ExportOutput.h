@@ -60,7 +60,8 @@ public:
     // logged with the connection's error description when bLogFailure is set.
     bool Execute(const CString& strStatement, bool bLogFailure);
 
-    // One line of the error log for the object being exported: its name, ":  " and strError.
+    // One line of the error log for the object being exported: its name, ":  " and strError; strError alone
+    // when no object is being exported.
     void LogFailure(const CString& strError) const;
     static CString GetErrorLogPath();
 
@@ -68,6 +69,8 @@ public:
 
 private:
     void Halt(const CString& strError);
+    // No object is in hand (before the first object of a save, after the last): failures are the save's.
+    void EndObject();
 
     CCorvaneSQLParser& m_Engine;
     bool m_bHalted;

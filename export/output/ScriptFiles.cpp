@@ -117,7 +117,8 @@ ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString
 
 CString OutputFolderName(const CString& strSourcePath, const CTime& time)
 {
-    int nSlash = strSourcePath.ReverseFind(_T('\\'));
+    // The path may be typed the Linux way, or mixed: either separator ends a folder's name.
+    const int nSlash = std::max(strSourcePath.ReverseFind(_T('\\')), strSourcePath.ReverseFind(_T('/')));
     CString strFileName = nSlash >= 0 ? strSourcePath.Mid(nSlash + 1) : strSourcePath;
     // The folder's path stands in the BULK INSERT and RAISERROR literals of the scripts, where sqlcmd would read
     // "$(" as a variable: a file named "shop $(1).mdf" gives the folder "Recovered shop $_(1).mdf ...".

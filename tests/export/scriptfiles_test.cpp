@@ -96,6 +96,21 @@ TEST(OutputFolder, IsNamedAfterTheFileAndTheTimeWithoutLeadingZerosInTheTime)
               W(OutputFolderName(L"Z:\\x\\a b.mdf", CTime(2009, 12, 31, 23, 59, 59))));
 }
 
+// A path may come typed the Linux way or mixed: the folder is named after the file whichever separator ends the
+// folders, never after a path that could not be a folder's name.
+TEST(OutputFolder, TakesTheFileNameAfterEitherSeparator)
+{
+    CTime time(2011, 3, 7, 9, 5, 31);
+    const struct { const wchar_t* pszPath; const wchar_t* pszName; } cases[] = {
+        {L"/home/me/2000_pubs.mdf", L"Recovered 2000_pubs.mdf 07-Mar-11 9.5.31"},
+        {L"Z:\\home/me/a b.mdf", L"Recovered a b.mdf 07-Mar-11 9.5.31"},
+        {L"C:/data\\Sales.mdf", L"Recovered Sales.mdf 07-Mar-11 9.5.31"},
+        {L"/Sales.mdf", L"Recovered Sales.mdf 07-Mar-11 9.5.31"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.pszName, W(OutputFolderName(c.pszPath, time))) << c.pszPath;
+}
+
 // The folder's path stands in literals of the scripts, where sqlcmd would read "$(" as a variable: a file name
 // never brings one in.
 TEST(OutputFolder, NeverHoldsAVariableReferenceOfSqlcmd)

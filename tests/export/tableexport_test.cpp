@@ -175,17 +175,31 @@ TEST_F(TableExport, ATableWithoutColumnInformationIsLogged)
 TEST_F(TableExport, AnOutputFolderThatCannotBeMadeFailsTheSave)
 {
     m_Engine.m_bScriptMode = true;
+    // The object shown before the save is no part of the save's failure.
+    m_Engine.m_strCurrentObject = L"dbo.T";
     std::wstring parent = m_Database.Dir() + L"\\missing";
     EXPECT_FALSE(m_Exporter.SetOutputFolder(parent.c_str()));
     EXPECT_TRUE(m_Exporter.IsSaveHalted());
     std::wstring log = LogText(m_strLog);
-    EXPECT_NE(std::wstring::npos, log.find(L"Unable to create the output folder")) << Narrow(log);
+    EXPECT_EQ(0u, log.find(L"Unable to create the output folder")) << Narrow(log);
     const size_t nLines = CountOccurrences(log, L"\r\n");
     ExportTables(m_AllTables);
     EXPECT_FALSE(m_Exporter.WriteCommitBatch());
     // Nothing more was tried, and so nothing more was logged.
     EXPECT_EQ(nLines, CountOccurrences(LogText(m_strLog), L"\r\n"));
     EXPECT_TRUE(ListFiles(m_Database.Dir()).size() == 2u);   // the file and the temporary root
+}
+
+// commit.bat cannot be written (a folder holds its name): the line names the save's failure, not the last table.
+TEST_F(TableExport, ACommitBatchThatCannotBeWrittenIsLoggedWithoutTheLastObjectsName)
+{
+    const std::wstring folder = SaveToFolder({L"dbo.T"});
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\commit.bat").c_str(), nullptr));
+    EXPECT_FALSE(m_Exporter.WriteCommitBatch());
+    const std::wstring log = LogText(m_strLog);
+    EXPECT_EQ(std::wstring::npos, log.find(L"dbo.T")) << Narrow(log);
+    EXPECT_EQ(0u, log.find(L"Unable to create")) << Narrow(log);
+    EXPECT_NE(std::wstring::npos, log.find(L"commit.bat")) << Narrow(log);
 }
 
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created

@@ -1458,6 +1458,33 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
     }
 }
 
+// The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
+// only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
+// pages>, read as bytes and named, so that the rows of the intact file are returned under their own table or under
+// such a recovered one; a unit no table left could own (the server's own) is not listed. Before, the copy with page
+// 184 hit gave 9 rows of 3308 and the one with page 51 hit 3291; only dbo.Employees (9 rows), whose unit is not
+// found among those unplaced there, is still named as not read.
+TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
+{
+    for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, {130, nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        UINT nRows = 0;
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            nRows += (UINT)table.second.rows.size();
+            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
+            }
+        }
+        EXPECT_LE(3299u, nRows) << text;
+        EXPECT_GE(3308u, nRows) << text;
+    }
+}
+
 // 2008_northwnd's object catalog page 116 (most user tables) overwritten with the column catalog's pages 41 and 42
 // (the columns of Categories, Customers, Shippers, Suppliers and others): a table neither catalog names any more
 // still has its heap or clustered index in the rowset catalog. Each comes back as dbo.recovered_<object id>, its

@@ -62,7 +62,8 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTableNotListed &&
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamageTableUnitUnplaced &&
            nReason != kDamagePageIdOutsideFile;
 }
 

@@ -46,6 +46,9 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("the places of some columns of this table in its records could not be found: the ")
                        _T("rowset catalog is damaged; they were found from the columns' declared order and types, ")
                        _T("checked against the table's records")},
+    {kDamageKindTable, _T("no catalog ties these records to a table: the allocation catalog is damaged and no ")
+                       _T("single table left without its pages has their shape; they are kept in bytes under the ")
+                       _T("object id their pages carry")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -60,6 +63,7 @@ bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
            nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamageTableUnitUnplaced &&
            nReason != kDamagePageIdOutsideFile;
 }
 
@@ -178,7 +182,7 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageTableReadAsBytes)
             strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
-        else if (i == kDamageTableNotListed)
+        else if (i == kDamageTableNotListed || i == kDamageTableUnitUnplaced)
             strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
         else if (i == kDamageTablePlacedByShape)
             strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
@@ -210,7 +214,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         strLine.Format(bInPart                                ? _T("%s:  table %s read in part: %s")
                        : nReason == kDamageTableReadAsBytes   ? _T("%s:  table %s read as bytes: %s")
                        : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
-                       : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")
+                       : nReason == kDamageTableNotListed || nReason == kDamageTableUnitUnplaced
+                                                              ? _T("%s:  table %s recovered: %s")
                                                               : _T("%s:  table %s not read: %s"),
                        (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);

@@ -43,6 +43,7 @@ enum EDamageReason
     kDamageTableNotListed,          // the object catalog does not list the table: listed as recovered_<object id>
     kDamageTableReadAsBytes,        // no catalog describes the table's columns: its records are read as bytes
     kDamageTableColumnsPlaced,      // the layout catalog lost the table's columns: placed by their declared order
+    kDamageTableUnitUnplaced,       // no catalog ties a unit's records to a table: listed as recovered_<id>, in bytes
     kDamageReasonCount
 };
 

@@ -276,6 +276,8 @@ public:
     std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
     // The same by the allocation unit of the pages (SQL Server 2005 and later).
     std::map<ULONGLONG, ST_SharedRecordShape> SharedRecordShapesOfUnits(const std::set<ULONGLONG>& units);
+    // Gives the column information the object nObjectId, whose records are those of the unit, read as bytes.
+    void AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
     bool IsColumnInfoReadAsBytes(UINT nObjectId) const;
     // Whether the column information places the object's columns by their declared order, the rowset catalog having
@@ -289,6 +291,11 @@ public:
     // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
     // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
+    // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
+    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);
+    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (units: unit
+    // -> first page) that no table took is listed as dbo.recovered_<object id of its pages> and read as bytes.
+    void RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units);
     std::set<UINT> m_CatalogObjectIds;
     // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
     // was not may a table's stored columns be placed by their declared order.
@@ -445,6 +452,8 @@ private:
     bool m_bTableCatalogIntact = true;
     // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
     bool m_bColumnCatalogIntact = true;
+    // Whether the allocation-unit catalog was read intact (2005 and later; always for 2000).
+    bool m_bAllocCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];

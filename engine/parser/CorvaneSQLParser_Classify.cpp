@@ -327,8 +327,6 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
                 shapeFromLostLayout.insert(nObjectId);
         }
     }
-    if (tablesByShape.empty())
-        return;
     // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
     // carry index ids below 256 and object ids below 100 in their headers.
     const ULONGLONG kFirstUnitIndexId = 256;
@@ -346,7 +344,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     // The shape of each unit's records, from the first records of its first page.
     std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
     BYTE page[kPageSize];
-    for (const auto& unit : units) {
+    for (const auto& unit : tablesByShape.empty() ? std::map<ULONGLONG, UINT>() : units) {
         if (PollPump() || !m_File.ReadPage(unit.second, page))
             return;
         CPageFile::RepairTornPageIfFlagged(page);
@@ -368,6 +366,60 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         SetColumnInfoAllocUnit(nObjectId, found->second.front());
         m_AllocUnits.Add(found->second.front(), nObjectId);
         m_TablesPlacedByShape.insert(nObjectId);
+    }
+    RecoverUnplacedUnits(units);
+}
+
+void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units)
+{
+    // An intact allocation catalog places every unit of the file; a unit it does not place is another object's (the
+    // server's own), not a table that lost its place.
+    if (m_bAllocCatalogIntact)
+        return;
+    // The tables still without a unit that could own one: by the shape of their records (the column count alone
+    // where the layout was inferred), or any unit where nothing gives their shape. A table the catalog counts
+    // without rows owns none. The server's own tables lose their units with the same catalog page; a unit no such
+    // table could own is left out.
+    std::set<std::pair<UINT, UINT>> shapes;
+    std::set<UINT> columnCounts;
+    bool bShapeUnknown = false;
+    POSITION posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        ULONGLONG nRows = 0;
+        bool bEmpty = m_RowCounts.Lookup(nObjectId, nRows) && nRows == 0;
+        if (m_ObjectTypes[i] != kUserTableObjectType || ColumnInfoAllocUnitOf(nObjectId) != 0 || bEmpty)
+            continue;
+        UINT nColumns = 0, nFixedEnd = 0;
+        bool bFromLostLayout = false;
+        if (!ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout))
+            bShapeUnknown = true;
+        else if (bFromLostLayout)
+            columnCounts.insert(nColumns);
+        else
+            shapes.insert(std::make_pair(nColumns, nFixedEnd));
+    }
+    if (!bShapeUnknown && shapes.empty() && columnCounts.empty())
+        return;
+    // A unit still unplaced holds rows of a table no catalog row ties it to: they are kept, in bytes, under the
+    // object id its pages' headers carry, unless a listed object has that id.
+    std::set<ULONGLONG> unplaced;
+    for (const auto& unit : units) {
+        UINT nObjectId = (UINT)(unit.first >> 16);
+        if (m_AllocUnits.ObjectOf(unit.first) == 0 && m_CatalogObjectIds.count(nObjectId) == 0)
+            unplaced.insert(unit.first);
+    }
+    if (unplaced.empty())
+        return;
+    for (const auto& shape : SharedRecordShapesOfUnits(unplaced)) {
+        UINT nObjectId = (UINT)(shape.first >> 16);
+        bool bOwned = bShapeUnknown || columnCounts.count(shape.second.nColumns) != 0 ||
+                      shapes.count(std::make_pair(shape.second.nColumns, shape.second.nFixedEnd)) != 0;
+        if (!bOwned || m_CatalogObjectIds.count(nObjectId) != 0)
+            continue;
+        AddColumnInfoUnitReadAsBytes(nObjectId, shape.first, shape.second);
+        m_AllocUnits.Add(shape.first, nObjectId);
+        ListRecoveredTable(nObjectId, kDamageTableUnitUnplaced);
     }
 }
 
@@ -747,3 +799,4 @@ void CCorvaneSQLParser::NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UI
     }
     m_UnreadableCatalogPages.push_back({pTable, nPage, nLivePrev, nLiveNext});
 }
+

@@ -365,7 +365,10 @@ public:
     }
 
     // Whether the object has a heap or clustered index (SQL Server 2005 and later).
-    bool HasRowset(UINT nObjectId) const { return m_Layout.objectRowsets.count(nObjectId) != 0; }
+    bool HasRowset(UINT nObjectId) const
+    {
+        return m_Layout.objectRowsets.count(nObjectId) != 0 || m_UnitsWithoutRowset.count(nObjectId) != 0;
+    }
 
     // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
@@ -381,8 +384,10 @@ public:
     ULONGLONG AllocUnitOf(UINT nObjectId) const
     {
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
-        if (rowset == m_Layout.objectRowsets.end())
-            return 0;
+        if (rowset == m_Layout.objectRowsets.end()) {
+            auto unit = m_UnitsWithoutRowset.find(nObjectId);
+            return unit != m_UnitsWithoutRowset.end() ? unit->second : 0;
+        }
         auto unit = m_Layout.allocUnits.find(rowset->second);
         return unit != m_Layout.allocUnits.end() ? unit->second : 0;
     }
@@ -456,6 +461,17 @@ public:
     }
 
     // Places the object's rows in an allocation unit the catalog does not give it.
+    // A unit of data pages that no catalog row ties to a table: the object nObjectId whose records are read as bytes
+    // by their shape. No catalog row gives its rowset either (a unit's id may be another table's rowset id).
+    void AddUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        if (m_Collector.Find(nObjectId) != nullptr || m_Layout.objectRowsets.count(nObjectId) != 0)
+            return;
+        m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
+        m_ReadAsBytes.insert(nObjectId);
+        m_UnitsWithoutRowset[nObjectId] = nUnit;
+    }
+
     void SetAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
     {
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
@@ -1130,6 +1146,7 @@ private:
     CObjectColumnsCollector m_Collector;
     std::set<UINT> m_MatchedObjects;
     std::set<UINT> m_ReadAsBytes;
+    std::map<UINT, ULONGLONG> m_UnitsWithoutRowset;  // object id -> unit, for units no catalog row places
     std::set<UINT> m_PlacedByDeclaredOrder;
     std::set<UINT> m_LayoutLost;        // a layout lost that no declared order or record could replace
     bool m_bColumnCatalogIntact = true;
@@ -1221,6 +1238,12 @@ bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->ReadAsBytes().count(nObjectId) != 0;
+}
+
+void CCorvaneSQLParser::AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape)
+{
+    if (m_pColumnInfo != nullptr)
+        m_pColumnInfo->AddUnitReadAsBytes(nObjectId, nUnit, shape);
 }
 
 void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)

@@ -253,6 +253,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bAllocCatalogIntact = true;
     m_bColumnCatalogIntact = true;
     m_bLayoutCatalogIntact = true;
     m_TablesPlacedByShape.clear();
@@ -385,6 +386,7 @@ void CCorvaneSQLParser::ReadCatalogMaps()
                       ? IsCatalogTableIntact(m_SysTables2008.m_SysRSCols)
                       : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
                             IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
+    m_bAllocCatalogIntact = b2000 || IsCatalogTableIntact(*catalog.back());
     for (ST_TableDefinition* pTable : catalog)
         m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
                                                                                    : IsCatalogTableIntact(*pTable));

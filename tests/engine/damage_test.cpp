@@ -1458,6 +1458,39 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
     }
 }
 
+// The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
+// only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
+// pages>, read as bytes and named, and a unit no table left could own (the server's own) is not listed: no more rows
+// come back than the intact file holds, and at least those below. Before, the copy with page 184 hit gave 9 rows and
+// the one with page 51 hit 3291. What is still short there is named as not read: dbo.Employees (page 51), and with
+// page 184 the tables whose units are not among those left unplaced.
+TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
+{
+    const struct
+    {
+        UINT nPage;
+        UINT nLeastRows;
+    } cases[] = {{31, 3308}, {48, 3308}, {49, 3308}, {23, 3308}, {50, 3308}, {52, 3308}, {51, 3299}, {184, 2345},
+                 {185, 3308}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, {130, c.nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        UINT nRows = 0;
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            nRows += (UINT)table.second.rows.size();
+            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
+            }
+        }
+        EXPECT_LE(c.nLeastRows, nRows) << text;
+        EXPECT_GE(3308u, nRows) << text;
+    }
+}
+
 // 2008_northwnd's object catalog page 116 (most user tables) overwritten with the column catalog's pages 41 and 42
 // (the columns of Categories, Customers, Shippers, Suppliers and others): a table neither catalog names any more
 // still has its heap or clustered index in the rowset catalog. Each comes back as dbo.recovered_<object id>, its

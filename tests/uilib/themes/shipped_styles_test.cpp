@@ -10,6 +10,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonTab.h"
 #include "UIXToolBar.h"

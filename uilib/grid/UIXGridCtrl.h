@@ -1288,7 +1288,6 @@ protected:
     CRgn* gatheredInvalid;
     void InvalidateGathered(const CRect& rect);
     void FlushGatheredInvalidation();
-    static BOOL IsPrimaryButtonDown();
     // A header drag, a column resize or a drag selection holds the mouse.
     BOOL IsMouseModeActive() const { return draggedColumn != -1 || resizing || selectionTracking; }
     // The selection word of a click (without the whole-row and whole-column bits).

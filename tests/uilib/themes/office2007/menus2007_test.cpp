@@ -139,25 +139,6 @@ TEST_F(Menus2007, FramesByWhereTheMenuWasOpened)
     ::DestroyMenu(hDropped);
 }
 
-namespace {
-
-// A frame renderer of one colour.
-BOOL CreateSolidFrame(CUIXControlRenderer& renderer, COLORREF color)
-{
-    renderer.CleanUp();
-    LPBYTE pBits = NULL;
-    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(kFaceImage.Size(), &pBits);
-    if (hBitmap == NULL)
-        return FALSE;
-    std::fill((DWORD*)pBits, (DWORD*)pBits + kFaceImage.Width() * kFaceImage.Height(),
-              0xFF000000 | CUIXDrawManager::ToPixel(color));
-    const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
-    ::DeleteObject(hBitmap);
-    return bCreated;
-}
-
-} // namespace
-
 // A ribbon popup is framed by what it shows: the application menu by the main panel's back, the quick-access
 // toolbar's popup and a mini toolbar by their borders (asked before the panel they also show), a panel by the
 // panel border (the category back in a 2010 style), a category page by nothing (the category back in a 2010
@@ -166,12 +147,12 @@ TEST_F(Menus2007, RibbonPopupFramesByWhatTheyShow)
 {
     const COLORREF kMain = RGB(1, 0, 0), kQat = RGB(2, 0, 0), kFloaty = RGB(3, 0, 0), kPanel = RGB(4, 0, 0),
                    kCategory = RGB(5, 0, 0), kPopup = RGB(6, 0, 0);
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlRibbonMainPanel, kMain));
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlRibbonBorder_QAT, kQat));
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlRibbonBorder_Floaty, kFloaty));
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlRibbonBorder_Panel, kPanel));
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlRibbonCategoryBack, kCategory));
-    ASSERT_TRUE(CreateSolidFrame(vm->m_ctrlPopupBorder, kPopup));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonMainPanel, {kMain}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_QAT, {kQat}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_Floaty, {kFloaty}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_Panel, {kPanel}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonCategoryBack, {kCategory}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlPopupBorder, {kPopup}));
     enum Shows { showsPanel, showsMain, showsQat, showsFloaty, showsCategory, showsMenu };
     const struct {
         const char* what;

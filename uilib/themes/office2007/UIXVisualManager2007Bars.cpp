@@ -60,8 +60,6 @@ namespace {
 
 using uixtheme::PenColor;
 
-// The border size of the frame a status bar lies on: its parent's, else the frame recorded on activation, else
-// the top-level frame's.
 } // namespace
 
 CSize CUIXVisualManager2007::BarFrameSize(CWnd* pFrame, CWnd* pBar)

@@ -234,7 +234,6 @@ protected:
         Pump();
         return pBar;
     }
-    // A pane docked at the left, then floated at the rectangle.
     // A bar torn off the popup of the given menu: floating in its mini frame, registered as torn off, with the
     // popup it came from open, and the first move of the held button (40, 25) on its way.
     struct TearOff {
@@ -267,6 +266,7 @@ protected:
         t.pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(t.ptTo.x, t.ptTo.y));
     }
 
+    // A pane docked at the left, then floated at the rectangle.
     CTestPane* FloatingPane(CRect rect = CRect(300, 300, 500, 450), UINT nID = 301)
     {
         panes.emplace_back(new CTestPane);

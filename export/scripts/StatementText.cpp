@@ -91,17 +91,6 @@ std::vector<unsigned char> TextPlaces(const std::wstring& text)
     return places;
 }
 
-// Per character of a T-SQL text: whether it stands in code, outside literals, quoted and bracketed names and
-// comments.
-std::vector<bool> CodeCharacters(const std::wstring& text)
-{
-    const std::vector<unsigned char> places = TextPlaces(text);
-    std::vector<bool> code(text.size(), false);
-    for (size_t i = 0; i < text.size(); i++)
-        code[i] = places[i] == kCode;
-    return code;
-}
-
 // The command of osql or sqlcmd that a line starting at nAt (after blanks) would start with: its first character's
 // place in the text, or npos when the line holds none. bWithBatchEnd: "GO" counts too.
 size_t LineCommandAt(const std::wstring& text, size_t nAt, bool bWithBatchEnd)
@@ -137,16 +126,16 @@ struct ST_BreakPlace
 };
 
 // Whether the line may break before text[nAt] (the line's own characters start at nLineStart).
-bool BreakPlaceAt(const std::wstring& text, const std::vector<bool>& code, size_t nLineStart, size_t nAt,
+bool BreakPlaceAt(const std::wstring& text, const std::vector<unsigned char>& places, size_t nLineStart, size_t nAt,
                   ST_BreakPlace& place)
 {
-    if (nAt <= nLineStart || nAt >= text.size() || !code[nAt])
+    if (nAt <= nLineStart || nAt >= text.size() || places[nAt] != kCode)
         return false;
     if (IsBlank(text[nAt])) {
         place = {nAt, true};
         return !StartsWithLineCommand(text, nAt + 1);
     }
-    if (!code[nAt - 1] || !(IsBreakingPunctuation(text[nAt]) || IsBreakingPunctuation(text[nAt - 1])))
+    if (places[nAt - 1] != kCode || !(IsBreakingPunctuation(text[nAt]) || IsBreakingPunctuation(text[nAt - 1])))
         return false;
     place = {nAt, false};
     return !StartsWithLineCommand(text, nAt);
@@ -209,7 +198,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
 {
     bFits = true;
     const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
-    const std::vector<bool> code = CodeCharacters(text);
+    const std::vector<unsigned char> places = TextPlaces(text);
     const size_t nMax = static_cast<size_t>(kMaxScriptLine);
     std::wstring broken;
     broken.reserve(text.size() + text.size() / nMax * 2);
@@ -228,7 +217,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
             ST_BreakPlace place = {0, false}, found = {0, false};
             bool bFound = false;
             for (size_t i = nAt + nMax; i > nAt; i--) {
-                if (BreakPlaceAt(text, code, nAt, i, place)) {
+                if (BreakPlaceAt(text, places, nAt, i, place)) {
                     found = place;
                     bFound = true;
                     break;
@@ -237,7 +226,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
             if (!bFound) {
                 bFits = false;
                 for (size_t i = nAt + nMax + 1; i < nLineStart + nLength && !bFound; i++) {
-                    if (BreakPlaceAt(text, code, nAt, i, place)) {
+                    if (BreakPlaceAt(text, places, nAt, i, place)) {
                         found = place;
                         bFound = true;
                     }
@@ -270,22 +259,19 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
         if (nCommand != std::wstring::npos) {
             if (places.empty())
                 places = TextPlaces(text);
-            switch (places[nCommand]) {
-            case kCode:
-                // An empty comment is a blank to the server, and the line no longer starts with the command.
+            // An empty comment is a blank to the server, and more of a block comment is comment: either way the
+            // line no longer starts with the command. In a literal or a quoted name every character is the
+            // object's own.
+            const unsigned char place = places[nCommand];
+            const wchar_t* pszMask = place == kCode           ? kCommandMaskInCode
+                                     : place == kBlockComment ? kCommandMaskInComment
+                                                              : nullptr;
+            if (pszMask != nullptr) {
                 mended.append(text, nCopied, nCommand - nCopied);
-                mended += kCommandMaskInCode;
+                mended += pszMask;
                 nCopied = nCommand;
-                break;
-            case kBlockComment:
-                mended.append(text, nCopied, nCommand - nCopied);
-                mended += kCommandMaskInComment;
-                nCopied = nCommand;
-                break;
-            default:
-                // In a literal or a quoted name every character is the object's own.
+            } else {
                 bAllMended = false;
-                break;
             }
         }
         const size_t nLineEnd = text.find(L'\n', nLineStart);

@@ -106,12 +106,35 @@ std::wstring HexDigits(const BYTE* p, size_t nBytes)
     return text;
 }
 
-// UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
-std::wstring Utf16String(const BYTE* p, size_t nBytes)
+// A string of nChars characters that fill(pChars) writes in place: a std::wstring to work on, or the CString of a
+// value handed on as it is (a large value is then held once more, not twice).
+template <class F>
+void FillString(std::wstring& text, size_t nChars, F fill)
 {
-    std::wstring text(nBytes / 2, L'\0');
-    for (size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    text.assign(nChars, L'\0');
+    if (nChars > 0)
+        fill(&text[0]);
+}
+
+template <class F>
+void FillString(CString& text, size_t nChars, F fill)
+{
+    if (nChars == 0)
+        return;
+    const int n = static_cast<int>(nChars);
+    fill(text.GetBuffer(n));
+    text.ReleaseBuffer(n);
+}
+
+// UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
+template <class TString = std::wstring>
+TString Utf16String(const BYTE* p, size_t nBytes)
+{
+    TString text;
+    FillString(text, nBytes / 2, [p, nBytes](wchar_t* pOut) {
+        for (size_t i = 0; i < nBytes / 2; ++i)
+            pOut[i] = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    });
     return text;
 }
 
@@ -144,10 +167,12 @@ UINT UsableCodePage(int nCodePage)
 
 // Non-Unicode text, every byte of it (a value keeps the zero bytes it holds), converted with the code page of its
 // collation.
-std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
+template <class TString = std::wstring>
+TString CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
 {
+    TString text;
     if (nBytes == 0)
-        return std::wstring();
+        return text;
     const int nIn = static_cast<int>(nBytes);
     const char* pIn = reinterpret_cast<const char*>(p);
     int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
@@ -155,38 +180,12 @@ std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
         nCodePage = CP_THREAD_ACP;
         nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
     }
-    if (nOut <= 0)
-        return std::wstring(p, p + nBytes);   // byte for character, as a last resort
-    std::wstring text(static_cast<size_t>(nOut), L'\0');
-    MultiByteToWideChar(nCodePage, 0, pIn, nIn, &text[0], nOut);
+    if (nOut <= 0)   // byte for character, as a last resort
+        FillString(text, nBytes, [p, nBytes](wchar_t* pOut) { std::copy(p, p + nBytes, pOut); });
+    else
+        FillString(text, static_cast<size_t>(nOut),
+                   [=](wchar_t* pOut) { MultiByteToWideChar(nCodePage, 0, pIn, nIn, pOut, nOut); });
     return text;
-}
-
-// CodePageText converted straight into a CString: a large value is held once more, not twice.
-CString CodePageCString(const BYTE* p, size_t nBytes, UINT nCodePage)
-{
-    CString strText;
-    if (nBytes == 0)
-        return strText;
-    const int nIn = static_cast<int>(nBytes);
-    const char* pIn = reinterpret_cast<const char*>(p);
-    int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
-    if (nOut <= 0 && nCodePage != CP_THREAD_ACP) {
-        nCodePage = CP_THREAD_ACP;
-        nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
-    }
-    if (nOut <= 0) {
-        // byte for character, as a last resort
-        LPWSTR pOut = strText.GetBuffer(nIn);
-        for (int i = 0; i < nIn; ++i)
-            pOut[i] = p[i];
-        strText.ReleaseBuffer(nIn);
-        return strText;
-    }
-    LPWSTR pOut = strText.GetBuffer(nOut);
-    MultiByteToWideChar(nCodePage, 0, pIn, nIn, pOut, nOut);
-    strText.ReleaseBuffer(nOut);
-    return strText;
 }
 
 // Reads a whole spill file. False when it cannot be opened or read, or is too large to be a SQL value.
@@ -572,24 +571,14 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
 CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
 {
     if (!m_bDisplay)
-        return CodePageCString(pData, nLength, UsableCodePage(nCodePage));
+        return CodePageText<CString>(pData, nLength, UsableCodePage(nCodePage));
     return ToCString(Displayable(CodePageText(pData, nLength, UsableCodePage(nCodePage))));
 }
 
 CString CDataConversion::UnicodeText(const BYTE* pData, DWORD nLength)
 {
-    if (!m_bDisplay) {
-        // Straight into the result: a large value is held once more, not twice.
-        CString strText;
-        const int nChars = static_cast<int>(nLength / 2);
-        if (nChars > 0) {
-            LPWSTR pOut = strText.GetBuffer(nChars);
-            for (int i = 0; i < nChars; ++i)
-                pOut[i] = static_cast<wchar_t>(pData[2 * i] | (pData[2 * i + 1] << 8));
-            strText.ReleaseBuffer(nChars);
-        }
-        return strText;
-    }
+    if (!m_bDisplay)
+        return Utf16String<CString>(pData, nLength);
     return ToCString(Displayable(Utf16String(pData, nLength)));
 }
 

@@ -228,14 +228,6 @@ TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
     }
 }
 
-std::string Utf8(const std::wstring& text)
-{
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), nullptr, 0, nullptr, nullptr);
-    std::string bytes(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), &bytes[0], n, nullptr, nullptr);
-    return bytes;
-}
-
 // A folder named beyond ASCII: the batch is UTF-8 (its lines that show the folder run with the console in UTF-8,
 // which Wine's cmd does not apply to the lines it reads) and runs every script in it, in order.
 TEST(CommitBatchUnderCmd, RunsInAFolderNamedBeyondAscii)

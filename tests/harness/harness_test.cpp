@@ -54,40 +54,6 @@ TEST(HarnessChild, Crashes)
     *nowhere = 1;
 }
 
-// A crashing test program ends at once with a failure: no debugger waits for somebody to read it.
-TEST(Harness, CrashEndsAtOnce)
-{
-    wchar_t self[MAX_PATH];
-    ASSERT_NE(GetModuleFileNameW(NULL, self, MAX_PATH), 0u);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=HarnessChild.Crashes";
-    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", L"1");
-    STARTUPINFOW startup = {sizeof(startup)};
-    PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessW(self, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process);
-    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", NULL);
-    ASSERT_TRUE(started);
-    DWORD waited = WaitForSingleObject(process.hProcess, 60000);
-    if (waited != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0)) << "the crashing child still ran after 60 s";
-    EXPECT_NE(exitCode, 0u);
-}
-
-// Run only as the child of AHangIsEndedByTheWatchdogThatNamesTheTest: waits for a message that never comes, as a
-// test hung in a modal loop does.
-TEST(HarnessChild, Hangs)
-{
-    if (GetEnvironmentVariableW(L"MDF_HARNESS_HANG", NULL, 0) == 0)
-        GTEST_SKIP() << "runs only as a child process";
-    MSG msg;
-    while (GetMessageW(&msg, NULL, 0, 0) > 0)
-        DispatchMessageW(&msg);
-}
-
 namespace {
 
 // Sets an environment variable while it lives (the child processes started meanwhile inherit it).
@@ -114,6 +80,7 @@ private:
 };
 
 struct ChildResult {
+    bool started = false;
     bool ended = false;
     DWORD exitCode = 0;
     std::string output; // standard output and error together
@@ -144,6 +111,7 @@ ChildResult RunSelf(const std::wstring& arguments, DWORD dwMaxMilliseconds)
         CloseHandle(hRead);
         return result;
     }
+    result.started = true;
     // The pipe is read on a thread of its own, so that a child that never ends cannot hold this one.
     struct Reader {
         HANDLE hPipe;
@@ -176,6 +144,27 @@ ChildResult RunSelf(const std::wstring& arguments, DWORD dwMaxMilliseconds)
 }
 
 } // namespace
+
+// A crashing test program ends at once with a failure: no debugger waits for somebody to read it.
+TEST(Harness, CrashEndsAtOnce)
+{
+    ScopedEnvironment crash(L"MDF_HARNESS_CRASH", L"1");
+    const ChildResult child = RunSelf(L"--gtest_filter=HarnessChild.Crashes", 60000);
+    ASSERT_TRUE(child.started);
+    EXPECT_TRUE(child.ended) << "the crashing child still ran after 60 s";
+    EXPECT_NE(child.exitCode, 0u) << child.output;
+}
+
+// Run only as the child of AHangIsEndedByTheWatchdogThatNamesTheTest: waits for a message that never comes, as a
+// test hung in a modal loop does.
+TEST(HarnessChild, Hangs)
+{
+    if (GetEnvironmentVariableW(L"MDF_HARNESS_HANG", NULL, 0) == 0)
+        GTEST_SKIP() << "runs only as a child process";
+    MSG msg;
+    while (GetMessageW(&msg, NULL, 0, 0) > 0)
+        DispatchMessageW(&msg);
+}
 
 // A test that hangs does not wait for CTest's timeout, which would end the program without a word: the program's
 // watchdog ends it (exit code 124) and names the test that hung. The child's limit is far above its start, even on

@@ -448,7 +448,6 @@ public:
         return true;
     }
 
-    // Places the object's rows in an allocation unit the catalog does not give it.
     // A unit of data pages that no catalog row ties to a table: the object nObjectId whose records are read as bytes
     // by their shape. No catalog row gives its rowset either (a unit's id may be another table's rowset id).
     void AddUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
@@ -459,6 +458,7 @@ public:
         m_UnitsWithoutRowset[nObjectId] = nUnit;
     }
 
+    // Places the object's rows in an allocation unit the catalog does not give it.
     void SetAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
     {
         auto rowset = m_Layout.objectRowsets.find(nObjectId);

@@ -72,6 +72,26 @@ bool IsListed(int nReason)
     return !IsStaleCopy(nReason);
 }
 
+// What became of a table named for the reason: read in part, as bytes, placed by its records or recovered under
+// its object id; null for a table not read.
+LPCTSTR TableOutcome(int nReason, bool bPlural)
+{
+    switch (nReason) {
+    case kDamageTableColumnsPartial:
+    case kDamageTableColumnsPlaced:
+        return _T("read in part");
+    case kDamageTableReadAsBytes:
+        return _T("read as bytes");
+    case kDamageTablePlacedByShape:
+        return bPlural ? _T("placed by their records") : _T("placed by its records");
+    case kDamageTableNotListed:
+    case kDamageTableUnitUnplaced:
+        return _T("recovered");
+    default:
+        return nullptr;
+    }
+}
+
 LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
 {
     switch (eKind) {
@@ -177,15 +197,8 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamagePageIdOutsideFile)
             strLine.Format(_T("%s:  %u page(s) with a damaged page id: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
-        else if (i == kDamageTableColumnsPartial || i == kDamageTableColumnsPlaced)
-            strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
-        else if (i == kDamageTableReadAsBytes)
-            strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
-                           kReasons[i].pszText);
-        else if (i == kDamageTableNotListed || i == kDamageTableUnitUnplaced)
-            strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
-        else if (i == kDamageTablePlacedByShape)
-            strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
+        else if (TableOutcome(i, true) != nullptr)
+            strLine.Format(_T("%s:  %u table(s) %s: %s"), (LPCTSTR)strWhere, m_Counts[i], TableOutcome(i, true),
                            kReasons[i].pszText);
         else if (i == kDamageBootPage)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
@@ -209,15 +222,9 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     }
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
-        DWORD nReason = m_TableReasons[i];
-        bool bInPart = nReason == kDamageTableColumnsPartial || nReason == kDamageTableColumnsPlaced;
-        strLine.Format(bInPart                                ? _T("%s:  table %s read in part: %s")
-                       : nReason == kDamageTableReadAsBytes   ? _T("%s:  table %s read as bytes: %s")
-                       : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
-                       : nReason == kDamageTableNotListed || nReason == kDamageTableUnitUnplaced
-                                                              ? _T("%s:  table %s recovered: %s")
-                                                              : _T("%s:  table %s not read: %s"),
-                       (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
+        LPCTSTR pszOutcome = TableOutcome((int)m_TableReasons[i], false);
+        strLine.Format(_T("%s:  table %s %s: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i],
+                       pszOutcome != nullptr ? pszOutcome : _T("not read"), kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }
 }

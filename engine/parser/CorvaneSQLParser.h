@@ -310,13 +310,10 @@ public:
     std::set<UINT> m_TablesPlacedByShape;
 
 private:
+    // SharedRecordShapes by the key each entry of the page map gives.
     template <class KEY>
     std::map<KEY, ST_SharedRecordShape> SharedRecordShapesBy(const std::set<KEY>& keys,
                                                              const std::function<KEY(size_t)>& keyOfEntry);
-
-public:
-
-private:
     bool ParseUserTableColumnInfo2005();
     bool ParseUserTableColumnInfo2008();
 

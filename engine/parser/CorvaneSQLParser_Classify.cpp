@@ -327,6 +327,10 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
                 shapeFromLostLayout.insert(nObjectId);
         }
     }
+    // Nothing to place, and nothing to recover where the allocation catalog places every unit: the page map is not
+    // walked.
+    if (tablesByShape.empty() && m_bAllocCatalogIntact)
+        return;
     // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
     // carry index ids below 256 and object ids below 100 in their headers.
     const ULONGLONG kFirstUnitIndexId = 256;
@@ -341,18 +345,19 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
             continue;
         units[nUnit] = nPage;
     }
-    // The shape of each unit's records, from the first records of its first page.
+    // The shape of each unit's records, from the first records of its first page (read only when a table could take
+    // one).
     std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
     BYTE page[kPageSize];
-    for (const auto& unit : tablesByShape.empty() ? std::map<ULONGLONG, UINT>() : units) {
-        if (PollPump() || !m_File.ReadPage(unit.second, page))
+    for (auto unit = units.begin(); !tablesByShape.empty() && unit != units.end(); ++unit) {
+        if (PollPump() || !m_File.ReadPage(unit->second, page))
             return;
         CPageFile::RepairTornPageIfFlagged(page);
         for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             ST_RecordLayout layout;
             if (GetSlotRecordOffset(page, nSlot, nRecord) && ParseDataRecord(page, nRecord, layout) == kRecordRow) {
-                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit.first);
+                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit->first);
                 break;
             }
         }
@@ -799,4 +804,3 @@ void CCorvaneSQLParser::NoteUnreadableCatalogPage(ST_TableDefinition* pTable, UI
     }
     m_UnreadableCatalogPages.push_back({pTable, nPage, nLivePrev, nLiveNext});
 }
-

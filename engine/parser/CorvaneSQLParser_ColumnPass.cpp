@@ -424,26 +424,14 @@ public:
         bFromLostLayout = false;
         if (pObject == nullptr || rowset == m_Layout.objectRowsets.end() || m_ReadAsBytes.count(nObjectId) != 0)
             return false;
-        if (m_PlacedByDeclaredOrder.count(nObjectId) != 0) {
-            bFromLostLayout = true;
-            nColumns = 0;
-            nFixedEnd = kRecordFixedDataOffset;
-            for (const ColumnEntry& column : pObject->columns) {
-                if (column.nNumber != 0 || column.nPhysicalId <= 0)
-                    continue;
-                nColumns++;
-                if (column.nPlacementOffset > 0) {
-                    UINT nLength = column.nType == kSqlTypeBit ? 1 : column.nLength;
-                    nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(column.nPlacementOffset) + nLength);
-                }
-            }
-            return nColumns != 0;
-        }
-        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
+        // Columns placed by their declared order carry their places; the layout rows left name none beside them.
+        bFromLostLayout = m_PlacedByDeclaredOrder.count(nObjectId) != 0;
+        std::vector<StoredColumn> stored = bFromLostLayout ? OwnPlacementOf(*pObject) : StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
         ObjectColumns object = *pObject;
-        AddUnknownColumns(object);
+        if (!bFromLostLayout)
+            AddUnknownColumns(object);
         nColumns = static_cast<UINT>(stored.size());
         nFixedEnd = kRecordFixedDataOffset;
         for (const StoredColumn& place : stored) {
@@ -460,18 +448,17 @@ public:
         return true;
     }
 
-    // Places the object's rows in an allocation unit the catalog does not give it.
     // A unit of data pages that no catalog row ties to a table: the object nObjectId whose records are read as bytes
     // by their shape. No catalog row gives its rowset either (a unit's id may be another table's rowset id).
     void AddUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
     {
         if (m_Collector.Find(nObjectId) != nullptr || m_Layout.objectRowsets.count(nObjectId) != 0)
             return;
-        m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
-        m_ReadAsBytes.insert(nObjectId);
+        AddReadAsBytes(nObjectId, shape);
         m_UnitsWithoutRowset[nObjectId] = nUnit;
     }
 
+    // Places the object's rows in an allocation unit the catalog does not give it.
     void SetAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)
     {
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
@@ -669,6 +656,17 @@ private:
         return stored;
     }
 
+    // The places of the stored columns of an object whose columns the pass placed itself (PlaceByDeclaredOrder).
+    static std::vector<StoredColumn> OwnPlacementOf(const ObjectColumns& object)
+    {
+        std::vector<StoredColumn> stored;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0 && column.nPhysicalId > 0)
+                stored.push_back({column.nColumnId, column.nPlacementOffset, 0});
+        }
+        return stored;
+    }
+
     // The byte length of a fixed-length column by its rowset column's type information; 0 when it does not say.
     static UINT FixedLengthOfTypeInfo(UINT nTypeInfo)
     {
@@ -782,9 +780,8 @@ private:
                 m_Parser.SharedRecordShapes(std::set<UINT>(tables.begin(), tables.end()));
             for (UINT nObjectId : tables) {
                 auto shape = shapes.find(nObjectId);
-                if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
-                    continue;
-                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
+                if (shape != shapes.end())
+                    AddReadAsBytes(nObjectId, shape->second);
             }
             return;
         }
@@ -815,10 +812,16 @@ private:
         std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
         for (UINT nObjectId : withoutLayout) {
             auto shape = shapes.find(AllocUnitOf(nObjectId));
-            if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
-                continue;
-            m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
+            if (shape != shapes.end())
+                AddReadAsBytes(nObjectId, shape->second);
         }
+    }
+
+    // Gathers the object, which no catalog row gives columns, with the columns that read its records as bytes (once).
+    void AddReadAsBytes(UINT nObjectId, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        if (m_ReadAsBytes.insert(nObjectId).second)
+            m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
     }
 
     // The columns that read records of the shape as bytes where no catalog describes them (SQL Server 2000: no column
@@ -861,13 +864,7 @@ private:
     // Where it does not agree, the records are read as bytes (ColumnsOfRecordShape); both are named as damage.
     void PlaceColumnsOfLostLayout()
     {
-        std::set<UINT> notTables;
-        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
-        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
-            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
-            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
-                notTables.insert(nObjectId);
-        }
+        const std::set<UINT> notTables = ListedObjectsNotTables();
         std::vector<ObjectColumns*> lost;
         std::set<ULONGLONG> units;
         for (ObjectColumns& object : m_Collector.Objects()) {
@@ -958,6 +955,20 @@ private:
                 pShape->nVariableColumns <= nVariable);
     }
 
+    // The objects the object catalog lists as anything but a user table (a view, function or procedure has columns
+    // but never a rowset).
+    std::set<UINT> ListedObjectsNotTables() const
+    {
+        std::set<UINT> notTables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
+                notTables.insert(nObjectId);
+        }
+        return notTables;
+    }
+
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
     // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
     // no other such object has the same columns.
@@ -980,13 +991,7 @@ private:
         }
         // A view, function or procedure has columns but never a rowset: only what is listed as a table, or not listed
         // at all, may take one.
-        std::set<UINT> notTables;
-        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
-        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
-            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
-            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
-                notTables.insert(nObjectId);
-        }
+        const std::set<UINT> notTables = ListedObjectsNotTables();
         std::map<Signature, std::vector<UINT>> objectsBySignature;
         for (const ObjectColumns& object : m_Collector.Objects()) {
             if (m_Layout.objectRowsets.count(object.nObjectId) != 0 || notTables.count(object.nObjectId) != 0)

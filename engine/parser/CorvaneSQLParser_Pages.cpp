@@ -30,7 +30,6 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
     }
     m_strSourcePath = strPath;
     m_nFileSize = m_File.GetLength();
-
     m_nDatabaseCollation = ReadBootCollation(m_File);
     return true;
 }

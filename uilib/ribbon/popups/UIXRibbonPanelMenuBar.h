@@ -88,6 +88,9 @@ public:
     void NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted);
     // A submenu waiting to be opened stays recorded; only its timer stops.
     void KillOpenSubMenuTimer();
+    // The element is about to be deleted: the submenus waiting to open or close and the repetition stop naming it,
+    // with their timers (an open submenu of the element closes when the element goes).
+    void ForgetElement(const CUIXBaseRibbonElement* pElement);
     // The elements accessibility counts as the bar's children: the category's or the panel's visible ones.
     void GetAccChildren(CUIXRibbonElementArray& arElements) const;
 

@@ -222,10 +222,7 @@ void CUIXRibbonCategory::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementAr
 
 CUIXBaseRibbonElement* CUIXRibbonCategory::GetPopupOwnerButton() const
 {
-    if (parentMenuBar == NULL || parentMenuBar->GetSafeHwnd() == NULL)
-        return NULL;
-    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, parentMenuBar->GetParent());
-    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+    return parentMenuBar != NULL ? parentMenuBar->GetPopupOwner() : NULL;
 }
 
 void CUIXRibbonCategory::GetElements(CUIXRibbonElementArray& arElements)

@@ -145,10 +145,7 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::CreateLinkedCopy(CUIXBaseRibbonElement* 
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetPopupOwnerButton() const
 {
-    if (parentMenuBar == NULL || parentMenuBar->GetSafeHwnd() == NULL)
-        return NULL;
-    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, parentMenuBar->GetParent());
-    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+    return parentMenuBar != NULL ? parentMenuBar->GetPopupOwner() : NULL;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -359,6 +359,14 @@ void CUIXRibbonPanelMenuBar::OnDestroy()
     CUIXPopupMenuBar::OnDestroy();
 }
 
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::GetPopupOwner() const
+{
+    if (GetSafeHwnd() == NULL)
+        return NULL;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());
+    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+}
+
 void CUIXRibbonPanelMenuBar::ForgetElement(const CUIXBaseRibbonElement* pElement)
 {
     const BOOL bWindow = GetSafeHwnd() != NULL;

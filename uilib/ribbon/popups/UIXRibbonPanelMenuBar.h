@@ -76,6 +76,8 @@ public:
     BOOL IsMainPanelMenu() const;
     // The ribbon bar set on the bar, else the one of the source panel's category; NULL when neither.
     CUIXRibbonBar* GetRibbonBar() const;
+    // The element that opened the popup showing the bar; NULL when none.
+    CUIXBaseRibbonElement* GetPopupOwner() const;
     // The copy shown here of an element of the source; NULL.
     CUIXBaseRibbonElement* FindByOrigin(CUIXBaseRibbonElement* pOrigin) const;
     // The panel's dropped-down element when it is a ribbon button; NULL.

@@ -139,14 +139,6 @@ END_MESSAGE_MAP()
 //////////////////////////////////////////////////////////////////////////////
 // The checks of --check
 
-CRect InClient(CWnd& frame, CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    frame.ScreenToClient(rect);
-    return rect;
-}
-
 // What the frame shows: the bars in their places and their pixels.
 int CheckFrame(CMinimalFrame& frame)
 {

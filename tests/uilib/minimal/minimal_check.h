@@ -54,6 +54,15 @@ private:
     std::vector<DWORD> bits;
 };
 
+// The window's rectangle in the frame's client coordinates.
+inline CRect InClient(CWnd& frame, CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    frame.ScreenToClient(rect);
+    return rect;
+}
+
 // Counts the checks that fail and writes each to the debug output and the error stream, after the program's name.
 class Checker
 {

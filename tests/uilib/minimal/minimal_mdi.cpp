@@ -153,14 +153,6 @@ END_MESSAGE_MAP()
 //////////////////////////////////////////////////////////////////////////////
 // The checks of --check
 
-CRect InClient(CWnd& frame, CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    frame.ScreenToClient(rect);
-    return rect;
-}
-
 // The one tab group, its tab count, and whether it is the active group showing the active document's tab.
 void CheckGroups(Checker& check, CMinimalMDIFrame& frame, int nTabs, LPCTSTR lpszWhen)
 {

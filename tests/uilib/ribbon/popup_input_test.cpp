@@ -64,13 +64,20 @@ protected:
             pSource->Add(pButton);
         }
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+        EXPECT_TRUE(OpenPopup(pSource));
+        popup->bar.startCursor = CPoint(-1, -1);
+        return *popup->bar.panel;
+    }
+    // A menu-mode popup of the recording ribbon showing copies of the panel's elements; FALSE when its window
+    // could not be made.
+    BOOL OpenPopup(CUIXRibbonPanel* pSource)
+    {
         popup = new CUIXRibbonPanelMenu(pSource);
         popup->bar.menuMode = TRUE;
         popup->DisableAnimation = TRUE;
-        EXPECT_TRUE(popup->Create(&frame, 100, 100, NULL));
+        const BOOL bCreated = popup->Create(&frame, 100, 100, NULL);
         hPopup = popup->GetSafeHwnd();
-        popup->bar.startCursor = CPoint(-1, -1);
-        return *popup->bar.panel;
+        return bCreated;
     }
     // The cursor is put over the element (at the point when given) and the bar is told the mouse moved there.
     void MoveTo(CUIXBaseRibbonElement* pElement) { MoveTo(pElement->rect.CenterPoint()); }
@@ -367,11 +374,7 @@ TEST_F(PopupInput, APressedRepeatingElementRepeatsOnTimer3UntilItRefusesOrTheCur
     ownCategory.AddPanel(pSource);
     pSource->Add(new RepeatingButton(ID_TEST_NEW, _T("Up")));
     pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
-    popup = new CUIXRibbonPanelMenu(pSource);
-    popup->bar.menuMode = TRUE;
-    popup->DisableAnimation = TRUE;
-    ASSERT_TRUE(popup->Create(&frame, 100, 100, NULL));
-    hPopup = popup->GetSafeHwnd();
+    ASSERT_TRUE(OpenPopup(pSource));
     CUIXRibbonPanelMenuBar& bar = popup->bar;
     bar.startCursor = CPoint(-1, -1);
     CUIXBaseRibbonElement* pUp = bar.panel->GetElement(0);
@@ -417,15 +420,8 @@ TEST_F(PopupInput, MovesWithinTenPixelsOfTheOpeningCursorAreIgnored)
     ownCategory.AddPanel(pSource);
     pSource->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("A rather wide first item")));
     pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
-    auto open = [&] {
-        popup = new CUIXRibbonPanelMenu(pSource);
-        popup->bar.menuMode = TRUE;
-        popup->DisableAnimation = TRUE;
-        EXPECT_TRUE(popup->Create(&frame, 100, 100, NULL));
-        hPopup = popup->GetSafeHwnd();
-    };
     // Where the first item shows, from a popup opened once before.
-    open();
+    EXPECT_TRUE(OpenPopup(pSource));
     CPoint ptStart = popup->bar.panel->GetElement(0)->rect.TopLeft() + CPoint(2, 4);
     popup->bar.ClientToScreen(&ptStart);
     popup->DestroyWindow();
@@ -437,7 +433,7 @@ TEST_F(PopupInput, MovesWithinTenPixelsOfTheOpeningCursorAreIgnored)
         ::GetCursorPos(&ptNow);
         return ptNow == ptStart;
     }));
-    open();
+    EXPECT_TRUE(OpenPopup(pSource));
     CUIXRibbonPanelMenuBar& bar = popup->bar;
     EXPECT_EQ(ptStart, bar.startCursor);
     CUIXBaseRibbonElement* pFirst = bar.panel->GetElement(0);

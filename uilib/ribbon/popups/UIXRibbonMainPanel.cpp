@@ -428,45 +428,18 @@ BOOL CUIXRibbonMainPanel::OnSearchNavigationKey(UINT nChar)
 //////////////////////////////////////////////////////////////////////////////
 // Search
 
-namespace {
-
-// A search result is about to be deleted: the popup bar's submenus waiting to open or close and its repetition
-// stop naming it, with their timers (a timer that fired later would use the deleted copy). An open submenu of the
-// result closes with it.
-void ForgetInPopupBar(CUIXRibbonPanelMenuBar* pBar, const CUIXBaseRibbonElement* pResult)
-{
-    if (pBar == NULL)
-        return;
-    const BOOL bWindow = pBar->GetSafeHwnd() != NULL;
-    if (pBar->delayedOpenButton == pResult) {
-        if (bWindow)
-            pBar->KillTimer(CUIXRibbonPanelMenuBar::kOpenSubMenuTimer);
-        pBar->delayedOpenButton = NULL;
-    }
-    if (pBar->delayedCloseButton == pResult) {
-        if (bWindow)
-            pBar->KillTimer(CUIXRibbonPanelMenuBar::kCloseSubMenuTimer);
-        pBar->delayedCloseButton = NULL;
-    }
-    if (pBar->autoRepeatElement == pResult) {
-        if (bWindow && pBar->autoRepeatRunning)
-            pBar->KillTimer(CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
-        pBar->autoRepeatElement = NULL;
-        pBar->autoRepeatRunning = FALSE;
-        pBar->autoRepeatRect.SetRectEmpty();
-    }
-}
-
-} // namespace
-
 void CUIXRibbonMainPanel::RemoveSearchResults()
 {
     while (searchResultCount > 0) {
         const int nIndex = GetCount() - 1;
         CUIXBaseRibbonElement* pResult = elements[nIndex];
         ForgetElement(pResult);
+        // A timer of the popup bar that fired later would use the deleted copy.
         CUIXRibbonPanelMenuBar* pHost = pResult->GetParentMenuBar();
-        ForgetInPopupBar(pHost != NULL ? pHost : parentMenuBar, pResult);
+        if (pHost == NULL)
+            pHost = parentMenuBar;
+        if (pHost != NULL)
+            pHost->ForgetElement(pResult);
         elements.RemoveAt(nIndex);
         delete pResult;
         searchResultCount--;

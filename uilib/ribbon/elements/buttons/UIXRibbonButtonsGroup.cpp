@@ -180,12 +180,11 @@ void CUIXRibbonButtonsGroup::DrawButtonImage(CDC* pDC, const CRect& rectImage, C
         pImages = &hotImages;
     if (pImages->GetCount() == 0)
         return;
-    // The faded and disabled copies follow the button face, before and again after the strip is prepared.
+    // The faded and disabled copies follow the button face.
     CUIXBaseRibbonElement::RefreshDerivedImages(*pImages);
     UIX_IMAGE_DRAW_STATE state;
     if (!pImages->BeginDraw(state))
         return;
-    CUIXBaseRibbonElement::RefreshDerivedImages(*pImages);
     pImages->DrawImage(pDC, rectImage.left + 1, rectImage.top, nImageIndex, FALSE,
                        pMember->IsDisabled() && disabledImages.GetCount() == 0);
     pImages->EndDraw(state);

@@ -254,6 +254,7 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
     std::vector<unsigned char> places;
     std::wstring mended;
     size_t nCopied = 0;
+    bool bChanged = false;
     for (size_t nLineStart = 0; nLineStart < text.size();) {
         const size_t nCommand = LineCommandAt(text, nLineStart, false);
         if (nCommand != std::wstring::npos) {
@@ -270,6 +271,7 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
                 mended.append(text, nCopied, nCommand - nCopied);
                 mended += pszMask;
                 nCopied = nCommand;
+                bChanged = true;
             } else {
                 bAllMended = false;
             }
@@ -279,7 +281,7 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
             break;
         nLineStart = nLineEnd + 1;
     }
-    if (nCopied == 0)
+    if (!bChanged)
         return strText;
     mended.append(text, nCopied, std::wstring::npos);
     return CString(mended.c_str(), static_cast<int>(mended.size()));

@@ -76,6 +76,9 @@ protected:
         }
         home = ribbon.GetCategory(0);
         ASSERT_TRUE(ribbon.SetActiveCategory(home));
+        // Paste on the quick access toolbar, which stands below the ribbon.
+        ribbon.quickAccessToolbar.Add(Element(ID_TEST_PASTE));
+        ASSERT_EQ(1, ribbon.quickAccessToolbar.GetCommandCount());
         frame.ShowWindow(SW_SHOWNORMAL);
         frame.RecalcLayout();
         Pump();
@@ -152,6 +155,8 @@ TEST_F(ProgramRibbon, TheFramesIdlePassSetsTheBarsElementsFromTheUpdateHandlers)
     Idle();
     EXPECT_TRUE(pBold->IsChecked());
     EXPECT_TRUE(pPaste->IsDisabled());
+    // So does Paste's copy on the quick access toolbar.
+    EXPECT_TRUE(ribbon.quickAccessToolbar.GetButton(0)->IsDisabled());
     // Prompt has no handler: the bar disables it as the toolbars do.
     EXPECT_TRUE(Element(ID_TEST_PROMPT)->IsDisabled());
     Canvas after(720, 200);
@@ -299,6 +304,9 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
 {
     const CString strLook = GetParam() ? _T("2010") : _T("windows");
     ASSERT_FALSE(mainButton.rect.IsRectEmpty());
+    CPoint ptButton = mainButton.rect.CenterPoint();
+    ribbon.ClientToScreen(&ptButton);
+    ::SetCursorPos(ptButton.x, ptButton.y);
     Click(mainButton.rect.CenterPoint());
     Pump();
     CUIXRibbonBackstageView* pView = FindView();
@@ -332,6 +340,9 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
 
     // A click on Recent shows its page with its two lists.
     CUIXBaseRibbonElement* pRecent = InView(pView, kRecent);
+    CPoint ptCursor = pRecent->rect.CenterPoint();
+    pView->ClientToScreen(&ptCursor);
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
     DispatchAsLoop(pView->m_hWnd, WM_MOUSEMOVE, 0, At(pRecent->rect.CenterPoint()));
     DispatchAsLoop(pView->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(pRecent->rect.CenterPoint()));
     DispatchAsLoop(pView->m_hWnd, WM_LBUTTONUP, 0, At(pRecent->rect.CenterPoint()));

@@ -101,6 +101,13 @@ void CUIXRibbonBar::LayOutAgain()
     if (GetSafeHwnd() == NULL)
         return;
     AdjustLayout();
+    // A context's band or the page came or went: the bar needs another height, which the frame gives it when it
+    // lays out its bars. Laid out on the old height, the page would show its panels collapsed.
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != NULL && CalcFixedLayout(TRUE, TRUE).cy != rectWindow.Height())
+        pFrame->RecalcLayout();
     RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

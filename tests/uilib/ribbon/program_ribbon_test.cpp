@@ -360,10 +360,13 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
     SaveWindowShot(frame, _T("ribbon_program_backstage_recent_") + strLook);
 
     // Escape closes the view: the ribbon is back.
-    pView->SendMessage(WM_CLOSE);
+    DispatchAsLoop(pView->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
     Pump();
     EXPECT_EQ(nullptr, FindView());
     EXPECT_FALSE(ribbon.IsBackstageViewActive());
+    // The ribbon and its toolbar row are painted whole again.
+    EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    SaveWindowShot(frame, _T("ribbon_program_backstage_closed_") + strLook);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),

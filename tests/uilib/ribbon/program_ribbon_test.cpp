@@ -108,7 +108,7 @@ protected:
         Pump();
         AfxGetApp()->OnIdle(0);
     }
-    // The bar as the screen shows it, in a 32-bit DIB section.
+    // The bar painted into a 32-bit DIB section.
     void Paint(Canvas& paper)
     {
         ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)paper.dc.GetSafeHdc(), PRF_CLIENT);

@@ -123,9 +123,13 @@ void CUIXRibbonBackstageView::OnBackstageChanged(BOOL bShown)
         if (pImpl->dockManager != NULL)
             pImpl->dockManager->ShowMiniFrames(!bShown);
     }
-    CMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pFrame);
-    if (bShown && pMDIFrame != NULL && pMDIFrame->m_hWndMDIClient != NULL)
+    if (bShown) {
+        // The view lies over the ribbon's tab row and page: it comes first among the frame's children, and the
+        // ribbon (also the MDI client area) paints round it.
         SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (CUIXRibbonBar* pRibbonBar = GetRibbonBar(); pRibbonBar->GetSafeHwnd() != NULL)
+            pRibbonBar->ModifyStyle(0, WS_CLIPSIBLINGS);
+    }
     if (CUIXRibbonBar* pRibbonBar = GetRibbonBar()) {
         pRibbonBar->SetBackstageMode(bShown);
         if (!bShown)

@@ -16,6 +16,15 @@ CUIXRibbonBackstageViewItemForm::CUIXRibbonBackstageViewItemForm()
 {
 }
 
+CUIXRibbonBackstageViewItemForm::CUIXRibbonBackstageViewItemForm(UINT uiTemplateID, CRuntimeClass* pFormClass,
+                                                                 CSize sizeWatermark)
+    : CUIXRibbonBackstageViewItemForm()
+{
+    templateId = uiTemplateID;
+    formClass = pFormClass;
+    watermarkSize = sizeWatermark;
+}
+
 CUIXRibbonBackstageViewItemForm::~CUIXRibbonBackstageViewItemForm()
 {
     if (form != NULL) {

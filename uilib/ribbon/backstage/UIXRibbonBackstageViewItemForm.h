@@ -14,6 +14,9 @@ class CUIXRibbonBackstageViewItemForm : public CUIXBaseRibbonElement
     DECLARE_DYNCREATE(CUIXRibbonBackstageViewItemForm)
 public:
     CUIXRibbonBackstageViewItemForm();
+    // A page made from the dialog template by the dialog class (a CUIXDialog or a class derived from it, such as
+    // CUIXRibbonBackstagePageRecent); sizeWatermark: the size of the watermark drawn in its corner.
+    CUIXRibbonBackstageViewItemForm(UINT uiTemplateID, CRuntimeClass* pFormClass, CSize sizeWatermark = CSize(0, 0));
     virtual ~CUIXRibbonBackstageViewItemForm();
 
     virtual CSize GetRegularSize(CDC* /*pDC*/) override { return formSize; }

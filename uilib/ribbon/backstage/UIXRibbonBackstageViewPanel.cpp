@@ -6,6 +6,7 @@
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonBarDC.h"
+#include "UIXRibbonButton.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXVisualManager.h"
 
@@ -34,6 +35,28 @@ CUIXRibbonBackstageViewPanel::CUIXRibbonBackstageViewPanel()
 CUIXRibbonBackstageViewPanel::~CUIXRibbonBackstageViewPanel()
 {
     StopPageTransition();
+}
+
+CUIXRibbonButton* CUIXRibbonBackstageViewPanel::AppendCommand(CUIXRibbonButton* pButton)
+{
+    pButton->backstageMode = TRUE;
+    pButton->SetParentCategory(parentCategory);
+    elements.Add(pButton);
+    return pButton;
+}
+
+CUIXRibbonButton* CUIXRibbonBackstageViewPanel::AddCommand(UINT uiCommandID, LPCTSTR lpszLabel, int nImageIndex)
+{
+    return AppendCommand(new CUIXRibbonButton(uiCommandID, lpszLabel, nImageIndex));
+}
+
+CUIXRibbonButton* CUIXRibbonBackstageViewPanel::AddView(UINT uiCommandID, LPCTSTR lpszLabel,
+                                                        CUIXRibbonBackstageViewItemForm* pPage, int nImageIndex)
+{
+    CUIXRibbonButton* pButton = new CUIXRibbonButton(uiCommandID, lpszLabel, nImageIndex);
+    // The page is the command's one sub-item.
+    pButton->AddSubItem(pPage != NULL ? pPage : new CUIXRibbonBackstageViewItemForm);
+    return AppendCommand(pButton);
 }
 
 CUIXRibbonBar* CUIXRibbonBackstageViewPanel::GetButtonRibbonBar() const

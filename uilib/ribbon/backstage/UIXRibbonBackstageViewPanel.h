@@ -6,6 +6,9 @@
 #include "UIXPageTransitionManager.h"
 #include "UIXRibbonMainPanel.h"
 
+class CUIXRibbonBackstageViewItemForm;
+class CUIXRibbonButton;
+
 class CUIXRibbonBackstageViewPanel : public CUIXRibbonMainPanel, public CUIXPageTransitionManager
 {
     DECLARE_DYNCREATE(CUIXRibbonBackstageViewPanel)
@@ -13,8 +16,15 @@ public:
     CUIXRibbonBackstageViewPanel();
     virtual ~CUIXRibbonBackstageViewPanel();
 
-    // Commands come only with a copy of the panel.
+    // Elements come only through AddCommand and AddView (and with a copy of the panel).
     virtual void Add(CUIXBaseRibbonElement* /*pElement*/) override {}
+    // Appends a command that runs at once (Save, Exit): a button of the column with the image of the category's
+    // small strip (-1: none). The panel owns it.
+    CUIXRibbonButton* AddCommand(UINT uiCommandID, LPCTSTR lpszLabel, int nImageIndex = -1);
+    // Appends a command whose page shows right of the column when it is chosen (Info, Recent); the panel owns
+    // the button and its page. A NULL page makes an empty one.
+    CUIXRibbonButton* AddView(UINT uiCommandID, LPCTSTR lpszLabel, CUIXRibbonBackstageViewItemForm* pPage = NULL,
+                              int nImageIndex = -1);
     // Shows the command's page; nothing for a disabled command, the selected one or one without a page.
     virtual void SelectElement(CUIXBaseRibbonElement* pElement) override;
     // Right and Tab step into the highlighted command's form; other handled keys keep the focus on the view.
@@ -44,6 +54,8 @@ public:
 protected:
     // The ribbon bar of the application button that opened the view; NULL.
     CUIXRibbonBar* GetButtonRibbonBar() const;
+    // Puts the command at the end of the column, in backstage mode.
+    CUIXRibbonButton* AppendCommand(CUIXRibbonButton* pButton);
     // Selects the first command that may show first: the ribbon's first-page choice, else the first enabled
     // command with a page.
     void SelectFirstPage();

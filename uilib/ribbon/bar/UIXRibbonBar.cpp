@@ -4,6 +4,7 @@
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCaptionButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonCmdUI.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonStatusBar.h"
@@ -100,6 +101,13 @@ void CUIXRibbonBar::LayOutAgain()
     if (GetSafeHwnd() == NULL)
         return;
     AdjustLayout();
+    // A context's band or the page came or went: the bar needs another height, which the frame gives it when it
+    // lays out its bars. Laid out on the old height, the page would show its panels collapsed.
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != NULL && CalcFixedLayout(TRUE, TRUE).cy != rectWindow.Height())
+        pFrame->RecalcLayout();
     RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -121,6 +129,22 @@ CUIXRibbonBar::~CUIXRibbonBar()
 BOOL CUIXRibbonBar::IsStatusBarMode() const
 {
     return statusBarMode || IsKindOf(RUNTIME_CLASS(CUIXRibbonStatusBar));
+}
+
+void CUIXRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    // Nothing shows while the backstage view covers the bar or the bar is hidden.
+    if (IsBackstageViewActive() || (hideFlags & hideAll) != 0)
+        return;
+    CUIXRibbonCmdUI cmdUI;
+    cmdUI.m_pOther = this;
+    for (POSITION pos = elements.GetHeadPosition(); pos != NULL;)
+        ((CUIXBaseRibbonElement*)elements.GetNext(pos))->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    quickAccessToolbar.OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    tabRowGroup.OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
+    // A minimised bar shows no page: its dropped-down copy is updated by its own popup.
+    if (activeCategory != NULL && (hideFlags & hideElements) == 0)
+        activeCategory->OnUpdateCmdUI(&cmdUI, pTarget, bDisableIfNoHndler);
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -153,7 +177,8 @@ CUIXRibbonCategory* CUIXRibbonBar::AddContextCategory(LPCTSTR lpszName, LPCTSTR 
                                                       int nColor, UINT uiSmallImagesResID, UINT uiLargeImagesResID)
 {
     ASSERT(uiContextID != 0);
-    CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID);
+    CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID,
+                                                           SmallImageSize(), LargeImageSize());
     pCategory->contextId = uiContextID;
     pCategory->tab.contextColor = nColor;
     pCategory->visible = FALSE;

@@ -140,6 +140,10 @@ public:
     // NULL for an index out of range.
     CUIXRibbonCategory* GetCategory(int nIndex) const;
     int GetCategoryIndex(const CUIXRibbonCategory* pCategory) const;
+    // The image sizes of the strips of the categories the bar makes itself (AddMainCategory,
+    // AddContextCategory, AddBackstageCategory).
+    static CSize SmallImageSize() { return CSize(16, 16); }
+    static CSize LargeImageSize() { return CSize(32, 32); }
     // ---- Contexts -----------------------------------------------------------------------------------------
     // A category of a context: shown only while its context is, its tab after the ordinary tabs under the
     // context's caption and tinted with the context's colour (1 to 7). The first category of a context makes its
@@ -183,6 +187,10 @@ public:
     BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     afx_msg void OnCancelMode();
+    // The frame's idle pass: the application's update handlers set the state of the elements the bar shows
+    // (its own, the quick access toolbar's, the tab row's and the active page's); an element is repainted only
+    // when its state changes.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     // ---- The window: layout, painting and the mouse --------------------------------------------------------
     // The caption (when the bar draws it), the tab row and, unless minimised, the active category's page.

@@ -12,7 +12,8 @@ CUIXRibbonMainPanel* CUIXRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiSma
                                                      UINT uiLargeImagesResID)
 {
     if (mainCategory == NULL) {
-        mainCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID);
+        mainCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, SmallImageSize(),
+                                              LargeImageSize());
         mainCategory->AddPanel(new CUIXRibbonMainPanel);
     }
     return DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, mainCategory->GetPanel(0));
@@ -21,7 +22,8 @@ CUIXRibbonMainPanel* CUIXRibbonBar::AddMainCategory(LPCTSTR lpszName, UINT uiSma
 CUIXRibbonBackstageViewPanel* CUIXRibbonBar::AddBackstageCategory(LPCTSTR lpszName, UINT uiSmallImagesResID)
 {
     if (backstageCategory == NULL) {
-        backstageCategory = new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID);
+        backstageCategory =
+            new CUIXRibbonCategory(this, lpszName, uiSmallImagesResID, 0, SmallImageSize(), LargeImageSize());
         backstageCategory->AddPanel(new CUIXRibbonBackstageViewPanel);
     }
     return DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewPanel, backstageCategory->GetPanel(0));

@@ -301,7 +301,12 @@ void CUIXRibbonBar::RecalcLayout()
             pCategory->rect.SetRectEmpty();
             continue;
         }
-        pCategory->rect.SetRect(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
+        const CRect rectPage(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
+        // The page keeps its layout while its width and top stay: a new height (the bar growing by a context's
+        // band after the page was laid out on the old one) lays it out anew.
+        if (rectPage.Height() != pCategory->rect.Height())
+            pCategory->lastLayoutWidth = -1;
+        pCategory->rect = rectPage;
         pCategory->RecalcLayout(&dc);
     }
     dc.SelectObject(pOldFont);

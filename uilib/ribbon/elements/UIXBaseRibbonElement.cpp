@@ -789,7 +789,8 @@ void CUIXBaseRibbonElement::OnUpdateCmdUI(CUIXRibbonCmdUI* pCmdUI, CFrameWnd* pT
 {
     if (id == 0 || (id >= 0xF000 && id <= 0xF1EF) || id >= kWindowListCommand)
         return;
-    if (IsUserToolCommand(id))
+    // A user tool runs without a handler, and a backstage command with a page only shows its page.
+    if (IsUserToolCommand(id) || GetBackstageViewItem() != NULL)
         bDisableIfNoHndler = FALSE;
     CUIXRibbonCmdUI* pRibbonCmdUI = pCmdUI;
     pRibbonCmdUI->element = this;

@@ -1,0 +1,377 @@
+// A ribbon built as a program builds it, through the public calls only: a library frame with command handlers and
+// update handlers, a ribbon bar registered with the frame, categories and panels of buttons and a check box, a
+// context category, and the application button's backstage view; driven by the mouse and the frame's idle pass,
+// with state and pixels read back.
+#include "UIXFrameImpl.h"
+#include "UIXFrameWnd.h"
+#include "UIXRibbonBackstageView.h"
+#include "UIXRibbonBackstageViewItemForm.h"
+#include "UIXRibbonBackstageViewPanel.h"
+#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonContextCaption.h"
+#include "UIXRibbonBackstagePageRecent.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXVisualManager2010.h"
+#include "uilib_res.h"
+
+#include "ribbon_testing.h"
+
+#include <vector>
+
+namespace {
+
+class ProgramFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+
+    // The commands the frame ran.
+    std::vector<UINT> ran;
+    // What the update handlers answer.
+    BOOL pasteEnabled = TRUE;
+    int boldChecked = 0;
+
+protected:
+    afx_msg void OnPaste() { ran.push_back(ID_TEST_PASTE); }
+    afx_msg void OnBold() { ran.push_back(ID_TEST_FIND); }
+    afx_msg void OnNew() { ran.push_back(ID_TEST_NEW); }
+    afx_msg void OnUpdatePaste(CCmdUI* pCmdUI) { pCmdUI->Enable(pasteEnabled); }
+    afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(boldChecked); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ProgramFrame, CUIXFrameWnd)
+    ON_COMMAND(ID_TEST_PASTE, OnPaste)
+    ON_COMMAND(ID_TEST_FIND, OnBold)
+    ON_COMMAND(ID_TEST_NEW, OnNew)
+    ON_UPDATE_COMMAND_UI(ID_TEST_PASTE, OnUpdatePaste)
+    ON_UPDATE_COMMAND_UI(ID_TEST_FIND, OnUpdateBold)
+END_MESSAGE_MAP()
+
+const UINT kPictureContext = 5;
+
+class ProgramRibbon : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager));
+        ASSERT_TRUE(frame.Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 760, 560)));
+        ASSERT_TRUE(ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), &frame, 0xE8FF));
+        frame.AddControlBar(&ribbon);
+        ribbon.SetApplicationButton(&mainButton);
+
+        for (LPCTSTR lpszName : {_T("&Home"), _T("&Insert")}) {
+            CUIXRibbonCategory* pCategory =
+                new CUIXRibbonCategory(&ribbon, lpszName, IDB_TEST_SMALL, IDB_TEST_LARGE, CSize(16, 16), CSize(32, 32));
+            ribbon.AddCategory(pCategory);
+            CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
+            pCategory->AddPanel(pClipboard);
+            pClipboard->Add(new CUIXRibbonButton(ID_TEST_PASTE, _T("Paste"), 0, 0));
+            pClipboard->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 1));
+            CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
+            pCategory->AddPanel(pFont);
+            pFont->Add(new CUIXRibbonCheckBox(ID_TEST_FIND, _T("Bold")));
+            pFont->Add(new CUIXRibbonButton(ID_TEST_PROMPT, _T("Prompt"), 2));
+        }
+        home = ribbon.GetCategory(0);
+        ASSERT_TRUE(ribbon.SetActiveCategory(home));
+        // Paste on the quick access toolbar, which stands below the ribbon.
+        ribbon.quickAccessToolbar.Add(Element(ID_TEST_PASTE));
+        ASSERT_EQ(1, ribbon.quickAccessToolbar.GetCommandCount());
+        frame.ShowWindow(SW_SHOWNORMAL);
+        frame.RecalcLayout();
+        Pump();
+    }
+    void TearDown() override
+    {
+        if (CUIXRibbonBackstageView* pView = FindView())
+            pView->SendMessage(WM_CLOSE);
+        ribbon.SetApplicationButton(NULL);
+        frame.RemoveControlBarFromDockManager(&ribbon, FALSE);
+        frame.GetFrameImpl().ribbonBar = NULL;
+        ribbon.DestroyWindow();
+        frame.DestroyWindow();
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+    static LPARAM At(CPoint point) { return MAKELPARAM(point.x, point.y); }
+    void Click(CPoint point)
+    {
+        DispatchAsLoop(ribbon.m_hWnd, WM_MOUSEMOVE, 0, At(point));
+        DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(point));
+        DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONUP, 0, At(point));
+        DispatchAsLoop(ribbon.m_hWnd, WM_MOUSEMOVE, 0, At(CPoint(1, ribbon.GetTabsHeight() / 2)));
+    }
+    // The frame's idle pass, as the message loop runs it when the queue is empty.
+    static void Idle()
+    {
+        Pump();
+        AfxGetApp()->OnIdle(0);
+    }
+    // The bar painted into a 32-bit DIB section.
+    void Paint(Canvas& paper)
+    {
+        ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)paper.dc.GetSafeHdc(), PRF_CLIENT);
+    }
+    static int CountColour(Canvas& paper, const CRect& rect, COLORREF clr)
+    {
+        int nCount = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                nCount += paper.At(x, y) == clr ? 1 : 0;
+        return nCount;
+    }
+    CUIXRibbonBackstageView* FindView()
+    {
+        for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            if (auto* pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild)))
+                return pView;
+        return NULL;
+    }
+    CUIXBaseRibbonElement* Element(UINT uiID) const { return home->FindByID(uiID, TRUE, TRUE); }
+
+    ProgramFrame frame;
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton mainButton;
+    CUIXRibbonCategory* home = NULL;
+};
+
+TEST_F(ProgramRibbon, TheFramesIdlePassSetsTheBarsElementsFromTheUpdateHandlers)
+{
+    CUIXBaseRibbonElement* pPaste = Element(ID_TEST_PASTE);
+    CUIXBaseRibbonElement* pBold = Element(ID_TEST_FIND);
+    ASSERT_NE(nullptr, pPaste);
+    ASSERT_NE(nullptr, pBold);
+    ASSERT_FALSE(pPaste->rect.IsRectEmpty());
+    ASSERT_FALSE(pBold->rect.IsRectEmpty());
+    Idle();
+    Canvas before(720, 200);
+    Paint(before);
+
+    // The handlers check Bold and disable Paste: the next idle pass shows it.
+    frame.boldChecked = 1;
+    frame.pasteEnabled = FALSE;
+    Idle();
+    EXPECT_TRUE(pBold->IsChecked());
+    EXPECT_TRUE(pPaste->IsDisabled());
+    // So does Paste's copy on the quick access toolbar.
+    EXPECT_TRUE(ribbon.quickAccessToolbar.GetButton(0)->IsDisabled());
+    // Prompt has no handler: the bar disables it as the toolbars do.
+    EXPECT_TRUE(Element(ID_TEST_PROMPT)->IsDisabled());
+    Canvas after(720, 200);
+    Paint(after);
+    auto differs = [&](const CRect& rect) {
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                if (before.At(x, y) != after.At(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(differs(pBold->rect)) << "the check is drawn";
+    EXPECT_TRUE(differs(pPaste->rect)) << "Paste is drawn disabled";
+
+    // A click on the disabled command runs nothing; enabled again by its handler, it runs.
+    Click(pPaste->rect.CenterPoint());
+    Pump();
+    EXPECT_TRUE(frame.ran.empty());
+    frame.pasteEnabled = TRUE;
+    Idle();
+    EXPECT_FALSE(pPaste->IsDisabled());
+    Click(pPaste->rect.CenterPoint());
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_PASTE}, frame.ran);
+
+    // The handler unchecks Bold.
+    frame.boldChecked = 0;
+    Idle();
+    EXPECT_FALSE(pBold->IsChecked());
+}
+
+TEST_F(ProgramRibbon, CategoriesTheBarMakesTakeWholeLargeImages)
+{
+    CUIXRibbonMainPanel* pMain = ribbon.AddMainCategory(_T("File"), IDB_TEST_SMALL, IDB_TEST_LARGE);
+    ASSERT_NE(nullptr, pMain);
+    CUIXRibbonBackstageViewPanel* pBackstage = ribbon.AddBackstageCategory(_T("File"), IDB_TEST_SMALL);
+    ASSERT_NE(nullptr, pBackstage);
+    CUIXRibbonCategory* pContext =
+        ribbon.AddContextCategory(_T("Format"), _T("Picture"), kPictureContext, 1, IDB_TEST_SMALL, IDB_TEST_LARGE);
+    for (CUIXRibbonCategory* pCategory : {ribbon.GetMainCategory(), ribbon.GetBackstageCategory(), pContext}) {
+        EXPECT_EQ(CSize(16, 16), pCategory->GetImageSize(FALSE)) << CStringA(pCategory->GetName());
+        EXPECT_EQ(3, pCategory->GetImages(FALSE).GetCount()) << CStringA(pCategory->GetName());
+    }
+    EXPECT_EQ(CSize(32, 32), ribbon.GetMainCategory()->GetImageSize(TRUE));
+    EXPECT_EQ(2, ribbon.GetMainCategory()->GetImages(TRUE).GetCount());
+
+    // The context's page, opened by a click on its caption, draws its large button's image whole.
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Picture"));
+    pContext->AddPanel(pPanel);
+    CUIXRibbonButton* pCrop = new CUIXRibbonButton(ID_TEST_NEW, _T("Crop"), 0, 0);
+    pPanel->Add(pCrop);
+    ASSERT_TRUE(ribbon.ShowContextCategories(kPictureContext));
+    CUIXRibbonContextCaption* pCaption = ribbon.FindContextCaption(kPictureContext);
+    ASSERT_FALSE(pCaption->rect.IsRectEmpty());
+    Click(pCaption->rect.CenterPoint());
+    ASSERT_EQ(pContext, ribbon.GetActiveCategory());
+    ASSERT_FALSE(pCrop->rect.IsRectEmpty());
+    Canvas paper(720, 200);
+    Paint(paper);
+    SaveCanvasShot(paper, _T("ribbon_program_context_images"));
+    // Image 0 of the large strip is 32 x 32 yellow but for one pixel.
+    EXPECT_GE(CountColour(paper, pCrop->rect, RGB(255, 255, 0)), 1000);
+}
+
+TEST_F(ProgramRibbon, AClickInTheContextBandOverAnOrdinaryTabLeavesItsPageWhole)
+{
+    CUIXRibbonCategory* pContext = ribbon.AddContextCategory(_T("Format"), _T("Picture"), kPictureContext, 1);
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Picture"));
+    pContext->AddPanel(pPanel);
+    pPanel->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("Crop"), 0, 0));
+    ASSERT_TRUE(ribbon.ShowContextCategories(kPictureContext));
+    Pump();
+    CUIXRibbonCategory* pInsert = ribbon.GetCategory(1);
+    ASSERT_TRUE(ribbon.SetActiveCategory(home));
+    for (int i = 0; i < home->GetPanelCount(); i++)
+        ASSERT_FALSE(home->GetPanel(i)->IsCollapsed()) << i;
+    const int nBand = home->tab.rect.top;
+    ASSERT_GT(nBand, 0) << "a band for the context's caption over the row";
+
+    // A click in the band right over the Insert tab.
+    const CPoint ptBand(pInsert->tab.rect.CenterPoint().x, nBand / 2);
+    Click(ptBand);
+    Pump();
+    CUIXRibbonCategory* pActive = ribbon.GetActiveCategory();
+    ASSERT_NE(nullptr, pActive);
+    EXPECT_EQ(0u, ribbon.hideFlags);
+    for (int i = 0; i < pActive->GetPanelCount(); i++)
+        EXPECT_FALSE(pActive->GetPanel(i)->IsCollapsed()) << CStringA(pActive->GetName()) << " " << i;
+    // A click on the Insert tab itself opens its page whole too.
+    Click(pInsert->tab.rect.CenterPoint());
+    Pump();
+    EXPECT_EQ(pInsert, ribbon.GetActiveCategory());
+    for (int i = 0; i < pInsert->GetPanelCount(); i++)
+        EXPECT_FALSE(pInsert->GetPanel(i)->IsCollapsed()) << i;
+}
+
+// The backstage view as a program builds it: the panel's public calls add pages and commands, the application
+// button opens the view, in the Windows look and in the 2010 look.
+class ProgramBackstage : public ProgramRibbon, public ::testing::WithParamInterface<BOOL>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            ASSERT_TRUE(CUIXVisualManager2010::SetStyle(CUIXVisualManager2010::VS2010_Blue));
+        }
+        ProgramRibbon::SetUp();
+        if (GetParam()) {
+            ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010)));
+            CUIXVisualManager::GetInstance();
+            ribbon.OnChangeVisualManager();
+        }
+        CUIXRibbonBackstageViewPanel* pPanel = ribbon.AddBackstageCategory(_T("File"), IDB_TEST_SMALL);
+        ASSERT_NE(nullptr, pPanel);
+        // Info: a plain form (the library's recent-files template serves as one).
+        info = pPanel->AddView(
+            kInfo, _T("Info"), new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT, RUNTIME_CLASS(CUIXDialog)));
+        recent = pPanel->AddView(kRecent, _T("Recent"),
+                                 new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
+                                                                     RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
+        save = pPanel->AddCommand(ID_TEST_NEW, _T("Save"), 0);
+        exitCommand = pPanel->AddCommand(ID_TEST_PROMPT, _T("Exit"));
+        ribbon.LayOutAgain();
+        frame.RecalcLayout();
+        Pump();
+    }
+    // The view's copy of a command.
+    CUIXBaseRibbonElement* InView(CUIXRibbonBackstageView* pView, UINT uiID)
+    {
+        CUIXRibbonPanel* pPanel = pView->panel;
+        for (int i = 0; i < pPanel->GetCount(); i++)
+            if (pPanel->GetElement(i)->GetID() == uiID)
+                return pPanel->GetElement(i);
+        return NULL;
+    }
+    static const UINT kInfo = 41001;
+    static const UINT kRecent = 41002;
+    CUIXRibbonButton* info = NULL;
+    CUIXRibbonButton* recent = NULL;
+    CUIXRibbonButton* save = NULL;
+    CUIXRibbonButton* exitCommand = NULL;
+};
+
+TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCommands)
+{
+    const CString strLook = GetParam() ? _T("2010") : _T("windows");
+    ASSERT_FALSE(mainButton.rect.IsRectEmpty());
+    CPoint ptButton = mainButton.rect.CenterPoint();
+    ribbon.ClientToScreen(&ptButton);
+    ::SetCursorPos(ptButton.x, ptButton.y);
+    Click(mainButton.rect.CenterPoint());
+    Pump();
+    CUIXRibbonBackstageView* pView = FindView();
+    ASSERT_NE(nullptr, pView);
+    ASSERT_TRUE(ribbon.IsBackstageViewActive());
+    SaveWindowShot(frame, _T("ribbon_program_backstage_") + strLook);
+
+    // Every command stands in the view's column, and the view, not the ribbon, is what the screen shows there.
+    for (UINT uiID : {kInfo, kRecent, (UINT)ID_TEST_NEW, (UINT)ID_TEST_PROMPT}) {
+        CUIXBaseRibbonElement* pCommand = InView(pView, uiID);
+        ASSERT_NE(nullptr, pCommand) << uiID;
+        ASSERT_FALSE(pCommand->rect.IsRectEmpty()) << uiID;
+        CPoint point = pCommand->rect.CenterPoint();
+        pView->ClientToScreen(&point);
+        frame.ScreenToClient(&point);
+        EXPECT_EQ(pView->GetSafeHwnd(), ::ChildWindowFromPointEx(frame.m_hWnd, point, CWP_SKIPINVISIBLE)) << uiID;
+        // The ribbon paints round the view.
+        EXPECT_NE(0u, ribbon.GetStyle() & WS_CLIPSIBLINGS);
+    }
+    // The first page is selected and its form shows right of the column.
+    CUIXBaseRibbonElement* pInfo = InView(pView, kInfo);
+    EXPECT_TRUE(pInfo->IsChecked());
+    CUIXRibbonBackstageViewItemForm* pPage =
+        DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pInfo->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_NE(nullptr, pPage->GetForm());
+    EXPECT_TRUE(pPage->GetForm()->IsWindowVisible());
+
+    // The commands are drawn: the column's pixels as the screen shows them are the view's own painting.
+    EXPECT_EQ(0, PixelsARepaintChanges(*pView)) << "nothing covers or leaves the view unpainted";
+
+    // A click on Recent shows its page with its two lists.
+    CUIXBaseRibbonElement* pRecent = InView(pView, kRecent);
+    CPoint ptCursor = pRecent->rect.CenterPoint();
+    pView->ClientToScreen(&ptCursor);
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    DispatchAsLoop(pView->m_hWnd, WM_MOUSEMOVE, 0, At(pRecent->rect.CenterPoint()));
+    DispatchAsLoop(pView->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, At(pRecent->rect.CenterPoint()));
+    DispatchAsLoop(pView->m_hWnd, WM_LBUTTONUP, 0, At(pRecent->rect.CenterPoint()));
+    Pump();
+    EXPECT_TRUE(pRecent->IsChecked());
+    auto* pRecentPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pRecent->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pRecentPage);
+    auto* pRecentForm = DYNAMIC_DOWNCAST(CUIXRibbonBackstagePageRecent, pRecentPage->GetForm());
+    ASSERT_NE(nullptr, pRecentForm);
+    EXPECT_TRUE(pRecentForm->IsWindowVisible());
+    EXPECT_TRUE(pRecentForm->filesList.IsWindowVisible());
+    CRect rectFiles;
+    pRecentForm->filesList.GetWindowRect(rectFiles);
+    EXPECT_GT(rectFiles.Height(), 100);
+    SaveWindowShot(frame, _T("ribbon_program_backstage_recent_") + strLook);
+
+    // Escape closes the view: the ribbon is back.
+    DispatchAsLoop(pView->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+    Pump();
+    EXPECT_EQ(nullptr, FindView());
+    EXPECT_FALSE(ribbon.IsBackstageViewActive());
+    // The ribbon and its toolbar row are painted whole again.
+    EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    SaveWindowShot(frame, _T("ribbon_program_backstage_closed_") + strLook);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),
+                         [](const ::testing::TestParamInfo<BOOL>& info) {
+                             return std::string(info.param ? "Office2010" : "Windows");
+                         });
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXStatusBar.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
@@ -420,10 +421,13 @@ void CUIXDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bExcludeDockedBars)
 
 POSITION CUIXDockManager::LastDockBarPosition() const
 {
+    // A status bar at the head keeps the frame's bottom edge outside every dock bar and strip, however the
+    // program ordered its creation and EnableDocking.
     POSITION posLast = NULL;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         POSITION posCurrent = pos;
-        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
+        CObject* pBar = m_lstControlBars.GetNext(pos);
+        if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CUIXStatusBar)))
             break;
         posLast = posCurrent;
     }

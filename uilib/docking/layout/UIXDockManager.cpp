@@ -578,8 +578,13 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     if (::GetKeyState(VK_CONTROL) < 0)
         return;
     CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    // A floating pane's drag feedback asks for the pane: its own floating frame, which follows the cursor, lies
+    // under the point and is no target, nor is the pane in it.
+    CUIXBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWndToDock);
+    CUIXMiniFrameWnd* pOwnFrame =
+        pDraggedFrame != NULL ? pDraggedFrame : (pDraggedBar != NULL ? pDraggedBar->GetParentMiniFrame(TRUE) : NULL);
     // A floating frame of several panes under the point places the dragged window itself.
-    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pDraggedFrame, TRUE)) {
+    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pOwnFrame, TRUE)) {
         CUIXDockingControlBar* pTarget = NULL;
         pMulti->GetExpectedDockedRect(pWndToDock, ptMouse, rectResult, bDrawTab, pTarget);
         // Its caption takes the window as a tab without a rectangle; the pane under the caption must not decide
@@ -589,8 +594,9 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
             return;
         }
     }
-    const CUIXBaseControlBar* pIgnore =
-        IsSmartDockingDrag() && pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : NULL;
+    const CUIXBaseControlBar* pIgnore = NULL;
+    if (IsSmartDockingDrag())
+        pIgnore = pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : (pOwnFrame != NULL ? pDraggedBar : NULL);
     CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
         CUIXDockingControlBar, ControlBarFromPoint(ptMouse, m_nDockSensitivity, true, NULL, TRUE, pIgnore));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL) {

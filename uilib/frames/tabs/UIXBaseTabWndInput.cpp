@@ -514,7 +514,7 @@ CWnd* CUIXBaseTabWnd::PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int /*nMe
     pBar->SetParent(pNewParent);
     pNewParent->ScreenToClient(rect);
     pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     CUIXMiniFrameWnd* pMiniFrame = pTabbedBar->GetParentMiniFrame(TRUE);
     if (pMiniFrame != NULL) {
         pMiniFrame->ReplaceControlBar(pTabbedBar, pBar);

@@ -309,7 +309,8 @@ protected:
     {
         Click(CaptionButtonCenter(shown, UIX_HTAUTOHIDE));
         ASSERT_TRUE(pane.IsAutoHideMode());
-        Slide(pane, CUIXDockingControlBar::SLIDE_IN_TIMER);
+        for (CUIXDockingControlBar* pPane : {&frame->tree, &frame->list, &frame->planner, &frame->grid})
+            Slide(*pPane, CUIXDockingControlBar::SLIDE_IN_TIMER);
         Pump();
     }
     // Slides the pinned pane out and pins it back, by real input.

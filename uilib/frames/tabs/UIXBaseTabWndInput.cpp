@@ -514,7 +514,7 @@ CWnd* CUIXBaseTabWnd::PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int /*nMe
     pBar->SetParent(pNewParent);
     pNewParent->ScreenToClient(rect);
     pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     CUIXMiniFrameWnd* pMiniFrame = pTabbedBar->GetParentMiniFrame(TRUE);
     if (pMiniFrame != NULL) {
         pMiniFrame->ReplaceControlBar(pTabbedBar, pBar);
@@ -522,6 +522,8 @@ CWnd* CUIXBaseTabWnd::PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int /*nMe
         pSlider->ReplaceControlBar(pTabbedBar, pBar);
         pTabbedBar->RemoveFromDockSite(pTabbedBar, FALSE, FALSE, FALSE, pBar);
     }
+    // Its caption is its own again, with the buttons its new place allows (the pin among them).
+    pBar->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pBar->ShowBar(TRUE, FALSE, FALSE);
     pTabbedBar->ShowWindow(SW_HIDE);
     if (pMiniFrame == NULL) {

@@ -378,6 +378,9 @@ TEST_F(ProgramFrameTest, ATabDraggedOutOfATwoTabGroupLeavesItsNeighbourInTheLayo
     EXPECT_EQ(NULL, frame->tree.GetParentMiniFrame());
     EXPECT_EQ(rectGroup.left, In(frame->tree).left);
     EXPECT_LE(In(frame->tree).right, In(frame->view).left);
+    // Alone at its side it has its own caption with the pin.
+    CUIXCaptionButton* pPin = frame->tree.FindButtonByHitCode(UIX_HTAUTOHIDE);
+    EXPECT_TRUE(pPin != NULL && !pPin->hidden) << "the lone pane shows no pin";
     ExpectLayout("after the tab left");
     frame->SetWindowPos(NULL, 0, 0, 860, 620, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
@@ -471,15 +474,22 @@ TEST_F(ProgramFrameTest, PinnedPanesGoToStripsAboveTheStatusBarAndTheViewTakesTh
     ExpectLayout("the left group pinned back");
 }
 
-// A pane pinned to its side and back is dragged by its caption as one never pinned.
+// A pane (and a group of tabs) pinned to its side and back is dragged by its caption as one never pinned: it
+// floats; so does the never-pinned planner afterwards.
 TEST_F(ProgramFrameTest, APanePinnedAndBackIsDraggedByItsCaption)
 {
+    ASSERT_NO_FATAL_FAILURE(Pin(*frame->leftGroup, frame->tree));
+    ASSERT_NO_FATAL_FAILURE(Unpin(frame->tree));
     ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid));
     ASSERT_NO_FATAL_FAILURE(Unpin(frame->grid));
-    ASSERT_TRUE(PumpUntil([&] { return frame->grid.IsWindowVisible() != FALSE; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return frame->grid.IsWindowVisible() && frame->leftGroup->IsWindowVisible(); }, 2000));
+    ExpectLayout("both pinned back");
     DragCaption(frame->grid, Screen(frame->view).CenterPoint());
     EXPECT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
     Shot(_T("program_frame_grid_dragged"));
+    DragCaption(*frame->leftGroup, Screen(frame->view).CenterPoint() + CPoint(60, 40));
+    EXPECT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame(TRUE) != NULL; }, 2000)) << "the group stayed";
     DragCaption(frame->planner, Screen(frame->view).CenterPoint() + CPoint(-100, -60));
     EXPECT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000));
+    ScreenShot(_T("program_frame_all_floating"));
 }

@@ -19,6 +19,7 @@
 #include "UIXReBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXStatusBar.h"
 #include "UIXTabbedControlBar.h"
 #include "UIXTrackingWnd.h"
 #include "UIXToolBar.h"
@@ -420,10 +421,13 @@ void CUIXDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bExcludeDockedBars)
 
 POSITION CUIXDockManager::LastDockBarPosition() const
 {
+    // A status bar at the head keeps the frame's bottom edge outside every dock bar and strip, however the
+    // program ordered its creation and EnableDocking.
     POSITION posLast = NULL;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         POSITION posCurrent = pos;
-        if (!m_lstControlBars.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CUIXDockBar)))
+        CObject* pBar = m_lstControlBars.GetNext(pos);
+        if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CUIXStatusBar)))
             break;
         posLast = posCurrent;
     }
@@ -574,8 +578,13 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
     if (::GetKeyState(VK_CONTROL) < 0)
         return;
     CUIXMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWndToDock);
+    // A floating pane's drag feedback asks for the pane: its own floating frame, which follows the cursor, lies
+    // under the point and is no target, nor is the pane in it.
+    CUIXBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CUIXBaseControlBar, pWndToDock);
+    CUIXMiniFrameWnd* pOwnFrame =
+        pDraggedFrame != NULL ? pDraggedFrame : (pDraggedBar != NULL ? pDraggedBar->GetParentMiniFrame(TRUE) : NULL);
     // A floating frame of several panes under the point places the dragged window itself.
-    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pDraggedFrame, TRUE)) {
+    if (CUIXMiniFrameWnd* pMulti = MiniFrameFromPoint(ptMouse, pOwnFrame, TRUE)) {
         CUIXDockingControlBar* pTarget = NULL;
         pMulti->GetExpectedDockedRect(pWndToDock, ptMouse, rectResult, bDrawTab, pTarget);
         // Its caption takes the window as a tab without a rectangle; the pane under the caption must not decide
@@ -585,8 +594,9 @@ void CUIXDockManager::CalcExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, C
             return;
         }
     }
-    const CUIXBaseControlBar* pIgnore =
-        IsSmartDockingDrag() && pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : NULL;
+    const CUIXBaseControlBar* pIgnore = NULL;
+    if (IsSmartDockingDrag())
+        pIgnore = pDraggedFrame != NULL ? pDraggedFrame->GetControlBar() : (pOwnFrame != NULL ? pDraggedBar : NULL);
     CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(
         CUIXDockingControlBar, ControlBarFromPoint(ptMouse, m_nDockSensitivity, true, NULL, TRUE, pIgnore));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL) {

@@ -198,7 +198,8 @@ public:
     CFrameWnd* m_pDockSite;
     CRect m_rectClientAreaBounds;
     CRect m_rectOuterEdgeBounds;
-    // The position of the last dock bar at the head of the bar list (NULL when the list starts with none).
+    // The position of the last dock bar (or status bar) at the head of the bar list (NULL when it starts with
+    // neither).
     POSITION LastDockBarPosition() const;
     DWORD m_dwEnabledDockBars;
     DWORD m_dwEnabledAutoHideBars;

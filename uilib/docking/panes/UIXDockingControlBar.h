@@ -303,6 +303,8 @@ protected:
     // One tick of a slide timer.
     void OnSlideTimer(BOOL bSlideOut);
     void KillAutoHideTimers();
+    // Lays the dock site out again (the view included) and paints it, after the pane entered or left auto-hide.
+    static void RelayoutDockSite(CFrameWnd* pSite);
     // The window whose drag Esc cancels: the pane in a drag-frame drag, a tab's tabbed bar or its mini frame,
     // the mini frame of a smart-docking move; NULL for none.
     CWnd* FindDragToCancel();

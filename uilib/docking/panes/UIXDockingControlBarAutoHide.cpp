@@ -94,7 +94,19 @@ CUIXAutoHideToolBar* CUIXDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dw
     }
     SetWindowPos(NULL, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_FRAMECHANGED);
+    if (!CUIXDockManager::m_bRestoringLayout)
+        RelayoutDockSite(pSite);
     return pToolBar;
+}
+
+void CUIXDockingControlBar::RelayoutDockSite(CFrameWnd* pSite)
+{
+    // The view takes what the pane left or gives back at once, and the bars and strips whose places changed
+    // paint there now, not when the cursor passes over them.
+    if (pSite == NULL || pSite->GetSafeHwnd() == NULL)
+        return;
+    pSite->RecalcLayout();
+    pSite->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CUIXDockingControlBar::KillAutoHideTimers()
@@ -129,7 +141,10 @@ void CUIXDockingControlBar::UnSetAutoHideMode(CUIXDockingControlBar* pFirstBarIn
     CUIXBaseTabbedBar* pTabbed = IsTabbed() ? GetParentTabbedBar() : NULL;
     if (pTabbed != NULL && !pTabbed->IsWindowVisible())
         pTabbed->ShowBar(TRUE, FALSE, FALSE);
-    AdjustDockingLayout();
+    if (CUIXDockManager::m_bRestoringLayout || GetParentMiniFrame() != NULL)
+        AdjustDockingLayout();
+    else
+        RelayoutDockSite(GetDockSiteFrameWnd());
 }
 
 void CUIXDockingControlBar::SetAutoHideParents(CUIXAutoHideToolBar* pToolBar, CUIXAutoHideButton* pButton)

@@ -4,11 +4,14 @@
 #include "UIXBaseTabWnd.h"
 
 #include "UIXBaseTabbedBar.h"
+#include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
+#include "UIXGlobalUtils.h"
 #include "UIXLocalResource.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXSlider.h"
 #include "uilib_res.h"
 
 #include <stdlib.h>
@@ -494,8 +497,9 @@ CWnd* CUIXBaseTabWnd::PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int /*nMe
         return NULL;
     CRect rect;
     pTabbedBar->GetWindowRect(rect);
-    // Taking over the tabbed bar's place in the docked layout comes with the panes' own docking; the bar takes
-    // its window's place and alignment meanwhile.
+    // The lone pane takes the tabbed bar's window place and alignment, and its place in the layout: its node of
+    // the slider's tree (or of the floating frame) and its entry in the dock site's list of bars, so that the
+    // frame lays the pane out where the group was.
     pBar->SetCurrentAlignment(pTabbedBar->GetCurrentAlignment());
     const BOOL bAutoDestroy = autoDestroy;
     autoDestroy = FALSE;
@@ -511,9 +515,24 @@ CWnd* CUIXBaseTabWnd::PutLoneBarInPlace(CUIXBaseTabbedBar* pTabbedBar, int /*nMe
     pNewParent->ScreenToClient(rect);
     pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    CUIXMiniFrameWnd* pMiniFrame = pTabbedBar->GetParentMiniFrame(TRUE);
+    if (pMiniFrame != NULL) {
+        pMiniFrame->ReplaceControlBar(pTabbedBar, pBar);
+    } else if (CUIXSlider* pSlider = pTabbedBar->GetDefaultSlider()) {
+        pSlider->ReplaceControlBar(pTabbedBar, pBar);
+        pTabbedBar->RemoveFromDockSite(pTabbedBar, FALSE, FALSE, FALSE, pBar);
+    }
+    // Its caption is its own again, with the buttons its new place allows (the pin among them).
+    pBar->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pBar->ShowBar(TRUE, FALSE, FALSE);
     pTabbedBar->ShowWindow(SW_HIDE);
-    pNewParent->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (pMiniFrame == NULL) {
+        CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(pNewParent);
+        if (pManager != NULL && pManager->GetDockSiteFrameWnd() != NULL)
+            pManager->GetDockSiteFrameWnd()->RecalcLayout();
+    }
+    // The frame's bars and the pane paint in their (new) places at once.
+    pNewParent->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return pTabbedBar;
 }
 

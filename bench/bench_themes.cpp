@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMNPQTU)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMNPQTUS)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -45,6 +45,10 @@
 //   N. caption  the 2007 caption band of a 1,000-pixel-wide frame (icon, title and document, three system
 //               buttons, one of them hot) drawn by the look's DrawNcCaption into a 32-bit DIB section with the
 //               blue style; the average of 200 draws (goal: 3 ms at most)
+//   S. switch   a 1,280 x 800 library frame holding a ribbon bar of 4 categories of 6 panels of 8 buttons switched
+//               to each look in turn (Windows, XP, 2003, the four 2007 styles, the three 2010 styles): the
+//               manager and its style chosen and the whole frame painted again, against the floor of the same
+//               frame's full repaint in that look (goal: 2 times the repaint at most, each look printed)
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -55,6 +59,7 @@
 #include "UIXBitmapCache.h"
 #include "UIXCaptionButton.h"
 #include "UIXGlobalUtils.h"
+#include "UIXFrameWnd.h"
 #include "UIXAppointment.h"
 #include "UIXDrawManager.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -874,11 +879,131 @@ double CaptionBand2007()
 
 } // namespace
 
+namespace lookswitch {
+
+const int kCategories = 4;
+const int kPanels = 6;
+const int kButtons = 8;
+const double kSwitchRatioGoal = 2.0;
+
+class CSwitchFrame : public CUIXFrameWnd
+{
+public:
+    void PostNcDestroy() override {}
+};
+
+// A frame with a ribbon bar, as a program that offers every look builds it.
+class SwitchBench
+{
+public:
+    SwitchBench()
+    {
+        frame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 800));
+        ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1264, 150), &frame, 0xE8FF);
+        for (int c = 0; c < kCategories; c++) {
+            CString strName;
+            strName.Format(_T("Category %d"), c);
+            CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(NULL, strName);
+            ribbon.AddCategory(pCategory);
+            for (int p = 0; p < kPanels; p++) {
+                strName.Format(_T("Panel %d"), p);
+                CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(strName);
+                pCategory->AddPanel(pPanel);
+                for (int b = 0; b < kButtons; b++) {
+                    strName.Format(_T("Button %d"), b);
+                    pPanel->Add(new CUIXRibbonButton(40000 + c * 100 + p * 10 + b, strName));
+                }
+            }
+        }
+        ribbon.SetActiveCategory(ribbon.GetCategory(0));
+        frame.ShowWindow(SW_SHOWNOACTIVATE);
+        frame.RecalcLayout();
+        PumpAll();
+    }
+    ~SwitchBench()
+    {
+        ribbon.DestroyWindow();
+        frame.DestroyWindow();
+    }
+
+    // The look chosen and the frame painted whole in it.
+    double Switch(CRuntimeClass* pLook, int nStyle2007, int nStyle2010)
+    {
+        Stopwatch watch;
+        if (nStyle2007 >= 0)
+            CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)nStyle2007);
+        if (nStyle2010 >= 0)
+            CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)nStyle2010);
+        CUIXVisualManager::SetManagerClass(pLook);
+        ribbon.ForceRecalcLayout();
+        Repaint();
+        return watch.Seconds() * 1000.0;
+    }
+
+    // The frame painted whole in the current look.
+    double FullRepaint()
+    {
+        Stopwatch watch;
+        Repaint();
+        return watch.Seconds() * 1000.0;
+    }
+
+private:
+    void Repaint()
+    {
+        frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        ::GdiFlush();
+    }
+
+    CSwitchFrame frame;
+    CUIXRibbonBar ribbon;
+};
+
+void Report(int nRounds)
+{
+    const struct {
+        const char* name;
+        CRuntimeClass* look;
+        int style2007;
+        int style2010;
+    } looks[] = {
+        {"windows", RUNTIME_CLASS(CUIXVisualManager), -1, -1},
+        {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1, -1},
+        {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1, -1},
+        {"2007blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue, -1},
+        {"2007blk", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black, -1},
+        {"2007slv", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver, -1},
+        {"2007aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua, -1},
+        {"2010blue", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Blue},
+        {"2010slv", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Silver},
+        {"2010blk", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Black},
+    };
+    SwitchBench bench;
+    printf("a frame with a ribbon of %d categories of %d panels of %d buttons switched through the looks\n",
+           kCategories, kPanels, kButtons);
+    std::vector<double> switches(_countof(looks), 1e9), repaints(_countof(looks), 1e9);
+    // Each round walks all the looks, so that every switch leaves another look.
+    for (int r = 0; r < nRounds; r++) {
+        for (size_t i = 0; i < _countof(looks); i++) {
+            switches[i] = std::min(switches[i], bench.Switch(looks[i].look, looks[i].style2007, looks[i].style2010));
+            repaints[i] = std::min(repaints[i], bench.FullRepaint());
+        }
+    }
+    for (size_t i = 0; i < _countof(looks); i++) {
+        ReportPart(looks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
+        printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times)\n", repaints[i],
+               switches[i] / repaints[i]);
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace lookswitch
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTU", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTUS", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
@@ -1044,5 +1169,7 @@ int main(int argc, char** argv)
         CUIXVisualManager::SetManagerClass(NULL);
         CUIXVisualManager2007::FreeStyleResources();
     }
+    if (parts.find('S') != std::string::npos)
+        lookswitch::Report(nRounds);
     return 0;
 }

@@ -4,6 +4,7 @@
 //   CUIXPixelCopy
 #pragma once
 #include "UIXDrawManager.h"
+#include "UIXScratchBitmaps.h"
 
 class CUIXPixelCopy
 {
@@ -12,22 +13,19 @@ public:
     // transparent black.
     CUIXPixelCopy(CDC& dcTarget, const CRect& rect, BOOL bCopyIn) : m_dcTarget(dcTarget), m_rect(rect)
     {
-        if (rect.Width() <= 0 || rect.Height() <= 0 || !m_dc.CreateCompatibleDC(&dcTarget))
+        if (rect.Width() <= 0 || rect.Height() <= 0 || !CUIXScratchBitmaps::Borrow(rect.Size(), m_lent))
             return;
-        m_hBitmap = CUIXDrawManager::CreateDibSection32(rect.Size(), (LPBYTE*)&m_pBits);
-        if (m_hBitmap == NULL)
-            return;
-        m_hOld = ::SelectObject(m_dc, m_hBitmap);
+        m_dc.Attach(m_lent.dc);
+        m_pBits = m_lent.bits;
         if (bCopyIn)
             m_dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dcTarget, rect.left, rect.top, SRCCOPY);
         ::GdiFlush();
     }
     ~CUIXPixelCopy()
     {
-        if (m_hOld != NULL)
-            ::SelectObject(m_dc, m_hOld);
-        if (m_hBitmap != NULL)
-            ::DeleteObject(m_hBitmap);
+        if (m_dc.GetSafeHdc() != NULL)
+            m_dc.Detach();
+        CUIXScratchBitmaps::GiveBack(m_lent);
     }
     CUIXPixelCopy(const CUIXPixelCopy&) = delete;
     CUIXPixelCopy& operator=(const CUIXPixelCopy&) = delete;
@@ -59,7 +57,6 @@ private:
     CDC& m_dcTarget;
     CRect m_rect;
     CDC m_dc;
-    HBITMAP m_hBitmap = NULL;
-    HGDIOBJ m_hOld = NULL;
+    CUIXScratchBitmaps::Lent m_lent;
     DWORD* m_pBits = NULL;
 };

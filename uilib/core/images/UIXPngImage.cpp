@@ -1,7 +1,11 @@
 // PNG decoding through the class library's image object.
 #include "UIXPngImage.h"
 
+#include <afxmt.h>
 #include <atlimage.h>
+
+#include <map>
+#include <utility>
 
 // The decoder shared by every load; defined with the library's static objects.
 extern CImage g_uixPngDecoder;
@@ -61,7 +65,101 @@ const BYTE* FindResourceByScan(HINSTANCE hInstance, LPCWSTR lpszType, LPCWSTR lp
     return pModule + pData->OffsetToData;
 }
 
+// A copy of a decoded image: a bottom-up DIB section of the same size, depth and colour table.
+HBITMAP CopyDecodedBitmap(HBITMAP hSource)
+{
+    DIBSECTION ds;
+    if (hSource == NULL || ::GetObject(hSource, sizeof(ds), &ds) != sizeof(ds) || ds.dsBm.bmBits == NULL)
+        return NULL;
+    struct
+    {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    } info = {};
+    info.header = ds.dsBmih;
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    info.header.biHeight = abs(ds.dsBm.bmHeight);
+    if (ds.dsBm.bmBitsPixel <= 8) {
+        HDC hDC = ::CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(hDC, hSource);
+        info.header.biClrUsed = ::GetDIBColorTable(hDC, 0, 256, info.colors);
+        ::SelectObject(hDC, hOld);
+        ::DeleteDC(hDC);
+    } else if (ds.dsBmih.biCompression == BI_BITFIELDS) {
+        memcpy(info.colors, ds.dsBitfields, sizeof(ds.dsBitfields));
+    }
+    void* pBits = NULL;
+    HBITMAP hCopy = ::CreateDIBSection(NULL, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hCopy == NULL || pBits == NULL) {
+        if (hCopy != NULL)
+            ::DeleteObject(hCopy);
+        return NULL;
+    }
+    ::GdiFlush();
+    memcpy(pBits, ds.dsBm.bmBits, (size_t)ds.dsBm.bmWidthBytes * abs(ds.dsBm.bmHeight));
+    return hCopy;
+}
+
+// The resource images decoded so far, kept for the process by the bytes they were decoded from: a look or style
+// chosen again (dozens of strips and renderers each) copies its bitmaps instead of decoding every PNG once more.
+class CDecodedResources
+{
+public:
+    ~CDecodedResources()
+    {
+        for (auto& entry : m_kept)
+            ::DeleteObject(entry.second);
+    }
+    // A copy of the image decoded from these bytes before, or NULL.
+    HBITMAP Find(const BYTE* pData, DWORD nSize)
+    {
+        CSingleLock lock(&m_lock, TRUE);
+        auto it = m_kept.find(Key(pData, nSize));
+        return it != m_kept.end() ? CopyDecodedBitmap(it->second) : NULL;
+    }
+    void Keep(const BYTE* pData, DWORD nSize, HBITMAP hDecoded)
+    {
+        HBITMAP hCopy = CopyDecodedBitmap(hDecoded);
+        if (hCopy == NULL)
+            return;
+        CSingleLock lock(&m_lock, TRUE);
+        if (!m_kept.emplace(Key(pData, nSize), hCopy).second)
+            ::DeleteObject(hCopy);
+    }
+
+private:
+    // The size and a 64-bit FNV-1a hash of the bytes.
+    static std::pair<DWORD, ULONGLONG> Key(const BYTE* pData, DWORD nSize)
+    {
+        ULONGLONG hash = 14695981039346656037ull;
+        for (DWORD i = 0; i < nSize; i++)
+            hash = (hash ^ pData[i]) * 1099511628211ull;
+        return {nSize, hash};
+    }
+
+    CCriticalSection m_lock;
+    std::map<std::pair<DWORD, ULONGLONG>, HBITMAP> m_kept;
+};
+
+CDecodedResources& DecodedResources()
+{
+    static CDecodedResources resources;
+    return resources;
+}
+
 } // namespace
+
+BOOL CUIXPngImage::LoadResourceData(const BYTE* pData, DWORD nSize)
+{
+    if (pData == NULL || nSize == 0)
+        return FALSE;
+    if (HBITMAP hKept = DecodedResources().Find(pData, nSize))
+        return Attach(hKept);
+    if (!LoadFromBuffer(pData, nSize))
+        return FALSE;
+    DecodedResources().Keep(pData, nSize, (HBITMAP)m_hObject);
+    return TRUE;
+}
 
 BOOL CUIXPngImage::Load(LPCTSTR lpszResourceName, HINSTANCE hInstance)
 {
@@ -73,13 +171,13 @@ BOOL CUIXPngImage::Load(LPCTSTR lpszResourceName, HINSTANCE hInstance)
         const BYTE* pData = IS_INTRESOURCE(lpszResourceName)
                                 ? nullptr
                                 : FindResourceByScan(hInstance, g_uixPngResourceType, lpszResourceName, nSize);
-        return pData != NULL && LoadFromBuffer(pData, nSize);
+        return LoadResourceData(pData, nSize);
     }
     HGLOBAL hGlobal = ::LoadResource(hInstance, hResource);
     if (hGlobal == NULL)
         return FALSE;
     const BYTE* pData = (const BYTE*)::LockResource(hGlobal);
-    BOOL bResult = pData != NULL && LoadFromBuffer(pData, ::SizeofResource(hInstance, hResource));
+    BOOL bResult = LoadResourceData(pData, ::SizeofResource(hInstance, hResource));
     ::FreeResource(hGlobal);
     return bResult;
 }

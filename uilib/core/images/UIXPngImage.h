@@ -13,6 +13,10 @@ public:
     BOOL Load(LPCTSTR lpszResourceName, HINSTANCE hInstance = NULL);
     BOOL LoadFromFile(LPCTSTR lpszPath);
     BOOL LoadFromBuffer(const BYTE* pData, UINT nSize);
+
+private:
+    // Decodes a resource's bytes, or copies the bitmap decoded from the same bytes before.
+    BOOL LoadResourceData(const BYTE* pData, DWORD nSize);
 };
 
 // The resource type of PNG images.

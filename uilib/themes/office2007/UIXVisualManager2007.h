@@ -26,8 +26,7 @@ public:
     CUIXVisualManager2007();
     virtual ~CUIXVisualManager2007();
 
-    // Selects the style; while a 2007 manager is current, a style whose text is missing answers FALSE and
-    // changes nothing. The path is not used.
+    // Selects the style; a style whose text is missing answers FALSE and changes nothing. The path is not used.
     static BOOL SetStyle(Style style, LPCTSTR lpszPath = NULL);
     static Style GetStyle() { return m_Style; }
     // The module that holds the style texts and images; a change reloads the current 2007 manager.
@@ -693,20 +692,25 @@ protected:
     // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
     // missing; m_bLoaded tells whether its STYLE was accepted.
     BOOL LoadStyleText(const CString& strResourceName, int nType);
-    // A look's style selection: while no manager of the look is current the style is only remembered; the
-    // current style with a valid module changes nothing; a style whose text the current module lacks is refused;
-    // otherwise the look's resources are freed, the style stored and the module selected (which reloads).
+    // A look's style selection: a style whose text the module lacks is refused (a program linked without the
+    // looks' resource object would otherwise draw the plain fall-back while believing the look selected); while no
+    // manager of the look is current the style is only remembered; the current style with a valid module changes
+    // nothing; otherwise the look's resources are freed, the style stored and the module selected (which reloads).
     template <class LOOK, class STYLE> static BOOL SelectStyle(CRuntimeClass* pLook, STYLE& current, STYLE style)
     {
-        if (AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) == NULL) {
+        const BOOL bCurrent = AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) != NULL;
+        HINSTANCE hinst = bCurrent || (UINT_PTR)m_hinstRes <= 32 ? AfxGetResourceHandle() : m_hinstRes;
+        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL) {
+            TRACE(_T("SetStyle: the module has no style text %s (is the looks' resource object linked?)\n"),
+                  (LPCTSTR)LOOK::MakeResourceID(style));
+            return FALSE;
+        }
+        if (!bCurrent) {
             current = style;
             return TRUE;
         }
         if (style == current && (UINT_PTR)m_hinstRes > 32)
             return TRUE;
-        HINSTANCE hinst = AfxGetResourceHandle();
-        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL)
-            return FALSE;
         LOOK::FreeStyleResources();
         current = style;
         LOOK::SetResourceHandle(hinst);

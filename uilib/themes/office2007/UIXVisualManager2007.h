@@ -26,7 +26,8 @@ public:
     CUIXVisualManager2007();
     virtual ~CUIXVisualManager2007();
 
-    // Selects the style; a style whose text is missing answers FALSE and changes nothing. The path is not used.
+    // Selects the style; while a 2007 manager is current, a style whose text is missing answers FALSE and
+    // changes nothing; a module without any 2007 style text answers FALSE. The path is not used.
     static BOOL SetStyle(Style style, LPCTSTR lpszPath = NULL);
     static Style GetStyle() { return m_Style; }
     // The module that holds the style texts and images; a change reloads the current 2007 manager.
@@ -692,25 +693,31 @@ protected:
     // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
     // missing; m_bLoaded tells whether its STYLE was accepted.
     BOOL LoadStyleText(const CString& strResourceName, int nType);
-    // A look's style selection: a style whose text the module lacks is refused (a program linked without the
-    // looks' resource object would otherwise draw the plain fall-back while believing the look selected); while no
-    // manager of the look is current the style is only remembered; the current style with a valid module changes
-    // nothing; otherwise the look's resources are freed, the style stored and the module selected (which reloads).
+    // A look's style selection: while no manager of the look is current the style is only remembered, unless the
+    // module holds none of the look's style texts (a program linked without the looks' resource object would
+    // otherwise draw the plain fall-back while believing the look selected): that is refused; the current style
+    // with a valid module changes nothing; a style whose text the current module lacks is refused; otherwise the
+    // look's resources are freed, the style stored and the module selected (which reloads).
     template <class LOOK, class STYLE> static BOOL SelectStyle(CRuntimeClass* pLook, STYLE& current, STYLE style)
     {
-        const BOOL bCurrent = AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) != NULL;
-        HINSTANCE hinst = bCurrent || (UINT_PTR)m_hinstRes <= 32 ? AfxGetResourceHandle() : m_hinstRes;
-        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL) {
-            TRACE(_T("SetStyle: the module has no style text %s (is the looks' resource object linked?)\n"),
-                  (LPCTSTR)LOOK::MakeResourceID(style));
-            return FALSE;
-        }
-        if (!bCurrent) {
+        if (AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) == NULL) {
+            HINSTANCE hinstTexts = (UINT_PTR)m_hinstRes > 32 ? m_hinstRes : AfxGetResourceHandle();
+            BOOL bAnyText = FALSE;
+            for (int i = 0; i < 4 && !bAnyText; i++)
+                bAnyText = ::FindResource(hinstTexts, LOOK::MakeResourceID(i), _T("STYLE_XML")) != NULL;
+            if (!bAnyText) {
+                TRACE(_T("SetStyle: the module has no style texts of the look (is the looks' resource object ")
+                      _T("linked?)\n"));
+                return FALSE;
+            }
             current = style;
             return TRUE;
         }
         if (style == current && (UINT_PTR)m_hinstRes > 32)
             return TRUE;
+        HINSTANCE hinst = AfxGetResourceHandle();
+        if (::FindResource(hinst, LOOK::MakeResourceID(style), _T("STYLE_XML")) == NULL)
+            return FALSE;
         LOOK::FreeStyleResources();
         current = style;
         LOOK::SetResourceHandle(hinst);

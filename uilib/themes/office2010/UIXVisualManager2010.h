@@ -25,8 +25,8 @@ public:
     CUIXVisualManager2010();
     virtual ~CUIXVisualManager2010();
 
-    // A style whose text is missing answers FALSE and changes nothing; while no 2010 manager is current the
-    // style is only remembered.
+    // While a 2010 manager is current, a style whose text is missing answers FALSE and changes nothing;
+    // otherwise the style is only remembered, unless the module holds no 2010 style text at all (FALSE).
     static BOOL SetStyle(Style style);
     static Style GetStyle() { return m_Style; }
     static void SetResourceHandle(HINSTANCE hinstRes);

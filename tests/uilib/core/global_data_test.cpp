@@ -4,6 +4,8 @@
 #include "UIXToolTipFactory.h"
 #include "UIXToolBarImages.h"
 #include "UIXTrackMouse.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
 #include "canvas_testing.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,25 @@
 #include <vector>
 
 namespace {
+
+// This program is linked without the looks' resource object: a look's style cannot be selected, and saying so is
+// the only way a program learns it would draw the plain fall-back instead. The style selected before stays.
+TEST(LookStyles, AStyleWhoseTextTheProgramLacksIsRefused)
+{
+    ASSERT_TRUE(CUIXVisualManager::GetInstance() != NULL);
+    const CUIXVisualManager2007::Style style2007 = CUIXVisualManager2007::GetStyle();
+    const CUIXVisualManager2010::Style style2010 = CUIXVisualManager2010::GetStyle();
+    for (CUIXVisualManager2007::Style style : {CUIXVisualManager2007::VS2007_Blue, CUIXVisualManager2007::VS2007_Black,
+                                               CUIXVisualManager2007::VS2007_Aqua, CUIXVisualManager2007::VS2007_Silver}) {
+        EXPECT_FALSE(CUIXVisualManager2007::SetStyle(style));
+        EXPECT_EQ(style2007, CUIXVisualManager2007::GetStyle());
+    }
+    for (CUIXVisualManager2010::Style style : {CUIXVisualManager2010::VS2010_Blue, CUIXVisualManager2010::VS2010_Silver,
+                                               CUIXVisualManager2010::VS2010_Black}) {
+        EXPECT_FALSE(CUIXVisualManager2010::SetStyle(style));
+        EXPECT_EQ(style2010, CUIXVisualManager2010::GetStyle());
+    }
+}
 
 TEST(GlobalDataFonts, FaceRuleInItsOrder)
 {

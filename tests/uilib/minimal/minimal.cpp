@@ -10,6 +10,7 @@
 #include "UIXMenuBar.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
+#include "UIXVisualManager2007.h"
 
 #include "minimal_check.h"
 #include "minimal_res.h"
@@ -188,6 +189,10 @@ int CheckFrame(CMinimalFrame& frame)
     const COLORREF statusFace = status.At(rectMessage.right - 2, rectMessage.CenterPoint().y);
     check.Expect(rectMessage.Width() * rectMessage.Height() - status.Count(statusFace, rectMessage) > 10,
                  _T("the message pane shows its text"));
+    // The looks' style texts and images are linked with the library: a 2007 style can be selected (the
+    // frame keeps its look; the style is remembered for when a 2007 manager is made current).
+    check.Expect(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue) != FALSE,
+                 _T("a 2007 style can be selected (the looks' resource object is linked)"));
     return check.failures;
 }
 

@@ -171,3 +171,58 @@ TEST_F(PlannerEdit, LeavingTheEditAppliesFromItsOwnHandler)
         EXPECT_EQ(planner->GetSafeHwnd(), ::GetFocus());
     }
 }
+
+// A program opens the edit itself: it selects an appointment, brings it into view and starts editing, with no
+// click before and no paint in between. In every view the edit opens over the appointment where it now stands.
+TEST_F(PlannerEdit, AnEditStartedByCodeAfterScrollingOpensOverTheAppointment)
+{
+    const struct Case
+    {
+        int type;
+        int hour;
+        BOOL allDay;
+        const wchar_t* description;
+    } cases[] = {
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, 1, FALSE, L"Early"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, 22, FALSE, L"Late"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, 10, FALSE, L"Shown"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, 0, TRUE, L"All day"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WORK_WEEK, 22, FALSE, L"Week late"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK, 10, FALSE, L"Week"},
+        {CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, 10, FALSE, L"Month"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.hour);
+        planner->SetType(c.type, FALSE);
+        planner->SetDateInterval(kMon, kMon, FALSE);
+        planner->RemoveAllAppointments(FALSE);
+        if (c.allDay)
+            Add(kMon, Day(2024, 6, 4), TRUE, CLR_DEFAULT, c.description);
+        else
+            Add(Day(2024, 6, 3, c.hour), Day(2024, 6, 3, c.hour + 1), FALSE, CLR_DEFAULT, c.description);
+        // The view stands where the user left it.
+        Layout();
+        Canvas canvas(600, 520);
+        Paint(canvas);
+        CUIXAppointment* pApp = Queried(0);
+        planner->SelectAppointment(pApp, TRUE, FALSE);
+        planner->EnsureVisible(pApp, FALSE);
+        planner->GetCurrentView()->StartEditAppointment(pApp);
+        CUIXAppointmentEdit* pEdit = pApp->GetEdit();
+        ASSERT_TRUE(pEdit != NULL);
+        CRect rectEdit, rectPlanner;
+        pEdit->GetWindowRect(rectEdit);
+        planner->ScreenToClient(rectEdit);
+        planner->GetClientRect(rectPlanner);
+        EXPECT_TRUE(rectEdit.top >= 0 && rectEdit.bottom <= rectPlanner.bottom && rectEdit.Width() > 0 &&
+                    rectEdit.Height() > 0)
+            << rectEdit.left << "," << rectEdit.top << "," << rectEdit.right << "," << rectEdit.bottom;
+        // Over the appointment: its middle is one of the appointment's own points.
+        EXPECT_TRUE(pApp->PtInDrawRect(rectEdit.CenterPoint()));
+        CString strText;
+        pEdit->GetWindowText(strText);
+        EXPECT_EQ(CString(c.description), strText);
+        DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+        EXPECT_TRUE(pApp->GetEdit() == NULL);
+    }
+}

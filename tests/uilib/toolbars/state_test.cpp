@@ -231,6 +231,53 @@ TEST_F(ToolbarStateTest, AFramesBarsComeBackToTheirPlacesAfterARestart)
     EXPECT_FALSE(frame.bars[2].IsFloating());
 }
 
+// A menu bar and a toolbar saved hidden (a toolbar closed on its floating frame, a state written by an older
+// version) come back hidden only where the user can show them again: a toolbar through a command of the frame's
+// menu with its id, or the dock manager's menu of bars; a menu bar through Alt. Otherwise they come back shown.
+TEST_F(ToolbarStateTest, ABarSavedHiddenComesBackShownUnlessTheUserCanShowItAgain)
+{
+    const TCHAR kFrameProfile[] = _T("Software\\UIXTests\\ToolbarState\\Hidden\\");
+    enum Way { kNoWay, kMenuCommand, kBarsMenu };
+    for (Way way : {kNoWay, kMenuCommand, kBarsMenu}) {
+        SCOPED_TRACE(way);
+        {
+            CBarsFrame frame;
+            ASSERT_TRUE(frame.Build());
+            frame.ShowControlBar(&frame.bars[0], FALSE, FALSE, FALSE);
+            frame.ShowControlBar(&frame.menuBar, FALSE, FALSE, FALSE);
+            frame.RecalcLayout();
+            Pump();
+            ASSERT_FALSE(frame.bars[0].IsVisible());
+            ASSERT_FALSE(frame.menuBar.IsVisible());
+            ASSERT_TRUE(frame.menuBar.SaveState(kFrameProfile));
+            for (CUIXToolBar& bar : frame.bars)
+                ASSERT_TRUE(bar.SaveState(kFrameProfile));
+            ASSERT_TRUE(frame.GetDockManager()->SaveState(kFrameProfile, 0));
+        }
+        Pump();
+        CBarsFrame frame;
+        ASSERT_TRUE(frame.Build());
+        if (way == kMenuCommand) {
+            HMENU hMenu = frame.menuBar.Menu != NULL ? frame.menuBar.Menu : ::GetMenu(frame.GetSafeHwnd());
+            ASSERT_TRUE(hMenu != NULL);
+            ASSERT_TRUE(::AppendMenu(::GetSubMenu(hMenu, 0), MF_STRING, CBarsFrame::kBarIds[0], _T("&Toolbar")));
+        } else if (way == kBarsMenu) {
+            frame.GetDockManager()->EnableControlBarsMenu(TRUE);
+        }
+        ASSERT_TRUE(frame.menuBar.LoadState(kFrameProfile));
+        for (CUIXToolBar& bar : frame.bars)
+            ASSERT_TRUE(bar.LoadState(kFrameProfile));
+        frame.GetDockManager()->LoadState(kFrameProfile, 0);
+        frame.GetDockManager()->SetDockState();
+        frame.RecalcLayout();
+        Pump();
+        EXPECT_TRUE(frame.menuBar.IsVisible());
+        EXPECT_EQ(way == kNoWay, !!frame.bars[0].IsVisible());
+        EXPECT_TRUE(frame.bars[1].IsVisible());
+        ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\ToolbarState\\Hidden"));
+    }
+}
+
 TEST(ToolbarFloat, AFloatingBarRemembersItsWidthAndItsFrameFitsIt)
 {
     CBarsFrame frame;

@@ -635,6 +635,12 @@ BOOL CUIXBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiI
         return FALSE;
     if (!reg.ReadNumber(_T("IsVisible"), recentVisible) && reg.KeyLost())
         return FALSE;
+    // A bar saved hidden that the user would have no way to show again comes back shown.
+    if (!recentVisible) {
+        CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd());
+        if (pManager != NULL && !pManager->CanUserShowBarAgain(this))
+            recentVisible = TRUE;
+    }
     restoredFromRegistry = TRUE;
     DestroyGrayIcons();
     return TRUE;

@@ -935,18 +935,29 @@ BOOL CUIXControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
         if (!reg.OpenForImmediateUse(strKey))
             return FALSE;
+        // A value out of range (written by another version, or damaged) is refused: the bar keeps what it has.
         int nID = (int)controlID;
-        if (reg.ReadNumber(_T("ID"), nID))
-            controlID = (UINT)nID;
-        else if (reg.KeyLost())
+        if (reg.ReadNumber(_T("ID"), nID)) {
+            if (nID == (int)controlID || (nID > 0 && nID <= 0xFFFF))
+                controlID = (UINT)nID;
+        } else if (reg.KeyLost()) {
             return FALSE;
-        reg.ReadRect(_T("RectRecentFloat"), recentDockInfo.recentFloatingRect);
-        reg.ReadRect(_T("RectRecentDocked"), recentDockedRectLoaded);
+        }
+        CRect rect;
+        if (reg.ReadRect(_T("RectRecentFloat"), rect) && CUIXDockManager::IsSavedRectInRange(rect))
+            recentDockInfo.recentFloatingRect = rect;
+        if (reg.ReadRect(_T("RectRecentDocked"), rect) && CUIXDockManager::IsSavedRectInRange(rect))
+            recentDockedRectLoaded = rect;
         recentDockInfo.dockedInfo.rect = recentDockedRectLoaded;
-        reg.ReadNumber(_T("RecentFrameAlignment"), recentDockInfo.recentFrameAlignment);
-        reg.ReadNumber(_T("RecentRowIndex"), recentDockInfo.recentRowIndex);
+        DWORD dwAlignment = 0;
+        if (reg.ReadNumber(_T("RecentFrameAlignment"), dwAlignment) && CUIXDockManager::IsSavedSide(dwAlignment))
+            recentDockInfo.recentFrameAlignment = dwAlignment;
+        int nValue = 0;
+        if (reg.ReadNumber(_T("RecentRowIndex"), nValue) && nValue >= -1 && nValue < 0x10000)
+            recentDockInfo.recentRowIndex = nValue;
         reg.ReadNumber(_T("IsFloating"), recentFloating);
-        reg.ReadNumber(_T("MRUWidth"), MRUWidth);
+        if (reg.ReadNumber(_T("MRUWidth"), nValue) && nValue >= 0 && nValue <= 32767)
+            MRUWidth = nValue;
         reg.ReadNumber(_T("PinState"), pinState);
     }
     return CUIXBaseControlBar::LoadState(lpszProfileName, nIndex, uiID);

@@ -127,6 +127,21 @@ public:
     virtual void SetDockState();
     virtual void Serialize(CArchive& ar) override;
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
+    // Whether the user can show the bar again once it is hidden: a pane (the program's commands show panes), a bar
+    // of the frame's menu of bars, a bar whose id is a command of the frame's menu (the frame's command that shows
+    // and hides it), a menu bar that Alt reveals. A saved state never hides a bar without one of these.
+    BOOL CanUserShowBarAgain(CUIXBaseControlBar* pBar) const;
+    // The ranges a saved layout's values must lie in to be applied: a rectangle not inverted, no larger than
+    // 32767 pixels either way and within a million pixels of the origin (one off every screen is brought onto a
+    // monitor, BringOntoMonitor); a side is exactly one of the four frame edges.
+    static BOOL IsSavedRectInRange(const CRect& rect);
+    static BOOL IsSavedSide(DWORD dwAlignment);
+    // Moves a top-level window whose caption lies on no monitor's work area onto the nearest monitor, inside its
+    // work area (shrunk to fit when larger).
+    static void BringOntoMonitor(CWnd* pWnd);
+    // Whether the layout loaded last puts the bar somewhere: any bar but a pane; a pane among the loaded bars, in
+    // an auto-hide record, held by a loaded floating frame or named in a loaded tree.
+    BOOL IsPlacedByLoadedLayout(CUIXControlBar* pBar) const;
 
     // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
     // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.

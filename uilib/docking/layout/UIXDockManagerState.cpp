@@ -8,6 +8,7 @@
 #include "UIXBaseToolBar.h"
 #include "UIXDockBar.h"
 #include "UIXDockingControlBar.h"
+#include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegistry.h"
@@ -17,6 +18,7 @@
 #include "UIXToolBar.h"
 #include "UIXWorkspace.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -135,6 +137,12 @@ void UIX_AUTOHIDEBAR_SAVE_INFO::Serialize(CArchive& ar)
     if (ar.Read(sides, sizeof(sides)) != sizeof(sides))
         AfxThrowArchiveException(CArchiveException::endOfFile);
     m_rectBar.SetRect(sides[0], sides[1], sides[2], sides[3]);
+    // A record no saving could have written (an id that is neither a control id nor the -1 of a tabbed bar made at
+    // run time, no frame edge, a rectangle out of range) refuses the whole archive: applied, it would hide its
+    // pane where no one finds it.
+    if (m_nBarID == 0 || m_nBarID < -1 || !CUIXDockManager::IsSavedSide(m_dwBarAlignment) ||
+        !CUIXDockManager::IsSavedRectInRange(m_rectBar))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     int nFirst = 0, nLast = 0, nActive = 0;
     ar >> nFirst >> nLast >> nActive;
     m_bFirstInGroup = nFirst;
@@ -296,9 +304,14 @@ void CUIXDockManager::Serialize(CArchive& ar)
                 ar >> nID;
                 CUIXDockingControlBar* pPane = NULL;
                 UINT nLookup = (UINT)nID;
+                // Ids are positive; -1 stands for a tabbed bar made at run time, named by its first tab's id.
+                if (nID == 0 || nID < -1)
+                    AfxThrowArchiveException(CArchiveException::badIndex);
                 if (nID == -1) {
                     int nSecondID = 0;
                     ar >> nSecondID;
+                    if (nSecondID <= 0)
+                        AfxThrowArchiveException(CArchiveException::badIndex);
                     nLookup = (UINT)nSecondID;
                     if (pCurrentSlider != NULL)
                         pPane = pCurrentSlider->FindTabbedBar(nLookup);
@@ -469,6 +482,119 @@ void CUIXDockManager::Serialize(CArchive& ar)
 }
 
 //////////////////////////////////////////////////////////////////////////////
+// Ranges of saved values, windows off every screen
+
+BOOL CUIXDockManager::IsSavedRectInRange(const CRect& rect)
+{
+    const LONG kFar = 1000000;
+    return rect.right >= rect.left && rect.bottom >= rect.top && (LONGLONG)rect.right - rect.left <= 32767 &&
+           (LONGLONG)rect.bottom - rect.top <= 32767 && rect.left >= -kFar && rect.top >= -kFar &&
+           rect.right <= kFar && rect.bottom <= kFar;
+}
+
+BOOL CUIXDockManager::IsSavedSide(DWORD dwAlignment)
+{
+    return dwAlignment == CBRS_ALIGN_LEFT || dwAlignment == CBRS_ALIGN_RIGHT || dwAlignment == CBRS_ALIGN_TOP ||
+           dwAlignment == CBRS_ALIGN_BOTTOM;
+}
+
+void CUIXDockManager::BringOntoMonitor(CWnd* pWnd)
+{
+    if (pWnd->GetSafeHwnd() == NULL)
+        return;
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    MONITORINFO info = {sizeof(MONITORINFO)};
+    CRect rectWork;
+    if (::GetMonitorInfo(::MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), &info))
+        rectWork = info.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    if (rectWork.IsRectEmpty())
+        return;
+    // Reachable: the caption's strip lies on the work area over a width the mouse can take.
+    const CRect rectCaption(rect.left, rect.top, rect.right, rect.top + std::max(1, ::GetSystemMetrics(SM_CYSMCAPTION)));
+    CRect rectOverlap;
+    if (rectOverlap.IntersectRect(rectCaption, rectWork) && rectOverlap.Width() >= std::min(32, rect.Width()) &&
+        rect.top >= rectWork.top)
+        return;
+    const int cx = std::min(rect.Width(), rectWork.Width());
+    const int cy = std::min(rect.Height(), rectWork.Height());
+    const int x = std::max((int)rectWork.left, std::min((int)rect.left, (int)rectWork.right - cx));
+    const int y = std::max((int)rectWork.top, std::min((int)rect.top, (int)rectWork.bottom - cy));
+    pWnd->SetWindowPos(NULL, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Panes the loaded layout places
+
+BOOL CUIXDockManager::IsPlacedByLoadedLayout(CUIXControlBar* pBar) const
+{
+    if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) || m_lstLoadedBars.Find(pBar) != NULL)
+        return TRUE;
+    const UINT nID = (UINT)pBar->GetDlgCtrlID();
+    for (POSITION pos = m_lstLoadedAutoHideRecords.GetHeadPosition(); pos != NULL;) {
+        if ((UINT)m_lstLoadedAutoHideRecords.GetNext(pos).m_nBarID == nID)
+            return TRUE;
+    }
+    for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstLoadedMiniFrames.GetNext(pos);
+        // A floating group names its panes in its own tree: it is taken to name every pane.
+        if (pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd)) || pMiniFrame->GetBarIdFromArchive() == nID)
+            return TRUE;
+    }
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstLoadedBars.GetNext(pos));
+        if (pSlider != NULL && pSlider->FindTabbedBar(nID) != NULL)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Bars that come back hidden
+
+BOOL CUIXDockManager::CanUserShowBarAgain(CUIXBaseControlBar* pBar) const
+{
+    if (pBar == NULL || pBar->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)))
+        return TRUE;
+    if (CUIXMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CUIXMenuBar, pBar))
+        return pMenuBar->AltRevealMode;
+    CUIXControlBar* pControlBar = DYNAMIC_DOWNCAST(CUIXControlBar, pBar);
+    if (m_bControlBarsContextMenu && pControlBar != NULL && pControlBar->AppearsInControlBarsMenu() &&
+        pControlBar->CanBeClosed() && (!m_bControlBarsMenuToolbarsOnly || pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBar))))
+        return TRUE;
+    // The frame's menus: its own, the one the window shows, and those its menu bars show.
+    std::vector<HMENU> menus;
+    if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pDockSite)) {
+        menus.push_back(pFrame->m_hMenuDefault);
+        if (pFrame->GetSafeHwnd() != NULL)
+            menus.push_back(::GetMenu(pFrame->GetSafeHwnd()));
+    }
+    auto addMenuBar = [&](CObject* pObject) {
+        if (CUIXMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CUIXMenuBar, pObject)) {
+            menus.push_back(pMenuBar->Menu);
+            menus.push_back(pMenuBar->DefaultMenu);
+        }
+    };
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CObject* pObject = m_lstControlBars.GetNext(pos);
+        addMenuBar(pObject);
+        if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pObject)) {
+            const CObList& lstBars = pDockBar->GetControlBarList();
+            for (POSITION posBar = lstBars.GetHeadPosition(); posBar != NULL;)
+                addMenuBar(lstBars.GetNext(posBar));
+        }
+    }
+    const UINT nID = (UINT)pBar->GetDlgCtrlID();
+    for (HMENU hMenu : menus) {
+        if (hMenu != NULL && ::IsMenu(hMenu) && ::GetMenuState(hMenu, nID, MF_BYCOMMAND) != (UINT)-1)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+//////////////////////////////////////////////////////////////////////////////
 // Applying a loaded layout
 
 // Whether the auto-hidden panes are, one for one and in order, those of the loaded records: the same pane on the
@@ -566,10 +692,12 @@ void CUIXDockManager::SetDockState()
         if (pToolBar != NULL)
             lstBars.AddTail(pToolBar);
     }
+    // A pane the loaded layout does not name (one an older version did not have) is left where the frame put it:
+    // floated here, nothing would take it back.
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, lstBars.GetNext(pos));
         if (pBar != NULL && pBar->IsRestoredFromRegistry() && !pBar->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)) &&
-            !pBar->IsKindOf(RUNTIME_CLASS(CUIXAutoHideToolBar)))
+            !pBar->IsKindOf(RUNTIME_CLASS(CUIXAutoHideToolBar)) && IsPlacedByLoadedLayout(pBar))
             pBar->FloatBar(pBar->GetRecentFloatingRect(), UIX_DOCKMETHOD_LAYOUT, FALSE);
     }
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
@@ -701,6 +829,9 @@ void CUIXDockManager::SetDockState()
     }
 
     RecalcLayout(TRUE);
+    // Floating frames saved on a screen that is gone, or at places no screen reaches, come onto a monitor.
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)
+        BringOntoMonitor((CWnd*)m_lstMiniFrames.GetNext(pos));
     m_lstLoadedBars.RemoveAll();
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();

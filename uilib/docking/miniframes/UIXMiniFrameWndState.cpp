@@ -108,6 +108,9 @@ void CUIXMiniFrameWnd::Serialize(CArchive& ar)
     pinned = nPinned != 0;
 
     const CRect rect(sides[0], sides[1], sides[2], sides[3]);
+    // A rectangle no frame could have had refuses the archive.
+    if (!CUIXDockManager::IsSavedRectInRange(rect))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     if (!Create(_T(""), dwStyle, rect, loadingParent, NULL))
         AfxThrowArchiveException(CArchiveException::none);
     // A frame saved on a screen that is gone comes back onto this one; one that was hidden stays hidden.

@@ -143,6 +143,9 @@ public:
     virtual BOOL IsCaptureUnchanged() const;
     virtual void StartEditAppointment(CUIXAppointment* pApp);
     virtual void StopEditAppointment();
+    // Before an edit starts: FALSE without an appointment, a window, or when the appointment is being edited;
+    // else the view lays out and paints, so that the appointment's edit rectangle is where it now stands.
+    BOOL PrepareEdit(CUIXAppointment* pApp);
     virtual COLORREF GetPlannerColor(BOOL bWorkingHours, BOOL bHour);
     virtual void DrawPlannerFill(CDC* pDC, CRect rect, BOOL bWorkingArea);
     virtual COLORREF FillCaption(CDC* pDC, CRect rect, BOOL bToday, BOOL bSelected, BOOL bNoLine);

@@ -388,7 +388,7 @@ BOOL CUIXPlannerViewDay::EnsureVisible(const CUIXAppointment* pApp, BOOL bPartia
 
 void CUIXPlannerViewDay::StartEditAppointment(CUIXAppointment* pApp)
 {
-    if (pApp == NULL || GetPlannerWnd() == NULL)
+    if (!PrepareEdit(pApp))
         return;
     // A timed appointment whose top is scrolled out of the grid is not edited.
     if (!IsLongAppointment(*pApp) && pApp->GetDrawRect().top < m_rectView.top)

@@ -176,14 +176,28 @@ BOOL CUIXPlannerView::OnTimer(UINT_PTR nIDEvent)
     return TRUE;
 }
 
-void CUIXPlannerView::StartEditAppointment(CUIXAppointment* pApp)
+BOOL CUIXPlannerView::PrepareEdit(CUIXAppointment* pApp)
 {
     if (pApp == NULL || GetPlannerWnd() == NULL || pApp->GetEdit() != NULL)
-        return;
-    // The edit stands where the appointment was last painted: a host may start it right after a change, before
-    // any layout or paint, so both run first.
+        return FALSE;
+    // The edit stands where the appointment was last painted: a host may start it right after a change or a
+    // scroll (EnsureVisible), before any layout or paint, so both run first.
     AdjustLayout(FALSE);
     RedrawPlanner();
+    // An appointment drawn in parts (over days, weeks or the all-day band) keeps the edit rectangle of the part
+    // last clicked: none when the edit is started by code, a stale one after a scroll. It then takes the first
+    // part shown.
+    const CRect rectEdit = pApp->GetEditRect();
+    const CRect rectShown = pApp->GetVisibleRect(TRUE);
+    if (!rectShown.IsRectEmpty() && (rectEdit.IsRectEmpty() || !pApp->PtInDrawRect(rectEdit.CenterPoint())))
+        pApp->UpdateEditRect(rectShown.CenterPoint());
+    return TRUE;
+}
+
+void CUIXPlannerView::StartEditAppointment(CUIXAppointment* pApp)
+{
+    if (!PrepareEdit(pApp))
+        return;
     // An edit that would begin above the cells is not opened.
     if (pApp->GetEditRect().top < m_rectView.top)
         return;

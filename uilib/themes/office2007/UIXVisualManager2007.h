@@ -27,7 +27,7 @@ public:
     virtual ~CUIXVisualManager2007();
 
     // Selects the style; while a 2007 manager is current, a style whose text is missing answers FALSE and
-    // changes nothing. The path is not used.
+    // changes nothing; a module without any 2007 style text answers FALSE. The path is not used.
     static BOOL SetStyle(Style style, LPCTSTR lpszPath = NULL);
     static Style GetStyle() { return m_Style; }
     // The module that holds the style texts and images; a change reloads the current 2007 manager.
@@ -693,12 +693,23 @@ protected:
     // Loads the named style text of the module in m_hinstRes (the current one when none): FALSE when it is
     // missing; m_bLoaded tells whether its STYLE was accepted.
     BOOL LoadStyleText(const CString& strResourceName, int nType);
-    // A look's style selection: while no manager of the look is current the style is only remembered; the
-    // current style with a valid module changes nothing; a style whose text the current module lacks is refused;
-    // otherwise the look's resources are freed, the style stored and the module selected (which reloads).
+    // A look's style selection: while no manager of the look is current the style is only remembered, unless the
+    // module holds none of the look's style texts (a program linked without the looks' resource object would
+    // otherwise draw the plain fall-back while believing the look selected): that is refused; the current style
+    // with a valid module changes nothing; a style whose text the current module lacks is refused; otherwise the
+    // look's resources are freed, the style stored and the module selected (which reloads).
     template <class LOOK, class STYLE> static BOOL SelectStyle(CRuntimeClass* pLook, STYLE& current, STYLE style)
     {
         if (AfxDynamicDownCast(pLook, CUIXVisualManager::GetInstance()) == NULL) {
+            HINSTANCE hinstTexts = (UINT_PTR)m_hinstRes > 32 ? m_hinstRes : AfxGetResourceHandle();
+            BOOL bAnyText = FALSE;
+            for (int i = 0; i < 4 && !bAnyText; i++)
+                bAnyText = ::FindResource(hinstTexts, LOOK::MakeResourceID(i), _T("STYLE_XML")) != NULL;
+            if (!bAnyText) {
+                TRACE(_T("SetStyle: the module has no style texts of the look (is the looks' resource object ")
+                      _T("linked?)\n"));
+                return FALSE;
+            }
             current = style;
             return TRUE;
         }

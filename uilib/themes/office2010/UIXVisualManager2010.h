@@ -26,7 +26,7 @@ public:
     virtual ~CUIXVisualManager2010();
 
     // While a 2010 manager is current, a style whose text is missing answers FALSE and changes nothing;
-    // otherwise the style is only remembered.
+    // otherwise the style is only remembered, unless the module holds no 2010 style text at all (FALSE).
     static BOOL SetStyle(Style style);
     static Style GetStyle() { return m_Style; }
     static void SetResourceHandle(HINSTANCE hinstRes);

@@ -133,7 +133,11 @@ TEST_F(BarState, VisibilityIsStoredByIndexAndIdAndAnsweredWhileALayoutIsApplied)
     EXPECT_EQ(1, StoredVisible(_T("Software\\UIXDockingTest\\UIXBaseControlBar-5")));
     EXPECT_EQ(0, StoredVisible(_T("Software\\UIXDockingTest\\UIXBaseControlBar-51a")));
 
-    // Index -1 is the control id (5).
+    // Index -1 is the control id (5). The frame's menu has a command with the bar's id, so the user can show the
+    // bar again and it may come back hidden (without one it would come back shown).
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_STRING, 5, _T("&Bar"));
+    ::SetMenu(frame.GetSafeHwnd(), hMenu);
     bar.ShowWindow(SW_SHOW);
     EXPECT_FALSE(bar.IsRestoredFromRegistry());
     EXPECT_TRUE(bar.LoadState(strProfile, -1, 0x1A));

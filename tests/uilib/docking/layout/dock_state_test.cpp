@@ -607,3 +607,167 @@ TEST_F(DockStateTest, AFloatingFrameNamedTwiceIsRefusedAndLeavesNothing)
         EXPECT_EQ(NULL, floating.GetParentMiniFrame());
     }
 }
+
+namespace {
+
+// Where the 16 bytes of a rectangle (left, top, right, bottom) stand in an archive; npos when nowhere.
+size_t FindRect(const std::vector<BYTE>& bytes, const CRect& rect)
+{
+    const LONG sides[4] = {rect.left, rect.top, rect.right, rect.bottom};
+    auto it = std::search(bytes.begin(), bytes.end(), (const BYTE*)sides, (const BYTE*)sides + sizeof(sides));
+    return it == bytes.end() ? std::string::npos : (size_t)(it - bytes.begin());
+}
+
+void PutInt(std::vector<BYTE>& bytes, size_t nAt, int nValue)
+{
+    std::memcpy(&bytes[nAt], &nValue, sizeof(nValue));
+}
+
+void SetBarValue(UINT nBarID, LPCTSTR lpszValue, DWORD dwValue)
+{
+    CString strKey;
+    strKey.Format(_T("%sUIXControlBar-%d"), kProfile, nBarID);
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegOpenKeyEx(HKEY_CURRENT_USER, strKey, 0, KEY_WRITE, &hKey));
+    ::RegSetValueEx(hKey, lpszValue, 0, REG_DWORD, (const BYTE*)&dwValue, sizeof(dwValue));
+    ::RegCloseKey(hKey);
+}
+
+} // namespace
+
+// A floating frame saved where no screen is (a monitor since removed, or a damaged value) comes back onto the
+// nearest monitor's work area, whole, with its pane in it.
+TEST_F(DockStateTest, AFloatingFrameSavedOffEveryScreenComesBackOntoAMonitor)
+{
+    DockedPane(1, CSize(160, 200), CBRS_ALIGN_LEFT);
+    CTestPane& floating = NewPane(3, CSize(150, 180));
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    frame.RecalcLayout();
+    Pump();
+    CRect rectFloating;
+    floating.GetParentMiniFrame()->GetWindowRect(rectFloating);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> whole = ReadLayout();
+    const size_t nAt = FindRect(whole, rectFloating);
+    ASSERT_NE(std::string::npos, nAt);
+    const CPoint places[] = {CPoint(50000, 50000), CPoint(-50000, -50000), CPoint(30000, 100)};
+    for (const CPoint& place : places) {
+        SCOPED_TRACE(testing::Message() << place.x << "," << place.y);
+        std::vector<BYTE> bytes = whole;
+        PutInt(bytes, nAt, place.x);
+        PutInt(bytes, nAt + 4, place.y);
+        PutInt(bytes, nAt + 8, place.x + rectFloating.Width());
+        PutInt(bytes, nAt + 12, place.y + rectFloating.Height());
+        WriteLayout(bytes);
+        ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+        Docking().SetDockState();
+        Pump();
+        CUIXMiniFrameWnd* pMiniFrame = floating.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        CRect rectNow, rectWork;
+        pMiniFrame->GetWindowRect(rectNow);
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+        EXPECT_TRUE(rectNow.left >= rectWork.left && rectNow.top >= rectWork.top && rectNow.right <= rectWork.right &&
+                    rectNow.bottom <= rectWork.bottom)
+            << rectNow.left << "," << rectNow.top << "," << rectNow.right << "," << rectNow.bottom;
+        EXPECT_TRUE(floating.IsWindowVisible());
+    }
+}
+
+// Values no saving could have written are refused: an auto-hide record whose id is no control id (nor the -1 of
+// a tabbed bar made at run time), whose side is no frame edge, or whose rectangle is inverted or absurd, refuses the whole archive (the frame keeps its layout); a pane's own
+// values out of range (its id, its side, its width, its row) are each refused, and the pane keeps its id and
+// its place.
+TEST_F(DockStateTest, ValuesOutOfRangeAreRefusedAndNoPaneIsLost)
+{
+    ASSERT_TRUE(Docking().EnableAutoHideBars(CBRS_ALIGN_ANY));
+    CTestPane& left = DockedPane(1, CSize(160, 200), CBRS_ALIGN_LEFT);
+    CTestPane& right = DockedPane(2, CSize(150, 200), CBRS_ALIGN_RIGHT);
+    CTestPane& hidden = DockedPane(3, CSize(140, 120), CBRS_ALIGN_BOTTOM);
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(hidden.SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM, NULL, FALSE) != NULL);
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> whole = ReadLayout();
+    // The auto-hide record: id, side, visible, no siblings, then the rectangle.
+    size_t nRecord = std::string::npos;
+    for (size_t i = 0; i + 16 <= whole.size(); i++) {
+        int values[4];
+        std::memcpy(values, &whole[i], sizeof(values));
+        if (values[0] == 3 && values[1] == (int)CBRS_ALIGN_BOTTOM && (values[2] == 0 || values[2] == 1) &&
+            values[3] == 0)
+            nRecord = i;
+    }
+    ASSERT_NE(std::string::npos, nRecord);
+    const std::vector<PanePlace> before = PlacesOf(panes);
+    const struct Case
+    {
+        size_t offset;
+        int value;
+    } cases[] = {{0, -2}, {0, 0}, {4, -1}, {4, 0}, {4, (int)(CBRS_ALIGN_LEFT | CBRS_ALIGN_TOP)},
+                 {16 + 8, -100000}, {16 + 12, 50000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << " " << c.value);
+        std::vector<BYTE> bytes = whole;
+        PutInt(bytes, nRecord + c.offset, c.value);
+        WriteLayout(bytes);
+        EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+        Docking().SetDockState();
+        Pump();
+        EXPECT_TRUE(before == PlacesOf(panes));
+    }
+
+    // The pane's own values.
+    WriteLayout(whole);
+    SetBarValue(2, _T("ID"), (DWORD)-1);
+    SetBarValue(2, _T("RecentFrameAlignment"), (DWORD)-1);
+    SetBarValue(2, _T("MRUWidth"), (DWORD)-1);
+    SetBarValue(2, _T("RecentRowIndex"), (DWORD)-7);
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    Pump();
+    EXPECT_EQ(2, right.GetDlgCtrlID());
+    EXPECT_EQ(&right, Docking().FindBarByID(2, TRUE));
+    EXPECT_TRUE(right.IsWindowVisible());
+    EXPECT_TRUE(left.IsWindowVisible());
+    EXPECT_TRUE(before == PlacesOf(panes));
+    EXPECT_GE(right.GetRecentRowIndex(), -1);
+}
+
+// A layout saved by another version names a pane this one no longer makes (1009) and does not name one it makes
+// (1002), whose own state is still saved: the pane the archive does not know keeps its place in the frame's
+// layout, docked beside the view, rather than floating off over it.
+TEST_F(DockStateTest, APaneTheArchiveDoesNotKnowKeepsItsPlaceInTheLayout)
+{
+    CTestPane& left = DockedPane(1001, CSize(160, 200), CBRS_ALIGN_LEFT);
+    CTestPane& right = DockedPane(1002, CSize(150, 200), CBRS_ALIGN_RIGHT);
+    frame.RecalcLayout();
+    Pump();
+    const CRect rectLeft = InFrame(&left), rectRight = InFrame(&right);
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    std::vector<BYTE> bytes = ReadLayout();
+    int nRenamed = 0;
+    for (size_t i = 0; i + 4 <= bytes.size(); i++) {
+        int nValue = 0;
+        std::memcpy(&nValue, &bytes[i], sizeof(nValue));
+        if (nValue == 1002) {
+            PutInt(bytes, i, 1009);
+            nRenamed++;
+        }
+    }
+    ASSERT_GT(nRenamed, 0);
+    WriteLayout(bytes);
+
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    frame.RecalcLayout();
+    Pump();
+    EXPECT_EQ(NULL, left.GetParentMiniFrame());
+    EXPECT_EQ(rectLeft, InFrame(&left));
+    EXPECT_EQ(NULL, right.GetParentMiniFrame());
+    EXPECT_TRUE(right.IsWindowVisible());
+    EXPECT_TRUE(right.GetDefaultSlider() != NULL);
+    EXPECT_EQ(rectRight, InFrame(&right));
+}

@@ -702,7 +702,9 @@ def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
         el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
         el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
         el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
-    sections.append((ribbon or ribbon_section)(p, menubar_text))
+    # The ribbon's tabs sit on the ribbon bar's light face, not on the Black styles' dark menu bar: their labels
+    # take the style's text colour.
+    sections.append((ribbon or ribbon_section)(p, text))
     sections += control_sections(p)
     return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
 

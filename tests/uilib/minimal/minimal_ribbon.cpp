@@ -280,6 +280,13 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     expect(!isNear(clrActive, clrInactive), _T("the active tab is drawn apart from the inactive one"));
     expect(isNear(clrInactive, clrRow), _T("an inactive tab shows the tab row"));
     expect(!IsHighlight(clrActive), _T("the active tab shows no highlight"));
+    // The inactive tab's label stands out from the row.
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    int nContrast = 0;
+    for (int y = rectView.top; y < rectView.bottom; y++)
+        for (int x = rectView.left; x < rectView.right; x++)
+            nContrast += abs(luminance(pixels.At(x, y)) - luminance(clrRow)) > 90;
+    expect(nContrast >= 15, _T("the inactive tab's label stands out from the row"));
 }
 
 int CheckRibbon(CRibbonFrame& frame)

@@ -160,6 +160,7 @@ def state_fill(p, state):
         "pressed": PRESSED,
         "checked": CHECKED,
         "checked-hot": (HOT[0], CHECKED[1], CHECKED[2]),
+        "hot-light": tuple(mix(c, (255, 255, 255), 0.5) for c in HOT),
         "checked-pressed": (PRESSED[0], CHECKED[1], PRESSED[2]),
         "checked-disabled": tuple(mix(c, (255, 255, 255), 0.5) for c in CHECKED),
         "disabled": (mix(light, (255, 255, 255), 0.5), mix(dark, (255, 255, 255), 0.5), mix(rim, (255, 255, 255), 0.5)),
@@ -171,6 +172,7 @@ def state_fill(p, state):
         "track-pressed": (mix(dark, rim, 0.3), dark, rim),
         "inactive-tab": (mix(light, dark, 0.3), dark, rim),
         "active-tab": ((255, 255, 255), light, rim),
+        "active-tab-hot": ((255, 255, 255), light, HOT[2]),
         "none": None,
     }[state]
 
@@ -317,8 +319,10 @@ def context(colour):
     def draw(w, h, p, state):
         tint = CONTEXTS[colour]
         fill = (mix(tint, (255, 255, 255), 0.75), mix(tint, (255, 255, 255), 0.35), mix(tint, (0, 0, 0), 0.25))
-        if state == "hot":
+        if state in ("hot", "pressed"):
             fill = (HOT[0], fill[1], fill[2])
+        elif state in ("active-tab", "active-tab-hot"):
+            fill = ((255, 255, 255), fill[1], HOT[2] if state == "active-tab-hot" else fill[2])
         return face(w, h, fill, 2)
     return draw
 
@@ -366,14 +370,18 @@ CONTEXTS = {"R": (226, 96, 96), "O": (240, 150, 70), "Y": (236, 204, 70), "G": (
 
 # Ribbon buttons: highlighted, pressed, checked, checked and highlighted, disabled.
 BUTTON = ("hot", "pressed", "checked", "checked-hot", "disabled")
-PAIRED = ("hot", "pressed", "checked", "checked-hot", "disabled", "normal")
+# Members of a button group are framed in every state: normal, highlighted, pressed, checked, checked and
+# highlighted; a split member's part adds the light highlight of the part beside the hot one (5 and 6).
+GROUP = ("normal", "hot", "pressed", "checked", "checked-hot")
+GROUP_MENU = GROUP + ("hot-light", "hot-light")
+# Category tabs: normal (nothing drawn), highlighted, highlighted and pressed, active, active and highlighted.
+TAB = ("none", "hot", "pressed", "active-tab", "active-tab-hot")
 
 
 def ribbon_images():
     lines = [
         ("RB_CAT_BACK", (20, 30), ("bar",), (3, 3, 3, 3), face_state(radius=3)),
-        # Category tabs: active, highlighted, active and highlighted.
-        ("RB_CAT_TAB", (20, 24), ("active-tab", "hot", "checked-hot"), (4, 4, 4, 1), face_state(radius=3)),
+        ("RB_CAT_TAB", (20, 24), TAB, (4, 4, 4, 1), face_state(radius=3)),
         ("RB_CAT_TAB_SEP", (2, 20), ("normal",), None, separator),
         ("RB_BTN_PAGE_L", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
         ("RB_BTN_PAGE_R", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
@@ -385,10 +393,10 @@ def ribbon_images():
         ("RB_PNL_QAT", (20, 26), ("bar",), (3, 3, 3, 3), face_state(radius=3)),
     ]
     for name in ("GRP_F", "GRP_M", "GRP_L", "GRP_S"):
-        lines.append(("RB_BTN_" + name, (16, 22), PAIRED, (3, 3, 3, 3), face_state(radius=0 if name == "GRP_M" else 2)))
+        lines.append(("RB_BTN_" + name, (16, 22), GROUP, (3, 3, 3, 3), face_state(radius=0 if name == "GRP_M" else 2)))
     for place in "FML":
         for part in "CM":
-            lines.append(("RB_BTN_GRPMENU_%s_%s" % (place, part), (16, 22), PAIRED, (3, 3, 3, 3), face_state()))
+            lines.append(("RB_BTN_GRPMENU_%s_%s" % (place, part), (16, 22), GROUP_MENU, (3, 3, 3, 3), face_state()))
     lines += [
         ("RB_BTN_NORMAL_S", (22, 22), BUTTON, (3, 3, 3, 3), face_state()),
         ("RB_BTN_NORMAL_B", (40, 66), BUTTON, (3, 3, 3, 3), face_state()),
@@ -450,7 +458,7 @@ def ribbon_images():
 
 
 CONTEXT_PARTS = (("BTN_DEF", (40, 86), ("normal", "hot", "pressed")), ("CAT_CAPTION", (20, 24), ("normal",)),
-                 ("CAT_TAB", (20, 24), ("normal", "hot", "pressed")), ("CAT_BACK", (20, 30), ("normal",)))
+                 ("CAT_TAB", (20, 24), TAB), ("CAT_BACK", (20, 30), ("normal",)))
 CONTEXT_CORNERS = {"BTN_DEF": (4, 4, 4, 4), "CAT_CAPTION": (3, 3, 3, 0), "CAT_TAB": (4, 4, 4, 1),
                    "CAT_BACK": (3, 3, 3, 3)}
 
@@ -694,7 +702,9 @@ def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
         el("HighlightedBorder", rgb(HOT[2])), el("TextHighlighted", rgb(text)),
         el("PressedStart", rgb(PRESSED[0])), el("PressedFinish", rgb(PRESSED[1])),
         el("PressedBorder", rgb(PRESSED[2])), el("TextPressed", rgb(text))])))
-    sections.append((ribbon or ribbon_section)(p, menubar_text))
+    # The ribbon's tabs sit on the ribbon bar's light face, not on the Black styles' dark menu bar: their labels
+    # take the style's text colour.
+    sections.append((ribbon or ribbon_section)(p, text))
     sections += control_sections(p)
     return "<STYLE>\n" + "\n".join("  " + s for s in sections) + "\n</STYLE>\n"
 

@@ -59,8 +59,24 @@ def group_separator(w, h, p, state):
     return s7.separator(w, h, p, state)
 
 
+def main_button(w, h, p, state):
+    """The application button ("File"): a face in the style's rim colour, lighter when hot, darker when pressed,
+    under the button's white label."""
+    base = {"normal": p["rim"], "hot": s7.mix(p["rim"], (255, 255, 255), 0.25),
+            "pressed": s7.mix(p["rim"], (0, 0, 0), 0.25)}[state]
+    fill = (s7.mix(base, (255, 255, 255), 0.2), base, s7.mix(base, (0, 0, 0), 0.3))
+    return s7.face(w, h, fill, 2, inner=False)
+
+
+# Category tabs of the 2010 look: highlighted or pressed while inactive (0), active (1), active while the key tips
+# show (2); an inactive tab that is neither draws no image.
+TAB = ("hot-light", "active-tab", "active-tab")
+
+
 def ribbon_images():
     lines = [
+        ("RB_CAT_TAB", (20, 24), TAB, (4, 4, 4, 1), s7.face_state(radius=3)),
+        ("RB_BTN_MAIN", (38, 38), ("normal", "hot", "pressed"), (0, 0, 0, 0), main_button),
         ("RB_CAT_TAB_FRAME", (20, 24), ("active-tab",), (4, 4, 4, 1), s7.face_state(radius=3)),
         # The panel: normal and highlighted, one piece.
         ("RB_PNL_BACK", (20, 80), ("bar", "hot"), (3, 3, 3, 3), s7.face_state(radius=3)),
@@ -79,6 +95,8 @@ def ribbon_images():
     for letter in s7.CONTEXTS:
         for part, size, states, corners in CONTEXT_PARTS:
             lines.append(("RB_CTX_%s_%s" % (letter, part), size, states, corners, s7.context(letter)))
+        lines.append(("RB_CTX_%s_CAT_TAB" % letter, (20, 24), ("hot", "active-tab", "active-tab"),
+                      s7.CONTEXT_CORNERS["CAT_TAB"], s7.context(letter)))
     return lines
 
 
@@ -87,8 +105,11 @@ CONTEXT_PARTS = (("CAT_TAB_GLOW", (20, 24), ("normal",), (4, 4, 4, 1)),
                  ("CAT_SEPARATOR", (12, 30), ("normal",), (3, 3, 3, 3)),
                  ("CAT_PANEL", (20, 80), ("normal", "hot"), (3, 3, 3, 3)))
 
-# The 2007 panel halves are not read by the 2010 look.
-IMAGES = [line for line in s7.IMAGES if line[0] not in ("RB_PNL_BACK_T", "RB_PNL_BACK_B")] + ribbon_images()
+# The 2007 panel halves are not read by the 2010 look; its tabs and application button have images of their own
+# (the same sizes and corners, so the style text's geometry holds for both looks).
+IMAGES = [line for line in s7.IMAGES
+          if line[0] not in ("RB_PNL_BACK_T", "RB_PNL_BACK_B", "RB_CAT_TAB", "RB_BTN_MAIN")
+          and not (line[0].startswith("RB_CTX_") and line[0].endswith("_CAT_TAB"))] + ribbon_images()
 
 
 def style_text(style):

@@ -48,6 +48,32 @@ public:
                 n += At(x, y) == colour;
         return n;
     }
+    // Writes the pixels as a 32-bit bitmap file.
+    void Save(LPCTSTR lpszPath) const
+    {
+        BITMAPINFOHEADER info = {};
+        info.biSize = sizeof(info);
+        info.biWidth = rect.Width();
+        info.biHeight = -rect.Height();
+        info.biPlanes = 1;
+        info.biBitCount = 32;
+        // Opaque: viewers take the fourth byte for alpha, which GDI leaves at 0.
+        std::vector<DWORD> opaque(bits);
+        for (DWORD& pixel : opaque)
+            pixel |= 0xFF000000;
+        const DWORD nBits = (DWORD)(opaque.size() * sizeof(DWORD));
+        BITMAPFILEHEADER header = {};
+        header.bfType = 0x4D42; // "BM"
+        header.bfOffBits = sizeof(header) + sizeof(info);
+        header.bfSize = header.bfOffBits + nBits;
+        FILE* pFile = _tfopen(lpszPath, _T("wb"));
+        if (pFile == NULL)
+            return;
+        fwrite(&header, sizeof(header), 1, pFile);
+        fwrite(&info, sizeof(info), 1, pFile);
+        fwrite(opaque.data(), nBits, 1, pFile);
+        fclose(pFile);
+    }
     CRect rect;
 
 private:

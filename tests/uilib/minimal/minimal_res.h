@@ -9,3 +9,14 @@
 #define IDC_SECOND_PANE            201
 // The MDI variant (minimal_mdi.cpp).
 #define IDR_MINIMAL_MDI_FRAME      130
+// The ribbon program (minimal_ribbon.cpp).
+#define IDR_RIBBON_PASTE_MENU      132
+#define IDB_RIBBON_SMALL           133
+#define IDB_RIBBON_LARGE           134
+#define ID_FONT_BOLD               32780
+#define ID_FONT_ITALIC             32781
+#define ID_FONT_UNDERLINE          32782
+#define ID_FONT_WRAP               32783
+#define ID_FONT_SIZE               32784
+#define ID_FONT_STYLES             32785
+#define ID_VIEW_LOOK_FIRST         32790

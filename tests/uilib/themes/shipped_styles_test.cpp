@@ -1,7 +1,8 @@
 // The shipped 2007 and 2010 styles drawing their own pieces into 32-bit DIB sections, each compared with what the
 // style's own colours and images give: the toolbar separator's dark line, a hot number key of the calculator, a
-// docking bar's scroll button, a category popup's border; in the 2010 styles also a hot tab beside its
-// neighbour's separator, large and small split buttons and a coloured message bar's close button. With
+// docking bar's scroll button, a category popup's border, the ribbon's tabs and group members by state; in the
+// 2010 styles also the application button, a hot tab beside its neighbour's separator, large and small split
+// buttons and a coloured message bar's close button. With
 // UIX_SCREENSHOT_DIR set, each style's pieces are written side by side as shipped_<look>_<style>.bmp.
 #include "UIXCaptionBar.h"
 #include "UIXCaptionButton.h"
@@ -10,6 +11,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonTab.h"
@@ -36,7 +38,7 @@ protected:
 class Sheet
 {
 public:
-    Sheet() : canvas(460, 90, RGB(255, 255, 255)) {}
+    Sheet() : canvas(460, 124, RGB(255, 255, 255)) {}
     void Place(const Canvas& piece, int x, int y)
     {
         canvas.dc.BitBlt(x, y, piece.Width(), piece.Height(), const_cast<CDC*>(&piece.dc), 0, 0, SRCCOPY);
@@ -44,9 +46,58 @@ public:
     Canvas canvas;
 };
 
+// A face drawn in the warm highlight colours (hot, pressed or checked): far more red than blue.
+bool IsWarm(COLORREF clr)
+{
+    return GetRValue(clr) > GetBValue(clr) + 40;
+}
+
+// The ribbon's tabs and button-group members by state: an idle inactive tab draws nothing, the active tab a face
+// of the style's own (cool) colours, a hot tab the warm one; an idle group member its framed face in the style's
+// colours, a hot one the warm face.
+void ExpectRibbonStates(CUIXVisualManager2007& vm, Sheet& sheet)
+{
+    CUIXRibbonBar bar;
+    CUIXRibbonCategory category(&bar, L"Home");
+    CUIXRibbonTab& tab = category.GetTab();
+    tab.rect = CRect(2, 2, 42, 26);
+    const CPoint ptTab(22, 20);
+    const BOOL b2010 = vm.IsKindOf(RUNTIME_CLASS(CUIXVisualManager2010));
+    Canvas idle(44, 28, kCanvas), active(44, 28, kCanvas), hot(44, 28, kCanvas);
+    vm.OnDrawRibbonCategoryTab(&idle.dc, &tab, FALSE);
+    EXPECT_EQ(44 * 28, idle.Count(kCanvas)) << "an idle inactive tab";
+    vm.OnDrawRibbonCategoryTab(&active.dc, &tab, TRUE);
+    EXPECT_NE(kCanvas, active.At(ptTab.x, ptTab.y)) << "the active tab";
+    EXPECT_FALSE(IsWarm(active.At(ptTab.x, ptTab.y))) << "the active tab";
+    tab.highlighted = TRUE;
+    vm.OnDrawRibbonCategoryTab(&hot.dc, &tab, FALSE);
+    EXPECT_NE(kCanvas, hot.At(ptTab.x, ptTab.y)) << "a hot tab";
+    // The 2007 hot tab is warm; the 2010 one a light frame.
+    if (!b2010)
+        EXPECT_TRUE(IsWarm(hot.At(ptTab.x, ptTab.y))) << "a hot tab";
+    sheet.Place(idle, 4, 92);
+    sheet.Place(active, 50, 92);
+    sheet.Place(hot, 96, 92);
+
+    for (BOOL bHot : {FALSE, TRUE}) {
+        CUIXRibbonButton button(1, L"");
+        button.rect = CRect(2, 2, 26, 24);
+        button.groupPosition = CUIXBaseRibbonElement::groupFirst;
+        button.groupFrame = TRUE;
+        button.highlighted = bHot;
+        Canvas canvas(28, 26, kCanvas);
+        vm.OnFillRibbonButton(&canvas.dc, &button);
+        const COLORREF clrMiddle = canvas.At(14, 12);
+        EXPECT_NE(kCanvas, clrMiddle) << (bHot ? "a hot" : "an idle") << " group member";
+        EXPECT_EQ(bHot, IsWarm(clrMiddle)) << (bHot ? "a hot" : "an idle") << " group member";
+        sheet.Place(canvas, 142 + 30 * bHot, 92);
+    }
+}
+
 // The pieces both looks draw alike.
 void ExpectCommonPieces(CUIXVisualManager2007& vm, Sheet& sheet)
 {
+    ExpectRibbonStates(vm, sheet);
     // The toolbar separator's first line: 95 per cent of the bottom line with 5 per cent white.
     {
         CUIXToolBar toolBar;
@@ -101,6 +152,16 @@ void ExpectCommonPieces(CUIXVisualManager2007& vm, Sheet& sheet)
 // The pieces only the 2010 look draws.
 void Expect2010Pieces(CUIXVisualManager2010& vm, Sheet& sheet)
 {
+    // The application button ("File") has a face dark enough for its white label.
+    {
+        CUIXRibbonMainButton button;
+        button.rect = CRect(2, 2, 46, 26);
+        Canvas canvas(48, 28, kCanvas);
+        vm.OnDrawRibbonApplicationButton(&canvas.dc, &button);
+        const COLORREF clr = canvas.At(24, 14);
+        EXPECT_LT((GetRValue(clr) * 3 + GetGValue(clr) * 6 + GetBValue(clr)) / 10, 160);
+        sheet.Place(canvas, 220, 92);
+    }
     // A hot tab beside its left neighbour's separator leaves the separator whole.
     {
         ASSERT_TRUE(vm.m_ctrlRibbonCategoryTabSep.IsValid());

@@ -104,8 +104,12 @@ public:
     // F10 are taken).
     BOOL ProcessSysKey(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
     BOOL ProcessSysKeyUp(CWnd* pFrame, UINT nVirtKey, LPARAM lKeyData);
-    // The members of a group on the bar are drawn with the group frame; TRUE for every group.
-    virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* /*pGroup*/) const { return TRUE; }
+    // The members of a group on the bar are drawn with the group frame: every group but the quick access
+    // toolbar, whose commands show a face only while hot, pressed or checked.
+    virtual BOOL HasGroupFrame(CUIXRibbonButtonsGroup* pGroup) const
+    {
+        return pGroup == NULL || !pGroup->IsQAToolbar();
+    }
     // A maximised MDI child shows its minimize, restore and close buttons at the end of the tab row; they go
     // when it is no longer maximised.
     void SetMaximizeMode(BOOL bMax, CWnd* pWnd = NULL);

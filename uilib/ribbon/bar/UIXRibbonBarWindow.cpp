@@ -9,6 +9,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
+#include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager.h"
@@ -381,8 +382,12 @@ void CUIXRibbonBar::DoPaint(CDC* pDC)
         quickAccessToolbar.OnDraw(pDC);
     for (POSITION pos = elements.GetHeadPosition(); pos != NULL;) {
         CUIXBaseRibbonElement* pElement = (CUIXBaseRibbonElement*)elements.GetNext(pos);
-        if (!pElement->rect.IsRectEmpty())
-            pElement->OnDraw(pDC);
+        if (pElement->rect.IsRectEmpty())
+            continue;
+        // The application button draws no face of its own (its image or 2010 label only): the look draws it.
+        if (pElement == applicationButton)
+            pLook->OnDrawRibbonApplicationButton(pDC, static_cast<CUIXRibbonMainButton*>(pElement));
+        pElement->OnDraw(pDC);
     }
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);

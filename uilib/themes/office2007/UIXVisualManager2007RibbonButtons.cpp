@@ -67,7 +67,9 @@ COLORREF CUIXVisualManager2007::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* p
     if (CUIXRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CUIXRibbonEdit, pButton)) {
         const COLORREF clrFill =
             GetRibbonEditBackgroundColor(pEdit, st.highlighted || st.checked, FALSE, st.disabled);
-        const CRect rectFill(pEdit->commandRect.left, rect.top, rect.right, rect.bottom);
+        // The box is the edit's menu part, from the box's left edge (the edit sets it there while it draws) to
+        // the element's right; its command part is empty, and the label and image left of the box stay.
+        const CRect rectFill(pEdit->menuRect.left, rect.top, rect.right, rect.bottom);
         CUIXDrawManager(*pDC).FillAndFrameRect(rectFill, clrFill, (COLORREF)-1);
         return (COLORREF)-1;
     }
@@ -271,7 +273,7 @@ void CUIXVisualManager2007::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton*
     if (clrBorder == (COLORREF)-1)
         clrBorder = g_uixGlobalData.colorBarShadow;
     const CRect rect = pEdit->GetRect();
-    const CRect rectFrame(pEdit->commandRect.left, rect.top, rect.right, rect.bottom);
+    const CRect rectFrame(pEdit->menuRect.left, rect.top, rect.right, rect.bottom);
     if (drawingOnGlass)
         CUIXDrawManager(*pDC).FillAndFrameRect(rectFrame, (COLORREF)-1, clrBorder);
     else

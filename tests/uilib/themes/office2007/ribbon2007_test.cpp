@@ -543,8 +543,9 @@ TEST_F(Ribbon2007Buttons, CollapsedPanelButtons)
     button.parentCategory = NULL;
 }
 
-// A ribbon edit is filled from its command part to its right edge in the state's colour and framed in the
-// border colour of its state, in and outside the styled mode.
+// A ribbon edit's box is its menu part (the edit sets its left edge while it draws, and has no command part): it is
+// filled from there to its right edge in the state's colour and framed in the border colour of its state, in and
+// outside the styled mode; the label left of the box stays.
 TEST_F(Ribbon2007Buttons, EditFillAndFrame)
 {
     for (int i = 0; i < 4; i++) {
@@ -553,7 +554,7 @@ TEST_F(Ribbon2007Buttons, EditFillAndFrame)
     }
     CUIXRibbonEdit edit(1, 40);
     edit.rect.SetRect(0, 0, 60, 20);
-    edit.commandRect.SetRect(20, 0, 60, 20);
+    edit.menuRect.SetRect(20, 0, 60, 20);
     const struct {
         const char* what;
         BOOL highlighted, disabled, droppedDown;

@@ -1,0 +1,360 @@
+// The guide's ribbon program: a library frame whose commands are on a ribbon bar rather than on a menu bar and
+// toolbars. A Home category (Clipboard: a split Paste button, Cut and Copy; Font: a group of Bold, Italic and
+// Underline, a check box and a "Size" spin edit; Styles: a gallery), a View category, the application button with
+// its menu, and a quick access toolbar with three of the commands. It starts in the look named on its command line
+// (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category.
+//
+// Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each
+// and exits with the number of checks that failed (0: all held); with UIX_SCREENSHOT_DIR set it also writes the
+// ribbon of each look there as ribbon_<look>.bmp.
+#include "UIXFrameWnd.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonEdit.h"
+#include "UIXRibbonGallery.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPanel.h"
+#include "UIXVisualManager.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManagerXP.h"
+
+#include "minimal_check.h"
+#include "minimal_res.h"
+
+namespace {
+
+// The looks the View category offers, in the order of its Look buttons.
+struct Look {
+    LPCTSTR name;
+    CRuntimeClass* managerClass;
+    int style; // the 2007 or 2010 style; -1 for the other looks
+};
+const Look kLooks[] = {
+    {_T("windows"), RUNTIME_CLASS(CUIXVisualManager), -1},
+    {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1},
+    {_T("2003"), RUNTIME_CLASS(CUIXVisualManager2003), -1},
+    {_T("2007_blue"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
+    {_T("2007_black"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
+    {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
+    {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
+    {_T("2010_blue"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
+    {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
+    {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
+};
+
+// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it.
+void SetLook(const Look& look)
+{
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
+        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
+    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
+        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
+    CUIXVisualManager::SetManagerClass(look.managerClass);
+}
+
+// The placeholder colours of the image strips (tools/gen_toolbar_rc.py): image n shows colour n.
+const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60, 220),
+                                  RGB(230, 170, 30), RGB(150, 50, 170), RGB(20, 160, 170)};
+const COLORREF kDocumentColour = RGB(255, 255, 255);
+
+class CColourWnd : public CWnd
+{
+public:
+    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
+    {
+        brush.CreateSolidBrush(colour);
+        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
+                                                     (HBRUSH)brush.GetSafeHandle());
+        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
+    }
+
+private:
+    CBrush brush;
+};
+
+class CRibbonFrame : public CUIXFrameWnd
+{
+public:
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton applicationButton;
+    CColourWnd document;
+    // What the check reads back: the elements on the Home page (owned by their panels).
+    CUIXRibbonButton* paste = NULL;
+    CUIXRibbonEdit* size = NULL;
+    CUIXRibbonPanel* clipboard = NULL;
+    CUIXRibbonButtonsGroup* fontGroup = NULL;
+    BOOL bold = FALSE;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        // The ribbon is a child control bar of the frame, which lays it out at its top.
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, AFX_IDW_TOOLBAR))
+            return -1;
+        BuildApplicationButton();
+        BuildHome();
+        BuildView();
+        // The quick access toolbar holds copies of elements of the pages.
+        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
+            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+        ribbon.SetActiveCategory(ribbon.GetCategory(0));
+        AddControlBar(&ribbon);
+        return document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
+    }
+    void BuildApplicationButton()
+    {
+        // The classic looks show the button's image, the 2010 looks its label.
+        applicationButton.classicImage.SetImageSize(CSize(32, 32));
+        applicationButton.classicImage.LoadFromResourceId(IDB_RIBBON_LARGE);
+        applicationButton.label2010 = _T("File");
+        ribbon.SetApplicationButton(&applicationButton);
+        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("File"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_NEW, _T("&New"), 0, 0));
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open..."), 1, 1));
+        pMenu->AddSeparator();
+        pMenu->Add(new CUIXRibbonButton(ID_APP_EXIT, _T("E&xit"), 2, 2));
+    }
+    void BuildHome()
+    {
+        CUIXRibbonCategory* pHome =
+            new CUIXRibbonCategory(&ribbon, _T("&Home"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE, CSize(16, 16),
+                                   CSize(32, 32));
+        ribbon.AddCategory(pHome);
+
+        clipboard = new CUIXRibbonPanel(_T("Clipboard"));
+        pHome->AddPanel(clipboard);
+        // A split button: the upper part pastes, the lower part drops its menu down.
+        paste = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste"), 0, 0);
+        paste->SetMenu(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_RIBBON_PASTE_MENU)), TRUE, FALSE,
+                       TRUE);
+        clipboard->Add(paste);
+        clipboard->Add(new CUIXRibbonButton(ID_EDIT_CUT, _T("Cut"), 1));
+        clipboard->Add(new CUIXRibbonButton(ID_EDIT_COPY, _T("Copy"), 2));
+
+        CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
+        pHome->AddPanel(pFont);
+        CUIXRibbonButtonsGroup* pGroup = fontGroup = new CUIXRibbonButtonsGroup;
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_BOLD, _T(""), 3));
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_ITALIC, _T(""), 4));
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_UNDERLINE, _T(""), 5));
+        pFont->Add(pGroup);
+        pFont->Add(new CUIXRibbonCheckBox(ID_FONT_WRAP, _T("Wrap")));
+        size = new CUIXRibbonEdit(ID_FONT_SIZE, 40, _T("Size"));
+        size->EnableSpinButtons(6, 72);
+        size->SetEditText(_T("10"));
+        pFont->Add(size);
+
+        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
+        pHome->AddPanel(pStyles);
+        pStyles->Add(new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16));
+    }
+    void BuildView()
+    {
+        CUIXRibbonCategory* pView =
+            new CUIXRibbonCategory(&ribbon, _T("&View"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE, CSize(16, 16),
+                                   CSize(32, 32));
+        ribbon.AddCategory(pView);
+        CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
+        pView->AddPanel(pLooks);
+        for (int i = 0; i < (int)_countof(kLooks); i++)
+            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, kLooks[i].name, i % 6));
+    }
+    afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
+    afx_msg void OnBold() { bold = !bold; }
+    afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(bold); }
+    afx_msg void OnCommand() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRibbonFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(ID_VIEW_LOOK_FIRST, ID_VIEW_LOOK_FIRST + _countof(kLooks) - 1, &CRibbonFrame::OnLook)
+    ON_COMMAND(ID_FONT_BOLD, &CRibbonFrame::OnBold)
+    ON_UPDATE_COMMAND_UI(ID_FONT_BOLD, &CRibbonFrame::OnUpdateBold)
+    ON_COMMAND(ID_FILE_NEW, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_FILE_OPEN, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_PASTE, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_CUT, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_COPY, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_FONT_ITALIC, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_FONT_UNDERLINE, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_FONT_STYLES, &CRibbonFrame::OnCommand)
+END_MESSAGE_MAP()
+
+//////////////////////////////////////////////////////////////////////////////
+// The checks of --check
+
+// With UIX_SCREENSHOT_DIR set, the ribbon's pixels are written there as ribbon_<look>.bmp.
+void SaveShot(CWnd& wnd, LPCTSTR lpszLook)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    CString strPath;
+    strPath.Format(_T("%s\\ribbon_%s.bmp"), szFolder, lpszLook);
+    Pixels(wnd).Save(strPath);
+}
+
+// A pixel of the warm highlight (hot, pressed or checked faces) that is none of the images' own colours.
+bool IsHighlight(COLORREF clr)
+{
+    for (COLORREF clrImage : kImageColours) {
+        if (clr == clrImage)
+            return false;
+    }
+    return GetRValue(clr) > GetBValue(clr) + 60 && GetGValue(clr) > 120;
+}
+
+int CountHighlight(const Pixels& pixels, const CRect& rect)
+{
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            n += IsHighlight(pixels.At(x, y));
+    return n;
+}
+
+// Pixels of the area clearly darker than the face around them: a label's text.
+int CountDark(const Pixels& pixels, const CRect& rect)
+{
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; y++) {
+        for (int x = rect.left; x < rect.right; x++) {
+            const COLORREF clr = pixels.At(x, y);
+            n += (GetRValue(clr) * 3 + GetGValue(clr) * 6 + GetBValue(clr)) / 10 < 110;
+        }
+    }
+    return n;
+}
+
+// The ribbon in the look, by its pixels and its layout (the mouse is away from it).
+void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
+{
+    CUIXRibbonBar& ribbon = frame.ribbon;
+    CString strWhat;
+    const auto expect = [&](bool bHolds, LPCTSTR lpszWhat) {
+        strWhat.Format(_T("%s: %s"), look.name, lpszWhat);
+        check.Expect(bHolds, strWhat);
+    };
+    const Pixels pixels(ribbon);
+    SaveShot(ribbon, look.name);
+
+    // Paste shows its large image (colour 0) and its label; the Size edit its label left of its box, drawn
+    // nowhere else (not over the Clipboard panel).
+    const CRect& rectPaste = frame.paste->rect;
+    expect(pixels.Count(kImageColours[0], rectPaste) >= 28 * 20, _T("Paste shows its image"));
+    const CRect rectPasteLabel(rectPaste.left, rectPaste.top + 40, rectPaste.right, rectPaste.bottom);
+    expect(CountDark(pixels, rectPasteLabel) >= 10, _T("Paste shows its label"));
+    const CRect& rectSize = frame.size->rect;
+    const CRect rectSizeLabel(rectSize.left, rectSize.top, rectSize.left + 22, rectSize.bottom);
+    expect(CountDark(pixels, rectSizeLabel) >= 10, _T("the Size edit shows its label"));
+    CRect rectOverlap;
+    expect(!rectOverlap.IntersectRect(rectSize, frame.clipboard->rect), _T("the Size edit is off Clipboard"));
+
+    // Idle buttons of the quick access toolbar and of the B/I/U group show no highlight.
+    expect(CountHighlight(pixels, ribbon.quickAccessToolbar.rect) == 0,
+           _T("the quick access toolbar's idle buttons show no highlight"));
+    expect(CountHighlight(pixels, frame.fontGroup->rect) == 0, _T("the B/I/U group's idle buttons show no highlight"));
+
+    // The 2007 and 2010 styles draw the active tab apart from the inactive one, which shows the tab row behind it.
+    if (look.style < 0)
+        return;
+    const CRect& rectHome = ribbon.GetCategory(0)->tab.rect;
+    const CRect& rectView = ribbon.GetCategory(1)->tab.rect;
+    const COLORREF clrActive = pixels.At(rectHome.left + 4, rectHome.bottom - 4);
+    const COLORREF clrInactive = pixels.At(rectView.left + 4, rectView.bottom - 4);
+    const COLORREF clrRow = pixels.At(rectView.right + 4, rectView.bottom - 4);
+    // (The row may be a gradient: a few steps apart.)
+    const auto isNear = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) <= 4 && abs(GetGValue(a) - GetGValue(b)) <= 4 &&
+               abs(GetBValue(a) - GetBValue(b)) <= 4;
+    };
+    expect(!isNear(clrActive, clrInactive), _T("the active tab is drawn apart from the inactive one"));
+    expect(isNear(clrInactive, clrRow), _T("an inactive tab shows the tab row"));
+    expect(!IsHighlight(clrActive), _T("the active tab shows no highlight"));
+    // The inactive tab's label stands out from the row.
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    int nContrast = 0;
+    for (int y = rectView.top; y < rectView.bottom; y++)
+        for (int x = rectView.left; x < rectView.right; x++)
+            nContrast += abs(luminance(pixels.At(x, y)) - luminance(clrRow)) > 90;
+    expect(nContrast >= 15, _T("the inactive tab's label stands out from the row"));
+}
+
+int CheckRibbon(CRibbonFrame& frame)
+{
+    Checker check(_T("ribbon program"));
+    // The mouse away from the ribbon: nothing on it is hot.
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    ::SetCursorPos(rectFrame.right + 20, rectFrame.bottom + 20);
+    frame.ribbon.SendMessage(WM_MOUSELEAVE);
+    for (const Look& look : kLooks) {
+        SetLook(look);
+        frame.RecalcLayout();
+        frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        CheckLook(frame, look, check);
+    }
+    return check.failures;
+}
+
+} // namespace
+
+class CRibbonApp : public CWinApp
+{
+public:
+    BOOL InitInstance() override
+    {
+        const CString strCommandLine(m_lpCmdLine);
+        checking = strCommandLine.Find(_T("--check")) >= 0;
+        failures = checking ? 1 : 0;
+        const int nLook = strCommandLine.Find(_T("--look "));
+        if (nLook >= 0)
+            SetLook(kLooks[_ttoi(strCommandLine.Mid(nLook + 7)) % _countof(kLooks)]);
+        // The frame deletes itself when its window goes, a failed creation included.
+        CRibbonFrame* pFrame = new CRibbonFrame;
+        // No menu: the frame is made with Create rather than LoadFrame, which wants a menu resource.
+        if (!pFrame->Create(NULL, _T("Ribbon"), WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault))
+            return FALSE;
+        m_pMainWnd = pFrame;
+        pFrame->SetWindowPos(NULL, 40, 40, 900, 600, SWP_NOZORDER);
+        pFrame->ShowWindow(m_nCmdShow == SW_HIDE ? SW_SHOW : m_nCmdShow);
+        pFrame->UpdateWindow();
+        return TRUE;
+    }
+    BOOL OnIdle(LONG lCount) override
+    {
+        const BOOL bMore = CWinApp::OnIdle(lCount);
+        if (checking && !bMore && m_pMainWnd != NULL) {
+            checking = FALSE;
+            failures = CheckRibbon(*static_cast<CRibbonFrame*>(m_pMainWnd));
+            _ftprintf(stderr, _T("ribbon program: %d checks failed\n"), failures);
+            m_pMainWnd->PostMessage(WM_CLOSE);
+        }
+        return bMore;
+    }
+    int ExitInstance() override
+    {
+        CWinApp::ExitInstance();
+        return failures;
+    }
+
+private:
+    BOOL checking = FALSE;
+    int failures = 0;
+};
+
+CRibbonApp theApp;
+
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow)
+{
+    return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
+}

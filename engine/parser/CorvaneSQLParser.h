@@ -289,7 +289,8 @@ public:
     bool HasColumnInfoRowset(UINT nObjectId) const;
     // At the end of a scan: an object the column catalog gives columns and the catalog a heap or clustered index, but
     // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
-    // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
+    // in the scan damage. Every object the object catalog lists, of any type, and every internal table the
+    // object-reference catalog names is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
     // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
     void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);

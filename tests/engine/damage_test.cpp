@@ -1523,6 +1523,37 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
     }
 }
 
+// Every page of the object catalog's rows of a 2005-or-later sample overwritten in turn: the server's internal tables
+// listed there (the messages of a queue, a filestream tombstone, the commit table, ...) still have their columns and
+// rowsets, but they are the server's, never a user's table. A table that comes back as dbo.recovered_<object id>
+// is one the intact file lists as a user table; before, 2008_northwnd's page 110 gave five internal tables so.
+TEST(DamagedCopies, InternalTablesOfALostObjectPageAreNotListed)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        const std::wstring file = sample.pszFile;
+        if (sample.nExpectedVersion == kSqlVersion2000)
+            continue;
+        const int nVersion = sample.bManualStandard ? sample.nExpectedVersion : kSqlVersionAutoDetect;
+        ScanEngine intact(kScanModeStandard, nVersion);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(file.c_str())));
+        std::set<UINT> userTables;
+        ForEachUserTable(intact.Engine(), [&](const CString&, UINT nObjectId) { userTables.insert(nObjectId); });
+        MdfImage sample(TestMdfPath(file.c_str()));
+        for (UINT nPage : sample.DataPagesOf(34, 1)) {
+            SCOPED_TRACE(NarrowText(file) + " page " + std::to_string(nPage));
+            MdfImage image = sample;
+            Overwrite(image, {nPage}, kFillRandom);
+            ScanEngine scan(kScanModeStandard, nVersion);
+            if (!ScanImage(scan, image))
+                continue;  // the page held the catalog's own rows: no catalog, which another test covers
+            ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
+                EXPECT_EQ(1u, userTables.count(nObjectId)) << NarrowText((LPCWSTR)strName) << " is no user table\n"
+                                                           << ScanDamageText(scan.Engine());
+            });
+        }
+    }
+}
+
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
 // short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage;

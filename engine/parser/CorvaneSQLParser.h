@@ -549,6 +549,9 @@ private:
     // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.
     // KeepColumnInfo gathers anew, ForgetColumnInfo drops it (and the note of the files written from it).
     bool KeepColumnInfo(int nScanMode);
+    // SQL Server 2000: the objects the object catalog does not list that have a table's rows: a heap or clustered
+    // index (index id 0 or 1) in the allocation catalog, or data pages in use that name them in their headers.
+    std::set<UINT> UnlistedTablesWithRows2000() const;
     void ForgetColumnInfo();
     // The allocation unit of the object's in-row data by the gathered column information; 0 when unknown.
     ULONGLONG ColumnInfoAllocUnitOf(UINT nObjectId) const;

@@ -188,14 +188,17 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
 {
     if (m_pColumnInfo == nullptr)
         return;
+    // A table keeps its rows in a heap or clustered index, which the catalog records. SQL Server 2000 records it as
+    // the index with id 0 or 1 of the object, and a table's data pages name it in their headers: with that row lost
+    // as well, its pages still show it.
+    std::set<UINT> tables2000;
+    if (m_nSqlVersion == kSqlVersion2000)
+        tables2000 = UnlistedTablesWithRows2000();
     for (UINT nObjectId : ColumnInfoObjectIds()) {
         if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
             continue;
-        // A table keeps its rows in a heap or clustered index, which the catalog records (SQL Server 2000: as the
-        // index with id 0 or 1 of the object; a table read as bytes was found by its data pages).
-        bool bTable = m_nSqlVersion == kSqlVersion2000
-                          ? m_FirstIamPages.count(nObjectId) != 0 || IsColumnInfoReadAsBytes(nObjectId)
-                          : HasColumnInfoRowset(nObjectId);
+        bool bTable = m_nSqlVersion == kSqlVersion2000 ? tables2000.count(nObjectId) != 0
+                                                        : HasColumnInfoRowset(nObjectId);
         if (!bTable)
             continue;
         ListRecoveredTable(nObjectId, kDamageTableNotListed);

@@ -1287,7 +1287,10 @@ CString CCorvaneSQLParser::GetColumnInfoFile(UINT nObjectId)
         return CString();
     CString strError;
     if (strPath.IsEmpty() || !WriteColumnInfoImage(strPath, image, strError)) {
-        SetLastErrorText(strPath.IsEmpty() ? CString(kNoTempFolderText) : FileFailureText(strPath, strError));
+        if (strPath.IsEmpty())
+            SetLastFailure(kFailureNoTempFolder);
+        else
+            SetLastFailure(kFailureFileWrite, FileFailureText(strPath, strError));
         return CString();
     }
     m_ColumnInfoFilesWritten.insert(nObjectId);
@@ -1303,7 +1306,7 @@ bool CCorvaneSQLParser::WriteColumnInfoFiles()
     m_pColumnInfo->QueueFiles(CFileManager().GetColumnInfoPath(CString()), writer);
     CString strFailedPath, strError;
     if (!writer.Finish(strFailedPath, strError)) {
-        SetLastErrorText(FileFailureText(strFailedPath, strError));
+        SetLastFailure(kFailureFileWrite, FileFailureText(strFailedPath, strError));
         return false;
     }
     for (UINT nObjectId : m_pColumnInfo->ObjectIds())

@@ -85,7 +85,7 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
         ActiveDamage().Add(kDamagePageSlotCount);
     if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
         return ePass;
-    m_bMorePages = false;
+    BeginRecordListPage();
     if (ePass == kPageOfObject)
         PassRecords(page, pTable, pList, bFillList);
     return ePass;

@@ -20,17 +20,6 @@
 
 namespace {
 
-const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
-const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
-const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
-const TCHAR kNoCatalogOfChosenVersionText[] =
-    _T("No system catalog of the selected SQL Server version was found in the file. \r\n")
-    _T("Please select another SQL version and click recover.");
-const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
-                               _T("no SQL Server database file.");
-const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
-                                  _T("less than one page.");
-
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
 const int kSysObjectsTable2000 = 0;
@@ -104,14 +93,14 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
         return false;
     // The Advanced scan keeps the catalog rows only in the spools below the temporary root.
     if (GetSqlFileFolder().IsEmpty()) {
-        SetLastErrorText(kNoTempFolderText);
+        SetLastFailure(kFailureNoTempFolder);
         return false;
     }
     m_strCatalogSpoolFailure.Empty();
     if (!ScanFile(strPath))
         return false;
     if (!m_strCatalogSpoolFailure.IsEmpty()) {
-        SetLastErrorText(m_strCatalogSpoolFailure);
+        SetLastFailure(kFailureFileWrite, m_strCatalogSpoolFailure);
         return false;
     }
     if (!CheckCatalogFound())
@@ -186,27 +175,21 @@ bool CCorvaneSQLParser::CheckCatalogFound()
     }
     // Another version is worth choosing only when the file holds some version's catalog.
     if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
-        SetLastErrorText(kNoCatalogOfChosenVersionText);
+        SetLastFailure(kFailureNoCatalogOfChosenVersion);
     else
-        SetNoCatalogText();
+        SetNoCatalogFailure();
     return false;
 }
 
-void CCorvaneSQLParser::SetNoCatalogText()
+void CCorvaneSQLParser::SetNoCatalogFailure()
 {
     // A file of less than a page is not worth blaming its catalog for.
-    if (m_nFileSize >= kPageSize) {
-        SetLastErrorText(kNoCatalogText);
-        return;
-    }
-    CString strText;
-    strText.Format(kFileTooSmallText, (LPCTSTR)m_strSourcePath, m_nFileSize);
-    SetLastErrorText(strText);
+    SetLastFailure(m_nFileSize >= kPageSize ? kFailureNoCatalog : kFailureFileTooSmall);
 }
 
 bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
 {
-    return m_strLastError == kNoCatalogOfChosenVersionText;
+    return m_eLastFailure == kFailureNoCatalogOfChosenVersion;
 }
 
 bool CCorvaneSQLParser::HoldsObjectCatalogPage()
@@ -239,7 +222,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     ForgetColumnInfo();
     m_bVersionChosenByHand = m_nSqlVersion != kSqlVersionAutoDetect;
     if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
-        SetLastErrorText(kChunkSizeText);
+        SetLastFailure(kFailureChunkSize);
         return false;
     }
     if (!OpenSourceFile(strPath))
@@ -264,7 +247,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!DetectSqlVersion()) {
         // Choosing the version by hand is no help for a file that holds no version's catalog.
         if (!HoldsObjectCatalogPage())
-            SetNoCatalogText();
+            SetNoCatalogFailure();
         return false;
     }
 
@@ -286,7 +269,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     BYTE* pBuffer = new (std::nothrow) BYTE[(size_t)m_nChunkSize];
     if (pBuffer == nullptr) {
-        SetLastErrorText(kNoChunkBufferText);
+        SetLastFailure(kFailureNoChunkBuffer);
         return false;
     }
 
@@ -313,7 +296,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {
-        SetLastErrorText(kUnreadableFileText);
+        SetLastFailure(kFailureUnreadable);
         return false;
     }
     // After an abort the builds still run; they poll the same pump and stop at once.

@@ -496,6 +496,14 @@ private:
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
+    // The pages of the chunk the scan holds in memory (none outside ReadAndClassify): the chain walks the
+    // classifier starts read their pages from there rather than from the file, one system call less per page.
+    const BYTE* m_pChunkPages = nullptr;
+    ULONGLONG m_nChunkFirstPage = 0;
+    UINT m_nChunkPageCount = 0;
+    // Reads page nPage from the chunk in memory when it holds the page, else from the file; false when it cannot
+    // be read (the buffer then holds zeros).
+    bool ReadSourcePage(UINT nPage, BYTE* pPage);
     // Index id from the header of every page in the page map, same order and length as m_PageMapPages: with the
     // object id it gives the page's allocation unit (PageMapAllocUnit).
     std::vector<WORD> m_PageMapIndexIds;

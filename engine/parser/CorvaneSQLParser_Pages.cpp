@@ -89,7 +89,7 @@ bool CCorvaneSQLParser::ReadPageByNumber(UINT nPage, UINT& nNextPage, UINT& nPre
     nPrevPage = 0;
     if (PollPump())
         return false;
-    if (!m_File.ReadPage(nPage, m_PageBuffer))
+    if (!ReadSourcePage(nPage, m_PageBuffer))
         return false;
     nNextPage = PageDword(m_PageBuffer, kNextPageOffset);
     nPrevPage = PageDword(m_PageBuffer, kPrevPageOffset);

@@ -61,7 +61,7 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
         return kPageNotRead;
 
     BYTE page[kPageSize];
-    if (!m_File.ReadPage(nPage, page)) {
+    if (!ReadSourcePage(nPage, page)) {
         ActiveDamage().Add(kDamagePageUnreadable);
         return kPageNotRead;
     }

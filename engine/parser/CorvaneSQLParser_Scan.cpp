@@ -308,6 +308,16 @@ DWORD CCorvaneSQLParser::ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD
     return m_File.ReadAt(nOffset, pBuffer, nCount);
 }
 
+bool CCorvaneSQLParser::ReadSourcePage(UINT nPage, BYTE* pPage)
+{
+    // The classifier may have mended torn sectors of a page it met in place; every reader mends them the same way.
+    if (m_pChunkPages != nullptr && nPage >= m_nChunkFirstPage && nPage - m_nChunkFirstPage < m_nChunkPageCount) {
+        memcpy(pPage, m_pChunkPages + (size_t)(nPage - m_nChunkFirstPage) * kPageSize, kPageSize);
+        return true;
+    }
+    return m_File.ReadPage(nPage, pPage);
+}
+
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
 {
     // Page numbers are 32 bits wide: nothing past page 0xFFFFFFFF can be addressed by the chains anyway.
@@ -317,14 +327,25 @@ bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* p
     DWORD nRead = ReadSourceBytes(nOffset, pBuffer, nCount);
 
     UINT nReadPages = nRead / kPageSize;
-    for (UINT j = 0; j < nReadPages; j++) {
-        if (PollPump())
-            return false;
-        if (nFirstPage + j >= kPageNumberLimit)
+    m_pChunkPages = pBuffer;
+    m_nChunkFirstPage = nFirstPage;
+    m_nChunkPageCount = nReadPages;
+    bool bGoOn = true;
+    for (UINT j = 0; j < nReadPages && bGoOn; j++) {
+        if (PollPump()) {
+            bGoOn = false;
+        } else if (nFirstPage + j >= kPageNumberLimit) {
+            m_pChunkPages = nullptr;
             return true;
-        ClassifyPage(pBuffer + (size_t)j * kPageSize, (UINT)(nFirstPage + j));
-        nPagesRead++;
+        } else {
+            ClassifyPage(pBuffer + (size_t)j * kPageSize, (UINT)(nFirstPage + j));
+            nPagesRead++;
+        }
     }
+    // The buffer is read into again below, and is freed after the scan.
+    m_pChunkPages = nullptr;
+    if (!bGoOn)
+        return false;
 
     // A read that failed or came back short is tried again page by page, so one spot that cannot be read costs
     // only its own page.

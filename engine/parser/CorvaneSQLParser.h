@@ -501,6 +501,11 @@ private:
     const BYTE* m_pChunkPages = nullptr;
     ULONGLONG m_nChunkFirstPage = 0;
     UINT m_nChunkPageCount = 0;
+    // While the scan reads the file: pages beyond the chunk that chain walks read, kept for the walks that read them
+    // again (each page of a chain is read to find the chain's start, then to pass its records). At most
+    // kWalkPageCacheLimit pages; emptied when the scan has read the file.
+    bool m_bKeepWalkPages = false;
+    std::unordered_map<UINT, std::vector<BYTE>> m_WalkPages;
     // Reads page nPage from the chunk in memory when it holds the page, else from the file; false when it cannot
     // be read (the buffer then holds zeros).
     bool ReadSourcePage(UINT nPage, BYTE* pPage);

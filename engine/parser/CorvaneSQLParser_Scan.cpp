@@ -36,6 +36,8 @@ const int kSysHobtColumnsTable2005 = 6;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
+// Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
+const size_t kWalkPageCacheLimit = 256;
 // Pages read between two calls of the pump while the file is searched for a catalog page.
 const ULONGLONG kCatalogProbePollPages = 256;
 
@@ -275,6 +277,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
+    m_bKeepWalkPages = true;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
         if (PollPump()) {
             bAborted = true;
@@ -289,6 +292,8 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!bAborted && nRemainder != 0)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
+    m_bKeepWalkPages = false;
+    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_WalkPages);
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
@@ -315,7 +320,18 @@ bool CCorvaneSQLParser::ReadSourcePage(UINT nPage, BYTE* pPage)
         memcpy(pPage, m_pChunkPages + (size_t)(nPage - m_nChunkFirstPage) * kPageSize, kPageSize);
         return true;
     }
-    return m_File.ReadPage(nPage, pPage);
+    if (!m_bKeepWalkPages)
+        return m_File.ReadPage(nPage, pPage);
+    auto kept = m_WalkPages.find(nPage);
+    if (kept != m_WalkPages.end()) {
+        memcpy(pPage, kept->second.data(), kPageSize);
+        return true;
+    }
+    if (!m_File.ReadPage(nPage, pPage))
+        return false;
+    if (m_WalkPages.size() < kWalkPageCacheLimit)
+        m_WalkPages[nPage].assign(pPage, pPage + kPageSize);
+    return true;
 }
 
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)

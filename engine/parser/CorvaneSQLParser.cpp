@@ -8,6 +8,27 @@ const INT_PTR kListBlockSize = 10;
 // The page map holds an entry for most pages of the file: its nodes come a block of many at a time.
 const UINT kMapHashSize = 17;
 const TCHAR kParserErrorLogName[] = _T("ErrorLog.txt");
+
+// The texts of the engine's failures (SetLastFailure).
+const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
+const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
+const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
+const TCHAR kNoCatalogOfChosenVersionText[] =
+    _T("No system catalog of the selected SQL Server version was found in the file. \r\n")
+    _T("Please select another SQL version and click recover.");
+const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
+                               _T("no SQL Server database file.");
+const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
+                                  _T("less than one page.");
+const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that file is not shared");
+const TCHAR kFileHeldText[] = _T("Unable to open source file %s: another program holds it open and does not let it ")
+                              _T("be read. Close it there and click recover again.");
+const TCHAR kVersionNotIdentifiedText[] =
+    _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
+    _T("Please select the correct SQL version manually and click recover.");
+const TCHAR kBootPageDamagedText[] =
+    _T("The boot page of the file is damaged: its SQL Server version was found from its system catalog.");
+const TCHAR kNoRowSinkText[] = _T("No record list or export is attached to the record pass");
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
@@ -58,9 +79,59 @@ CCorvaneSQLParser::~CCorvaneSQLParser()
     m_pCurrentTable = nullptr;
 }
 
+void CCorvaneSQLParser::SetLastFailure(EEngineFailure eFailure, const CString& strDetail)
+{
+    m_eLastFailure = eFailure;
+    switch (eFailure) {
+    case kFailureNone:
+        m_strLastError.Empty();
+        break;
+    case kFailureOpen:
+        m_strLastError = kOpenFailedText;
+        break;
+    case kFailureFileHeld:
+        m_strLastError.Format(kFileHeldText, (LPCTSTR)strDetail);
+        break;
+    case kFailureUnreadable:
+        m_strLastError = kUnreadableFileText;
+        break;
+    case kFailureChunkSize:
+        m_strLastError = kChunkSizeText;
+        break;
+    case kFailureNoChunkBuffer:
+        m_strLastError = kNoChunkBufferText;
+        break;
+    case kFailureFileTooSmall:
+        m_strLastError.Format(kFileTooSmallText, (LPCTSTR)m_strSourcePath, m_nFileSize);
+        break;
+    case kFailureVersionNotIdentified:
+        m_strLastError = kVersionNotIdentifiedText;
+        break;
+    case kFailureBootPageDamaged:
+        m_strLastError = kBootPageDamagedText;
+        break;
+    case kFailureNoCatalog:
+        m_strLastError = kNoCatalogText;
+        break;
+    case kFailureNoCatalogOfChosenVersion:
+        m_strLastError = kNoCatalogOfChosenVersionText;
+        break;
+    case kFailureNoTempFolder:
+        m_strLastError = kNoTempFolderText;
+        break;
+    case kFailureNoRowSink:
+        m_strLastError = kNoRowSinkText;
+        break;
+    case kFailureFileWrite:
+    case kFailureOther:
+        m_strLastError = strDetail;
+        break;
+    }
+}
+
 void CCorvaneSQLParser::SetLastErrorText(const CString& strText)
 {
-    m_strLastError = strText;
+    SetLastFailure(strText.IsEmpty() ? kFailureNone : kFailureOther, strText);
 }
 
 CString CCorvaneSQLParser::GetLastErrorText() const

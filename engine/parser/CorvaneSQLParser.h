@@ -81,6 +81,30 @@ public:
     CCorvaneSQLParser& operator=(const CCorvaneSQLParser&) = delete;
 
     // ---- Last error -------------------------------------------------------------------------------
+    // Why the last operation failed. Callers tell failures apart by this code; m_strLastError is the text derived
+    // from it, for the user (SetLastFailure writes both).
+    enum EEngineFailure {
+        kFailureNone,
+        kFailureOpen,                       // the source file cannot be opened
+        kFailureFileHeld,                   // another program holds the source file open (detail: its path)
+        kFailureUnreadable,                 // no page of the source file could be read
+        kFailureChunkSize,                  // the chunk size is no multiple of a page
+        kFailureNoChunkBuffer,              // no memory for the chunk buffer
+        kFailureFileTooSmall,               // the file holds less than a page
+        kFailureVersionNotIdentified,       // automatic detection found no version: it must be chosen by hand
+        kFailureBootPageDamaged,            // a note, not an end: the version was found from the catalog
+        kFailureNoCatalog,                  // no catalog of any version in the file
+        kFailureNoCatalogOfChosenVersion,   // the version chosen by hand has no catalog here, another may
+        kFailureNoTempFolder,               // no temporary folder is set
+        kFailureFileWrite,                  // a temporary file could not be written (detail: the full text)
+        kFailureNoRowSink,                  // the record pass has no list or export to give rows to
+        kFailureOther,                      // a text handed in by another part of the program (detail: the text)
+    };
+    // The one writer of the last failure: sets the code and the text derived from it (and from strDetail, for the
+    // failures that name a file or carry another part's text).
+    void SetLastFailure(EEngineFailure eFailure, const CString& strDetail = CString());
+    EEngineFailure GetLastFailure() const { return m_eLastFailure; }
+    // A failure of another part of the program (kFailureOther) with its text; an empty text clears the failure.
     void SetLastErrorText(const CString& strText);
     CString GetLastErrorText() const;
 
@@ -107,9 +131,9 @@ public:
 
     // Whether the last error is the version detection's: the version must be chosen by hand.
     bool IsVersionNotIdentified() const;
-    // Sets the last error of a file in which no catalog was found: too small to be a database when it holds less than
-    // a page, else no catalog.
-    void SetNoCatalogText();
+    // Sets the last failure of a file in which no catalog was found: too small to be a database when it holds less
+    // than a page, else no catalog.
+    void SetNoCatalogFailure();
     // Whether the last error says that the version chosen by hand has no catalog in the file, while another
     // version's has: another version must be chosen.
     bool IsChosenVersionWithoutCatalog() const;
@@ -289,7 +313,8 @@ public:
     bool HasColumnInfoRowset(UINT nObjectId) const;
     // At the end of a scan: an object the column catalog gives columns and the catalog a heap or clustered index, but
     // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
-    // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
+    // in the scan damage. Every object the object catalog lists, of any type, and every internal table the
+    // object-reference catalog names is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
     // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
     void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);
@@ -333,6 +358,7 @@ public:
     ULONGLONG m_nFileSize;              // size of the open file in bytes
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
     CString m_strLastError;
+    EEngineFailure m_eLastFailure = kFailureNone;
     CString m_strSourcePath;
     DWORD m_nDatabaseCollation;         // the database's collation id from its boot page; 0 when unread
 
@@ -360,7 +386,23 @@ public:
     CADODatabase* m_pTargetDb;          // live target while saving; not owned
     CPageFile m_File;                   // the database file, read-only (a CFile64 read page by page)
 
-    // ---- Record paging of the list view -----------------------------------------------------------
+    // ---- Record paging of the list view (CorvaneSQLParser_RowSinks.cpp) ------------------------------
+    // The fields below change only through these moves.
+    // A new table: the cursor at its start, list page 1, no history.
+    void ResetRecordPaging();
+    // A list page is walked anew: no more records known to follow yet.
+    void BeginRecordListPage();
+    // The walk reaches page nPage (pages come in file order): false when it lies below the cursor and belongs to an
+    // earlier list page; else the cursor is on it (at its first slot when it is a page further) and the history
+    // holds the first list page.
+    bool EnterRecordPage(UINT nPage);
+    // The list page is full at slot nSlot of the cursor page: the next list page starts there, and is noted in
+    // the history the first time.
+    void NoteRecordListPageFull(UINT nSlot);
+    // Moves to the list page nStep entries away in the history (-1, 0 or 1): false, with nothing changed, when
+    // there is none.
+    bool StepRecordListPage(int nStep);
+
     UINT m_nCursorPage;                 // page at which the current list page starts or continues
     UINT m_nCursorSlot;                 // first slot to take on the cursor page
     int m_nListPage;                    // 1-based number of the list page shown
@@ -454,6 +496,19 @@ private:
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];
+    // The pages of the chunk the scan holds in memory (none outside ReadAndClassify): the chain walks the
+    // classifier starts read their pages from there rather than from the file, one system call less per page.
+    const BYTE* m_pChunkPages = nullptr;
+    ULONGLONG m_nChunkFirstPage = 0;
+    UINT m_nChunkPageCount = 0;
+    // While the scan reads the file: pages beyond the chunk that chain walks read, kept for the walks that read them
+    // again (each page of a chain is read to find the chain's start, then to pass its records). At most
+    // kWalkPageCacheLimit pages; emptied when the scan has read the file.
+    bool m_bKeepWalkPages = false;
+    std::unordered_map<UINT, std::vector<BYTE>> m_WalkPages;
+    // Reads page nPage from the chunk in memory when it holds the page, else from the file; false when it cannot
+    // be read (the buffer then holds zeros).
+    bool ReadSourcePage(UINT nPage, BYTE* pPage);
     // Index id from the header of every page in the page map, same order and length as m_PageMapPages: with the
     // object id it gives the page's allocation unit (PageMapAllocUnit).
     std::vector<WORD> m_PageMapIndexIds;
@@ -548,6 +603,9 @@ private:
     // The column information the pass at the end of the scan gathered (CorvaneSQLParser_ColumnPass.cpp); owned.
     // KeepColumnInfo gathers anew, ForgetColumnInfo drops it (and the note of the files written from it).
     bool KeepColumnInfo(int nScanMode);
+    // SQL Server 2000: the objects the object catalog does not list that have a table's rows: a heap or clustered
+    // index (index id 0 or 1) in the allocation catalog, or data pages in use that name them in their headers.
+    std::set<UINT> UnlistedTablesWithRows2000() const;
     void ForgetColumnInfo();
     // The allocation unit of the object's in-row data by the gathered column information; 0 when unknown.
     ULONGLONG ColumnInfoAllocUnitOf(UINT nObjectId) const;

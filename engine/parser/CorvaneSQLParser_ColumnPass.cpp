@@ -1180,25 +1180,29 @@ bool CCorvaneSQLParser::KeepColumnInfo(int nScanMode)
 {
     ForgetColumnInfo();
     m_pColumnInfo = new CColumnInfoPass(*this, nScanMode, CatalogVersionOf(m_nSqlVersion));
-    // SQL Server 2000: the objects the object catalog does not list that have a table's rows: a heap or clustered
-    // index (index id 0 or 1) in the allocation catalog, or data pages in use that name them in their headers.
     std::set<UINT> unlistedTables;
-    if (m_nSqlVersion == kSqlVersion2000 && !m_bColumnCatalogIntact) {
-        for (const auto& unit : m_FirstIamPages) {
-            if (unit.first >= kFirstUserObjectId && m_CatalogObjectIds.count((UINT)unit.first) == 0)
-                unlistedTables.insert((UINT)unit.first);
-        }
-        size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
-        for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
-            UINT nObjectId = m_PageMapObjectIds[nEntry];
-            if (m_PageMapTypes[nEntry] == kPageTypeData && nObjectId >= kFirstUserObjectId &&
-                m_CatalogObjectIds.count(nObjectId) == 0 && unlistedTables.count(nObjectId) == 0 &&
-                !m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
-                unlistedTables.insert(nObjectId);
-        }
-    }
+    if (m_nSqlVersion == kSqlVersion2000 && !m_bColumnCatalogIntact)
+        unlistedTables = UnlistedTablesWithRows2000();
     m_pColumnInfo->Gather(m_bColumnCatalogIntact, std::vector<UINT>(unlistedTables.begin(), unlistedTables.end()));
     return true;
+}
+
+std::set<UINT> CCorvaneSQLParser::UnlistedTablesWithRows2000() const
+{
+    std::set<UINT> tables;
+    for (const auto& unit : m_FirstIamPages) {
+        if (unit.first >= kFirstUserObjectId && m_CatalogObjectIds.count((UINT)unit.first) == 0)
+            tables.insert((UINT)unit.first);
+    }
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nObjectId = m_PageMapObjectIds[nEntry];
+        if (m_PageMapTypes[nEntry] == kPageTypeData && nObjectId >= kFirstUserObjectId &&
+            m_CatalogObjectIds.count(nObjectId) == 0 && tables.count(nObjectId) == 0 &&
+            !m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
+            tables.insert(nObjectId);
+    }
+    return tables;
 }
 
 void CCorvaneSQLParser::ForgetColumnInfo()
@@ -1283,7 +1287,10 @@ CString CCorvaneSQLParser::GetColumnInfoFile(UINT nObjectId)
         return CString();
     CString strError;
     if (strPath.IsEmpty() || !WriteColumnInfoImage(strPath, image, strError)) {
-        SetLastErrorText(strPath.IsEmpty() ? CString(kNoTempFolderText) : FileFailureText(strPath, strError));
+        if (strPath.IsEmpty())
+            SetLastFailure(kFailureNoTempFolder);
+        else
+            SetLastFailure(kFailureFileWrite, FileFailureText(strPath, strError));
         return CString();
     }
     m_ColumnInfoFilesWritten.insert(nObjectId);
@@ -1299,7 +1306,7 @@ bool CCorvaneSQLParser::WriteColumnInfoFiles()
     m_pColumnInfo->QueueFiles(CFileManager().GetColumnInfoPath(CString()), writer);
     CString strFailedPath, strError;
     if (!writer.Finish(strFailedPath, strError)) {
-        SetLastErrorText(FileFailureText(strFailedPath, strError));
+        SetLastFailure(kFailureFileWrite, FileFailureText(strFailedPath, strError));
         return false;
     }
     for (UINT nObjectId : m_pColumnInfo->ObjectIds())

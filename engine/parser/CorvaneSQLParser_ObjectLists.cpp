@@ -8,6 +8,7 @@
 //   row counts         SysIndexes: id rowcnt               SysRowSets: idmajor rcrows
 //   schema names       SysUsers: uid name (uid not 0)      SysClsObjs: id name (id not 0, class 50)
 //   user data types    SysTypes: name xusertype (> 256)    SysScalarTypes: name id (> 256)
+//   internal tables    -                                   SysSingleObjRefs: depid (class 40)
 //
 // A catalog page can be met twice (a leftover copy of a catalog page carries the same rows), so an object id
 // or a user type id already listed is not listed again.
@@ -43,6 +44,10 @@ const UINT kServerObjectStatus2000 = 0x80000000;
 // show as is_ms_shipped): every object of the schema sys carries it, and so do the database designers' dt_*
 // procedures of a file upgraded from SQL Server 2000.
 const UINT kServerObjectStatus2005 = 0x00000001;
+// SysSingleObjRefs class of the row that ties an internal table (the messages of a queue, a filestream tombstone, the
+// commit table, ...) to its kind (depsubid) and owner (indepid): every internal table has one, nothing else does.
+const BYTE kInternalTableClass = 40;
+const int kSysSingleObjRefsTable = 12;
 // Schemas that only the server's own objects live in (nobody can create an object in them).
 const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
 // The designers' property table, which the database tools make for themselves (exact, case-sensitive).
@@ -110,6 +115,22 @@ bool CCorvaneSQLParser::BuildObjectLists()
         }
     }
 
+    // 1b. The server's internal tables: their rows of the object catalog name them (schema sys, type IT), but so
+    // does the object-reference catalog; with their object page lost they still have columns and rowsets and must
+    // not come back as a user's table.
+    if (!b2000) {
+        ST_TableDefinition* pRefs = m_SysTables2008.GetTable(kSysSingleObjRefsTable);
+        CCatalogRowWalker rows(*pRefs, m_nScanMode);
+        while (rows.Next() && !PollPump()) {
+            ROWS* pRow = rows.GetRow();
+            if (pRefs->GetByte(pRow, _T("class")) != kInternalTableClass)
+                continue;
+            UINT nObjectId = static_cast<UINT>(pRefs->GetInt(pRow, _T("depid")));
+            m_CatalogObjectIds.insert(nObjectId);
+            m_ServerObjectIds.insert(nObjectId);
+        }
+    }
+
     // 2. Row counts: a later nonzero count replaces an earlier one; a zero count changes nothing.
     {
         CCatalogRowWalker rows(*pRowCounts, m_nScanMode);
@@ -167,14 +188,17 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
 {
     if (m_pColumnInfo == nullptr)
         return;
+    // A table keeps its rows in a heap or clustered index, which the catalog records. SQL Server 2000 records it as
+    // the index with id 0 or 1 of the object, and a table's data pages name it in their headers: with that row lost
+    // as well, its pages still show it.
+    std::set<UINT> tables2000;
+    if (m_nSqlVersion == kSqlVersion2000)
+        tables2000 = UnlistedTablesWithRows2000();
     for (UINT nObjectId : ColumnInfoObjectIds()) {
         if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
             continue;
-        // A table keeps its rows in a heap or clustered index, which the catalog records (SQL Server 2000: as the
-        // index with id 0 or 1 of the object; a table read as bytes was found by its data pages).
-        bool bTable = m_nSqlVersion == kSqlVersion2000
-                          ? m_FirstIamPages.count(nObjectId) != 0 || IsColumnInfoReadAsBytes(nObjectId)
-                          : HasColumnInfoRowset(nObjectId);
+        bool bTable = m_nSqlVersion == kSqlVersion2000 ? tables2000.count(nObjectId) != 0
+                                                        : HasColumnInfoRowset(nObjectId);
         if (!bTable)
             continue;
         ListRecoveredTable(nObjectId, kDamageTableNotListed);

@@ -3,15 +3,6 @@
 
 namespace {
 
-const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that file is not shared");
-const TCHAR kFileHeldText[] = _T("Unable to open source file %s: another program holds it open and does not let it ")
-                              _T("be read. Close it there and click recover again.");
-const TCHAR kVersionNotIdentifiedText[] =
-    _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
-    _T("Please select the correct SQL version manually and click recover.");
-const TCHAR kBootPageDamagedText[] =
-    _T("The boot page of the file is damaged: its SQL Server version was found from its system catalog.");
-
 // SQL Server 2005 keeps the physical columns of its rowsets in SysRowSetcolumns, 2008 and later in SysRSCols: the
 // catalog of the one version holds many rows of its table and few or none of the other's.
 const int kSysRowSetColumnsTable = 5;
@@ -22,10 +13,10 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
 {
     if (!m_File.OpenReadOnly(strPath)) {
         DWORD nError = ::GetLastError();
-        CString strText = kOpenFailedText;
         if (nError == ERROR_SHARING_VIOLATION || nError == ERROR_LOCK_VIOLATION)
-            strText.Format(kFileHeldText, (LPCTSTR)strPath);
-        SetLastErrorText(strText);
+            SetLastFailure(kFailureFileHeld, strPath);
+        else
+            SetLastFailure(kFailureOpen);
         return false;
     }
     m_strSourcePath = strPath;
@@ -36,7 +27,7 @@ bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
 
 bool CCorvaneSQLParser::IsVersionNotIdentified() const
 {
-    return m_strLastError == kVersionNotIdentifiedText;
+    return m_eLastFailure == kFailureVersionNotIdentified;
 }
 
 bool CCorvaneSQLParser::DetectSqlVersion()
@@ -58,11 +49,11 @@ bool CCorvaneSQLParser::DetectSqlVersion()
         if (m_nSqlVersion != kSqlVersionAutoDetect) {
             m_bVersionChosenByHand = true;
             m_ScanDamage.Add(kDamageBootPage);
-            SetLastErrorText(kBootPageDamagedText);
+            SetLastFailure(kFailureBootPageDamaged);
             return true;
         }
     }
-    SetLastErrorText(kVersionNotIdentifiedText);
+    SetLastFailure(kFailureVersionNotIdentified);
     return false;
 }
 
@@ -98,7 +89,7 @@ bool CCorvaneSQLParser::ReadPageByNumber(UINT nPage, UINT& nNextPage, UINT& nPre
     nPrevPage = 0;
     if (PollPump())
         return false;
-    if (!m_File.ReadPage(nPage, m_PageBuffer))
+    if (!ReadSourcePage(nPage, m_PageBuffer))
         return false;
     nNextPage = PageDword(m_PageBuffer, kNextPageOffset);
     nPrevPage = PageDword(m_PageBuffer, kPrevPageOffset);

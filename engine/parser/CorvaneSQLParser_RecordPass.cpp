@@ -61,7 +61,7 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
         return kPageNotRead;
 
     BYTE page[kPageSize];
-    if (!m_File.ReadPage(nPage, page)) {
+    if (!ReadSourcePage(nPage, page)) {
         ActiveDamage().Add(kDamagePageUnreadable);
         return kPageNotRead;
     }
@@ -85,7 +85,7 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
         ActiveDamage().Add(kDamagePageSlotCount);
     if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
         return ePass;
-    m_bMorePages = false;
+    BeginRecordListPage();
     if (ePass == kPageOfObject)
         PassRecords(page, pTable, pList, bFillList);
     return ePass;

@@ -3,18 +3,71 @@
 // up and the reason is the last error, never a silent success.
 #include "CorvaneSQLParser.h"
 
-namespace {
+void CCorvaneSQLParser::ResetRecordPaging()
+{
+    m_nCursorPage = 0;
+    m_nCursorSlot = 0;
+    m_nListPage = 1;
+    m_bMorePages = false;
+    m_PageHistory.RemoveAll();
+    m_posPageHistory = nullptr;
+}
 
-const TCHAR kNoRowSinkText[] = _T("No record list or export is attached to the record pass");
+void CCorvaneSQLParser::BeginRecordListPage()
+{
+    m_bMorePages = false;
+}
 
-}  // namespace
+bool CCorvaneSQLParser::EnterRecordPage(UINT nPage)
+{
+    if (nPage < m_nCursorPage)
+        return false;
+    if (nPage > m_nCursorPage) {
+        m_nCursorPage = nPage;
+        m_nCursorSlot = 0;
+    }
+    if (m_PageHistory.IsEmpty()) {
+        ST_ListCtrlPageInfo first = {m_nCursorPage, m_nCursorSlot};
+        m_posPageHistory = m_PageHistory.AddTail(first);
+    }
+    return true;
+}
+
+void CCorvaneSQLParser::NoteRecordListPageFull(UINT nSlot)
+{
+    m_nCursorSlot = nSlot;
+    m_bMorePages = true;
+    if (m_PageHistory.GetCount() == m_nListPage) {
+        ST_ListCtrlPageInfo next = {m_nCursorPage, nSlot};
+        m_PageHistory.AddTail(next);
+    }
+}
+
+bool CCorvaneSQLParser::StepRecordListPage(int nStep)
+{
+    POSITION pos = m_posPageHistory;
+    if (pos == nullptr)
+        return false;
+    if (nStep > 0)
+        m_PageHistory.GetNext(pos);
+    else if (nStep < 0)
+        m_PageHistory.GetPrev(pos);
+    if (pos == nullptr)
+        return false;
+    const ST_ListCtrlPageInfo& entry = m_PageHistory.GetAt(pos);
+    m_posPageHistory = pos;
+    m_nListPage += nStep;
+    m_nCursorPage = entry.nPage;
+    m_nCursorSlot = entry.nSlot;
+    return true;
+}
 
 bool CCorvaneSQLParser::HandPreviewRow(CListCtrl* pList, bool bFillList, ST_TableDefinition* pTable, ROWS* pRow,
                                        UINT nSlot)
 {
     if (m_pRowSink == nullptr) {
         delete pRow;
-        SetLastErrorText(kNoRowSinkText);
+        SetLastFailure(kFailureNoRowSink);
         return false;
     }
     return m_pRowSink->TakePreviewRow(pList, bFillList, pTable, pRow, nSlot);
@@ -24,7 +77,7 @@ bool CCorvaneSQLParser::HandExportRow(ST_TableDefinition* pTable, ROWS* pRow)
 {
     if (m_pRowSink == nullptr) {
         delete pRow;
-        SetLastErrorText(kNoRowSinkText);
+        SetLastFailure(kFailureNoRowSink);
         return false;
     }
     return m_pRowSink->TakeExportRow(pTable, pRow);

@@ -20,17 +20,6 @@
 
 namespace {
 
-const TCHAR kChunkSizeText[] = _T("The chunk size should me in multiple of 8192");
-const TCHAR kNoChunkBufferText[] = _T("Not enough memory to read the source file");
-const TCHAR kUnreadableFileText[] = _T("Unable to read source file, no page of it could be read");
-const TCHAR kNoCatalogOfChosenVersionText[] =
-    _T("No system catalog of the selected SQL Server version was found in the file. \r\n")
-    _T("Please select another SQL version and click recover.");
-const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
-                               _T("no SQL Server database file.");
-const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
-                                  _T("less than one page.");
-
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
 const int kSysObjectsTable2000 = 0;
@@ -47,6 +36,8 @@ const int kSysHobtColumnsTable2005 = 6;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
+// Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
+const size_t kWalkPageCacheLimit = 256;
 // Pages read between two calls of the pump while the file is searched for a catalog page.
 const ULONGLONG kCatalogProbePollPages = 256;
 
@@ -104,14 +95,14 @@ bool CCorvaneSQLParser::ScanDatabaseAdvanced(const CString& strPath)
         return false;
     // The Advanced scan keeps the catalog rows only in the spools below the temporary root.
     if (GetSqlFileFolder().IsEmpty()) {
-        SetLastErrorText(kNoTempFolderText);
+        SetLastFailure(kFailureNoTempFolder);
         return false;
     }
     m_strCatalogSpoolFailure.Empty();
     if (!ScanFile(strPath))
         return false;
     if (!m_strCatalogSpoolFailure.IsEmpty()) {
-        SetLastErrorText(m_strCatalogSpoolFailure);
+        SetLastFailure(kFailureFileWrite, m_strCatalogSpoolFailure);
         return false;
     }
     if (!CheckCatalogFound())
@@ -186,27 +177,21 @@ bool CCorvaneSQLParser::CheckCatalogFound()
     }
     // Another version is worth choosing only when the file holds some version's catalog.
     if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
-        SetLastErrorText(kNoCatalogOfChosenVersionText);
+        SetLastFailure(kFailureNoCatalogOfChosenVersion);
     else
-        SetNoCatalogText();
+        SetNoCatalogFailure();
     return false;
 }
 
-void CCorvaneSQLParser::SetNoCatalogText()
+void CCorvaneSQLParser::SetNoCatalogFailure()
 {
     // A file of less than a page is not worth blaming its catalog for.
-    if (m_nFileSize >= kPageSize) {
-        SetLastErrorText(kNoCatalogText);
-        return;
-    }
-    CString strText;
-    strText.Format(kFileTooSmallText, (LPCTSTR)m_strSourcePath, m_nFileSize);
-    SetLastErrorText(strText);
+    SetLastFailure(m_nFileSize >= kPageSize ? kFailureNoCatalog : kFailureFileTooSmall);
 }
 
 bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
 {
-    return m_strLastError == kNoCatalogOfChosenVersionText;
+    return m_eLastFailure == kFailureNoCatalogOfChosenVersion;
 }
 
 bool CCorvaneSQLParser::HoldsObjectCatalogPage()
@@ -239,7 +224,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     ForgetColumnInfo();
     m_bVersionChosenByHand = m_nSqlVersion != kSqlVersionAutoDetect;
     if (m_nChunkSize == 0 || m_nChunkSize % kPageSize != 0 || m_nChunkSize > kMaxChunkSize) {
-        SetLastErrorText(kChunkSizeText);
+        SetLastFailure(kFailureChunkSize);
         return false;
     }
     if (!OpenSourceFile(strPath))
@@ -264,7 +249,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!DetectSqlVersion()) {
         // Choosing the version by hand is no help for a file that holds no version's catalog.
         if (!HoldsObjectCatalogPage())
-            SetNoCatalogText();
+            SetNoCatalogFailure();
         return false;
     }
 
@@ -286,12 +271,13 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     BYTE* pBuffer = new (std::nothrow) BYTE[(size_t)m_nChunkSize];
     if (pBuffer == nullptr) {
-        SetLastErrorText(kNoChunkBufferText);
+        SetLastFailure(kFailureNoChunkBuffer);
         return false;
     }
 
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
+    m_bKeepWalkPages = true;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
         if (PollPump()) {
             bAborted = true;
@@ -306,6 +292,8 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!bAborted && nRemainder != 0)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
+    m_bKeepWalkPages = false;
+    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_WalkPages);
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
@@ -313,7 +301,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     // A file that holds pages none of which could be read is no database the engine can say anything about.
     if (!bAborted && nPageCount != 0 && nPagesRead == 0) {
-        SetLastErrorText(kUnreadableFileText);
+        SetLastFailure(kFailureUnreadable);
         return false;
     }
     // After an abort the builds still run; they poll the same pump and stop at once.
@@ -325,6 +313,27 @@ DWORD CCorvaneSQLParser::ReadSourceBytes(ULONGLONG nOffset, BYTE* pBuffer, DWORD
     return m_File.ReadAt(nOffset, pBuffer, nCount);
 }
 
+bool CCorvaneSQLParser::ReadSourcePage(UINT nPage, BYTE* pPage)
+{
+    // The classifier may have mended torn sectors of a page it met in place; every reader mends them the same way.
+    if (m_pChunkPages != nullptr && nPage >= m_nChunkFirstPage && nPage - m_nChunkFirstPage < m_nChunkPageCount) {
+        memcpy(pPage, m_pChunkPages + (size_t)(nPage - m_nChunkFirstPage) * kPageSize, kPageSize);
+        return true;
+    }
+    if (!m_bKeepWalkPages)
+        return m_File.ReadPage(nPage, pPage);
+    auto kept = m_WalkPages.find(nPage);
+    if (kept != m_WalkPages.end()) {
+        memcpy(pPage, kept->second.data(), kPageSize);
+        return true;
+    }
+    if (!m_File.ReadPage(nPage, pPage))
+        return false;
+    if (m_WalkPages.size() < kWalkPageCacheLimit)
+        m_WalkPages[nPage].assign(pPage, pPage + kPageSize);
+    return true;
+}
+
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
 {
     // Page numbers are 32 bits wide: nothing past page 0xFFFFFFFF can be addressed by the chains anyway.
@@ -334,14 +343,25 @@ bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* p
     DWORD nRead = ReadSourceBytes(nOffset, pBuffer, nCount);
 
     UINT nReadPages = nRead / kPageSize;
-    for (UINT j = 0; j < nReadPages; j++) {
-        if (PollPump())
-            return false;
-        if (nFirstPage + j >= kPageNumberLimit)
+    m_pChunkPages = pBuffer;
+    m_nChunkFirstPage = nFirstPage;
+    m_nChunkPageCount = nReadPages;
+    bool bGoOn = true;
+    for (UINT j = 0; j < nReadPages && bGoOn; j++) {
+        if (PollPump()) {
+            bGoOn = false;
+        } else if (nFirstPage + j >= kPageNumberLimit) {
+            m_pChunkPages = nullptr;
             return true;
-        ClassifyPage(pBuffer + (size_t)j * kPageSize, (UINT)(nFirstPage + j));
-        nPagesRead++;
+        } else {
+            ClassifyPage(pBuffer + (size_t)j * kPageSize, (UINT)(nFirstPage + j));
+            nPagesRead++;
+        }
     }
+    // The buffer is read into again below, and is freed after the scan.
+    m_pChunkPages = nullptr;
+    if (!bGoOn)
+        return false;
 
     // A read that failed or came back short is tried again page by page, so one spot that cannot be read costs
     // only its own page.

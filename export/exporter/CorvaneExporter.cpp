@@ -176,7 +176,7 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
     }
 
     m_TableColumns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
-    ResetPaging();
+    m_Engine.ResetRecordPaging();
     if (bListColumns && pList != nullptr && pList->GetSafeHwnd() != nullptr)
         InsertListColumns(pList);
     SendToListParent(pList, UWM_SET_PAGE_BUTTONS, 1, 0);
@@ -230,16 +230,6 @@ bool CCorvaneExporter::WriteCreateTable()
     return true;
 }
 
-void CCorvaneExporter::ResetPaging()
-{
-    m_Engine.m_nCursorPage = 0;
-    m_Engine.m_nCursorSlot = 0;
-    m_Engine.m_nListPage = 1;
-    m_Engine.m_bMorePages = false;
-    m_Engine.m_PageHistory.RemoveAll();
-    m_Engine.m_posPageHistory = nullptr;
-}
-
 void CCorvaneExporter::InsertListColumns(CListCtrl* pList)
 {
     // A list that still shows another table starts empty.
@@ -282,7 +272,7 @@ bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
     CList<UINT, UINT> pages;
     m_Engine.CollectObjectPages(m_Engine.m_nCurrentObjectId, m_Engine.m_nCurrentAllocUnit, pages);
     if (bPreview)
-        m_Engine.m_bMorePages = false;
+        m_Engine.BeginRecordListPage();
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
         UINT nPage = pages.GetNext(pos);
         if (Stopped()) {
@@ -314,17 +304,8 @@ bool CCorvaneExporter::LoadRecordPage(CListCtrl* pList, bool bListColumns)
 
 bool CCorvaneExporter::LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns)
 {
-    // Pages come in file order: one below the cursor belongs to an earlier list page.
-    if (nPage < m_Engine.m_nCursorPage)
+    if (!m_Engine.EnterRecordPage(nPage))
         return true;
-    if (nPage > m_Engine.m_nCursorPage) {
-        m_Engine.m_nCursorPage = nPage;
-        m_Engine.m_nCursorSlot = 0;
-    }
-    if (m_Engine.m_PageHistory.IsEmpty()) {
-        ST_ListCtrlPageInfo first = {m_Engine.m_nCursorPage, m_Engine.m_nCursorSlot};
-        m_Engine.m_posPageHistory = m_Engine.m_PageHistory.AddTail(first);
-    }
     UINT nNext = 0, nPrevious = 0;
     m_Engine.ProcessPage(nPage, m_Engine.m_pCurrentTable, m_Engine.m_nCurrentObjectId, m_Engine.m_nCurrentAllocUnit,
                          pList, bListColumns, nNext, nPrevious);
@@ -333,26 +314,7 @@ bool CCorvaneExporter::LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListC
 
 bool CCorvaneExporter::MoveRecordPage(ERecordPageMove move)
 {
-    CList<ST_ListCtrlPageInfo, const ST_ListCtrlPageInfo&>& history = m_Engine.m_PageHistory;
-    POSITION pos = m_Engine.m_posPageHistory;
-    if (pos == nullptr)
-        return false;
-    int nListPage = m_Engine.m_nListPage;
-    if (move == kRecordPageNext) {
-        history.GetNext(pos);
-        nListPage++;
-    } else if (move == kRecordPagePrevious) {
-        history.GetPrev(pos);
-        nListPage--;
-    }
-    if (pos == nullptr)
-        return false;
-    const ST_ListCtrlPageInfo& entry = history.GetAt(pos);
-    m_Engine.m_posPageHistory = pos;
-    m_Engine.m_nListPage = nListPage;
-    m_Engine.m_nCursorPage = entry.nPage;
-    m_Engine.m_nCursorSlot = entry.nSlot;
-    return true;
+    return m_Engine.StepRecordListPage(move == kRecordPageNext ? 1 : move == kRecordPagePrevious ? -1 : 0);
 }
 
 // ---- The sinks -----------------------------------------------------------------------------------------
@@ -388,12 +350,7 @@ bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_Table
     if (nSlot < m_Engine.m_nCursorSlot)
         return true;
     if (pList->GetItemCount() >= kRecordsPerListPage) {
-        m_Engine.m_nCursorSlot = nSlot;
-        m_Engine.m_bMorePages = true;
-        if (m_Engine.m_PageHistory.GetCount() == m_Engine.m_nListPage) {
-            ST_ListCtrlPageInfo next = {m_Engine.m_nCursorPage, nSlot};
-            m_Engine.m_PageHistory.AddTail(next);
-        }
+        m_Engine.NoteRecordListPageFull(nSlot);
         return false;
     }
     if (bFillList) {

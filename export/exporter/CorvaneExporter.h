@@ -7,7 +7,7 @@
 // its ColumnInfo file, then either one list page of its records (at most 1000) is shown or its CREATE TABLE and
 // all its rows are exported. Every other kind goes to the script path (CObjectScripter). The record list's
 // paging state lives in the engine object (m_nCursorPage, m_nCursorSlot, m_nListPage, m_bMorePages,
-// m_PageHistory, m_posPageHistory).
+// m_PageHistory, m_posPageHistory), which moves only through the engine's named paging moves.
 //
 // The exporter installs itself as the engine's row sink for its lifetime: preview rows become lines of the
 // record list, export rows INSERT statements (CTableRowExport) in the data scripts or on the live target.
@@ -129,7 +129,6 @@ private:
     // whose expression is lost is logged and saved as a plain column).
     std::vector<ST_ScriptColumn> TableColumns();
     void ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowList);
-    void ResetPaging();
     void InsertListColumns(CListCtrl* pList);
     // The walk of LoadRecordPage over one page; false when the walk is to stop.
     bool LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns);

@@ -1523,6 +1523,75 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
     }
 }
 
+// The 2000-format files with one page each of the object catalog (sysobjects), the column catalog (syscolumns) and
+// the allocation catalog (sysindexes) overwritten, every combination: a table whose object row is lost, with its
+// column rows or its heap or clustered index row or both, still has its data pages, which name it. It comes back as
+// dbo.recovered_<object id> (read as bytes where its columns are lost) and is named; no non-empty table vanishes and
+// none gives rows other than its own without a line naming it. Before, 2000_northwnd with pages 308 and 87 lost
+// Employees, Shippers and Suppliers, and with pages 8 and 84 (or 87) most of its tables, unnamed.
+TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
+{
+    for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2000_northwnd.mdf"}) {
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
+        std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+        MdfImage sample(TestMdfPath(pszFile));
+        for (UINT nObjectPage : sample.DataPagesOf(1)) {
+            for (UINT nColumnPage : sample.DataPagesOf(3)) {
+              for (UINT nIndexPage : sample.DataPagesOf(2)) {
+                SCOPED_TRACE(NarrowText(pszFile) + " pages " + std::to_string(nObjectPage) + ", " +
+                             std::to_string(nColumnPage) + ", " + std::to_string(nIndexPage));
+                MdfImage image = sample;
+                Overwrite(image, {nObjectPage, nColumnPage, nIndexPage}, kFillRandom);
+                ScanEngine scan(kScanModeStandard);
+                ASSERT_TRUE(ScanImage(scan, image));
+                std::string text = ScanDamageText(scan.Engine());
+                std::set<UINT> listed;
+                ForEachUserTable(scan.Engine(), [&](const CString&, UINT nObjectId) { listed.insert(nObjectId); });
+                for (const auto& table : whole) {
+                    UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+                    EXPECT_TRUE(table.second.rows.empty() || listed.count(nObjectId) != 0)
+                        << NarrowText(table.first) << " vanished\n" << text;
+                }
+                ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+                EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+              }
+            }
+        }
+    }
+}
+
+// Every page of the object catalog's rows of a 2005-or-later sample overwritten in turn: the server's internal tables
+// listed there (the messages of a queue, a filestream tombstone, the commit table, ...) still have their columns and
+// rowsets, but they are the server's, never a user's table. A table that comes back as dbo.recovered_<object id>
+// is one the intact file lists as a user table; before, 2008_northwnd's page 110 gave five internal tables so.
+TEST(DamagedCopies, InternalTablesOfALostObjectPageAreNotListed)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        const std::wstring file = sample.pszFile;
+        if (sample.nExpectedVersion == kSqlVersion2000)
+            continue;
+        const int nVersion = sample.bManualStandard ? sample.nExpectedVersion : kSqlVersionAutoDetect;
+        ScanEngine intact(kScanModeStandard, nVersion);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(file.c_str())));
+        std::set<UINT> userTables;
+        ForEachUserTable(intact.Engine(), [&](const CString&, UINT nObjectId) { userTables.insert(nObjectId); });
+        MdfImage sample(TestMdfPath(file.c_str()));
+        for (UINT nPage : sample.DataPagesOf(34, 1)) {
+            SCOPED_TRACE(NarrowText(file) + " page " + std::to_string(nPage));
+            MdfImage image = sample;
+            Overwrite(image, {nPage}, kFillRandom);
+            ScanEngine scan(kScanModeStandard, nVersion);
+            if (!ScanImage(scan, image))
+                continue;  // the page held the catalog's own rows: no catalog, which another test covers
+            ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
+                EXPECT_EQ(1u, userTables.count(nObjectId)) << NarrowText((LPCWSTR)strName) << " is no user table\n"
+                                                           << ScanDamageText(scan.Engine());
+            });
+        }
+    }
+}
+
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
 // short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage;

@@ -223,6 +223,43 @@ TEST(ScanVersion, AChosenVersionWithoutItsCatalogFails)
     }
 }
 
+// Each way a scan fails leaves its own failure code, which the open command asks (through IsVersionNotIdentified and
+// IsChosenVersionWithoutCatalog) to offer another version; the text shown is the one the code gives. A text another
+// part of the program hands in is told apart from the scan's own even when it reads the same: before, the two
+// predicates compared texts and took it for the version detection's.
+TEST(ScanErrors, FailuresAreToldApartByTheirCodeNotTheirText)
+{
+    using Engine = CCorvaneSQLParser;
+    struct Case
+    {
+        const wchar_t* pszFile;     // empty: a file that is not there
+        int nVersion;
+        Engine::EEngineFailure eFailure;
+        const wchar_t* pszText;
+    } cases[] = {
+        {L"2019_Alloy_upgraded_from2012.mdf", kSqlVersionAutoDetect, Engine::kFailureVersionNotIdentified, kVersionText},
+        {L"2008_northwnd.mdf", kSqlVersion2000, Engine::kFailureNoCatalogOfChosenVersion, kNoCatalogOfChosenVersionText},
+        {L"", kSqlVersion2008, Engine::kFailureOpen, kOpenFailedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NarrowText(c.pszFile));
+        ScanEngine scan(kScanModeStandard, c.nVersion);
+        EXPECT_FALSE(scan.Scan(*c.pszFile != 0 ? TestMdfPath(c.pszFile) : scan.File(L"missing.mdf")));
+        EXPECT_EQ(c.eFailure, scan.Engine().GetLastFailure());
+        EXPECT_EQ(std::wstring(c.pszText), scan.Text(scan.Engine().m_strLastError));
+        EXPECT_EQ(c.eFailure == Engine::kFailureVersionNotIdentified, scan.Engine().IsVersionNotIdentified());
+        EXPECT_EQ(c.eFailure == Engine::kFailureNoCatalogOfChosenVersion, scan.Engine().IsChosenVersionWithoutCatalog());
+        // The same words from elsewhere (a save that halts hands its reason in) are no scan failure.
+        scan.Engine().SetLastErrorText(c.pszText);
+        EXPECT_EQ(Engine::kFailureOther, scan.Engine().GetLastFailure());
+        EXPECT_FALSE(scan.Engine().IsVersionNotIdentified());
+        EXPECT_FALSE(scan.Engine().IsChosenVersionWithoutCatalog());
+        scan.Engine().SetLastErrorText(CString());
+        EXPECT_EQ(Engine::kFailureNone, scan.Engine().GetLastFailure());
+        EXPECT_TRUE(scan.Engine().m_strLastError.IsEmpty());
+    }
+}
+
 // A file too short to hold the boot page is scanned without detection; every version branch takes the 2005 side.
 TEST(ScanVersion, ShortFileIsScannedWithoutDetection)
 {

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_MDIACTIVATE()
     ON_WM_MOUSEACTIVATE()
     ON_WM_NCACTIVATE()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd()
@@ -271,6 +272,23 @@ BOOL CMDIChildWnd::OnNcActivate(BOOL bActive)
 {
     // The client decides a document window's look; the frame's stay-active rule is not for it.
     return CWnd::OnNcActivate(bActive);
+}
+
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy)
+{
+    // The client notes the document's new state first (the default handling).
+    CFrameWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MAXIMIZED && nType != SIZE_RESTORED)
+        return;
+    // The frame names a restored active document itself, the system a maximized one: the frame's title follows.
+    // While one document takes over from another the client may not yet tell which is active and maximized, so
+    // the title is settled again at idle time.
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame == NULL)
+        return;
+    pFrame->DelayUpdateFrameTitle();
+    if (pFrame->MDIGetActive() == this)
+        pFrame->OnUpdateFrameTitle(TRUE);
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

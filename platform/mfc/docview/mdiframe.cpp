@@ -225,7 +225,12 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     // A maximized document window shows its name in the caption itself (the system adds it).
     BOOL bMaximized = FALSE;
     CMDIChildWnd* pActiveChild = MDIGetActive(&bMaximized);
-    if (!bAddToTitle || pActiveChild == NULL || bMaximized) {
+    if (bMaximized) {
+        // The system adds the document's name to the text set here, even when that text reads as before.
+        ::SetWindowText(m_hWnd, m_strTitle);
+        return;
+    }
+    if (!bAddToTitle || pActiveChild == NULL) {
         UpdateFrameTitleForDocument(NULL);
         return;
     }

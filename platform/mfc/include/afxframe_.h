@@ -162,6 +162,8 @@ public:
     afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    // A maximized or restored active document changes what the frame's caption shows.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -341,6 +341,11 @@ TEST_F(MDITest, Pictures)
     EnableGroups();
     SplitActiveIntoNewGroup(TRUE);
     SaveWindowShot(*frame, _T("mdi_groups"));
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    SaveWindowShot(*frame, _T("mdi_groups_tablist"));
 }
 
 // The frame's client area as the frame shows it, its documents and tabs included.
@@ -358,6 +363,132 @@ int StalePixels(CWnd* pFrame)
     pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     Pump();
     return DifferentPixels(*shown, *ScreenOf(pFrame));
+}
+
+// What the tab-list menu found on the screen while it was open.
+struct TabListMenuSeen
+{
+    HWND tooltip = NULL;
+    BOOL menuShown = FALSE;
+    BOOL tooltipShown = FALSE;
+    int ticks = 0;
+};
+TabListMenuSeen g_tabListMenuSeen;
+
+// Ticks inside the menu's own loop: once the menu shows, notes whether the button's tip is still up, and closes it.
+void CALLBACK LookAtTabListMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    TabListMenuSeen& seen = g_tabListMenuSeen;
+    HWND hMenu = ::FindWindow(_T("#32768"), NULL);
+    if (hMenu != NULL && ::IsWindowVisible(hMenu)) {
+        seen.menuShown = TRUE;
+        seen.tooltipShown = seen.tooltip != NULL && ::IsWindowVisible(seen.tooltip);
+        ::EndMenu();
+    } else if (++seen.ticks > 500) {
+        ::EndMenu();
+    }
+}
+
+// The black pixels of a group's strip beside its buttons (the buttons' own windows left out), read from the screen.
+int BlackBesideTheButtons(CUIXTabWnd* pGroup)
+{
+    CRect rectClient;
+    pGroup->GetClientRect(rectClient);
+    CRect rectArea;
+    pGroup->GetWndArea(rectArea);
+    std::vector<CRect> buttons;
+    CRect rectStrip(0, 0, 0, 0);
+    for (CUIXTabButton* pButton : {&pGroup->GetScrollRightButton(), &pGroup->GetCloseButton()}) {
+        if (!pButton->IsWindowVisible())
+            continue;
+        CRect rect;
+        pButton->GetWindowRect(rect);
+        pGroup->ScreenToClient(rect);
+        buttons.push_back(rect);
+        rectStrip.UnionRect(rectStrip.IsRectEmpty() ? rect : rectStrip, rect);
+    }
+    // The band of the strip from a little left of the buttons to the window's right edge.
+    rectStrip.InflateRect(6, 0);
+    rectStrip.top = rectClient.top;
+    rectStrip.bottom = rectArea.top;
+    rectStrip.IntersectRect(rectStrip, rectClient);
+    const std::unique_ptr<Canvas> shown = ClientPixels(*pGroup);
+    int nBlack = 0;
+    for (int y = rectStrip.top; y < rectStrip.bottom; y++)
+        for (int x = rectStrip.left; x < rectStrip.right; x++) {
+            const CPoint pt(x, y);
+            if (std::none_of(buttons.begin(), buttons.end(), [&](const CRect& r) { return r.PtInRect(pt); }))
+                nBlack += shown->At(x, y) == RGB(0, 0, 0);
+        }
+    return nBlack;
+}
+
+TEST_F(MDITest, TheStripAroundAGroupsButtonsShowsItsFaceInEveryGroup)
+{
+    for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
+        ASSERT_NE(nullptr, AddChild(lpszTitle));
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    params.stripCloseButton = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    EXPECT_EQ(0, BlackBesideTheButtons(Group(0)));
+    SplitActiveIntoNewGroup(TRUE);
+    Pump();
+    SaveWindowShot(*frame, _T("mdi_groups_buttons"));
+    for (int i = 0; i < 2; i++)
+        EXPECT_EQ(0, BlackBesideTheButtons(Group(i))) << "group " << i;
+    for (int i = 0; i < 2; i++) {
+        Group(i)->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_EQ(0, BlackBesideTheButtons(Group(i))) << "group " << i << " repainted";
+    }
+    SaveWindowShot(*frame, _T("mdi_groups_buttons_repainted"));
+}
+
+TEST_F(MDITest, TheTabListButtonsTipGoesWhenItsMenuOpens)
+{
+    for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
+        ASSERT_NE(nullptr, AddChild(lpszTitle));
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    CUIXTabButton& button = Group(0)->GetScrollRightButton();
+    ASSERT_TRUE(button.IsWindowVisible());
+    ASSERT_TRUE(button.GetToolTipCtrl() != NULL);
+    const HWND hTip = button.GetToolTipCtrl()->GetSafeHwnd();
+    frame->SetForegroundWindow();
+    Pump();
+
+    // The mouse rests on the button until its tip shows ("Active Files").
+    CRect rectButton;
+    button.GetWindowRect(rectButton);
+    const CPoint pt = rectButton.CenterPoint();
+    auto Mouse = [](CPoint ptScreen, DWORD dwFlags) {
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | dwFlags;
+        ::SendInput(1, &input, sizeof(input));
+    };
+    Mouse(CPoint(pt.x - 1, pt.y), 0);
+    Mouse(pt, 0);
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(hTip) != FALSE; }, 10000)) << "the tip never showed";
+    TCHAR szTip[64] = {};
+    ::GetWindowText(hTip, szTip, _countof(szTip));
+    EXPECT_STREQ(_T("Active Files"), szTip);
+
+    // A click opens the list; the tip must not stay over it.
+    g_tabListMenuSeen = TabListMenuSeen();
+    g_tabListMenuSeen.tooltip = hTip;
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, LookAtTabListMenu);
+    Mouse(pt, MOUSEEVENTF_LEFTDOWN);
+    Mouse(pt, MOUSEEVENTF_LEFTUP);
+    PumpUntil([] { return g_tabListMenuSeen.menuShown != FALSE || g_tabListMenuSeen.ticks > 500; }, 15000);
+    ::KillTimer(NULL, nTimer);
+    Pump();
+    ASSERT_TRUE(g_tabListMenuSeen.menuShown);
+    EXPECT_FALSE(g_tabListMenuSeen.tooltipShown);
 }
 
 TEST_F(MDITest, LayoutsLeaveNoStalePictures)

@@ -62,10 +62,11 @@ protected:
                                        CRect(10, 10, 310, 210), frame.get()));
             children.push_back(pChild);
         }
-        Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+        Client().EnableTabGroups(TRUE, Params());
         Pump();
         ASSERT_EQ(1, Groups());
     }
+    virtual UIX_MDI_TAB_PARAMS Params() const { return UIX_MDI_TAB_PARAMS(); }
     void TearDown() override
     {
         if (::GetCapture() != NULL)
@@ -144,6 +145,95 @@ void SavePicture(CWnd* pWnd, LPCTSTR lpszName)
     ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
     ::ReleaseDC(NULL, hScreen);
     canvas.Save(CString(szFolder) + _T("\\") + lpszName);
+}
+
+// The documents with icons on their tabs, dragged with the real mouse.
+class TabGroupMouseDrag : public TabGroupDrag
+{
+protected:
+    UIX_MDI_TAB_PARAMS Params() const override
+    {
+        UIX_MDI_TAB_PARAMS params;
+        params.tabIcons = TRUE;
+        return params;
+    }
+    // The cursor moved to the point with the real mouse, the buttons as the flags say; handled before it returns.
+    static void Mouse(CPoint ptScreen, DWORD dwFlags = 0)
+    {
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | dwFlags;
+        ::SendInput(1, &input, sizeof(input));
+        Pump();
+    }
+    // The screen's pixels in a rectangle.
+    static std::vector<COLORREF> ScreenPixels(const CRect& rect)
+    {
+        Canvas canvas(rect.Width(), rect.Height());
+        HDC hScreen = ::GetDC(NULL);
+        ::BitBlt(canvas.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < rect.Height(); y++)
+            for (int x = 0; x < rect.Width(); x++)
+                pixels.push_back(canvas.At(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(TabGroupMouseDrag, ATabDraggedToTheRightEdgeShowsTheFrameOnTheScreenAndKeepsItsIconInTheNewGroup)
+{
+    const HICON hIcon = ::LoadIcon(NULL, IDI_WARNING);
+    for (CUIXMDIChildWnd* pChild : children)
+        pChild->SetIcon(hIcon, FALSE);
+    Pump();
+    CUIXTabWnd* pFirst = Group(0);
+    const int iActive = pFirst->GetActiveTab();
+    ASSERT_GE(iActive, 0);
+    ASSERT_NE((UINT)-1, pFirst->GetTabIcon(iActive));
+    CWnd* pDragged = pFirst->GetTabWnd(iActive);
+    frame->SetForegroundWindow();
+    Pump();
+
+    const CRect rect = OnScreen(pFirst);
+    const CPoint ptTarget(rect.right - 10, rect.top + rect.Height() / 2);
+    // The frame's left edge: a band across the middle of the group, where the right half begins.
+    const CRect rectFeedback(rect.right - rect.Width() / 2, rect.top, rect.right, rect.bottom);
+    const CRect rectBand(rectFeedback.left, rectFeedback.top + 60, rectFeedback.left + 4, rectFeedback.bottom - 60);
+    const std::vector<COLORREF> before = ScreenPixels(rectBand);
+
+    CRect rectTab;
+    pFirst->GetTabRect(iActive, rectTab);
+    CPoint pt = rectTab.CenterPoint();
+    pFirst->ClientToScreen(&pt);
+    Mouse(pt);
+    Mouse(pt, MOUSEEVENTF_LEFTDOWN);
+    // Slowly, in steps, down out of the strip and over to the right edge.
+    const int nSteps = 12;
+    const CPoint ptStart = pt;
+    for (int i = 1; i <= nSteps; i++)
+        Mouse(CPoint(ptStart.x + (ptTarget.x - ptStart.x) * i / nSteps, ptStart.y + (ptTarget.y - ptStart.y) * i / nSteps));
+    EXPECT_EQ(rectFeedback, Client().GetDragFeedback());
+    EXPECT_TRUE(Client().IsDragFeedbackVertical());
+    SavePicture(frame.get(), _T("groupdrag_mouse.bmp"));
+    // The frame is on the screen: the band's pixels changed where it lies.
+    const std::vector<COLORREF> during = ScreenPixels(rectBand);
+    size_t nChanged = 0;
+    for (size_t i = 0; i < before.size(); i++)
+        nChanged += before[i] != during[i];
+    EXPECT_GT(nChanged, before.size() / 4) << nChanged << " of " << before.size() << " pixels changed";
+
+    Mouse(ptTarget, MOUSEEVENTF_LEFTUP);
+    ASSERT_EQ(2, Groups());
+    ASSERT_EQ(1, Group(1)->GetTabsNum());
+    EXPECT_EQ(pDragged, Group(1)->GetTabWnd(0));
+    // The document keeps its icon in its new group.
+    EXPECT_NE((UINT)-1, Group(1)->GetTabIcon(0));
+    EXPECT_TRUE(Group(1)->GetImageList() != NULL && Group(1)->GetImageList()->GetImageCount() > 0);
+    // Nothing of the frame stays on the screen.
+    EXPECT_TRUE(Client().GetDragFeedback().IsRectEmpty());
+    SavePicture(frame.get(), _T("groupdrag_mouse_dropped.bmp"));
 }
 
 TEST_F(TabGroupDrag, FeedbackIsTheHalfTowardsTheNearerEdgeOrTheContentOfAnotherGroup)

@@ -182,6 +182,54 @@ void CheckGroups(Checker& check, CMinimalMDIFrame& frame, int nTabs, LPCTSTR lps
     check.Expect(rectDocument == rectArea, strWhat);
 }
 
+// The frame's caption names the active document before the program: "Document 3 - Minimal MDI".
+// A maximized document is named by the system after the program: "Minimal MDI - [Document 3]".
+void CheckTitle(Checker& check, CMinimalMDIFrame& frame, LPCTSTR lpszWhen)
+{
+    CString strTitle, strDocument, strWhat;
+    frame.GetWindowText(strTitle);
+    BOOL bMaximized = FALSE;
+    const HWND hActive = (HWND)frame.GetClientArea().SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+    if (hActive != NULL)
+        CWnd::FromHandle(hActive)->GetWindowText(strDocument);
+    const CString strWant = bMaximized ? frame.GetTitle() + _T(" - [") + strDocument + _T("]")
+                                       : strDocument + _T(" - ") + frame.GetTitle();
+    strWhat.Format(_T("%s: the frame's title is \"%s\" (is \"%s\")"), lpszWhen, (LPCTSTR)strWant, (LPCTSTR)strTitle);
+    check.Expect(!strDocument.IsEmpty() && strTitle == strWant, strWhat);
+}
+
+// Runs the program's messages until none is left, then its idle-time update, as the program's loop does.
+void HandleMessages()
+{
+    for (int nRound = 0; nRound < 2; nRound++) {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            if (!AfxGetThread()->PreTranslateMessage(&msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+        }
+        if (nRound == 0)
+            AfxGetMainWnd()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    }
+}
+
+// A click of the real mouse on a group's tab.
+void ClickTab(CUIXTabWnd& group, int iTab)
+{
+    CRect rectTab;
+    group.GetTabRect(iTab, rectTab);
+    CPoint pt = rectTab.CenterPoint();
+    group.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    HandleMessages();
+}
+
 int CheckFrame(CMinimalMDIFrame& frame)
 {
     Checker check(_T("minimal MDI program"));
@@ -204,15 +252,46 @@ int CheckFrame(CMinimalMDIFrame& frame)
                  _T("the panes lie left and right of the documents"));
 
     CheckGroups(check, frame, 3, _T("opened"));
+    CheckTitle(check, frame, _T("opened"));
+    // Another document's tab clicked: the caption follows.
+    if (CUIXTabWnd* pGroup = (CUIXTabWnd*)frame.GetClientArea().GetTabGroups().GetHead()) {
+        const int iOther = pGroup->GetActiveTab() == 0 ? 1 : 0;
+        ClickTab(*pGroup, iOther);
+        check.Expect(pGroup->GetActiveTab() == iOther, _T("a click on a tab activates its document"));
+        CheckTitle(check, frame, _T("another tab clicked"));
+    }
     // The state saved and loaded again brings the same documents back, one of them active.
     check.Expect(frame.SaveMDIState(kStateProfile) != FALSE, _T("the tab state is saved"));
     check.Expect(frame.LoadMDIState(kStateProfile) != FALSE, _T("the tab state is loaded"));
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
+    HandleMessages();
     CheckGroups(check, frame, 3, _T("loaded"));
+    CheckTitle(check, frame, _T("loaded"));
+    // Without tabs a document may be maximized: the system names it in the caption, after the program.
+    frame.GetClientArea().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    HandleMessages();
+    CheckTitle(check, frame, _T("without tabs"));
+    const struct
+    {
+        UINT command;
+        int maximized; // -1: as the system leaves it
+        LPCTSTR when;
+    } steps[] = {
+        {SC_MAXIMIZE, TRUE, _T("maximized")},
+        {ID_FILE_NEW, -1, _T("a new document while maximized")},
+        {SC_RESTORE, FALSE, _T("restored")},
+        {SC_MAXIMIZE, TRUE, _T("maximized again")},
+    };
+    for (const auto& step : steps) {
+        if (step.command == ID_FILE_NEW)
+            frame.SendMessage(WM_COMMAND, ID_FILE_NEW);
+        else if (CWnd* pActive = CWnd::FromHandle((HWND)frame.GetClientArea().SendMessage(WM_MDIGETACTIVE)))
+            pActive->SendMessage(WM_SYSCOMMAND, step.command);
+        HandleMessages();
+        CheckTitle(check, frame, step.when);
+        if (step.maximized >= 0)
+            check.Expect(::IsZoomed((HWND)frame.GetClientArea().SendMessage(WM_MDIGETACTIVE)) == step.maximized,
+                         step.when);
+    }
     return check.failures;
 }
 

@@ -147,6 +147,9 @@ protected:
     int AddIcon(CWnd* pWnd, CImageList& images, CMap<HICON, HICON, int, int>& iconMap);
     // Clears the tab window's images, the icon map and the image list; FALSE when there was nothing to clear.
     BOOL ClearIcons(CUIXTabWnd* pTabWnd, CImageList& images, CMap<HICON, HICON, int, int>& iconMap, BOOL bReset);
+    // Gives a group's tab (-1: none) its document's icon from the group's own image list, or clears the group's
+    // icons when tabs show none; TRUE when icons were cleared.
+    BOOL UpdateGroupIcon(CUIXTabWnd* pGroup, int iTab, CWnd* pChild);
     void FreezeRedraw(BOOL bFreeze);
     CFrameWnd* GetFrame() const;
     std::vector<HWND> ChildrenInZOrder() const;

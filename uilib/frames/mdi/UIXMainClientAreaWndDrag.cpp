@@ -233,6 +233,8 @@ BOOL CUIXMainClientAreaWnd::MoveTabToGroup(CUIXTabWnd* pSource, CUIXTabWnd* pTar
     const int iNew = pTarget->GetTabsNum() - 1;
     pTarget->SetTabBkColor(iNew, clrBk);
     pTarget->SetTabTextColor(iNew, clrText);
+    // The document keeps its icon, now from the target's own images.
+    UpdateGroupIcon(pTarget, iNew, pChild);
 
     if (pSource->GetTabsNum() > 0) {
         FitChildrenToGroup(pSource);

@@ -242,20 +242,7 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
             }
         }
 
-        CImageList* pImages = NULL;
-        CMap<HICON, HICON, int, int>* pIcons = NULL;
-        const UINT_PTR key = (UINT_PTR)pGroup->GetSafeHwnd();
-        if (!m_mapGroupImages.Lookup(key, pImages) || !m_mapGroupIcons.Lookup(key, pIcons))
-            continue;
-        if (m_params.tabIcons) {
-            const int iImage = AddIcon(pChild, *pImages, *pIcons);
-            if (pGroup->GetImageList() == NULL || pGroup->GetImageList()->GetSafeHandle() != pImages->GetSafeHandle())
-                pGroup->SetImageListHandle(pImages->GetSafeHandle());
-            if (!bRemoved && iTab >= 0 && (int)pGroup->GetTabIcon(iTab) != iImage)
-                pGroup->SetTabIcon(iTab, (UINT)iImage);
-        } else {
-            bChanged |= ClearIcons(pGroup, *pImages, *pIcons, TRUE);
-        }
+        bChanged |= UpdateGroupIcon(pGroup, bRemoved ? -1 : iTab, pChild);
     }
 
     FitEveryGroup();
@@ -269,6 +256,23 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
     CUIXTabWnd* pActiveGroup = GetActiveTabGroup();
     if (bEnsureActiveVisible && pActiveGroup != NULL)
         pActiveGroup->EnsureVisible(pActiveGroup->GetActiveTab());
+}
+
+BOOL CUIXMainClientAreaWnd::UpdateGroupIcon(CUIXTabWnd* pGroup, int iTab, CWnd* pChild)
+{
+    CImageList* pImages = NULL;
+    CMap<HICON, HICON, int, int>* pIcons = NULL;
+    const UINT_PTR key = (UINT_PTR)pGroup->GetSafeHwnd();
+    if (!m_mapGroupImages.Lookup(key, pImages) || !m_mapGroupIcons.Lookup(key, pIcons))
+        return FALSE;
+    if (!m_params.tabIcons)
+        return ClearIcons(pGroup, *pImages, *pIcons, TRUE);
+    const int iImage = AddIcon(pChild, *pImages, *pIcons);
+    if (pGroup->GetImageList() == NULL || pGroup->GetImageList()->GetSafeHandle() != pImages->GetSafeHandle())
+        pGroup->SetImageListHandle(pImages->GetSafeHandle());
+    if (iTab >= 0 && (int)pGroup->GetTabIcon(iTab) != iImage)
+        pGroup->SetTabIcon(iTab, (UINT)iImage);
+    return FALSE;
 }
 
 void CUIXMainClientAreaWnd::ActivateChildTab(HWND hWndChild)

@@ -187,7 +187,13 @@ void CUIXTabWnd::DrawTabWindow(CDC* pDC)
     const BOOL bFilled = pManager->OnFillTabsAreaWithActiveColor(pDC, rectClient, this);
     if ((!drawFrame || style8) && !bFilled)
         pDC->FillRect(rectClient, pbrFace);
-    pManager->OnEraseTabsArea(pDC, rectStrip, this);
+    // The strip's background also runs under the strip's buttons: nothing else paints beside and between them.
+    CRect rectErase = rectStrip;
+    if (scrolling && !style1or2 && !style8) {
+        rectErase.left = rectClient.left;
+        rectErase.right = rectClient.right;
+    }
+    pManager->OnEraseTabsArea(pDC, rectErase, this);
 
     if (style8) {
         CRect rectNotch;

@@ -13,6 +13,7 @@
 #include "UIXVisualManager2007.h"
 
 #include "minimal_check.h"
+#include "minimal_content.h"
 #include "minimal_res.h"
 
 #include <afxpriv.h>
@@ -27,53 +28,6 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 const COLORREF kFirstPaneColour = RGB(250, 230, 160);
 const COLORREF kSecondPaneColour = RGB(170, 220, 250);
 const COLORREF kDocumentColour = RGB(255, 255, 255);
-
-// A child window filled with one colour: the content of a pane, or the document area.
-class CColourWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
-
-// A docking pane whose content fills its client area.
-class CContentPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI |
-                              dwSide;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 300), TRUE, nID, dwStyle))
-            return FALSE;
-        return content.Create(this, 1, colour);
-    }
-    CWnd& Content() { return content; }
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (content.GetSafeHwnd() != NULL)
-            content.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CColourWnd content;
-};
-
-BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 class CMinimalFrame : public CUIXFrameWnd
 {

@@ -16,6 +16,7 @@
 #include "UIXToolBar.h"
 
 #include "minimal_check.h"
+#include "minimal_content.h"
 #include "minimal_res.h"
 
 #include <afxpriv.h>
@@ -27,6 +28,9 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 const TCHAR kStateProfile[] = _T("Software\\UIXMinimalMDI\\");
 const TCHAR kStateKey[] = _T("Software\\UIXMinimalMDI");
 const COLORREF kDocumentColour = RGB(255, 255, 255);
+// The colours of the panes' contents.
+const COLORREF kFirstPaneColour = RGB(250, 230, 160);
+const COLORREF kSecondPaneColour = RGB(170, 220, 250);
 
 // A document window: a named document whose view is a white window. The name is what the tab state stores.
 class CDocumentChild : public CUIXMDIChildWnd
@@ -41,19 +45,14 @@ protected:
     {
         if (CUIXMDIChildWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        brush.CreateSolidBrush(kDocumentColour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
         // The frame lays out the window with the first pane's id over its client area.
-        return view.Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST) ? 0
-                                                                                                           : -1;
+        return view.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
     }
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 
 private:
-    CWnd view;
-    CBrush brush;
+    CColourWnd view;
 };
 
 BEGIN_MESSAGE_MAP(CDocumentChild, CUIXMDIChildWnd)
@@ -66,8 +65,8 @@ public:
     CUIXMenuBar menuBar;
     CUIXToolBar toolBar;
     CUIXStatusBar statusBar;
-    CUIXDockingControlBar firstPane;
-    CUIXDockingControlBar secondPane;
+    CContentPane firstPane;
+    CContentPane secondPane;
 
     // Opens a document in a window of its own; the tab state's loading reopens its documents through this too.
     CUIXMDIChildWnd* CreateDocumentWindow(LPCTSTR lpcszDocName, CObject* /*pObj*/) override
@@ -100,12 +99,9 @@ protected:
         toolBar.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&menuBar);
         DockControlBar(&toolBar);
-        const DWORD dwPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                                  CBRS_FLOAT_MULTI;
-        if (!firstPane.Create(_T("First"), this, CRect(0, 0, 200, 300), TRUE, IDC_FIRST_PANE,
-                              dwPaneStyle | CBRS_LEFT) ||
-            !secondPane.Create(_T("Second"), this, CRect(0, 0, 200, 300), TRUE, IDC_SECOND_PANE,
-                               dwPaneStyle | CBRS_RIGHT))
+        // A pane paints only its caption and borders: its content fills the rest.
+        if (!firstPane.Create(this, _T("First"), IDC_FIRST_PANE, CBRS_LEFT, kFirstPaneColour) ||
+            !secondPane.Create(this, _T("Second"), IDC_SECOND_PANE, CBRS_RIGHT, kSecondPaneColour))
             return -1;
         firstPane.EnableDocking(CBRS_ALIGN_ANY);
         secondPane.EnableDocking(CBRS_ALIGN_ANY);
@@ -128,7 +124,7 @@ protected:
     afx_msg void OnFileOpen() {}
     afx_msg void OnViewPane(UINT nID)
     {
-        CUIXDockingControlBar& pane = nID == ID_VIEW_FIRST_PANE ? firstPane : secondPane;
+        CUIXDockingControlBar& pane = nID == ID_VIEW_FIRST_PANE ? (CUIXDockingControlBar&)firstPane : secondPane;
         pane.ShowBar(!pane.IsVisible(), FALSE, TRUE);
     }
     afx_msg void OnUpdateViewPane(CCmdUI* pCmdUI)
@@ -250,6 +246,12 @@ int CheckFrame(CMinimalMDIFrame& frame)
     const CRect rectSecond = InClient(frame, frame.secondPane);
     check.Expect(rectFirst.right <= rectMDI.left && rectSecond.left >= rectMDI.right,
                  _T("the panes lie left and right of the documents"));
+    const Pixels first(frame.firstPane.Content());
+    check.Expect(first.rect.Width() > 0 && first.Count(kFirstPaneColour, first.rect) == first.rect.Width() * first.rect.Height(),
+                 _T("the first pane's content fills it"));
+    const Pixels second(frame.secondPane.Content());
+    check.Expect(second.rect.Width() > 0 && second.Count(kSecondPaneColour, second.rect) == second.rect.Width() * second.rect.Height(),
+                 _T("the second pane's content fills it"));
 
     CheckGroups(check, frame, 3, _T("opened"));
     CheckTitle(check, frame, _T("opened"));

@@ -25,6 +25,7 @@
 #include "UIXVisualManagerXP.h"
 
 #include "minimal_check.h"
+#include "minimal_content.h"
 #include "minimal_res.h"
 
 namespace {
@@ -62,21 +63,6 @@ void SetLook(const Look& look)
 const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60, 220),
                                   RGB(230, 170, 30), RGB(150, 50, 170), RGB(20, 160, 170)};
 const COLORREF kDocumentColour = RGB(255, 255, 255);
-
-class CColourWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
 
 class CRibbonFrame : public CUIXFrameWnd
 {

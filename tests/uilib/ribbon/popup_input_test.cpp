@@ -52,12 +52,13 @@ protected:
         MeasuringHost::TearDown();
     }
     // A menu of "&Open" and "&Save" with submenus, and "Find", copied into an open popup of the recording ribbon.
-    CUIXRibbonPanel& OpenMenu()
+    // With a command, "&Open" is a split item: the command left of its arrow.
+    CUIXRibbonPanel& OpenMenu(UINT uiOpenCommand = 0)
     {
         CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Menu"));
         ownCategory.AddPanel(pSource);
         for (LPCTSTR lpszText : {_T("&Open"), _T("&Save")}) {
-            CUIXRibbonButton* pButton = new CUIXRibbonButton(0, lpszText);
+            CUIXRibbonButton* pButton = new CUIXRibbonButton(pSource->GetCount() == 0 ? uiOpenCommand : 0, lpszText);
             pButton->toolTip = CString(lpszText + 1) + _T(" a file");
             pButton->AddSubItem(new CUIXRibbonButton(ID_TEST_NEW, _T("New")));
             pButton->AddSubItem(new CUIXRibbonButton(ID_TEST_NEW, _T("Other")));
@@ -156,6 +157,26 @@ TEST_F(PopupInput, SubmenusOpenAndCloseAfterTheDelayAndComingBackKeepsOneOpen)
     bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kOpenSubMenuTimer);
     EXPECT_FALSE(IsOpen(pOpen));
     EXPECT_TRUE(IsOpen(pSave));
+}
+
+// A split item's submenu follows the cursor between the item's parts: from its arrow to its command part the
+// submenu is marked for closing, and back on the arrow the mark goes.
+TEST_F(PopupInput, ASplitItemsSubmenuClosesWhenTheCursorLeavesItsArrowForItsCommand)
+{
+    CUIXRibbonPanel& panel = OpenMenu(ID_TEST_PROMPT);
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    CUIXRibbonButton* pOpen = Button(panel, 0);
+    ASSERT_FALSE(pOpen->menuRect.IsRectEmpty());
+    ASSERT_FALSE(pOpen->commandRect.IsRectEmpty());
+    MoveTo(pOpen->menuRect.CenterPoint());
+    bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kOpenSubMenuTimer);
+    ASSERT_TRUE(IsOpen(pOpen));
+
+    MoveTo(pOpen->commandRect.CenterPoint());
+    EXPECT_EQ(pOpen, bar.delayedCloseButton) << "on the command part the submenu waits for timer 2";
+    MoveTo(pOpen->menuRect.CenterPoint());
+    EXPECT_EQ(nullptr, bar.delayedCloseButton) << "back on the arrow it stays";
+    EXPECT_TRUE(IsOpen(pOpen));
 }
 
 // A move from one item to another paints both before it returns, with no message handled in between: what the

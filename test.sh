@@ -5,6 +5,10 @@
 #   ./test.sh --x64-only [ARGS...]  the 64-bit build only; ARGS go to ctest (for example -R test_mfc_)
 #   MDF_JOBS=N ./test.sh ...        at most N compile and test jobs at once (default: one per core)
 #   MDF_STEP_CPU=1 ./test.sh ...    log each build step's processor seconds (see tools/step-cpu)
+#   MDF_TEST_TIMEOUT=S ./test.sh    each test program's time limit in seconds (default 300; a few programs set
+#                                   more): a hung program is ended a little before it by its watchdog, which names
+#                                   the test that hung (cmake/WineTests.cmake)
+#   MDF_DESKTOP_WAIT=S ./test.sh    how long the start of a slot's Wine desktop may take (default 120 s)
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)

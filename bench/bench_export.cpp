@@ -1,8 +1,9 @@
 // bench_export - the speed of a save into script files, and of the literals of large values.
 //
-//   bench_export.exe [sample ...] [rounds]
+//   bench_export.exe [sample ...] [rounds] [nolarge]
 //     sample  sample file names in the shared folder, or full paths (default 2000_pubs.mdf 2008_northwnd.mdf)
 //     rounds  runs of each measurement; the best counts (default 3)
+//     nolarge leaves out the large rows (3.)
 //
 //   1. script save   every user table of the sample (CREATE TABLE and every row) saved into a new output folder
 //                    the way the save command does, commit.bat last: seconds, rows per second and MiB of script
@@ -10,7 +11,12 @@
 //   2. literals      one 16 MiB binary value and one text of 8 Mi characters (a line break every 80) written as
 //                    the literal expression of an INSERT statement, in lines a script holds: MiB of value per
 //                    second
+//   3. large rows    one row whose text column holds a 60 MiB value (code page 1252) of letters, of zeros, of CR LF
+//                    pairs, and of control characters in no pattern, saved into a data script as the save does
+//                    (inline, or through a bulk file when its literal would not fit in a batch): seconds and the
+//                    peak working set, each value in a process of its own (bench_export.exe value:<kind>)
 #include <windows.h>
+#include <psapi.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -20,7 +26,9 @@
 
 #include "CorvaneExporter.h"
 #include "CorvaneSQLParser.h"
+#include "ExportOutput.h"
 #include "FileManager.h"
+#include "TableRowExport.h"
 #include "SqlTypes.h"
 #include "StatementText.h"
 #include "Stopwatch.h"
@@ -185,6 +193,125 @@ void MeasureLiterals(int nRounds)
     MeasureLiteral(L"nvarchar(max), 8 Mi characters", text, kSqlTypeNVarChar, nRounds);
 }
 
+// ---- 3. Large rows ---------------------------------------------------------------------------------------
+
+const size_t kLargeValueBytes = 60 * 1024 * 1024;
+const wchar_t* const kLargeValueKinds[] = {L"letters", L"zeros", L"crlf", L"controls"};
+
+BYTE LargeValueByte(const std::wstring& kind, size_t i, DWORD& nSeed)
+{
+    if (kind == L"zeros")
+        return 0;
+    if (kind == L"crlf")
+        return i % 2 == 0 ? 13 : 10;
+    if (kind == L"controls") {
+        nSeed = nSeed * 1103515245 + 12345;
+        return (BYTE)((nSeed >> 16) % 9);
+    }
+    return (BYTE)('a' + i % 26);
+}
+
+size_t PeakWorkingSet(size_t& nNow)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    nNow = counters.WorkingSetSize;
+    return counters.PeakWorkingSetSize;
+}
+
+// One row (id int, value text) whose value the decoder spilled, saved into a script folder; in this process.
+int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
+{
+    const CString strSpill = CFileManager().GetSpillFilePath(CString());
+    const std::wstring spill((LPCWSTR)strSpill, (size_t)strSpill.GetLength());
+    {
+        HANDLE h = CreateFileW(spill.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        std::vector<BYTE> chunk(1024 * 1024);
+        DWORD nSeed = 21;
+        for (size_t nAt = 0; nAt < kLargeValueBytes; nAt += chunk.size()) {
+            for (size_t i = 0; i < chunk.size(); i++)
+                chunk[i] = LargeValueByte(kind, nAt + i, nSeed);
+            DWORD nWritten = 0;
+            WriteFile(h, chunk.data(), (DWORD)chunk.size(), &nWritten, nullptr);
+        }
+        CloseHandle(h);
+    }
+    std::vector<ST_ScriptColumn> columns(2);
+    columns[0].nType = kSqlTypeInt;
+    columns[0].strName = L"id";
+    columns[1].nType = kSqlTypeText;
+    columns[1].strName = L"value";
+    columns[1].nCodePage = 1252;
+    ROWS row;
+    ITEM* pId = new ITEM;
+    int nId = 7;
+    SetItemBytes(pId, (const BYTE*)&nId, 4, 0);
+    ITEM* pValue = new ITEM;
+    SetItemText(pValue, spill.c_str());
+    pValue->nInFile = 1;
+    row.AddTail(pId);
+    row.AddTail(pValue);
+
+    CCorvaneSQLParser engine;
+    engine.m_bScriptMode = true;
+    engine.m_strSourcePath = L"C:\\data\\Big.mdf";
+    // The highest inline limit the user can choose: the value goes inline when its literal fits in a batch.
+    engine.m_nLargestInlineValue = kLargestInlineValueBound;
+    CExportOutput output(engine);
+    const std::wstring parent = scratch + L"\\rows";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    output.SetOutputFolder(parent.c_str());
+    size_t nBefore = 0;
+    PeakWorkingSet(nBefore);
+    Stopwatch watch;
+    {
+        CTableRowExport rows(engine, output, columns, L"dbo", L"Big", false);
+        rows.AppendRowToScript(row);
+    }
+    const double seconds = watch.Seconds();
+    size_t nNow = 0;
+    const size_t nPeak = PeakWorkingSet(nNow);
+    const std::wstring folder((LPCWSTR)engine.m_strOutputFolder, (size_t)engine.m_strOutputFolder.GetLength());
+    const ULONGLONG nScript = FolderBytes(folder);
+    WIN32_FIND_DATAW found;
+    HANDLE hBulk = FindFirstFileW((folder + L"\\*_Bulk").c_str(), &found);
+    const bool bBulk = hBulk != INVALID_HANDLE_VALUE;
+    if (bBulk)
+        FindClose(hBulk);
+    wprintf(L"   text, 60 MiB of %-18ls %8.3f s  peak %6.0f MiB (%4.1fx the value; %4.0f MiB before)  %ls, %.1f MiB "
+            L"written\n",
+            kind.c_str(), seconds, nPeak / 1048576.0, (double)nPeak / kLargeValueBytes, nBefore / 1048576.0,
+            bBulk ? L"bulk file" : L"inline", nScript / 1048576.0);
+    for (POSITION pos = row.GetHeadPosition(); pos != nullptr;)
+        delete row.GetNext(pos);
+    return 0;
+}
+
+// Each kind in a process of its own, so that each peak working set is its own.
+void MeasureLargeRows()
+{
+    wprintf(L"3. one row with a 60 MiB text value saved into a data script, one run each in its own process\n");
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    for (const wchar_t* pszKind : kLargeValueKinds) {
+        std::wstring line = L"\"" + std::wstring(self) + L"\" value:" + pszKind;
+        std::vector<wchar_t> buffer(line.begin(), line.end());
+        buffer.push_back(0);
+        STARTUPINFOW si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        fflush(stdout);
+        if (!CreateProcessW(self, buffer.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+            wprintf(L"   %ls: the process did not start\n", pszKind);
+            continue;
+        }
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+}
+
 }  // namespace
 
 int main()
@@ -193,8 +320,14 @@ int main()
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     std::vector<std::wstring> samples;
     int nRounds = kDefaultRounds;
+    std::wstring valueKind;
+    bool bLargeRows = true;
     for (int i = 1; i < argc; i++) {
-        if (iswdigit(argv[i][0]) && wcschr(argv[i], L'.') == nullptr)
+        if (wcscmp(argv[i], L"nolarge") == 0)
+            bLargeRows = false;
+        else if (wcsncmp(argv[i], L"value:", 6) == 0)
+            valueKind = argv[i] + 6;
+        else if (iswdigit(argv[i][0]) && wcschr(argv[i], L'.') == nullptr)
             nRounds = std::max(1, _wtoi(argv[i]));
         else
             samples.push_back(argv[i]);
@@ -210,10 +343,20 @@ int main()
     CFileManager::SetTempRoot(CString((scratch + L"\\CorvaneTempData\\").c_str()));
     CreateDirectoryW((scratch + L"\\CorvaneTempData").c_str(), nullptr);
 
+    if (!valueKind.empty()) {
+        MeasureLargeRow(valueKind, scratch);
+        fflush(stdout);
+        CFileManager::SetTempRoot(CString());
+        DeleteFolderTree(CString(scratch.c_str()));
+        return 0;
+    }
+
     wprintf(L"1. script save of every user table, best of %d\n", nRounds);
     for (const std::wstring& name : samples)
         MeasureScriptSave(name, scratch, nRounds);
     MeasureLiterals(nRounds);
+    if (bLargeRows)
+        MeasureLargeRows();
 
     CFileManager::SetTempRoot(CString());
     DeleteFolderTree(CString(scratch.c_str()));

@@ -33,11 +33,24 @@ target_link_libraries(test_main PRIVATE gtest mfc)
 target_include_directories(test_main PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 target_compile_options(test_main PRIVATE ${MDF_TEST_CODE_FLAGS})
 
-# add_wine_test(name [SHARDS n] SOURCES a.cpp ... [LIBS lib ...]): one test program, run under Wine as one CTest
-# entry. SHARDS runs a long program as n entries (name.0 ... name.<n-1>), each running every n-th of its tests
-# (GoogleTest's sharding): they run side by side and the program is linked once.
+# Each test entry's time limit, in seconds. A hung program costs CI at most this much: CTest ends it then, and a
+# little before that the program's own watchdog (tests/common/test_main.cpp, MDF_TEST_WATCHDOG_SECONDS) ends it
+# itself, naming the test that was running and the calls it was in. The limit is MDF_TEST_TIMEOUT from the
+# environment of the configure step (which the test command runs every time), else 300 s: every program takes
+# well under a minute on a loaded 2-core machine, and the limit keeps five times that and more. A program that
+# needs longer says so with TIMEOUT (the larger of the two holds).
+if(DEFINED ENV{MDF_TEST_TIMEOUT} AND "$ENV{MDF_TEST_TIMEOUT}" MATCHES "^[0-9]+$")
+  set(MDF_TEST_TIMEOUT $ENV{MDF_TEST_TIMEOUT})
+else()
+  set(MDF_TEST_TIMEOUT 300)
+endif()
+
+# add_wine_test(name [SHARDS n] [TIMEOUT s] SOURCES a.cpp ... [LIBS lib ...]): one test program, run under Wine as
+# one CTest entry. SHARDS runs a long program as n entries (name.0 ... name.<n-1>), each running every n-th of its
+# tests (GoogleTest's sharding): they run side by side and the program is linked once. TIMEOUT raises the entries'
+# time limit above the default (see MDF_TEST_TIMEOUT).
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "add_wine_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -55,20 +68,50 @@ function(add_wine_test name)
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
-      set_tests_properties(${name}.${i} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+      set_property(TEST ${name}.${i} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS}"
+                   "GTEST_SHARD_INDEX=${i}")
       list(APPEND entries ${name}.${i})
     endforeach()
   endif()
-  wine_test_entries(${entries})
+  if(T_TIMEOUT)
+    wine_test_entries(${entries} TIMEOUT ${T_TIMEOUT})
+  else()
+    wine_test_entries(${entries})
+  endif()
 endfunction()
 
-# wine_test_entries(entry ...): what every CTest entry that runs a program under Wine needs, for entries added by
-# hand. Each takes one test slot (the "display" resource of tools/services.sh): an X display, a Wine prefix and a
-# desktop that no other program uses while it runs. Programs that give real input, hold the foreground or the
-# capture, move the cursor or change the user's settings can then run side by side: no other program's window
-# can take their input or read their settings.
+# wine_test_entries(entry ... [TIMEOUT s]): what every CTest entry that runs a program under Wine needs, for
+# entries added by hand. Each takes one test slot (the "display" resource of tools/services.sh): an X display, a
+# Wine prefix and a desktop that no other program uses while it runs. Programs that give real input, hold the
+# foreground or the capture, move the cursor or change the user's settings can then run side by side: no other
+# program's window can take their input or read their settings. Each gets its time limit and, a little below it,
+# its watchdog's (the margin covers Wine's start on a busy machine). An entry's own environment is added with
+# set_property(TEST ... APPEND PROPERTY ENVIRONMENT ...), which keeps the watchdog's.
 function(wine_test_entries)
-  set_tests_properties(${ARGN} PROPERTIES TIMEOUT 900 RESOURCE_GROUPS "display:1")
+  cmake_parse_arguments(W "" "TIMEOUT" "" ${ARGN})
+  set(timeout ${MDF_TEST_TIMEOUT})
+  if(W_TIMEOUT AND W_TIMEOUT GREATER timeout)
+    set(timeout ${W_TIMEOUT})
+  endif()
+  math(EXPR margin "${timeout} / 10")
+  if(margin LESS 30)
+    set(margin 30)
+  endif()
+  math(EXPR watchdog "${timeout} - ${margin}")
+  set_tests_properties(${W_UNPARSED_ARGUMENTS} PROPERTIES TIMEOUT ${timeout} RESOURCE_GROUPS "display:1")
+  set_property(TEST ${W_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT "MDF_TEST_WATCHDOG_SECONDS=${watchdog}")
+endfunction()
+
+# add_wine_heap_test(program filter): the program's tests that the GoogleTest filter selects run once more, as the
+# entry program.heap, with Wine's heap checks, which fill freed blocks: a use of a deleted object, or a second
+# delete, meets the fill instead of what happened to be left there. The checks are added to the entry's
+# environment, beside whatever else sets it.
+function(add_wine_heap_test program filter)
+  if(TEST ${program})
+    add_test(NAME ${program}.heap COMMAND ${program} --gtest_brief=1 --gtest_filter=${filter})
+    wine_test_entries(${program}.heap)
+    set_property(TEST ${program}.heap APPEND PROPERTY ENVIRONMENT "WINEDEBUG=warn+heap")
+  endif()
 endfunction()
 
 file(GLOB_RECURSE _test_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/CMakeLists.txt)

@@ -682,7 +682,11 @@ def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
     flat_pens = "".join([el("BorderInnerNormal", rgb(white)), el("BorderInnerActive", rgb(white)),
                          el("BorderOuterNormal", rgb(dark)), el("BorderOuterActive", rgb(rim))])
     sections.append(el("TABS", el("TextColorActive", rgb(text)) + el("TextColorInactive", rgb(text)) +
-                       el("TextColorHighlighted", rgb(text)) + el("3D", tab_look("TAB_3D")) +
+                       el("TextColorHighlighted", rgb(text)) +
+                       # The 3D tabs (the MDI tabs) sit on the light tab face: their labels take the style's text
+                       # colour, not the menu bar's, which is light on the dark styles' dark menu bar.
+                       el("3D", tab_look("TAB_3D") + el("TextActive", rgb(text)) + el("TextInactive", rgb(text)) +
+                          el("TextHighlighted", rgb(text))) +
                        el("FLAT", tab_look("TAB_FLAT") + flat_pens)))
     sections.append(el("HEADER", "".join([
         el("NormalStart", rgb(white)), el("NormalFinish", rgb(light)), el("NormalBorder", rgb(mix(dark, rim, 0.4))),

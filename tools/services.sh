@@ -37,10 +37,13 @@ mdf_start_services() {
     return 1
   fi
   mdf_prepare_prefix {lockfd}>&-
+  # Preparing may have started a Wine server, and with it a desktop, while no display was there yet (the slots'
+  # displays start below): a program joining them would find no display driver ("nodrv_CreateWindow") and end
+  # before its first window. That server must end first, which also makes it write the registry for the copies.
+  mdf_end_prefix_server {lockfd}>&- || { exec {lockfd}>&-; MDF_SERVICES_STARTED=; return 1; }
   if [ "$slots" -gt 1 ]; then
     # The other slots' prefixes are copies of this one (a copy costs a second; a new prefix ten), made again when
-    # this one has changed. The Wine server that preparing started must have written the registry first.
-    "$WINESERVER" -w {lockfd}>&-
+    # this one has changed.
     for ((i = 1; i < slots; i++)); do
       mdf_copy_prefix "$main_prefix" "$main_prefix.slot$i" || { exec {lockfd}>&-; return 1; }
     done
@@ -66,6 +69,24 @@ mdf_start_services() {
   fi
 }
 
+# mdf_end_prefix_server: waits for the Wine server of this prefix to end by itself (at most MDF_DESKTOP_WAIT seconds,
+# default 120), then ends it. Called under the prefix's lock, after mdf_wait_for_free_prefix: a server serving the
+# prefix now was started by this run.
+mdf_end_prefix_server() {
+  local limit=${MDF_DESKTOP_WAIT:-120}
+  [ -n "$(mdf_prefix_servers)" ] || return 0
+  timeout "$limit" "$WINESERVER" -w >/dev/null 2>&1 </dev/null || "$WINESERVER" -k >/dev/null 2>&1 </dev/null
+  local start=$SECONDS
+  while [ -n "$(mdf_prefix_servers)" ]; do
+    if [ $((SECONDS - start)) -ge 10 ]; then
+      echo "services: the Wine server that prepared $WINEPREFIX did not end" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  return 0
+}
+
 # mdf_copy_prefix from to: a copy of a prepared prefix, unless an up-to-date one is there. A copy counts only once
 # it is whole (a full disk can stop one halfway): its mark is written last.
 mdf_copy_prefix() {
@@ -87,9 +108,10 @@ mdf_start_slot() {
   # Xvfb writes the display number it bound to the given descriptor: no two runs can pick the same one.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
   MDF_XVFB_PIDS+=($!)
-  for _ in $(seq 1 100); do
+  local start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120}
+  while :; do
     display=$(head -n1 "$fdfile" 2>/dev/null)
-    [ -n "$display" ] && break
+    [ -n "$display" ] || [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
   rm -f "$fdfile"
@@ -104,20 +126,27 @@ mdf_start_slot() {
   # the caller would wait for it forever.
   "$WINESERVER" -p >/dev/null 2>&1 </dev/null &
   # The server goes into the background on its own: its process is found by the prefix it serves.
-  for _ in $(seq 1 50); do
+  start=$SECONDS
+  while :; do
     pid=$(mdf_prefix_servers | head -n1)
-    [ -n "$pid" ] && break
+    [ -n "$pid" ] || [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
-  [ -n "$pid" ] && MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
-  # Wine's background services outlive the program that started them and keep its standard handles open; started
-  # here, away from any caller's pipes, a test runner never waits on them.
-  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  if [ -z "$pid" ]; then
+    echo "services: the Wine server of $WINEPREFIX did not start" >&2
+    return 1
+  fi
+  MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
   # Wine closes the desktop (and its explorer process) a moment after its last program ends, and the next program
   # waits for a new one; on some machines that costs twenty seconds a program. One idle command interpreter keeps
   # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
-  # shutdown at stop ends it too.
+  # shutdown at stop ends it too. It uses the desktop but does not start it: it starts first, so that the desktop
+  # started next never finds itself without a program (on a loaded machine the interpreter could otherwise come
+  # after the desktop had already closed again, and no desktop would be left for the run).
   tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
+  # Wine's background services and the desktop outlive the program that started them and keep its standard
+  # handles open; started here, away from any caller's pipes, a test runner never waits on them.
+  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
   mdf_wait_for_desktop || return 1
   mdf_set_resource_database
   if [ -n "${MDF_SLOT_DIR:-}" ]; then
@@ -182,21 +211,30 @@ mdf_wait_for_free_prefix() {
   return 0
 }
 
-# Waits (at most 30 s) until the desktop of this run's prefix is up. A program that finds none starts it itself, and
-# the desktop's process then holds that program's standard handles: a test runner reading them would wait for the
-# whole run.
+# Waits until the desktop of this run's prefix is up (at most MDF_DESKTOP_WAIT seconds, default 120: a loaded
+# machine can take a while to start Wine). A program that finds none starts it itself, and the desktop's process
+# then holds that program's standard handles: a test runner reading them would wait for the whole run. On a loaded
+# machine the desktop sometimes never comes, or goes again at once: every 15 s without one, a program that makes a
+# window (and does nothing else) starts it again.
 mdf_wait_for_desktop() {
-  local pid ours theirs
+  local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120} restarted=$SECONDS
   ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
-  for _ in $(seq 1 300); do
+  while :; do
+    if [ $((SECONDS - restarted)) -ge 15 ]; then
+      echo "services: no Wine desktop for $WINEPREFIX after $((SECONDS - start)) s; starting it again" >&2
+      "$WINELOADER" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null
+      restarted=$SECONDS
+    fi
     for pid in $(pgrep -f 'explorer.exe /desktop'); do
-      # The prefix as that process sees it (through its own root: it may live in another mount namespace).
-      theirs=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^WINEPREFIX=//p')
+      # The prefix as that process sees it (through its own root: it may live in another mount namespace). A
+      # process may end, or belong to another user, between the listing and the look.
+      theirs=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
       [ -n "$theirs" ] && [ "$(stat -L -c '%d:%i' "/proc/$pid/root$theirs" 2>/dev/null)" = "$ours" ] && return 0
     done
+    [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done
-  echo "services: the Wine desktop did not start" >&2
+  echo "services: the Wine desktop did not start within $limit s (MDF_DESKTOP_WAIT)" >&2
   return 1
 }
 

@@ -4,12 +4,24 @@
 
 BEGIN_MESSAGE_MAP(CMYUIXURLLinkButton, CBitmapButton)
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 void CMYUIXURLLinkButton::OnMouseMove(UINT nFlags, CPoint point)
 {
     ::SetCursor(::LoadCursor(NULL, IDC_HAND));
     CBitmapButton::OnMouseMove(nFlags, point);
+}
+
+BOOL CMYUIXURLLinkButton::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    // The cursor of the window under the mouse is set here, before each move: left to the dialog it would be its
+    // arrow again.
+    if (nHitTest == HTCLIENT) {
+        ::SetCursor(::LoadCursor(NULL, IDC_HAND));
+        return TRUE;
+    }
+    return CBitmapButton::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CMYUIXURLLinkButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -29,8 +41,7 @@ void CMYUIXURLLinkButton::DrawCaption(CDC* pDC, const CRect& rect, UINT nState)
         hBrush = (HBRUSH)pParent->SendMessage(WM_CTLCOLORBTN, (WPARAM)pDC->GetSafeHdc(), (LPARAM)m_hWnd);
     ::FillRect(pDC->GetSafeHdc(), rect, hBrush != NULL ? hBrush : ::GetSysColorBrush(COLOR_BTNFACE));
     pDC->SetBkMode(TRANSPARENT);
-    if (nState & ODS_DISABLED)
-        pDC->SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
+    pDC->SetTextColor((nState & ODS_DISABLED) != 0 ? ::GetSysColor(COLOR_GRAYTEXT) : kLinkColor);
     // An underlined font underlines the whole advance of the text, the blank after its last letter too: the text is
     // drawn without it and the line is drawn below the letters alone.
     CFont plain;

@@ -1,8 +1,12 @@
 #include "WhiteBackground.h"
 
-HBRUSH CWhiteBackground::ForDialogPart(CDC* pDC, UINT nCtlColor)
+#include "EditKeys.h"
+
+HBRUSH CWhiteBackground::ForDialogPart(CDC* pDC, UINT nCtlColor, CWnd* pWnd)
 {
     if (nCtlColor != CTLCOLOR_BTN && nCtlColor != CTLCOLOR_DLG && nCtlColor != CTLCOLOR_STATIC)
+        return NULL;
+    if (nCtlColor == CTLCOLOR_STATIC && pWnd != NULL && IsEditControl(pWnd->GetSafeHwnd()))
         return NULL;
     pDC->SetBkMode(TRANSPARENT);
     return Brush();

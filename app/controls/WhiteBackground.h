@@ -14,8 +14,9 @@ public:
     CWhiteBackground& operator=(const CWhiteBackground&) = delete;
 
     // For WM_CTLCOLOR: buttons, the dialog itself and static controls get transparent text on the white brush;
-    // NULL for other kinds, which keep the class library's colours.
-    HBRUSH ForDialogPart(CDC* pDC, UINT nCtlColor);
+    // NULL for other kinds, which keep the class library's colours. A disabled or read-only edit (which asks as a
+    // static control does) keeps them too: white it would look editable.
+    HBRUSH ForDialogPart(CDC* pDC, UINT nCtlColor, CWnd* pWnd = NULL);
     // The brush itself, for a control that is white whatever its kind.
     HBRUSH Brush() const { return (HBRUSH)m_brush.GetSafeHandle(); }
 

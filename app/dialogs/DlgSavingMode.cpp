@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "CorvaneMessages.h"
+#include "EditKeys.h"
 #include "FileManager.h"
 #include "LocalFolder.h"
 #include "MainWindowRequests.h"
@@ -112,6 +113,13 @@ BOOL CDlgSavingMode::OnInitDialog()
     m_banner.Load(IDB_MIGRATION_BANNER);
     Invalidate();
     return TRUE;
+}
+
+BOOL CDlgSavingMode::PreTranslateMessage(MSG* pMsg)
+{
+    if (SelectAllOnCtrlA(pMsg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgSavingMode::EnableControls(std::initializer_list<UINT> ids, BOOL bEnable)
@@ -365,7 +373,7 @@ void CDlgSavingMode::OnPaint()
 
 HBRUSH CDlgSavingMode::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    HBRUSH hBrush = m_background.ForDialogPart(pDC, nCtlColor);
+    HBRUSH hBrush = m_background.ForDialogPart(pDC, nCtlColor, pWnd);
     return hBrush != NULL ? hBrush : CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 

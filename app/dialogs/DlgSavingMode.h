@@ -53,6 +53,8 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
     virtual BOOL OnInitDialog() override;
+    // Ctrl+A selects the whole text of the edit that has the focus.
+    virtual BOOL PreTranslateMessage(MSG* pMsg) override;
 
     afx_msg void OnAzureSql();
     afx_msg void OnBatchFile();

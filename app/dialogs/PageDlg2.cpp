@@ -1,20 +1,53 @@
 #include "PageDlg2.h"
 
 #include "AppServices.h"
+#include "EditKeys.h"
 #include "FileManager.h"
 #include "InstanceMarker.h"
 #include "LocalFolder.h"
 #include "MainWindowRequests.h"
 #include "UIXGlobalData.h"
 
+#include <vector>
+
 namespace {
 
 // The help topic of this step, sent with the help request.
 const WPARAM kPageHelpTopic = 561;
-// The link colours of the prompt and the help link: blue (0x00BBGGRR).
-const COLORREF kLinkTextColor = 0xFF0000;
 
 const UINT kVersionRadios[] = {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012};
+
+// Wine's own translation of a Unix path into the path of the same file on one of its drives (absent on Windows):
+// a heap string of the process heap, or null.
+typedef LPWSTR(CDECL* PFN_DOS_FILE_NAME)(LPCSTR pszUnixPath);
+
+// The typed path as Windows writes it, every separator a backslash, so that what is built from it later (the save's
+// folder name, its messages) reads it alike. A path from the root with forward slashes ("/home/me/x.mdf") is a
+// Unix path: under Wine it names that file on Wine's drive for it, whatever drive the current folder is on.
+CString WindowsPathOf(const CString& strTyped)
+{
+    if (strTyped.GetLength() > 1 && strTyped[0] == _T('/') && strTyped[1] != _T('/')) {
+        PFN_DOS_FILE_NAME pfnDosFileName = reinterpret_cast<PFN_DOS_FILE_NAME>(
+            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+        if (pfnDosFileName != NULL) {
+            const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, strTyped, -1, NULL, 0, NULL, NULL);
+            std::vector<char> unixPath(nBytes > 0 ? nBytes : 1, '\0');
+            ::WideCharToMultiByte(CP_UTF8, 0, strTyped, -1, unixPath.data(), nBytes, NULL, NULL);
+            if (LPWSTR pszDos = pfnDosFileName(unixPath.data())) {
+                const CString strDos = pszDos;
+                ::HeapFree(::GetProcessHeap(), 0, pszDos);
+                return strDos;
+            }
+        }
+    }
+    CString strFull;
+    const DWORD nLength = ::GetFullPathName(strTyped, 0, NULL, NULL);
+    if (nLength == 0)
+        return strTyped;
+    const DWORD nWritten = ::GetFullPathName(strTyped, nLength, strFull.GetBuffer(static_cast<int>(nLength)), NULL);
+    strFull.ReleaseBuffer(nWritten < nLength ? static_cast<int>(nWritten) : 0);
+    return strFull.IsEmpty() ? strTyped : strFull;
+}
 
 } // namespace
 
@@ -120,6 +153,8 @@ void CPageDlg2::EnableVersionRadios(BOOL bEnable)
 
 BOOL CPageDlg2::PreTranslateMessage(MSG* pMsg)
 {
+    if (SelectAllOnCtrlA(pMsg))
+        return TRUE;
     // Tab, Enter and Escape work in the page even where the page is not run by the dialog manager's own loop.
     if (IsDialogMessage(pMsg))
         return TRUE;
@@ -175,9 +210,8 @@ void CPageDlg2::OnRecover()
     m_choice.nScanMode = m_nScanMode;
     m_choice.nVersionRadio = CheckedVersionRadio();
     m_choice.bAutoDetectVersion = m_nVersionChoice == versionAutomatic;
-    // Every check passed: only now is the temporary root replaced, so a refused Recover changes nothing on disk.
-    DeleteFolderTree(m_strTempFolder);
-    CreateFolderTree(m_strTempFolder);
+    // The page changes nothing on disk: the open command makes the temporary root afresh, and only where the
+    // database open until then keeps none of its files.
     CPropertyPage::OnOK();
 }
 
@@ -191,6 +225,7 @@ BOOL CPageDlg2::CheckMdfPath()
         AppMessageBox(IDS_MSG_INVALID_FILE_PATH);
         return FALSE;
     }
+    m_strMdfPath = WindowsPathOf(m_strMdfPath);
     if (!IsExistingFile(m_strMdfPath)) {
         AppMessageBox(IDS_MSG_FILE_NOT_FOUND);
         return FALSE;
@@ -246,7 +281,7 @@ HBRUSH CPageDlg2::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         return CPropertyPage::OnCtlColor(pDC, pWnd, nCtlColor);
     int nID = pWnd != NULL ? pWnd->GetDlgCtrlID() : 0;
     if (nID == IDC_SOURCE_PROMPT || nID == IDC_SOURCE_HELP_LINK)
-        pDC->SetTextColor(kLinkTextColor);
+        pDC->SetTextColor(CMYUIXURLLinkButton::kLinkColor);
     return hBrush;
 }
 

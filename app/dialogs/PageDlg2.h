@@ -1,6 +1,6 @@
 // PageDlg2.h - "Select SQL Database" (template 311), the first window a user sees: the .MDF file, the folder for
 // temporary files, the scan mode and the SQL Server version. Recover checks every input in a fixed order, each
-// failure with its own message, and only then makes a fresh temporary root.
+// failure with its own message; the open command makes the temporary root afresh.
 //   CPageDlg2
 #pragma once
 #include "BannerBitmap.h"
@@ -39,7 +39,7 @@ public:
 
     // What the open command takes after Recover.
     const CString& GetMdfPath() const { return m_strMdfPath; }
-    // The chosen location followed by "CorvaneTempData\", already made afresh.
+    // The chosen location followed by "CorvaneTempData\" (the open command makes it afresh).
     const CString& GetTempFolder() const { return m_strTempFolder; }
     int GetVersionChoice() const { return m_nVersionChoice; }
     int GetScanMode() const { return m_nScanMode; }

@@ -144,6 +144,27 @@ void CMainFrame::SendToListView(UINT nMessage, WPARAM wParam, LPARAM lParam)
         pView->SendMessage(nMessage, wParam, lParam);
 }
 
+CMainFrame::CWorkScope::CWorkScope(CMainFrame& frame, BYTE ST_ProcessState::*pKind) : m_frame(frame), m_pKind(pKind)
+{
+    g_processState.bBusy = 1;
+    if (m_pKind != nullptr)
+        g_processState.*m_pKind = 1;
+    m_frame.m_bAbort = 0;
+    if (CTreeCtrl* pTree = m_frame.GetTreeCtrl())
+        pTree->EnableWindow(FALSE);
+}
+
+CMainFrame::CWorkScope::~CWorkScope()
+{
+    if (CTreeCtrl* pTree = m_frame.GetTreeCtrl())
+        pTree->EnableWindow(TRUE);
+    if (CListCtrl* pList = m_frame.GetListCtrl())
+        pList->EnableWindow(TRUE);
+    if (m_pKind != nullptr)
+        g_processState.*m_pKind = 0;
+    g_processState.bBusy = 0;
+}
+
 void CMainFrame::ResetRecordLabels()
 {
     SendToListView(UWM_UPDATE_RECORD_COUNT, 1, 0);

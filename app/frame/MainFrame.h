@@ -19,6 +19,7 @@
 #include "DlgTempClean.h"
 #include "PageDlg2.h"
 #include "PellamDockView.h"
+#include "ProcessState.h"
 #include "SaveSelection.h"
 
 #include <afxcontrolbars.h>
@@ -137,11 +138,18 @@ public:
     static constexpr WPARAM kOpenToChooseVersion = 1;
     // The open command; with the flag, the page opens with the last choice and the version to be chosen by hand.
     void SelectDatabase(bool bChooseVersionByHand);
-    // A new engine for the file scans it while the progress window runs; the tree is built from what it found.
-    // When the version must be chosen by hand (automatic detection refused the file, or the version chosen has no
-    // catalog in it), the source selection opens again once the open command has returned.
-    void RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
-                         int nRecordPageMapSwitch, int nScanMode);
+    // How an open ended: a new database shown; refused, damaged or empty; refused for a version that must be
+    // chosen by hand (automatic detection refused the file, or the version chosen has no catalog in it); stopped.
+    enum EOpenOutcome { openShown, openFailed, openNeedsVersion, openStopped };
+    // A new engine for the file scans it while the progress window runs, in a fresh temporary root; the tree is
+    // built from what it found. The database open before stays, views and all, until the new one shows: then it
+    // goes with its temporary root.
+    EOpenOutcome RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
+                                 int nRecordPageMapSwitch, int nScanMode);
+    // The temporary root of a new scan: the chosen one, or its twin beside it when the open database's files are
+    // in the chosen one (both end with a backslash).
+    static CString ScanRootBeside(const CString& strOpenRoot, const CString& strChosenRoot);
+    static constexpr const TCHAR* kTwinRootSuffix = _T("_next");
     // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
     // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
     // version.
@@ -185,6 +193,22 @@ protected:
 
 private:
     friend bool MainFramePumpMessages(int nReserved, void* pFrame);
+
+    // A long operation's hold on the frame for the scope's life: busy set (and, when named, the flag of its kind:
+    // saving or previewing), the abort flag cleared, the tree disabled. However the scope ends, all is given back:
+    // the flags cleared, the tree and the list enabled.
+    class CWorkScope
+    {
+    public:
+        explicit CWorkScope(CMainFrame& frame, BYTE ST_ProcessState::*pKind = nullptr);
+        ~CWorkScope();
+        CWorkScope(const CWorkScope&) = delete;
+        CWorkScope& operator=(const CWorkScope&) = delete;
+
+    private:
+        CMainFrame& m_frame;
+        BYTE ST_ProcessState::*m_pKind;
+    };
 
     BOOL CreateBars();
     BOOL CreateToolBar();

@@ -3,6 +3,7 @@
 #include "MainFrame.h"
 
 #include "AppServices.h"
+#include "CorvaneRightListView.h"
 #include "FileManager.h"
 #include "LogManager.h"
 #include "ProcessState.h"
@@ -57,23 +58,14 @@ LRESULT CMainFrame::LoadRecordPage(ERecordPageMove move)
     // would export a table twice during a save, or end the running work's busy state under it.
     if (g_processState.bBusy || m_pExporter == NULL || !m_pExporter->MoveRecordPage(move))
         return 0;
-    CTreeCtrl* pTree = GetTreeCtrl();
     CListCtrl* pList = GetListCtrl();
-    g_processState.bBusy = 1;
-    g_processState.bPreviewing = 1;
-    if (pTree != NULL)
-        pTree->EnableWindow(FALSE);
-    m_bAbort = 0;
-    {
-        CRedrawOff listFill(pList);
-        if (pList != NULL)
-            pList->DeleteAllItems();
-        m_pExporter->LoadRecordPage(pList, true);
-    }
-    if (pTree != NULL)
-        pTree->EnableWindow(TRUE);
-    g_processState.bBusy = 0;
-    g_processState.bPreviewing = 0;
+    CWorkScope work(*this, &ST_ProcessState::bPreviewing);
+    CRedrawOff listFill(pList);
+    if (pList != NULL)
+        pList->DeleteAllItems();
+    m_pExporter->LoadRecordPage(pList, true);
+    if (CCorvaneRightListView* pView = GetListView())
+        pView->GetListCtrl().SortAgain();
     return 0;
 }
 

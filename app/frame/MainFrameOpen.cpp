@@ -43,41 +43,27 @@ void CMainFrame::SelectDatabase(bool bChooseVersionByHand)
     m_lastSourceChoice = page.GetChoice();
     // Whatever is pending is dispatched unfiltered, as the window would between two commands.
     DispatchPendingMessages(false);
-    m_bAbort = 0;
-    ClearDatabaseViews();
-    ResetRecordLabels();
-    DispatchPendingMessages(false);
 
-    CTreeCtrl* pTree = GetTreeCtrl();
-    CListCtrl* pList = GetListCtrl();
-    if (pTree != NULL)
-        pTree->EnableWindow(FALSE);
-    g_processState.bBusy = 1;
-    RecoverDatabase(page.GetMdfPath(), page.GetTempFolder(), page.GetVersionChoice(), page.GetRecordPageMapSwitch(),
-                    page.GetScanMode());
-    ShowUserTypes();
-    // An open that shows no database (refused, damaged, nothing found, stopped) is tried again with what the user
-    // chose, not typed again.
-    m_bLastOpenFailed = m_treeNodes.m_hTables == NULL;
-    if (pTree != NULL)
-        pTree->EnableWindow(TRUE);
-    if (pList != NULL)
-        pList->EnableWindow(TRUE);
-    if (pTree != NULL)
+    EOpenOutcome outcome;
+    {
+        CWorkScope work(*this);
+        outcome = RecoverDatabase(page.GetMdfPath(), page.GetTempFolder(), page.GetVersionChoice(),
+                                  page.GetRecordPageMapSwitch(), page.GetScanMode());
+        if (outcome == openShown)
+            ShowUserTypes();
+    }
+    if (CTreeCtrl* pTree = GetTreeCtrl())
         pTree->SetFocus();
-    g_processState.bBusy = 0;
+    // An open that shows no new database (refused, damaged, nothing found, stopped) is tried again with what the
+    // user chose, not typed again.
+    m_bLastOpenFailed = outcome != openShown;
 
     // Posted only now: the pump of the command itself would dispatch it while the command still runs. The page
     // comes back with the user's file, folder and scan mode, for the version to be chosen by hand.
-    if (m_pEngine != NULL && (m_pEngine->IsVersionNotIdentified() || m_pEngine->IsChosenVersionWithoutCatalog()))
+    if (outcome == openNeedsVersion)
         PostMessage(UWM_OPEN_DATABASE, kOpenToChooseVersion);
-    if (m_bAbort) {
-        ClearDatabaseViews();
-        // The engine stays for the next open, which deletes it; only the file is let go now.
-        if (m_pEngine != NULL)
-            m_pEngine->m_File.Close();
+    if (outcome == openStopped)
         AppMessageBox(IDS_MSG_USER_ABORTED, MB_OK | MB_ICONINFORMATION);
-    }
 }
 
 LRESULT CMainFrame::OnOpenDatabaseMessage(WPARAM wParam, LPARAM)
@@ -98,44 +84,95 @@ void CMainFrame::ClearDatabaseViews()
     ClearRecordList(pList);
 }
 
-void CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder, int nVersionChoice,
-                                 int nRecordPageMapSwitch, int nScanMode)
+CString CMainFrame::ScanRootBeside(const CString& strOpenRoot, const CString& strChosenRoot)
+{
+    // The folder the page chose, unless the open database's files are in it: then its twin beside it, and the
+    // next open in the same place takes the chosen folder again. Neither lies inside the other.
+    if (strOpenRoot.CompareNoCase(strChosenRoot) != 0)
+        return strChosenRoot;
+    return strChosenRoot.Left(strChosenRoot.GetLength() - 1) + kTwinRootSuffix + _T("\\");
+}
+
+CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, const CString& strTempFolder,
+                                                     int nVersionChoice, int nRecordPageMapSwitch, int nScanMode)
 {
     m_pProgressDialog->BeginStages();
     m_pProgressDialog->ShowWindow(SW_SHOW);
     MainFramePumpMessages(0, this);
 
-    if (m_pEngine != NULL) {
-        ReplaceEngine(NULL);
-        // The previous database's spool, column information and log go with it.
-        DeleteFolderTree(m_strTempRoot);
-        CreateFolderTree(m_strTempRoot);
-    }
-    SetTempRoot(strTempFolder);
+    // The database open so far (engine, exporter, temporary root, tree and list) stays until the new one has
+    // shown something: a refused, damaged, empty or stopped open gives it back as it was.
+    CCorvaneSQLParser* pOpenEngine = m_pEngine;
+    std::unique_ptr<CCorvaneExporter> pOpenExporter = std::move(m_pExporter);
+    m_pEngine = NULL;
+    const CString strOpenRoot = m_strTempRoot;
+    CString strRoot = strTempFolder;
+    if (pOpenEngine != NULL)
+        strRoot = ScanRootBeside(strOpenRoot, strTempFolder);
+    // Whatever an earlier run left there goes.
+    DeleteFolderTree(strRoot);
+    CreateFolderTree(strRoot);
+    SetTempRoot(strRoot);
 
     CCorvaneSQLParser* pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
     ReplaceEngine(pEngine);
 
-    CTreeCtrl* pTree = GetTreeCtrl();
-    CString strError;
+    EOpenOutcome outcome = openFailed;
     if (!pEngine->OpenDatabase(strMdfPath)) {
-        strError = pEngine->GetLastErrorText();
-        if (!strError.IsEmpty())
-            AppMessageBox(strError, MB_OK | MB_ICONERROR);
-    } else if (!m_bAbort) {
-        if (pEngine->m_ObjectIds.IsEmpty()) {
-            AppMessageBox(IDS_MSG_NO_OBJECTS_FOUND, MB_OK | MB_ICONINFORMATION);
-        } else if (pTree != NULL) {
+        if (m_bAbort) {
+            outcome = openStopped;
+        } else {
+            const CString strError = pEngine->GetLastErrorText();
+            if (!strError.IsEmpty())
+                AppMessageBox(strError, MB_OK | MB_ICONERROR);
+            if (pEngine->IsVersionNotIdentified() || pEngine->IsChosenVersionWithoutCatalog())
+                outcome = openNeedsVersion;
+        }
+    } else if (m_bAbort) {
+        outcome = openStopped;
+    } else if (pEngine->m_ObjectIds.IsEmpty()) {
+        AppMessageBox(IDS_MSG_NO_OBJECTS_FOUND, MB_OK | MB_ICONINFORMATION);
+    } else {
+        outcome = openShown;
+        // The new database shows: the one open so far goes, with its temporary files.
+        pOpenExporter.reset();
+        delete pOpenEngine;
+        pOpenEngine = NULL;
+        if (!strOpenRoot.IsEmpty() && strOpenRoot.CompareNoCase(strRoot) != 0)
+            DeleteFolderTree(strOpenRoot);
+        ClearDatabaseViews();
+        ResetRecordLabels();
+        if (CTreeCtrl* pTree = GetTreeCtrl()) {
             m_treeNodes.SetPump(MainFramePumpMessages, this);
             m_treeNodes.BuildObjectTree(pEngine, pTree);
         }
-        ReportUnreadParts(pEngine->GetScanDamage());
+        if (m_bAbort) {
+            // Stopped while the tree was being built: a part of a tree is no database.
+            outcome = openStopped;
+            ClearDatabaseViews();
+        } else {
+            ReportUnreadParts(pEngine->GetScanDamage());
+        }
     }
 
+    if (pOpenEngine != NULL) {
+        // Nothing new shows: the new engine and its folder go, and the database open so far is back as it was.
+        ReplaceEngine(NULL);
+        m_pEngine = pOpenEngine;
+        m_pExporter = std::move(pOpenExporter);
+        SetTempRoot(strOpenRoot);
+        if (strOpenRoot.CompareNoCase(strRoot) != 0)
+            DeleteFolderTree(strRoot);
+    } else if (outcome == openStopped && m_pEngine != NULL) {
+        // With no database open before, the stopped engine stays for the next open, which deletes it; only the
+        // file is let go now.
+        m_pEngine->m_File.Close();
+    }
     MainFramePumpMessages(0, this);
     m_pProgressDialog->ShowWindow(SW_SHOW);
     m_pProgressDialog->ShowWindow(SW_HIDE);
     MainFramePumpMessages(0, this);
+    return outcome;
 }
 
 CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode)

@@ -47,8 +47,8 @@ LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
     HTREEITEM hItem = reinterpret_cast<HTREEITEM>(wParam);
     if (hItem == NULL)
         return 0;
-    g_processState.bBusy = 1;
-    g_processState.bPreviewing = 1;
+    // Busy before the selection moves: the tree's own notice of it starts no second preview.
+    CWorkScope work(*this, &ST_ProcessState::bPreviewing);
     CTreeCtrl* pTree = GetTreeCtrl();
     CListCtrl* pList = GetListCtrl();
     if (pTree != NULL && lParam != 0) {
@@ -57,24 +57,13 @@ LRESULT CMainFrame::OnShowTreeObject(WPARAM wParam, LPARAM lParam)
         pTree->SelectItem(hItem);
         pTree->SetFocus();
     }
-    if (pTree != NULL)
-        pTree->EnableWindow(FALSE);
-    m_bAbort = 0;
-    {
-        // The old columns go and the new ones come without a repaint each.
-        CRedrawOff listFill(pList);
-        // The record list ready for a table: a report with column headers and a border (the preview empties it
-        // and the script pane).
-        if (pList != NULL && pList->GetSafeHwnd() != NULL)
-            pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
-        PreviewTreeObject(hItem);
-    }
-    if (pTree != NULL)
-        pTree->EnableWindow(TRUE);
-    if (pList != NULL)
-        pList->EnableWindow(TRUE);
-    g_processState.bBusy = 0;
-    g_processState.bPreviewing = 0;
+    // The old columns go and the new ones come without a repaint each.
+    CRedrawOff listFill(pList);
+    // The record list ready for a table: a report with column headers and a border (the preview empties it and the
+    // script pane).
+    if (pList != NULL && pList->GetSafeHwnd() != NULL)
+        pList->ModifyStyle(LVS_NOCOLUMNHEADER, LVS_REPORT | WS_BORDER);
+    PreviewTreeObject(hItem);
     return 1;
 }
 

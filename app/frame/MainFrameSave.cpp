@@ -107,22 +107,13 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
         bFolderReady = m_pExporter->SetOutputFolder(m_dlgSavingMode.GetSaveFolder());
     }
 
-    CTreeCtrl* pTree = GetTreeCtrl();
-    if (pTree != NULL)
-        pTree->EnableWindow(FALSE);
-    m_pListFillDialog->ShowWindow(SW_SHOW);
-    g_processState.bBusy = 1;
-    g_processState.bSaving = 1;
-    m_bAbort = 0;
-
-    if (m_pExporter != NULL && bFolderReady)
-        ExportSelection(selection, bBatchMode);
-
-    if (pTree != NULL)
-        pTree->EnableWindow(TRUE);
-    m_pListFillDialog->ShowWindow(SW_HIDE);
-    g_processState.bBusy = 0;
-    g_processState.bSaving = 0;
+    {
+        CWorkScope work(*this, &ST_ProcessState::bSaving);
+        m_pListFillDialog->ShowWindow(SW_SHOW);
+        if (m_pExporter != NULL && bFolderReady)
+            ExportSelection(selection, bBatchMode);
+        m_pListFillDialog->ShowWindow(SW_HIDE);
+    }
 
     CDlgErrorLog completion(this);
     // Where the scripts went: the folder the save made under the one the user chose.

@@ -24,6 +24,19 @@ void CPellamUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CBasePane* pBar,
     DrawBanner(pDC, rectBar);
 }
 
+void CPellamUIXVisualManager2007::OnDrawHeaderCtrlSortArrow(CMFCHeaderCtrl*, CDC* pDC, CRect& rect, BOOL bIsUp)
+{
+    // Rows of pixels, one shorter on each side per row: 9 pixels wide and 5 high, pointing up for ascending.
+    const int nRows = 5;
+    const COLORREF clrMark = ::GetSysColor(COLOR_BTNTEXT);
+    const CPoint center = rect.CenterPoint();
+    const int yTop = center.y - nRows / 2;
+    for (int i = 0; i < nRows; i++) {
+        const int nHalf = bIsUp ? i : nRows - 1 - i;
+        pDC->FillSolidRect(center.x - nHalf, yTop + i, 2 * nHalf + 1, 1, clrMark);
+    }
+}
+
 void CPellamUIXVisualManager2007::DrawBanner(CDC* pDC, const CRect& rectBar)
 {
     if (m_banner.GetSafeHandle() == NULL && !m_banner.LoadBitmap(IDB_TOOLBAR_BANNER))

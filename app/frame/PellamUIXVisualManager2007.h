@@ -1,5 +1,5 @@
 // PellamUIXVisualManager2007.h - the main window's look: the Office 2007 manager with white bars, and the product's
-// banner at the bottom-right of the main toolbar.
+// banner at the bottom-right of the main toolbar, and a sort mark that reads well.
 //   CPellamUIXVisualManager2007
 #pragma once
 #include <afxvisualmanageroffice2007.h>
@@ -15,6 +15,9 @@ public:
 
     virtual void OnFillBarBackground(CDC* pDC, CBasePane* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea = FALSE) override;
+    // The record list's sort mark: a triangle in the header's text colour, big enough to be seen at a glance on
+    // the header's pale face.
+    virtual void OnDrawHeaderCtrlSortArrow(CMFCHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsUp) override;
 
 private:
     void DrawBanner(CDC* pDC, const CRect& rectBar);

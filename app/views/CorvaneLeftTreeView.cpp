@@ -6,6 +6,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CCorvaneLeftTreeView, CView)
 
 BEGIN_MESSAGE_MAP(CCorvaneLeftTreeView, CView)
@@ -115,8 +117,53 @@ void CCorvaneLeftTreeView::SetDescendantChecks(HTREEITEM hItem, BOOL bCheck)
 
 void CCorvaneLeftTreeView::ToggleSubtreeChecks(HTREEITEM hItem)
 {
-    if (hItem != NULL)
-        SetDescendantChecks(hItem, !m_tree.GetCheck(hItem));
+    if (hItem == NULL)
+        return;
+    SetDescendantChecks(hItem, !m_tree.GetCheck(hItem));
+    // The partial marks of the items above change with it.
+    m_tree.Invalidate(FALSE);
+}
+
+bool CCorvaneLeftTreeView::HasCheckedDescendant(HTREEITEM hItem)
+{
+    for (HTREEITEM hChild = m_tree.GetChildItem(hItem); hChild != NULL; hChild = m_tree.GetNextSiblingItem(hChild)) {
+        if (m_tree.GetCheck(hChild) || HasCheckedDescendant(hChild))
+            return true;
+    }
+    return false;
+}
+
+bool CCorvaneLeftTreeView::IsPartlyChecked(HTREEITEM hItem)
+{
+    return hItem != NULL && !m_tree.GetCheck(hItem) && HasCheckedDescendant(hItem);
+}
+
+void CCorvaneLeftTreeView::DrawPartialMark(CDC* pDC, HTREEITEM hItem)
+{
+    // The check box is where the tree places its state icon: the run of points left of the label that it hits
+    // as such.
+    CRect rectLabel;
+    if (!m_tree.GetItemRect(hItem, rectLabel, TRUE))
+        return;
+    const int y = rectLabel.CenterPoint().y;
+    int nRight = -1, nLeft = -1;
+    for (int x = rectLabel.left - 1; x >= 0; x--) {
+        UINT nFlags = 0;
+        const bool bOnBox = m_tree.HitTest(CPoint(x, y), &nFlags) == hItem && (nFlags & TVHT_ONITEMSTATEICON) != 0;
+        if (bOnBox && nRight < 0)
+            nRight = x;
+        else if (!bOnBox && nRight >= 0)
+            break;
+        if (bOnBox)
+            nLeft = x;
+    }
+    if (nRight < 0)
+        return;
+    // A filled square in the middle of the empty box: some of what lies below is checked.
+    const int nSide = std::max(4, (nRight - nLeft + 1) * 3 / 8);
+    const CPoint center((nLeft + nRight + 1) / 2, y);
+    CRect rectMark(center.x - nSide / 2, center.y - nSide / 2, center.x - nSide / 2 + nSide, center.y - nSide / 2 + nSide);
+    pDC->FillSolidRect(rectMark, ::GetSysColor(m_tree.IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
 }
 
 // ---- Preview requests ---------------------------------------------------------------------------------------
@@ -186,10 +233,17 @@ void CCorvaneLeftTreeView::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         *pResult = CDRF_NOTIFYITEMDRAW;
         return;
     }
-    // A disabled tree, and an item under a drag, keep the control's own colours.
     const HTREEITEM hItem = reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec);
-    if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !m_tree.IsWindowEnabled() ||
-        (m_tree.GetItemState(hItem, TVIS_DROPHILITED) & TVIS_DROPHILITED) != 0)
+    if (pDraw->nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) {
+        DrawPartialMark(CDC::FromHandle(pDraw->nmcd.hdc), hItem);
+        return;
+    }
+    if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT)
+        return;
+    if (IsPartlyChecked(hItem))
+        *pResult = CDRF_NOTIFYPOSTPAINT;
+    // A disabled tree, and an item under a drag, keep the control's own colours.
+    if (!m_tree.IsWindowEnabled() || (m_tree.GetItemState(hItem, TVIS_DROPHILITED) & TVIS_DROPHILITED) != 0)
         return;
     if (hItem == m_tree.GetSelectedItem()) {
         // Highlighted while the tree has the focus; without it the item whose object is shown stays marked.

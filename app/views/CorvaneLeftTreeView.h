@@ -40,6 +40,10 @@ protected:
 
 private:
     void SetDescendantChecks(HTREEITEM hItem, BOOL bCheck);
+    // Unchecked with something checked below it: its box shows the partial mark (drawn after the item).
+    bool HasCheckedDescendant(HTREEITEM hItem);
+    bool IsPartlyChecked(HTREEITEM hItem);
+    void DrawPartialMark(CDC* pDC, HTREEITEM hItem);
     // Asks the main window to preview the item, and gives the tree the focus.
     void ShowTreeObject(HTREEITEM hItem);
     // The item under the point where the message being handled was sent, and the hit-test flags.

@@ -118,6 +118,9 @@ void CCorvaneRightListView::LayOutBottomBand(int cx, int cy)
     int nGaps = cx - kBandRightMargin - x - nFixed;
     int nStop = nStopGap, nRefresh = nRefreshGap;
     bool bWrapped = false;
+    // The widths of Previous, the page label, Next, Stop and Refresh: their own, unless even a row of their own is
+    // too narrow for them; then each gives up the same share, so that none reaches past the view's edge.
+    int widths[] = {kPreviousWidth, kPageLabelWidth, kNextWidth, kStopWidth, kRefreshWidth};
     if (nGaps < nStopGap + nRefreshGap) {
         nGaps = std::max(nGaps, 2 * kLeastGap);
         nStop = nGaps * nStopGap / (nStopGap + nRefreshGap);
@@ -126,17 +129,24 @@ void CCorvaneRightListView::LayOutBottomBand(int cx, int cy)
         if (x < kLeastRecordLabelRoom) {
             bWrapped = true;
             x = kRecordLabelX;
+            const int nRoom = std::max(cx - kBandRightMargin - x - nGaps, 0);
+            if (nRoom < nFixed) {
+                for (int& nWidth : widths)
+                    nWidth = nWidth * nRoom / nFixed;
+            }
         }
     }
+    const int nPreviousWidth = widths[0], nPageLabelWidth = widths[1], nNextWidth = widths[2];
+    const int nStopWidth = widths[3], nRefreshWidth = widths[4];
     m_nBandHeight = kBottomBandHeight + (bWrapped ? kWrappedRowHeight : 0);
     const int y = cy - kButtonTop;
-    const int nPageLabelLeft = x + kPreviousWidth;
-    const int nNextLeft = nPageLabelLeft + kPageLabelWidth;
-    const int nStopLeft = nNextLeft + kNextWidth + nStop;
-    m_previousButton.MoveWindow(x, y, kPreviousWidth, kButtonHeight);
-    m_nextButton.MoveWindow(nNextLeft, y, kNextWidth, kButtonHeight);
-    m_stopButton.MoveWindow(nStopLeft, y, kStopWidth, kButtonHeight);
-    m_refreshButton.MoveWindow(nStopLeft + kStopWidth + nRefresh, y, kRefreshWidth, kButtonHeight);
+    const int nPageLabelLeft = x + nPreviousWidth;
+    const int nNextLeft = nPageLabelLeft + nPageLabelWidth;
+    const int nStopLeft = nNextLeft + nNextWidth + nStop;
+    m_previousButton.MoveWindow(x, y, nPreviousWidth, kButtonHeight);
+    m_nextButton.MoveWindow(nNextLeft, y, nNextWidth, kButtonHeight);
+    m_stopButton.MoveWindow(nStopLeft, y, nStopWidth, kButtonHeight);
+    m_refreshButton.MoveWindow(nStopLeft + nStopWidth + nRefresh, y, nRefreshWidth, kButtonHeight);
     m_rectPageLabel.SetRect(nPageLabelLeft, cy - kBottomBandHeight + kLabelOffset, nNextLeft, cy);
     // The record label has the band's first row: beside the buttons, or above them.
     const int nLabelTop = cy - m_nBandHeight + kLabelOffset;

@@ -304,6 +304,12 @@ void CSortMFCListCtrl::Sort(int iColumn, BOOL bAscending, BOOL bAdd)
     Invalidate();
 }
 
+void CSortMFCListCtrl::SortAgain()
+{
+    if (m_iSortedColumn >= 0 && GetSafeHwnd() != NULL)
+        Sort(m_iSortedColumn, m_bAscending);
+}
+
 void CSortMFCListCtrl::ForgetSort()
 {
     m_columnTypes.clear();

@@ -19,6 +19,9 @@ public:
     // columns are rebuilt forgets them (and its sort), so they are given after the columns are in place.
     void SetColumnTypes(std::vector<int> types);
     const std::vector<int>& GetColumnTypes() const { return m_columnTypes; }
+    // The rows sorted again as the header's mark says, when it marks a column: a new page of the same table keeps
+    // the order the user chose, and the mark never stands over rows that are not in its order.
+    void SortAgain();
 
 protected:
     // The list is filled a row and a cell at a time (an insert and a text a cell, a thousand rows a page). Each would

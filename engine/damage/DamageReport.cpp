@@ -22,6 +22,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("a page of the system catalog was read from an older copy of it")},
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
     {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
+    {kDamageKindPage, _T("its header names a page outside the file; it was read where its allocation places it")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -42,6 +43,12 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
                        _T("and is named by its object id")},
     {kDamageKindTable, _T("no catalog describes the columns of this table: each record is kept as its fixed-length ")
                        _T("part (fixed_part) and its variable-length columns (variable_<n>), in bytes")},
+    {kDamageKindTable, _T("the places of some columns of this table in its records could not be found: the ")
+                       _T("rowset catalog is damaged; they were found from the columns' declared order and types, ")
+                       _T("checked against the table's records")},
+    {kDamageKindTable, _T("no catalog ties these records to a table: the allocation catalog is damaged and no ")
+                       _T("single table left without its pages has their shape; they are kept in bytes under the ")
+                       _T("object id their pages carry")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -55,12 +62,34 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed;
+           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamageTableUnitUnplaced &&
+           nReason != kDamagePageIdOutsideFile;
 }
 
 bool IsListed(int nReason)
 {
     return !IsStaleCopy(nReason);
+}
+
+// What became of a table named for the reason: read in part, as bytes, placed by its records or recovered under
+// its object id; null for a table not read.
+LPCTSTR TableOutcome(int nReason, bool bPlural)
+{
+    switch (nReason) {
+    case kDamageTableColumnsPartial:
+    case kDamageTableColumnsPlaced:
+        return _T("read in part");
+    case kDamageTableReadAsBytes:
+        return _T("read as bytes");
+    case kDamageTablePlacedByShape:
+        return bPlural ? _T("placed by their records") : _T("placed by its records");
+    case kDamageTableNotListed:
+    case kDamageTableUnitUnplaced:
+        return _T("recovered");
+    default:
+        return nullptr;
+    }
 }
 
 LPCTSTR KindWord(EDamageKind eKind, UINT nCount)
@@ -165,15 +194,11 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (i == kDamageCatalogPageReplaced)
             strLine.Format(_T("%s:  %u catalog page(s) replaced: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
-        else if (i == kDamageTableColumnsPartial)
-            strLine.Format(_T("%s:  %u table(s) read in part: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
-        else if (i == kDamageTableReadAsBytes)
-            strLine.Format(_T("%s:  %u table(s) read as bytes: %s"), (LPCTSTR)strWhere, m_Counts[i],
+        else if (i == kDamagePageIdOutsideFile)
+            strLine.Format(_T("%s:  %u page(s) with a damaged page id: %s"), (LPCTSTR)strWhere, m_Counts[i],
                            kReasons[i].pszText);
-        else if (i == kDamageTableNotListed)
-            strLine.Format(_T("%s:  %u table(s) recovered: %s"), (LPCTSTR)strWhere, m_Counts[i], kReasons[i].pszText);
-        else if (i == kDamageTablePlacedByShape)
-            strLine.Format(_T("%s:  %u table(s) placed by their records: %s"), (LPCTSTR)strWhere, m_Counts[i],
+        else if (TableOutcome(i, true) != nullptr)
+            strLine.Format(_T("%s:  %u table(s) %s: %s"), (LPCTSTR)strWhere, m_Counts[i], TableOutcome(i, true),
                            kReasons[i].pszText);
         else if (i == kDamageBootPage)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
@@ -197,13 +222,9 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
     }
     for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
         CString strLine;
-        DWORD nReason = m_TableReasons[i];
-        strLine.Format(nReason == kDamageTableColumnsPartial  ? _T("%s:  table %s read in part: %s")
-                       : nReason == kDamageTableReadAsBytes   ? _T("%s:  table %s read as bytes: %s")
-                       : nReason == kDamageTablePlacedByShape ? _T("%s:  table %s placed by its records: %s")
-                       : nReason == kDamageTableNotListed     ? _T("%s:  table %s recovered: %s")
-                                                              : _T("%s:  table %s not read: %s"),
-                       (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i], kReasons[m_TableReasons[i]].pszText);
+        LPCTSTR pszOutcome = TableOutcome((int)m_TableReasons[i], false);
+        strLine.Format(_T("%s:  table %s %s: %s"), (LPCTSTR)strWhere, (LPCTSTR)m_TableNames[i],
+                       pszOutcome != nullptr ? pszOutcome : _T("not read"), kReasons[m_TableReasons[i]].pszText);
         lines.Add(strLine);
     }
 }

@@ -22,6 +22,7 @@ enum EDamageReason
     kDamageCatalogPageReplaced,     // a catalog page read from an older copy of it in place of the damaged one
     kDamageBootPage,                // the boot page is damaged: the version was found from the catalog
     kDamagePageOfTableUnreadable,   // the table's allocation pages give it the page, but it is no page of the table
+    kDamagePageIdOutsideFile,       // the header's page id lies outside the file: read where its allocation puts it
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page
@@ -41,6 +42,8 @@ enum EDamageReason
     kDamageTablePlacedByShape,      // the allocation catalog does not place the table: placed by its records' shape
     kDamageTableNotListed,          // the object catalog does not list the table: listed as recovered_<object id>
     kDamageTableReadAsBytes,        // no catalog describes the table's columns: its records are read as bytes
+    kDamageTableColumnsPlaced,      // the layout catalog lost the table's columns: placed by their declared order
+    kDamageTableUnitUnplaced,       // no catalog ties a unit's records to a table: listed as recovered_<id>, in bytes
     kDamageReasonCount
 };
 

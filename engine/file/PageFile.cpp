@@ -16,7 +16,10 @@ bool CPageFile::OpenReadOnly(const CString& strPath)
     m_nPointer = kPointerUnknown;
     if (Open(strPath, modeReadShared))
         return true;
+    // The caller tells a file another program holds from one that is missing by the system's error.
+    DWORD nError = ::GetLastError();
     Close();
+    ::SetLastError(nError);
     return false;
 }
 

@@ -107,6 +107,9 @@ public:
 
     // Whether the last error is the version detection's: the version must be chosen by hand.
     bool IsVersionNotIdentified() const;
+    // Sets the last error of a file in which no catalog was found: too small to be a database when it holds less than
+    // a page, else no catalog.
+    void SetNoCatalogText();
     // Whether the last error says that the version chosen by hand has no catalog in the file, while another
     // version's has: another version must be chosen.
     bool IsChosenVersionWithoutCatalog() const;
@@ -255,8 +258,9 @@ public:
     // stores columns no catalog row names); the column information then holds the unknown ones as "column_<id>".
     bool HasPartialColumnList(UINT nObjectId) const;
     // The shape of the records of the object's rowset by the gathered column information (2005 and later): the
-    // columns each counts and the end of its fixed-length part; false when unknown.
-    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const;
+    // columns each counts and the end of its fixed-length part; false when unknown. bFromLostLayout: the shape rests
+    // on columns placed by their declared order, the rowset catalog having lost their layout.
+    bool ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const;
     void SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit);
     // The shape every record of a table's pages in use shares (SQL Server 2000, by the object id in the pages'
     // headers): the end of the fixed-length part, the column count and the most variable-length columns a record
@@ -270,8 +274,15 @@ public:
     // The shapes of the tables among objects whose records share one, in one pass over the page map: a table without
     // a record, or whose records differ in fixed-length part or column count, has none. Empty after an abort.
     std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
+    // The same by the allocation unit of the pages (SQL Server 2005 and later).
+    std::map<ULONGLONG, ST_SharedRecordShape> SharedRecordShapesOfUnits(const std::set<ULONGLONG>& units);
+    // Gives the column information the object nObjectId, whose records are those of the unit, read as bytes.
+    void AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
     bool IsColumnInfoReadAsBytes(UINT nObjectId) const;
+    // Whether the column information places the object's columns by their declared order, the rowset catalog having
+    // lost their layout.
+    bool IsColumnInfoPlacedByOrder(UINT nObjectId) const;
     // The objects the column information was gathered for, in catalog order.
     std::vector<UINT> ColumnInfoObjectIds() const;
     // Whether the column information gives the object a heap or clustered index (2005 and later).
@@ -280,7 +291,15 @@ public:
     // the object catalog does not list at all (its page damaged), is listed as the table dbo.recovered_<id> and named
     // in the scan damage. Every object the object catalog lists, of any type, is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
+    // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
+    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);
+    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (units: unit
+    // -> first page) that no table took is listed as dbo.recovered_<object id of its pages> and read as bytes.
+    void RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units);
     std::set<UINT> m_CatalogObjectIds;
+    // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
+    // was not may a table's stored columns be placed by their declared order.
+    bool m_bLayoutCatalogIntact = true;
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
@@ -291,6 +310,10 @@ public:
     std::set<UINT> m_TablesPlacedByShape;
 
 private:
+    // SharedRecordShapes by the key each entry of the page map gives.
+    template <class KEY>
+    std::map<KEY, ST_SharedRecordShape> SharedRecordShapesBy(const std::set<KEY>& keys,
+                                                             const std::function<KEY(size_t)>& keyOfEntry);
     bool ParseUserTableColumnInfo2005();
     bool ParseUserTableColumnInfo2008();
 
@@ -426,6 +449,8 @@ private:
     bool m_bTableCatalogIntact = true;
     // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
     bool m_bColumnCatalogIntact = true;
+    // Whether the allocation-unit catalog was read intact (2005 and later; always for 2000).
+    bool m_bAllocCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
     BYTE m_PageBuffer[kPageSize];

@@ -188,15 +188,26 @@ void CCorvaneSQLParser::LeaveOutOlderCopies(CList<UINT, UINT>& pages)
     if (m_DisplacedPages.empty())
         return;
     // The pages of the list by the page id their headers carry: their own number, or another for a displaced copy.
+    // A page id outside the file names no page the file could hold a newer copy of: the header is damaged, and the
+    // page is the one its place in the file and its allocation say it is.
+    ULONGLONG nFilePages = m_nFileSize / kPageSize;
     std::map<UINT, std::vector<POSITION>> byPageId;
     bool bCopies = false;
+    UINT nOutside = 0;
     for (POSITION pos = pages.GetHeadPosition(); pos != nullptr; pages.GetNext(pos)) {
         auto displaced = m_DisplacedPages.find(pages.GetAt(pos));
         UINT nPageId = displaced != m_DisplacedPages.end() ? displaced->second : pages.GetAt(pos);
+        if (nPageId >= nFilePages) {
+            nOutside++;
+            nPageId = pages.GetAt(pos);
+        }
         std::vector<POSITION>& copies = byPageId[nPageId];
         copies.push_back(pos);
         bCopies = bCopies || copies.size() > 1;
     }
+    // Once per table read, however often its pages are collected.
+    if (nOutside != 0 && m_TableDamage.GetCount(kDamagePageIdOutsideFile) == 0)
+        m_TableDamage.Add(kDamagePageIdOutsideFile, nOutside);
     if (!bCopies)
         return;
     for (const auto& copies : byPageId) {
@@ -265,6 +276,8 @@ EDamageReason CCorvaneSQLParser::DamageOfUserTable(UINT nObjectId, ULONGLONG nAl
     EDamageReason eMissing = MissingPartOfUserTable(nObjectId, nAllocUnit, bHasPages);
     if (eMissing == kDamageReasonCount && IsColumnInfoReadAsBytes(nObjectId))
         eMissing = kDamageTableReadAsBytes;
+    if (eMissing == kDamageReasonCount && IsColumnInfoPlacedByOrder(nObjectId))
+        eMissing = kDamageTableColumnsPlaced;
     if (eMissing == kDamageReasonCount && HasPartialColumnList(nObjectId))
         eMissing = kDamageTableColumnsPartial;
     if (eMissing == kDamageReasonCount && m_TablesPlacedByShape.count(nObjectId) != 0)
@@ -288,7 +301,10 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         return;
     // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
     // was found by its columns has its unit placed in it here.
+    // A table whose shape rests on a lost layout could be the one a unit of its shape belongs to: it is counted
+    // among the tables of the shape, so that no other table takes that unit, but it takes none itself.
     std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
+    std::set<UINT> shapeFromLostLayout;
     POSITION posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
@@ -303,11 +319,17 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
         UINT nColumns = 0, nFixedEnd = 0;
+        bool bFromLostLayout = false;
         if (m_ObjectTypes[i] == kUserTableObjectType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
-            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd))
+            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout)) {
             tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
+            if (bFromLostLayout)
+                shapeFromLostLayout.insert(nObjectId);
+        }
     }
-    if (tablesByShape.empty())
+    // Nothing to place, and nothing to recover where the allocation catalog places every unit: the page map is not
+    // walked.
+    if (tablesByShape.empty() && m_bAllocCatalogIntact)
         return;
     // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
     // carry index ids below 256 and object ids below 100 in their headers.
@@ -323,47 +345,106 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
             continue;
         units[nUnit] = nPage;
     }
-    // The shape of each unit's records, from the first records of its first page.
+    // The shape of each unit's records, from the first records of its first page (read only when a table could take
+    // one).
     std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
     BYTE page[kPageSize];
-    for (const auto& unit : units) {
-        if (PollPump() || !m_File.ReadPage(unit.second, page))
+    for (auto unit = units.begin(); !tablesByShape.empty() && unit != units.end(); ++unit) {
+        if (PollPump() || !m_File.ReadPage(unit->second, page))
             return;
         CPageFile::RepairTornPageIfFlagged(page);
         for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             ST_RecordLayout layout;
             if (GetSlotRecordOffset(page, nSlot, nRecord) && ParseDataRecord(page, nRecord, layout) == kRecordRow) {
-                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit.first);
+                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit->first);
                 break;
             }
         }
     }
     for (const auto& shape : tablesByShape) {
         auto found = unitsByShape.find(shape.first);
-        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
+        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1 ||
+            shapeFromLostLayout.count(shape.second.front()) != 0)
             continue;
         UINT nObjectId = shape.second.front();
         SetColumnInfoAllocUnit(nObjectId, found->second.front());
         m_AllocUnits.Add(found->second.front(), nObjectId);
         m_TablesPlacedByShape.insert(nObjectId);
     }
+    RecoverUnplacedUnits(units);
 }
 
-std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapes(
-    const std::set<UINT>& objects)
+void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units)
 {
-    std::map<UINT, ST_SharedRecordShape> shapes;
-    std::set<UINT> mixed;   // tables whose records differ
+    // An intact allocation catalog places every unit of the file; a unit it does not place is another object's (the
+    // server's own), not a table that lost its place.
+    if (m_bAllocCatalogIntact)
+        return;
+    // The tables still without a unit that could own one: by the shape of their records (the column count alone
+    // where the layout was inferred), or any unit where nothing gives their shape. A table the catalog counts
+    // without rows owns none. The server's own tables lose their units with the same catalog page; a unit no such
+    // table could own is left out.
+    std::set<std::pair<UINT, UINT>> shapes;
+    std::set<UINT> columnCounts;
+    bool bShapeUnknown = false;
+    POSITION posId = m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
+        UINT nObjectId = m_ObjectIds.GetNext(posId);
+        ULONGLONG nRows = 0;
+        bool bEmpty = m_RowCounts.Lookup(nObjectId, nRows) && nRows == 0;
+        if (m_ObjectTypes[i] != kUserTableObjectType || ColumnInfoAllocUnitOf(nObjectId) != 0 || bEmpty)
+            continue;
+        UINT nColumns = 0, nFixedEnd = 0;
+        bool bFromLostLayout = false;
+        if (!ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout))
+            bShapeUnknown = true;
+        else if (bFromLostLayout)
+            columnCounts.insert(nColumns);
+        else
+            shapes.insert(std::make_pair(nColumns, nFixedEnd));
+    }
+    if (!bShapeUnknown && shapes.empty() && columnCounts.empty())
+        return;
+    // A unit still unplaced holds rows of a table no catalog row ties it to: they are kept, in bytes, under the
+    // object id its pages' headers carry, unless a listed object has that id.
+    std::set<ULONGLONG> unplaced;
+    for (const auto& unit : units) {
+        UINT nObjectId = (UINT)(unit.first >> 16);
+        if (m_AllocUnits.ObjectOf(unit.first) == 0 && m_CatalogObjectIds.count(nObjectId) == 0)
+            unplaced.insert(unit.first);
+    }
+    if (unplaced.empty())
+        return;
+    for (const auto& shape : SharedRecordShapesOfUnits(unplaced)) {
+        UINT nObjectId = (UINT)(shape.first >> 16);
+        bool bOwned = bShapeUnknown || columnCounts.count(shape.second.nColumns) != 0 ||
+                      shapes.count(std::make_pair(shape.second.nColumns, shape.second.nFixedEnd)) != 0;
+        if (!bOwned || m_CatalogObjectIds.count(nObjectId) != 0)
+            continue;
+        AddColumnInfoUnitReadAsBytes(nObjectId, shape.first, shape.second);
+        m_AllocUnits.Add(shape.first, nObjectId);
+        ListRecoveredTable(nObjectId, kDamageTableUnitUnplaced);
+    }
+}
+
+template <class KEY>
+std::map<KEY, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapesBy(
+    const std::set<KEY>& keys, const std::function<KEY(size_t)>& keyOfEntry)
+{
+    std::map<KEY, ST_SharedRecordShape> shapes;
+    std::set<KEY> mixed;   // keys whose records differ
     BYTE page[kPageSize];
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapObjectIds.size()), m_PageMapTypes.size());
-    for (size_t nEntry = 0; nEntry < nEntries && !objects.empty(); nEntry++) {
-        UINT nPage = m_PageMapPages[nEntry], nObjectId = m_PageMapObjectIds[nEntry];
-        if (m_PageMapTypes[nEntry] != kPageTypeData || objects.count(nObjectId) == 0 || mixed.count(nObjectId) != 0 ||
-            m_Allocation.IsPageFree(nPage))
+    for (size_t nEntry = 0; nEntry < nEntries && !keys.empty(); nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeData || m_Allocation.IsPageFree(nPage))
+            continue;
+        KEY key = keyOfEntry(nEntry);
+        if (keys.count(key) == 0 || mixed.count(key) != 0)
             continue;
         if (PollPump())
-            return std::map<UINT, ST_SharedRecordShape>();
+            return std::map<KEY, ST_SharedRecordShape>();
         if (!m_File.ReadPage(nPage, page))
             continue;
         CPageFile::RepairTornPageIfFlagged(page);
@@ -372,20 +453,32 @@ std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::Share
             ST_RecordLayout layout;
             if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
                 continue;
-            auto known = shapes.find(nObjectId);
+            auto known = shapes.find(key);
             if (known == shapes.end()) {
-                known = shapes.emplace(nObjectId, ST_SharedRecordShape()).first;
+                known = shapes.emplace(key, ST_SharedRecordShape()).first;
                 known->second.nFixedEnd = layout.nFixedEnd;
                 known->second.nColumns = layout.nColumnCount;
             } else if (layout.nFixedEnd != known->second.nFixedEnd || layout.nColumnCount != known->second.nColumns) {
                 shapes.erase(known);
-                mixed.insert(nObjectId);
+                mixed.insert(key);
                 break;
             }
             known->second.nVariableColumns = std::max(known->second.nVariableColumns, layout.nVariableCount);
         }
     }
     return shapes;
+}
+
+std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapes(
+    const std::set<UINT>& objects)
+{
+    return SharedRecordShapesBy<UINT>(objects, [this](size_t nEntry) { return m_PageMapObjectIds[nEntry]; });
+}
+
+std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapesOfUnits(
+    const std::set<ULONGLONG>& units)
+{
+    return SharedRecordShapesBy<ULONGLONG>(units, [this](size_t nEntry) { return PageMapAllocUnit(nEntry); });
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()

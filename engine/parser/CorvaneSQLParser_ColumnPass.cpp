@@ -337,6 +337,7 @@ public:
     // catalog does not list that the allocation catalog or their data pages show).
     void Gather(bool bColumnCatalogIntact, const std::vector<UINT>& unlistedTables)
     {
+        m_bColumnCatalogIntact = bColumnCatalogIntact;
         if (m_Version != kCatalog2000)
             ReadRowsetLayout();
         ST_TableDefinition& catalog =
@@ -357,17 +358,24 @@ public:
             RestoreColumnOrder(object);
         if (m_Version == kCatalog2008 && !m_bAborted)
             MatchRowsetsByColumns();
+        if (m_Version != kCatalog2000 && !m_Parser.m_bLayoutCatalogIntact && !m_bAborted)
+            PlaceColumnsOfLostLayout();
         if (!bColumnCatalogIntact && !m_bAborted)
             AddTablesWithoutColumnRows(unlistedTables);
     }
 
     // Whether the object has a heap or clustered index (SQL Server 2005 and later).
-    bool HasRowset(UINT nObjectId) const { return m_Layout.objectRowsets.count(nObjectId) != 0; }
+    bool HasRowset(UINT nObjectId) const
+    {
+        return m_Layout.objectRowsets.count(nObjectId) != 0 || m_UnitsWithoutRowset.count(nObjectId) != 0;
+    }
 
     // The objects whose rowset was found by its columns (MatchRowsetsByColumns).
     const std::set<UINT>& MatchedObjects() const { return m_MatchedObjects; }
     // The objects read as bytes (ColumnsOfRecordShape).
     const std::set<UINT>& ReadAsBytes() const { return m_ReadAsBytes; }
+    // The objects whose columns were placed by their declared order (PlaceColumnsOfLostLayout).
+    const std::set<UINT>& PlacedByDeclaredOrder() const { return m_PlacedByDeclaredOrder; }
 
     // Whether the catalog gave columns of the object (id 0 is no object: a row whose id cell is missing).
     bool Has(UINT nObjectId) const { return nObjectId != 0 && m_Collector.Find(nObjectId) != nullptr; }
@@ -376,8 +384,10 @@ public:
     ULONGLONG AllocUnitOf(UINT nObjectId) const
     {
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
-        if (rowset == m_Layout.objectRowsets.end())
-            return 0;
+        if (rowset == m_Layout.objectRowsets.end()) {
+            auto unit = m_UnitsWithoutRowset.find(nObjectId);
+            return unit != m_UnitsWithoutRowset.end() ? unit->second : 0;
+        }
         auto unit = m_Layout.allocUnits.find(rowset->second);
         return unit != m_Layout.allocUnits.end() ? unit->second : 0;
     }
@@ -389,30 +399,39 @@ public:
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         if (pObject == nullptr)
             return false;
+        if (m_LayoutLost.count(nObjectId) != 0)
+            return true;
         std::set<UINT> ids;
         for (const ColumnEntry& column : pObject->columns) {
             if (column.nNumber == 0)
                 ids.insert(column.nColumnId);
         }
-        if (!ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
+        // Dropping a column leaves a gap in the column ids of an intact catalog: a gap says something is lost only
+        // when a page of the column catalog could not be read.
+        if (!m_bColumnCatalogIntact && !ids.empty() && (*ids.begin() != 1 || *ids.rbegin() != ids.size()))
             return true;
         ObjectColumns complete = *pObject;
         return AddUnknownColumns(complete);
     }
 
     // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
-    // fixed-length part; false when the catalog does not tell them.
-    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+    // fixed-length part; false when the catalog does not tell them. bFromLostLayout: the rowset catalog lost the
+    // layout of some of its columns, and the shape is the one their declared order gives (PlaceColumnsOfLostLayout).
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const
     {
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
-        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end())
+        bFromLostLayout = false;
+        if (pObject == nullptr || rowset == m_Layout.objectRowsets.end() || m_ReadAsBytes.count(nObjectId) != 0)
             return false;
-        std::vector<StoredColumn> stored = StoredColumnsOf(rowset->second);
+        // Columns placed by their declared order carry their places; the layout rows left name none beside them.
+        bFromLostLayout = m_PlacedByDeclaredOrder.count(nObjectId) != 0;
+        std::vector<StoredColumn> stored = bFromLostLayout ? OwnPlacementOf(*pObject) : StoredColumnsOf(rowset->second);
         if (stored.empty())
             return false;
         ObjectColumns object = *pObject;
-        AddUnknownColumns(object);
+        if (!bFromLostLayout)
+            AddUnknownColumns(object);
         nColumns = static_cast<UINT>(stored.size());
         nFixedEnd = kRecordFixedDataOffset;
         for (const StoredColumn& place : stored) {
@@ -427,6 +446,16 @@ public:
             nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
         }
         return true;
+    }
+
+    // A unit of data pages that no catalog row ties to a table: the object nObjectId whose records are read as bytes
+    // by their shape. No catalog row gives its rowset either (a unit's id may be another table's rowset id).
+    void AddUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        if (m_Collector.Find(nObjectId) != nullptr || m_Layout.objectRowsets.count(nObjectId) != 0)
+            return;
+        AddReadAsBytes(nObjectId, shape);
+        m_UnitsWithoutRowset[nObjectId] = nUnit;
     }
 
     // Places the object's rows in an allocation unit the catalog does not give it.
@@ -627,6 +656,17 @@ private:
         return stored;
     }
 
+    // The places of the stored columns of an object whose columns the pass placed itself (PlaceByDeclaredOrder).
+    static std::vector<StoredColumn> OwnPlacementOf(const ObjectColumns& object)
+    {
+        std::vector<StoredColumn> stored;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0 && column.nPhysicalId > 0)
+                stored.push_back({column.nColumnId, column.nPlacementOffset, 0});
+        }
+        return stored;
+    }
+
     // The byte length of a fixed-length column by its rowset column's type information; 0 when it does not say.
     static UINT FixedLengthOfTypeInfo(UINT nTypeInfo)
     {
@@ -718,9 +758,10 @@ private:
     }
 
     // The user tables the column catalog lost every row of. 2005 and later: a table whose rowset the layout catalog
-    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>". SQL Server
-    // 2000 keeps no other description of a table's columns: a table whose records share one shape is read as bytes
-    // (ColumnsOfRecordShape).
+    // still describes is gathered without columns, so that its file holds the stored ones as "column_<id>"; one whose
+    // layout is lost too is read as bytes by the shape of its unit's records; an object the object catalog does not
+    // list whose heap or clustered index remains is such a table. SQL Server 2000 keeps no other description of a
+    // table's columns: a table whose records share one shape is read as bytes (ColumnsOfRecordShape).
     void AddTablesWithoutColumnRows(const std::vector<UINT>& unlistedTables)
     {
         std::vector<UINT> tables;
@@ -739,20 +780,52 @@ private:
                 m_Parser.SharedRecordShapes(std::set<UINT>(tables.begin(), tables.end()));
             for (UINT nObjectId : tables) {
                 auto shape = shapes.find(nObjectId);
-                if (shape == shapes.end() || !m_ReadAsBytes.insert(nObjectId).second)
-                    continue;
-                m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape->second));
+                if (shape != shapes.end())
+                    AddReadAsBytes(nObjectId, shape->second);
             }
             return;
         }
+        // An object the object catalog does not list at all whose heap or clustered index the rowset catalog still
+        // gives is a table too (RecoverUnlistedTables lists it).
+        for (const auto& rowset : m_Layout.objectRowsets) {
+            if (rowset.first >= kFirstUserObjectId && m_Parser.m_CatalogObjectIds.count(rowset.first) == 0 &&
+                m_Collector.Find(rowset.first) == nullptr)
+                tables.push_back(rowset.first);
+        }
+        // A table whose rowset still describes its stored columns gets them as "column_<id>"; one whose rowset
+        // columns are lost too is read as bytes by the shape of its unit's records.
+        std::set<ULONGLONG> units;
+        std::vector<UINT> withoutLayout;
         for (UINT nObjectId : tables) {
             auto rowset = m_Layout.objectRowsets.find(nObjectId);
-            if (rowset != m_Layout.objectRowsets.end() && !StoredColumnsOf(rowset->second).empty())
+            if (rowset == m_Layout.objectRowsets.end())
+                continue;
+            if (!StoredColumnsOf(rowset->second).empty()) {
                 m_Collector.AddWithoutCatalogRows(nObjectId);
+            } else if (AllocUnitOf(nObjectId) != 0) {
+                withoutLayout.push_back(nObjectId);
+                units.insert(AllocUnitOf(nObjectId));
+            }
+        }
+        if (withoutLayout.empty())
+            return;
+        std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
+        for (UINT nObjectId : withoutLayout) {
+            auto shape = shapes.find(AllocUnitOf(nObjectId));
+            if (shape != shapes.end())
+                AddReadAsBytes(nObjectId, shape->second);
         }
     }
 
-    // SQL Server 2000: the columns that read records of the shape as bytes: "fixed_part", binary of the fixed-length
+    // Gathers the object, which no catalog row gives columns, with the columns that read its records as bytes (once).
+    void AddReadAsBytes(UINT nObjectId, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
+    {
+        if (m_ReadAsBytes.insert(nObjectId).second)
+            m_Collector.AddWithoutCatalogRows(nObjectId, ColumnsOfRecordShape(shape));
+    }
+
+    // The columns that read records of the shape as bytes where no catalog describes them (SQL Server 2000: no column
+    // rows; 2005 and later: no rowset layout that agrees with the records): "fixed_part", binary of the fixed-length
     // part (when there is one), then "variable_<n>", varbinary of variable-length column n. Which null bit is whose
     // is not known, so none is read: a NULL variable-length value reads as empty. Each takes the physical id of its
     // column id, within the record's column count (there are no more of them than the record has columns).
@@ -782,6 +855,120 @@ private:
         return columns;
     }
 
+    // SQL Server 2005 and later: a table whose rowset keeps no layout row for some of its stored columns (the layout
+    // catalog's page is damaged) would read those columns as NULL. The server lays a table's record out by its
+    // declared columns as long as none was dropped or moved: fixed-length ones one after the other from offset 4 (bit
+    // columns eight to a byte), variable-length ones numbered in order, physical column n the n-th stored column. That
+    // layout is taken when it agrees with what remains: the layout rows left, and the records of the table's
+    // allocation unit (their column count and the end of their fixed part, the most variable columns one holds).
+    // Where it does not agree, the records are read as bytes (ColumnsOfRecordShape); both are named as damage.
+    void PlaceColumnsOfLostLayout()
+    {
+        const std::set<UINT> notTables = ListedObjectsNotTables();
+        std::vector<ObjectColumns*> lost;
+        std::set<ULONGLONG> units;
+        for (ObjectColumns& object : m_Collector.Objects()) {
+            auto rowset = m_Layout.objectRowsets.find(object.nObjectId);
+            if (notTables.count(object.nObjectId) != 0 || rowset == m_Layout.objectRowsets.end() || rowset->second == 0)
+                continue;
+            std::set<UINT> stored;
+            for (const StoredColumn& column : StoredColumnsOf(rowset->second))
+                stored.insert(column.nColumnId);
+            bool bLost = false;
+            for (const ColumnEntry& column : object.columns)
+                bLost = bLost || (column.nNumber == 0 && !column.bComputed && stored.count(column.nColumnId) == 0);
+            if (!bLost)
+                continue;
+            lost.push_back(&object);
+            auto unit = m_Layout.allocUnits.find(rowset->second);
+            if (unit != m_Layout.allocUnits.end())
+                units.insert(unit->second);
+        }
+        if (lost.empty())
+            return;
+        std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> shapes = m_Parser.SharedRecordShapesOfUnits(units);
+        for (ObjectColumns* pObject : lost) {
+            ULONGLONG nRowset = m_Layout.objectRowsets[pObject->nObjectId];
+            auto unit = m_Layout.allocUnits.find(nRowset);
+            auto shape = unit != m_Layout.allocUnits.end() ? shapes.find(unit->second) : shapes.end();
+            ObjectColumns placed = *pObject;
+            if (PlaceByDeclaredOrder(placed, StoredColumnsOf(nRowset),
+                                     shape != shapes.end() ? &shape->second : nullptr)) {
+                *pObject = placed;
+                m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
+            } else if (shape != shapes.end()) {
+                pObject->columns = ColumnsOfRecordShape(shape->second);
+                m_ReadAsBytes.insert(pObject->nObjectId);
+            } else {
+                // No record to read as bytes: the columns the layout names keep their places, and the table is
+                // named as read in part.
+                m_LayoutLost.insert(pObject->nObjectId);
+            }
+        }
+    }
+
+    // Places the object's columns by their declared order (PlaceColumnsOfLostLayout); false when that layout
+    // disagrees with a layout row left or with the shape its records share (null: no record tells).
+    static bool PlaceByDeclaredOrder(ObjectColumns& object, const std::vector<StoredColumn>& stored,
+                                     const CCorvaneSQLParser::ST_SharedRecordShape* pShape)
+    {
+        std::vector<ColumnEntry*> declared;
+        for (ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                declared.push_back(&column);
+        }
+        std::stable_sort(declared.begin(), declared.end(),
+                         [](const ColumnEntry* a, const ColumnEntry* b) { return a->nColumnId < b->nColumnId; });
+        UINT nNextFixed = kRecordFixedDataOffset, nBits = 0, nBitByte = 0, nVariable = 0;
+        short nPhysical = 0;
+        for (ColumnEntry* pColumn : declared) {
+            pColumn->nPlacementBit = 0;
+            if (pColumn->bComputed) {
+                pColumn->nPhysicalId = 0;
+                pColumn->nPlacementOffset = 0;
+                continue;
+            }
+            pColumn->nPhysicalId = ++nPhysical;
+            if (pColumn->nType == kSqlTypeBit) {
+                if (nBits % 8 == 0)
+                    nBitByte = nNextFixed++;
+                pColumn->nPlacementOffset = static_cast<short>(nBitByte);
+                pColumn->nPlacementBit = static_cast<BYTE>(nBits++ % 8);
+            } else if (IsFixedLengthType(pColumn->nType)) {
+                pColumn->nPlacementOffset = static_cast<short>(nNextFixed);
+                nNextFixed += pColumn->nLength;
+            } else {
+                pColumn->nPlacementOffset = static_cast<short>(-static_cast<int>(++nVariable));
+            }
+            if (nNextFixed > kPageSize)
+                return false;
+        }
+        for (const StoredColumn& place : stored) {
+            auto column = std::find_if(declared.begin(), declared.end(),
+                                       [&](const ColumnEntry* c) { return c->nColumnId == place.nColumnId; });
+            if (column == declared.end() || (*column)->nPhysicalId == 0 ||
+                (*column)->nPlacementOffset != place.nOffset)
+                return false;
+        }
+        return pShape == nullptr ||
+               (pShape->nColumns == static_cast<UINT>(nPhysical) && pShape->nFixedEnd == nNextFixed &&
+                pShape->nVariableColumns <= nVariable);
+    }
+
+    // The objects the object catalog lists as anything but a user table (a view, function or procedure has columns
+    // but never a rowset).
+    std::set<UINT> ListedObjectsNotTables() const
+    {
+        std::set<UINT> notTables;
+        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
+        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
+            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
+            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
+                notTables.insert(nObjectId);
+        }
+        return notTables;
+    }
+
     // SQL Server 2008 and later: an object the rowset catalog gives no heap or clustered index (its page damaged)
     // takes the one rowset no object owns whose columns are the object's stored columns, by column id and type, when
     // no other such object has the same columns.
@@ -804,13 +991,7 @@ private:
         }
         // A view, function or procedure has columns but never a rowset: only what is listed as a table, or not listed
         // at all, may take one.
-        std::set<UINT> notTables;
-        POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
-        for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
-            UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
-            if (m_Parser.m_ObjectTypes[i] != kUserTableObjectType)
-                notTables.insert(nObjectId);
-        }
+        const std::set<UINT> notTables = ListedObjectsNotTables();
         std::map<Signature, std::vector<UINT>> objectsBySignature;
         for (const ObjectColumns& object : m_Collector.Objects()) {
             if (m_Layout.objectRowsets.count(object.nObjectId) != 0 || notTables.count(object.nObjectId) != 0)
@@ -890,11 +1071,41 @@ private:
             physicalIds.AddTail(id);
     }
 
+    // SQL Server 2005 and later, an object whose columns the pass placed itself: the physical-id list by column id
+    // (-1 for an id no column has), the placement of each stored column, and the allocation unit of its rowset.
+    void PlaceObjectByItsColumns(const ObjectColumns& object, ST_ShortList& physicalIds, ST_ShortList& offsets,
+                                 ST_ByteList& bits, ST_UIntList& placementIds, ULONGLONG& nAllocUnit) const
+    {
+        UINT nHighestColumnId = 0;
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber == 0)
+                nHighestColumnId = std::max(nHighestColumnId, column.nColumnId);
+        }
+        std::vector<short> physical(std::min<size_t>(nHighestColumnId, static_cast<size_t>(kMaxPhysicalIds)), -1);
+        for (const ColumnEntry& column : object.columns) {
+            if (column.nNumber != 0 || column.nColumnId == 0 || column.nColumnId > physical.size())
+                continue;
+            physical[column.nColumnId - 1] = column.nPhysicalId;
+            if (column.nPhysicalId > 0) {
+                offsets.AddTail(column.nPlacementOffset);
+                bits.AddTail(column.nPlacementBit);
+                placementIds.AddTail(static_cast<UINT>(column.nPhysicalId));
+            }
+        }
+        for (short id : physical)
+            physicalIds.AddTail(id);
+        nAllocUnit = AllocUnitOf(object.nObjectId);
+    }
+
     // The definition the object's column-information file carries.
     void DefineObject(const ObjectColumns& known, ST_TableDefinition& definition) const
     {
         ObjectColumns object = known;
-        AddUnknownColumns(object);
+        // Columns the pass placed itself carry their placement as SQL Server 2000's do.
+        bool bOwnPlacement = m_Version == kCatalog2000 || m_PlacedByDeclaredOrder.count(object.nObjectId) != 0 ||
+                             m_ReadAsBytes.count(object.nObjectId) != 0;
+        if (!bOwnPlacement)
+            AddUnknownColumns(object);
         ST_UIntList types, lengths, columnIds, placementIds, collations;
         CStringArray names;
         ST_ShortList physicalIds, offsets;
@@ -920,7 +1131,9 @@ private:
             }
         }
         ULONGLONG nAllocUnit = 0;
-        if (m_Version != kCatalog2000)
+        if (m_Version != kCatalog2000 && bOwnPlacement)
+            PlaceObjectByItsColumns(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
+        else if (m_Version != kCatalog2000)
             PlaceObject(object, physicalIds, offsets, bits, placementIds, nAllocUnit);
 
         definition.DefineColumns(types, names, lengths, _T("usertable"), columnIds, physicalIds, precisions, scales,
@@ -938,6 +1151,10 @@ private:
     CObjectColumnsCollector m_Collector;
     std::set<UINT> m_MatchedObjects;
     std::set<UINT> m_ReadAsBytes;
+    std::map<UINT, ULONGLONG> m_UnitsWithoutRowset;  // object id -> unit, for units no catalog row places
+    std::set<UINT> m_PlacedByDeclaredOrder;
+    std::set<UINT> m_LayoutLost;        // a layout lost that no declared order or record could replace
+    bool m_bColumnCatalogIntact = true;
     bool m_bAborted = false;  // the pump said abort while gathering
 };
 #pragma GCC diagnostic pop
@@ -996,9 +1213,11 @@ bool CCorvaneSQLParser::HasColumnInfo(UINT nObjectId) const
     return m_pColumnInfo != nullptr && m_pColumnInfo->Has(nObjectId);
 }
 
-bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd) const
+bool CCorvaneSQLParser::ColumnInfoRecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd,
+                                              bool& bFromLostLayout) const
 {
-    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd);
+    bFromLostLayout = false;
+    return m_pColumnInfo != nullptr && m_pColumnInfo->RecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout);
 }
 
 std::vector<UINT> CCorvaneSQLParser::ColumnInfoObjectIds() const
@@ -1016,9 +1235,20 @@ bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
     return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
 }
 
+bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->PlacedByDeclaredOrder().count(nObjectId) != 0;
+}
+
 bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->ReadAsBytes().count(nObjectId) != 0;
+}
+
+void CCorvaneSQLParser::AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape)
+{
+    if (m_pColumnInfo != nullptr)
+        m_pColumnInfo->AddUnitReadAsBytes(nObjectId, nUnit, shape);
 }
 
 void CCorvaneSQLParser::SetColumnInfoAllocUnit(UINT nObjectId, ULONGLONG nAllocUnit)

@@ -165,7 +165,6 @@ bool CCorvaneSQLParser::BuildObjectLists()
 
 void CCorvaneSQLParser::RecoverUnlistedTables()
 {
-    const UINT kDboSchemaId = 1;
     if (m_pColumnInfo == nullptr)
         return;
     for (UINT nObjectId : ColumnInfoObjectIds()) {
@@ -178,16 +177,22 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
                           : HasColumnInfoRowset(nObjectId);
         if (!bTable)
             continue;
-        CString strName;
-        strName.Format(_T("recovered_%u"), nObjectId);
-        m_ObjectNames.Add(strName);
-        m_ObjectTypes.Add(kUserTableObjectType);
-        m_ObjectIds.AddTail(nObjectId);
-        m_ObjectSchemaIds.AddTail(kDboSchemaId);
-        m_ObjectParentIds.AddTail((UINT)0);
-        m_CatalogObjectIds.insert(nObjectId);
-        m_ScanDamage.AddTable(kDamageTableNotListed, GetSchemaNameOfId(kDboSchemaId) + _T(".") + strName);
+        ListRecoveredTable(nObjectId, kDamageTableNotListed);
     }
+}
+
+void CCorvaneSQLParser::ListRecoveredTable(UINT nObjectId, EDamageReason eReason)
+{
+    const UINT kDboSchemaId = 1;
+    CString strName;
+    strName.Format(_T("recovered_%u"), nObjectId);
+    m_ObjectNames.Add(strName);
+    m_ObjectTypes.Add(kUserTableObjectType);
+    m_ObjectIds.AddTail(nObjectId);
+    m_ObjectSchemaIds.AddTail(kDboSchemaId);
+    m_ObjectParentIds.AddTail((UINT)0);
+    m_CatalogObjectIds.insert(nObjectId);
+    m_ScanDamage.AddTable(eReason, GetSchemaNameOfId(kDboSchemaId) + _T(".") + strName);
 }
 
 bool CCorvaneSQLParser::BuildObjectListsAndColumnInfo()

@@ -4,6 +4,8 @@
 namespace {
 
 const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that file is not shared");
+const TCHAR kFileHeldText[] = _T("Unable to open source file %s: another program holds it open and does not let it ")
+                              _T("be read. Close it there and click recover again.");
 const TCHAR kVersionNotIdentifiedText[] =
     _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
     _T("Please select the correct SQL version manually and click recover.");
@@ -19,7 +21,11 @@ const int kSysRowSetColumnsTable = 5;
 bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
 {
     if (!m_File.OpenReadOnly(strPath)) {
-        SetLastErrorText(kOpenFailedText);
+        DWORD nError = ::GetLastError();
+        CString strText = kOpenFailedText;
+        if (nError == ERROR_SHARING_VIOLATION || nError == ERROR_LOCK_VIOLATION)
+            strText.Format(kFileHeldText, (LPCTSTR)strPath);
+        SetLastErrorText(strText);
         return false;
     }
     m_strSourcePath = strPath;
@@ -37,10 +43,13 @@ bool CCorvaneSQLParser::DetectSqlVersion()
 {
     if (m_nSqlVersion != kSqlVersionAutoDetect || !HoldsBootVersion(m_nFileSize))
         return true;
-    // The page's type byte, read alone: a file cut behind the version value still holds it.
-    BYTE header[kPageTypeOffset + 1] = {};
+    // The page's header, read alone: a file cut behind the version value still holds it. One random byte in 256 is
+    // the boot page's type: the header must also be of the page format, name page 9 as itself and hold one record.
+    BYTE header[kPageHeaderSize] = {};
     bool bBootPage = m_File.ReadAt((ULONGLONG)kBootPage * kPageSize, header, sizeof(header)) == sizeof(header) &&
-                     header[kPageTypeOffset] == kPageTypeBoot;
+                     PageByte(header, kPageTypeOffset) == kPageTypeBoot &&
+                     PageByte(header, kHeaderVersionOffset) == kPageHeaderVersion &&
+                     PageDword(header, kPageIdOffset) == kBootPage && PageWord(header, kSlotCountOffset) == 1;
     if (bBootPage && SqlVersionOfBootValue(ReadBootVersionValue(m_File), m_nSqlVersion))
         return true;
     // A boot page that is none any more: the catalog of each version is looked for, as for a version chosen by hand.

@@ -28,6 +28,8 @@ const TCHAR kNoCatalogOfChosenVersionText[] =
     _T("Please select another SQL version and click recover.");
 const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it is damaged beyond recovery or it is ")
                                _T("no SQL Server database file.");
+const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
+                                  _T("less than one page.");
 
 // System tables the engine reads for itself once the catalog is in (numbers of CCorvaneSysTables2005 and
 // positions of CCorvaneSysTables2000).
@@ -40,6 +42,8 @@ const int kSysColParsTable = 2;
 const UINT kSysObjectsId2000 = 1;
 const UINT kSysSchObjsId = 34;
 const int kSysRowSetsTable = 4;
+const int kSysRowSetColumnsTable2005 = 5;
+const int kSysHobtColumnsTable2005 = 6;
 const int kSysAllocUnitsTable = 7;
 const int kSysScalarTypesTable = 9;
 
@@ -181,9 +185,23 @@ bool CCorvaneSQLParser::CheckCatalogFound()
             return true;
     }
     // Another version is worth choosing only when the file holds some version's catalog.
-    SetLastErrorText(m_bVersionChosenByHand && HoldsObjectCatalogPage() ? kNoCatalogOfChosenVersionText
-                                                                        : kNoCatalogText);
+    if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
+        SetLastErrorText(kNoCatalogOfChosenVersionText);
+    else
+        SetNoCatalogText();
     return false;
+}
+
+void CCorvaneSQLParser::SetNoCatalogText()
+{
+    // A file of less than a page is not worth blaming its catalog for.
+    if (m_nFileSize >= kPageSize) {
+        SetLastErrorText(kNoCatalogText);
+        return;
+    }
+    CString strText;
+    strText.Format(kFileTooSmallText, (LPCTSTR)m_strSourcePath, m_nFileSize);
+    SetLastErrorText(strText);
 }
 
 bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
@@ -235,7 +253,9 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bAllocCatalogIntact = true;
     m_bColumnCatalogIntact = true;
+    m_bLayoutCatalogIntact = true;
     m_TablesPlacedByShape.clear();
     m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
@@ -244,7 +264,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!DetectSqlVersion()) {
         // Choosing the version by hand is no help for a file that holds no version's catalog.
         if (!HoldsObjectCatalogPage())
-            SetLastErrorText(kNoCatalogText);
+            SetNoCatalogText();
         return false;
     }
 
@@ -360,6 +380,13 @@ void CCorvaneSQLParser::ReadCatalogMaps()
                    m_SysTables2008.GetTable(kSysAllocUnitsTable)};
     m_bTableCatalogIntact = true;
     m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
+    // The layout of the rowsets' columns (2005: two tables, 2008 and later: one).
+    m_bLayoutCatalogIntact =
+        b2000 || (m_nSqlVersion == kSqlVersion2008
+                      ? IsCatalogTableIntact(m_SysTables2008.m_SysRSCols)
+                      : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
+                            IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
+    m_bAllocCatalogIntact = b2000 || IsCatalogTableIntact(*catalog.back());
     for (ST_TableDefinition* pTable : catalog)
         m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
                                                                                    : IsCatalogTableIntact(*pTable));

@@ -222,7 +222,7 @@ bool CCorvaneExporter::WriteCreateTable()
                                                       m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
     if (m_Engine.m_bScriptMode)
         return m_Output
-            .AppendScriptText(m_Scripter.ForScript(strStatement) + kSchemaBatchEnd,
+            .AppendScriptText(m_Scripter.ForScript(strStatement, kSchemaScriptName) + kSchemaBatchEnd,
                               m_Output.OutputFilePath(kSchemaScriptName), true)
             .Succeeded();
     if (m_Engine.m_pTargetDb != nullptr)

@@ -2,6 +2,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+
 #include "ADODatabase.h"
 #include "CorvaneMessages.h"
 #include "CorvaneSQLParser.h"
@@ -29,7 +31,20 @@ CString CExportOutput::GetErrorLogPath()
 
 void CExportOutput::LogFailure(const CString& strError) const
 {
-    CLogManager().AppendLine(GetErrorLogPath(), m_Engine.m_strCurrentObject + kLogSeparator + strError);
+    // A failure of the save as a whole (its folder, commit.bat) has no object to name: the text alone.
+    const CString& strObject = m_Engine.m_strCurrentObject;
+    CLogManager().AppendLine(GetErrorLogPath(), strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError);
+}
+
+void CExportOutput::EndObject()
+{
+    m_Engine.m_strCurrentObject.Empty();
+}
+
+void CExportOutput::NoteLineCommand(const CString& strScriptName)
+{
+    if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), strScriptName) == m_CheckedScripts.end())
+        m_CheckedScripts.push_back(strScriptName);
 }
 
 void CExportOutput::Halt(const CString& strError)
@@ -44,6 +59,9 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
     m_Engine.m_strOutputFolder = strFolder;
     m_bHalted = false;
     m_bBulkFiles = false;
+    m_CheckedScripts.clear();
+    // The object shown before the save is none of the save's.
+    EndObject();
     return MakeOutputFolder();
 }
 
@@ -73,8 +91,14 @@ bool CExportOutput::WriteCommitBatch()
 {
     if (!m_Engine.m_bScriptMode || m_bHalted)
         return !m_bHalted;
+    // The scripts' ends and commit.bat belong to no object: the last one saved is not named.
+    EndObject();
     for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
-        if (!AppendScriptText(_T("\r\nGO"), OutputFilePath(pszScript), true).Succeeded())
+        CString strEnd = _T("\r\nGO");
+        // A script whose run osql may end early proves that it ran to its end.
+        if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), pszScript) != m_CheckedScripts.end())
+            strEnd += _T("\r\n") + ScriptEndStatement(pszScript) + _T("\r\nGO");
+        if (!AppendScriptText(strEnd, OutputFilePath(pszScript), true).Succeeded())
             return false;
     }
     std::vector<UINT> dataScripts;
@@ -84,7 +108,7 @@ bool CExportOutput::WriteCommitBatch()
     }
     CString strError;
     const CString strBulkFolder = m_bBulkFiles ? m_Engine.m_strOutputFolder : CString();
-    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError)) {
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError, m_CheckedScripts)) {
         Halt(strError);
         return false;
     }

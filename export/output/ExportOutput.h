@@ -11,6 +11,8 @@
 #pragma once
 #include <afx.h>
 
+#include <vector>
+
 #include "ScriptFiles.h"
 
 class CCorvaneSQLParser;
@@ -41,6 +43,10 @@ public:
     bool WriteCommitBatch();
     // A bulk file was written into the output folder: commit.bat says that the server must read that folder.
     void NoteBulkFile() { m_bBulkFiles = true; }
+    // The script (Schema.sql, Object.sql) holds a line that osql may read as a command of its own, which may end
+    // its run early with the exit code of a success: the script ends by printing a marker, and commit.bat fails its
+    // run when osql's output lacks it.
+    void NoteLineCommand(const CString& strScriptName);
 
     // ---- Writing and executing --------------------------------------------------------------------
     // Appends the text to the file at strPath (AppendScriptFileText). A failure is logged for the current object,
@@ -54,7 +60,8 @@ public:
     // logged with the connection's error description when bLogFailure is set.
     bool Execute(const CString& strStatement, bool bLogFailure);
 
-    // One line of the error log for the object being exported: its name, ":  " and strError.
+    // One line of the error log for the object being exported: its name, ":  " and strError; strError alone
+    // when no object is being exported.
     void LogFailure(const CString& strError) const;
     static CString GetErrorLogPath();
 
@@ -62,8 +69,11 @@ public:
 
 private:
     void Halt(const CString& strError);
+    // No object is in hand (before the first object of a save, after the last): failures are the save's.
+    void EndObject();
 
     CCorvaneSQLParser& m_Engine;
     bool m_bHalted;
     bool m_bBulkFiles;
+    std::vector<CString> m_CheckedScripts;
 };

@@ -3,6 +3,7 @@
 #include "File64.h"
 #include "LogManager.h"
 
+#include <algorithm>
 #include <string>
 
 const TCHAR kSchemaScriptName[] = _T("Schema.sql");
@@ -15,6 +16,8 @@ namespace {
 const BYTE kScriptFileStart[] = {0xFF, 0xFE, 0x20, 0x00};
 
 const TCHAR kOutputFolderPrefix[] = _T("Recovered ");
+// What osql printed while running a script that commit.bat checks: the script's name followed by this.
+const TCHAR kScriptOutputSuffix[] = _T(".out");
 const int kMaxErrorTextLength = 255;
 
 bool IsDiskFullError(DWORD nError)
@@ -114,8 +117,12 @@ ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString
 
 CString OutputFolderName(const CString& strSourcePath, const CTime& time)
 {
-    int nSlash = strSourcePath.ReverseFind(_T('\\'));
+    // The path may be typed the Linux way, or mixed: either separator ends a folder's name.
+    const int nSlash = std::max(strSourcePath.ReverseFind(_T('\\')), strSourcePath.ReverseFind(_T('/')));
     CString strFileName = nSlash >= 0 ? strSourcePath.Mid(nSlash + 1) : strSourcePath;
+    // The folder's path stands in the BULK INSERT and RAISERROR literals of the scripts, where sqlcmd would read
+    // "$(" as a variable: a file named "shop $(1).mdf" gives the folder "Recovered shop $_(1).mdf ...".
+    strFileName.Replace(_T("$("), _T("$_("));
     return kOutputFolderPrefix + strFileName + _T(" ") + FormatTimestamp(time);
 }
 
@@ -147,6 +154,15 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 
 namespace {
 
+bool IsAscii(const CString& strText)
+{
+    for (int i = 0; i < strText.GetLength(); i++) {
+        if (strText[i] > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // Text shown by an echo line of a batch file as it stands: cmd would read % as a variable and & | < > ^ as its own.
 CString EchoText(const CString& strText)
 {
@@ -164,7 +180,18 @@ CString EchoText(const CString& strText)
 
 }  // namespace
 
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder)
+CString ScriptEndMarker(const CString& strScriptName)
+{
+    return _T("commit.bat: ") + strScriptName + _T(" ran to its end");
+}
+
+CString ScriptEndStatement(const CString& strScriptName)
+{
+    return _T("PRINT N'") + ScriptEndMarker(strScriptName) + _T("'");
+}
+
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
+                        const std::vector<CString>& checkedScripts)
 {
     // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
     // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
@@ -178,15 +205,44 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
                       _T("if \"%~4\" == \"\" Goto Usage\r\n")
                       _T("\r\n");
     if (!strBulkFolder.IsEmpty()) {
+        // A folder name beyond ASCII reads as it is only in UTF-8 (the batch is written so then): cmd reads each
+        // line of the batch in the console's code page, which the batch sets for these lines and sets back after.
+        const bool bUtf8 = !IsAscii(strBulkFolder);
+        if (bUtf8) {
+            strText += _T("setlocal\r\n")
+                       _T("for /f \"tokens=2 delims=:.\" %%c in ('chcp') do set commit_codepage=%%c\r\n")
+                       _T("chcp 65001 >nul\r\n");
+        }
         strText += _T("echo   The data scripts load large values from the bulk files in the folder\r\n");
         strText += _T("echo   ") + EchoText(strBulkFolder) + _T("\r\n");
         strText += _T("echo   The server must be able to read that folder by this path.\r\n");
+        if (bUtf8)
+            strText += _T("if defined commit_codepage chcp %commit_codepage% >nul\r\n");
         strText += _T("\r\n");
     }
     auto addScript = [&](const CString& strScript) {
-        strText += strOsql + strScript + _T("\"\r\n");
-        strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
-        strText += _T("if errorlevel 1 Goto Failed\r\n");
+        if (std::find(checkedScripts.begin(), checkedScripts.end(), strScript) == checkedScripts.end()) {
+            strText += strOsql + strScript + _T("\"\r\n");
+            strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
+            strText += _T("if errorlevel 1 Goto Failed\r\n");
+            return;
+        }
+        // osql ends at a line of the script that it reads as EXIT or QUIT, with the exit code of a success: the
+        // script's last statement prints a line that its output must hold.
+        const CString strOutput = _T("\"%~dp0") + strScript + kScriptOutputSuffix + _T("\"");
+        strText += strOsql + strScript + _T("\" >") + strOutput + _T("\r\n");
+        strText += _T("if errorlevel 1 (\r\n")
+                   _T("type ") + strOutput + _T("\r\n")
+                   _T("echo   Saving failed in ") + strScript + _T("\r\n")
+                   _T("Goto Failed\r\n")
+                   _T(")\r\n");
+        strText += _T("type ") + strOutput + _T("\r\n");
+        strText += _T("find \"") + ScriptEndMarker(strScript) + _T("\" ") + strOutput + _T(" >nul\r\n");
+        strText += _T("if errorlevel 1 (\r\n")
+                   _T("echo   Saving failed in ") + strScript + _T(": osql stopped before its end, at a line it ")
+                   _T("read as a command of its own. ErrorLog.txt names the objects.\r\n")
+                   _T("Goto Failed\r\n")
+                   _T(")\r\n");
     };
     addScript(kSchemaScriptName);
     for (UINT nIndex : dataScripts)
@@ -202,23 +258,25 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
                _T(":Usage\r\n")
                _T("echo Usage\r\n")
                _T("echo   commit.bat Server_Name Database_Name User_Name Password\r\n")
-               _T("cmd /K\r\n")
-               _T("Exit\r\n")
+               _T("exit /b 2\r\n")
                _T("\r\n")
                _T(":Exit");
     return strText;
 }
 
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError)
+                          CString& strError, const std::vector<CString>& checkedScripts)
 {
     const CString strPath = strFolder + _T("\\") + kCommitBatchName;
-    const CString strText = CommitBatchText(dataScripts, strBulkFolder);
+    const CString strText = CommitBatchText(dataScripts, strBulkFolder, checkedScripts);
+    // ASCII, which reads the same in every code page; else UTF-8 (without a byte-order mark, which cmd would read
+    // as part of the first command), for the lines that switch the console to it.
+    const UINT nCodePage = IsAscii(strText) ? CP_ACP : CP_UTF8;
     std::string bytes;
-    int nBytes = ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
+    int nBytes = ::WideCharToMultiByte(nCodePage, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
     if (nBytes > 0) {
         bytes.resize(static_cast<size_t>(nBytes));
-        ::WideCharToMultiByte(CP_ACP, 0, strText, strText.GetLength(), &bytes[0], nBytes, nullptr, nullptr);
+        ::WideCharToMultiByte(nCodePage, 0, strText, strText.GetLength(), &bytes[0], nBytes, nullptr, nullptr);
     }
 
     CFile64 file;

@@ -1,7 +1,8 @@
 // ScriptFiles.h - the files of a save into a folder: names, the UTF-16 script writer, the output folder and
 // the replay batch.
 // Classes: ST_ScriptAppendResult. Functions: DataScriptName, AppendScriptFileText, OutputFolderName,
-//          CreateOutputFolder, CommitBatchText, WriteCommitBatchFile, SystemErrorText.
+//          CreateOutputFolder, CommitBatchText, ScriptEndMarker, ScriptEndStatement, WriteCommitBatchFile,
+//          SystemErrorText.
 //
 // Output folder (one per save, below the folder the user chose):
 //   "Recovered <file name> <d-Mon-yy H.M.S>" and, while that exists, the same name with "_1", "_2" ...
@@ -56,6 +57,7 @@ ST_ScriptAppendResult AppendScriptFileText(const CString& strPath, const CString
 
 // "Recovered " + the file name of strSourcePath (after its last backslash) + " " + the time as
 // "%d-%b-%y %#H.%#M.%#S": 9:05:31 on 7 March 2011 for Sales.mdf gives "Recovered Sales.mdf 07-Mar-11 9.5.31".
+// A "$(" of the file name becomes "$_(", so that the folder's path never holds what sqlcmd reads as a variable.
 CString OutputFolderName(const CString& strSourcePath, const CTime& time);
 
 // Creates strParent + "\" + strName, or with "_1", "_2" ... appended when that already exists (each candidate
@@ -66,14 +68,24 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 // The text of commit.bat for the data scripts numbered in dataScripts, in that order. It takes server, database,
 // user and password as its four arguments; each is handed to osql in quotes, so blanks and the characters
 // & | ^ < > in them stay data. osql runs with -I (quoted identifiers, as the server's own tools write names) and
-// -b, and the batch stops with a failure line at the first script that fails. When the data scripts load bulk
+// -b, and the batch stops with a failure line and exit code 1 at the first script that fails; called without its
+// four arguments it says how to call it and ends with exit code 2. When the data scripts load bulk
 // files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString());
+// The scripts named in checkedScripts hold a line that osql may read as EXIT or QUIT, which ends its run with the
+// exit code of a success: their last statement is ScriptEndStatement, and the batch fails the run of such a script
+// when osql's output (kept beside it) lacks ScriptEndMarker.
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString(),
+                        const std::vector<CString>& checkedScripts = std::vector<CString>());
 
-// Writes the batch text as commit.bat into the folder, in the ANSI code page, replacing an older file.
+// "commit.bat: <script> ran to its end", and the statement that prints it.
+CString ScriptEndMarker(const CString& strScriptName);
+CString ScriptEndStatement(const CString& strScriptName);
+
+// Writes the batch text as commit.bat into the folder, replacing an older file: ASCII, or UTF-8 when the bulk
+// folder's name goes beyond ASCII (the batch then switches the console to UTF-8 while it shows that name).
 // False with the reason in strError.
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError);
+                          CString& strError, const std::vector<CString>& checkedScripts = std::vector<CString>());
 
 // "<what> <path>: <the system's message for nError>", at most 255 characters.
 CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError);

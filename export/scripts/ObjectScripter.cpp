@@ -27,6 +27,10 @@ const TCHAR kBatchSeparatorInText[] =
 const TCHAR kSqlcmdVariableInText[] =
     _T("The script holds $( in a name or a definition, which sqlcmd reads as a variable: run it with osql or ")
     _T("with sqlcmd -x.");
+const TCHAR kLineCommandText[] =
+    _T("A line of the definition starts, inside a literal or a quoted name, with a command of osql or sqlcmd (:r, ")
+    _T(":setvar, :connect, !!, EXIT, QUIT, RESET, ED), which they would run or stop at: commit.bat reports the ")
+    _T("script as failed; run it in a query editor.");
 const TCHAR kUnbreakableLineText[] =
     _T("A line of the definition is longer than osql reads (1000 characters) and has no place to break outside a ")
     _T("literal or comment: run the script with sqlcmd or a query editor.");
@@ -189,18 +193,24 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
     if (HoldsBatchSeparator(strScript))
         m_Output.LogFailure(kBatchSeparatorInText);
     if (m_Engine.m_bScriptMode) {
-        strScript = ForScript(strScript);
-        strColumnStatements = ForScript(strColumnStatements);
+        strScript = ForScript(strScript, kObjectScriptName);
+        strColumnStatements = ForScript(strColumnStatements, kObjectScriptName);
     }
     ExportScript(CreateSchemaStatement(object.strSchema), strColumnStatements, strScript);
 }
 
-CString CObjectScripter::ForScript(const CString& strStatement)
+CString CObjectScripter::ForScript(const CString& strStatement, LPCTSTR pszScriptName)
 {
     if (HoldsSqlcmdVariable(strStatement))
         m_Output.LogFailure(kSqlcmdVariableInText);
+    bool bAllMended = true;
+    const CString strMended = WithoutLineCommands(strStatement, bAllMended);
+    if (!bAllMended) {
+        m_Output.LogFailure(kLineCommandText);
+        m_Output.NoteLineCommand(pszScriptName);
+    }
     bool bFits = true;
-    const CString strBroken = BreakLongLines(strStatement, bFits);
+    const CString strBroken = BreakLongLines(strMended, bFits);
     if (!bFits)
         m_Output.LogFailure(kUnbreakableLineText);
     return strBroken;

@@ -8,6 +8,9 @@ namespace {
 const wchar_t kBreak[] = L"\r\n";
 // Words that sqlcmd takes for a command of its own at the start of a line.
 const LPCWSTR kLineCommands[] = {L"GO", L"EXIT", L"QUIT", L"RESET", L"ED"};
+// What goes before a command at the start of a line in code, and in a block comment.
+const wchar_t kCommandMaskInCode[] = L"/**/";
+const wchar_t kCommandMaskInComment[] = L"* ";
 
 bool IsBlank(wchar_t c)
 {
@@ -24,13 +27,15 @@ bool IsWordCharacter(wchar_t c)
     return std::iswalnum(c) || c == L'_' || c == L'@' || c == L'#' || c == L'$';
 }
 
-// Per character of a T-SQL text: whether it stands in code, outside literals, quoted and bracketed names and
-// comments (a line break in a line comment ends it; block comments nest).
-std::vector<bool> CodeCharacters(const std::wstring& text)
+// Where a character of a T-SQL text stands. The character that opens a literal, name or comment stands in it; the
+// line break that ends a line comment stands in code.
+enum ETextPlace : unsigned char { kCode, kString, kBracket, kQuoted, kLineComment, kBlockComment };
+
+// Per character of a T-SQL text: where it stands (a line break in a line comment ends it; block comments nest).
+std::vector<unsigned char> TextPlaces(const std::wstring& text)
 {
-    enum State { kCode, kString, kBracket, kQuoted, kLineComment, kBlockComment };
-    std::vector<bool> code(text.size(), false);
-    State state = kCode;
+    std::vector<unsigned char> places(text.size(), kCode);
+    ETextPlace state = kCode;
     int nDepth = 0;
     for (size_t i = 0; i < text.size(); i++) {
         const wchar_t c = text[i];
@@ -48,62 +53,69 @@ std::vector<bool> CodeCharacters(const std::wstring& text)
             } else if (c == L'/' && next == L'*') {
                 state = kBlockComment;
                 nDepth = 1;
-                i++;
-            } else {
-                code[i] = true;
+                places[i++] = kBlockComment;
             }
+            places[i] = static_cast<unsigned char>(state);
             break;
         case kString:
         case kBracket:
         case kQuoted: {
+            places[i] = static_cast<unsigned char>(state);
             const wchar_t close = state == kString ? L'\'' : state == kBracket ? L']' : L'"';
             if (c == close) {
                 if (next == close)
-                    i++;
+                    places[++i] = static_cast<unsigned char>(state);
                 else
                     state = kCode;
             }
             break;
         }
         case kLineComment:
-            if (c == L'\n') {
+            if (c == L'\n')
                 state = kCode;
-                code[i] = true;
-            }
+            places[i] = static_cast<unsigned char>(state);
             break;
         case kBlockComment:
+            places[i] = kBlockComment;
             if (c == L'/' && next == L'*') {
                 nDepth++;
-                i++;
+                places[++i] = kBlockComment;
             } else if (c == L'*' && next == L'/') {
-                i++;
+                places[++i] = kBlockComment;
                 if (--nDepth == 0)
                     state = kCode;
             }
             break;
         }
     }
-    return code;
+    return places;
 }
 
-// Whether a line starting at nAt (after blanks) would start with a command of sqlcmd.
-bool StartsWithLineCommand(const std::wstring& text, size_t nAt)
+// The command of osql or sqlcmd that a line starting at nAt (after blanks) would start with: its first character's
+// place in the text, or npos when the line holds none. bWithBatchEnd: "GO" counts too.
+size_t LineCommandAt(const std::wstring& text, size_t nAt, bool bWithBatchEnd)
 {
     while (nAt < text.size() && IsBlank(text[nAt]))
         nAt++;
     if (nAt >= text.size())
-        return false;
+        return std::wstring::npos;
     if (text[nAt] == L':' || (text[nAt] == L'!' && nAt + 1 < text.size() && text[nAt + 1] == L'!'))
-        return true;
+        return nAt;
     size_t nEnd = nAt;
     while (nEnd < text.size() && IsWordCharacter(text[nEnd]))
         nEnd++;
     const std::wstring word = text.substr(nAt, nEnd - nAt);
     for (LPCWSTR pszCommand : kLineCommands) {
-        if (_wcsicmp(word.c_str(), pszCommand) == 0)
-            return true;
+        if (_wcsicmp(word.c_str(), pszCommand) == 0 && (bWithBatchEnd || _wcsicmp(pszCommand, L"GO") != 0))
+            return nAt;
     }
-    return false;
+    return std::wstring::npos;
+}
+
+// Whether a line starting at nAt (after blanks) would start with a command of sqlcmd.
+bool StartsWithLineCommand(const std::wstring& text, size_t nAt)
+{
+    return LineCommandAt(text, nAt, true) != std::wstring::npos;
 }
 
 // A place to break a line: before text[nAt], replacing it when it is a blank.
@@ -114,16 +126,16 @@ struct ST_BreakPlace
 };
 
 // Whether the line may break before text[nAt] (the line's own characters start at nLineStart).
-bool BreakPlaceAt(const std::wstring& text, const std::vector<bool>& code, size_t nLineStart, size_t nAt,
+bool BreakPlaceAt(const std::wstring& text, const std::vector<unsigned char>& places, size_t nLineStart, size_t nAt,
                   ST_BreakPlace& place)
 {
-    if (nAt <= nLineStart || nAt >= text.size() || !code[nAt])
+    if (nAt <= nLineStart || nAt >= text.size() || places[nAt] != kCode)
         return false;
     if (IsBlank(text[nAt])) {
         place = {nAt, true};
         return !StartsWithLineCommand(text, nAt + 1);
     }
-    if (!code[nAt - 1] || !(IsBreakingPunctuation(text[nAt]) || IsBreakingPunctuation(text[nAt - 1])))
+    if (places[nAt - 1] != kCode || !(IsBreakingPunctuation(text[nAt]) || IsBreakingPunctuation(text[nAt - 1])))
         return false;
     place = {nAt, false};
     return !StartsWithLineCommand(text, nAt);
@@ -186,7 +198,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
 {
     bFits = true;
     const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
-    const std::vector<bool> code = CodeCharacters(text);
+    const std::vector<unsigned char> places = TextPlaces(text);
     const size_t nMax = static_cast<size_t>(kMaxScriptLine);
     std::wstring broken;
     broken.reserve(text.size() + text.size() / nMax * 2);
@@ -205,7 +217,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
             ST_BreakPlace place = {0, false}, found = {0, false};
             bool bFound = false;
             for (size_t i = nAt + nMax; i > nAt; i--) {
-                if (BreakPlaceAt(text, code, nAt, i, place)) {
+                if (BreakPlaceAt(text, places, nAt, i, place)) {
                     found = place;
                     bFound = true;
                     break;
@@ -214,7 +226,7 @@ CString BreakLongLines(const CString& strText, bool& bFits)
             if (!bFound) {
                 bFits = false;
                 for (size_t i = nAt + nMax + 1; i < nLineStart + nLength && !bFound; i++) {
-                    if (BreakPlaceAt(text, code, nAt, i, place)) {
+                    if (BreakPlaceAt(text, places, nAt, i, place)) {
                         found = place;
                         bFound = true;
                     }
@@ -233,4 +245,44 @@ CString BreakLongLines(const CString& strText, bool& bFits)
         nLineStart = nLineEnd + 1;
     }
     return CString(broken.c_str(), static_cast<int>(broken.size()));
+}
+
+CString WithoutLineCommands(const CString& strText, bool& bAllMended)
+{
+    bAllMended = true;
+    const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    std::vector<unsigned char> places;
+    std::wstring mended;
+    size_t nCopied = 0;
+    bool bChanged = false;
+    for (size_t nLineStart = 0; nLineStart < text.size();) {
+        const size_t nCommand = LineCommandAt(text, nLineStart, false);
+        if (nCommand != std::wstring::npos) {
+            if (places.empty())
+                places = TextPlaces(text);
+            // An empty comment is a blank to the server, and more of a block comment is comment: either way the
+            // line no longer starts with the command. In a literal or a quoted name every character is the
+            // object's own.
+            const unsigned char place = places[nCommand];
+            const wchar_t* pszMask = place == kCode           ? kCommandMaskInCode
+                                     : place == kBlockComment ? kCommandMaskInComment
+                                                              : nullptr;
+            if (pszMask != nullptr) {
+                mended.append(text, nCopied, nCommand - nCopied);
+                mended += pszMask;
+                nCopied = nCommand;
+                bChanged = true;
+            } else {
+                bAllMended = false;
+            }
+        }
+        const size_t nLineEnd = text.find(L'\n', nLineStart);
+        if (nLineEnd == std::wstring::npos)
+            break;
+        nLineStart = nLineEnd + 1;
+    }
+    if (!bChanged)
+        return strText;
+    mended.append(text, nCopied, std::wstring::npos);
+    return CString(mended.c_str(), static_cast<int>(mended.size()));
 }

@@ -1,6 +1,6 @@
 // StatementText.h - a statement put together from tokens, in lines no longer than a script may hold; text copied
 // from the database broken into such lines.
-// Classes: CStatementText. Functions: BreakLongLines.
+// Classes: CStatementText. Functions: BreakLongLines, WithoutLineCommands.
 //
 // A blank or a line break stands between two tokens (a line break where the next token would make the line
 // longer than kMaxScriptLine), never inside one: a token is a name, a keyword, a piece of a literal
@@ -44,3 +44,10 @@ private:
 // comment, and never where the new line would start with what sqlcmd reads as a command of its own (GO, EXIT,
 // QUIT, RESET, ED, ":" or "!!"). bFits: whether every line fits now; a line that has no such place stays longer.
 CString BreakLongLines(const CString& strText, bool& bFits);
+
+// Text copied from the database with no line that osql or sqlcmd would take for a command of its own (":r",
+// ":setvar", ":connect", "!!", "EXIT", "QUIT", "RESET", "ED" at the start of a line, after blanks, in any case; a
+// "GO" line is left as it is): such a line in code gets "/**/" before the command, one in a block comment "* ",
+// which changes nothing the server does with the text. One that starts inside a literal or a quoted or bracketed
+// name cannot be changed without changing the object: it stays, and bAllMended is false.
+CString WithoutLineCommands(const CString& strText, bool& bAllMended);

@@ -118,16 +118,26 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
             insert.Add(kNull);   // a text or NULL of the engine's own, never a value of the column's type
         } else if (GoesThroughBulkFile(*pCell, bScript)) {
             insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables));
+        } else if (bScript && pCell->nInFile != 0 && column.nType != kSqlTypeSqlVariant) {
+            // A script's statement must fit in one batch: a large value whose literal would make it longer goes to
+            // a bulk file after all. The literal is sized before it is built, which may take many times the
+            // value's size.
+            CDataConversion conversion(false, column.nCodePage != 0 ? column.nCodePage : g_textCodePage);
+            const CString strText = conversion.Convert(pCell, static_cast<int>(column.nType), column.nScale);
+            if (conversion.IsNull()) {
+                insert.Add(kNull);
+            } else if (insert.Length() + SqlLiteralLengthBound(strText, static_cast<int>(column.nType)) >
+                       m_Engine.m_nLongestStatement) {
+                insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables, &strText));
+            } else {
+                CSqlTokens tokens;
+                SqlLiteralTokens(strText, static_cast<int>(column.nType), false, tokens);
+                insert.Add(tokens);
+            }
         } else {
             CSqlTokens tokens;
             ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens);
-            // A script's statement must fit in one batch: a large value that would make it longer goes to a bulk
-            // file after all.
-            if (bScript && pCell->nInFile != 0 &&
-                insert.Length() + CStatementText::LongestText(tokens) > m_Engine.m_nLongestStatement)
-                insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables));
-            else
-                insert.Add(tokens);
+            insert.Add(tokens);
         }
     }
     if (bulkTables.GetSize() > 0) {
@@ -141,7 +151,7 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
 }
 
 CString CTableRowExport::BulkValue(const ITEM& cell, const ST_ScriptColumn& column, CString& strBulkLoads,
-                                   CStringArray& bulkTables)
+                                   CStringArray& bulkTables, const CString* pText)
 {
     const CString strSpillPath = SpillPathOf(cell);
     const CString strBulkPath = m_Output.OutputFilePath(BulkFileNameOf(strSpillPath));
@@ -150,8 +160,9 @@ CString CTableRowExport::BulkValue(const ITEM& cell, const ST_ScriptColumn& colu
     if (IsTextType(column.nType)) {
         // Text goes as UTF-16, whatever the code page it was stored in.
         CDataConversion conversion(false, column.nCodePage);
-        const CString strText = conversion.Convert(&cell, static_cast<int>(column.nType), column.nScale);
-        if (conversion.IsNull()) {
+        const CString strText =
+            pText != nullptr ? *pText : conversion.Convert(&cell, static_cast<int>(column.nType), column.nScale);
+        if (pText == nullptr && conversion.IsNull()) {
             bWritten = false;
             strError = _T("Unable to read the large value in ") + strSpillPath;
         } else {

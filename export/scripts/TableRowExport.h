@@ -56,9 +56,10 @@ private:
                       CStringArray& bulkTables);
     // Whether a spilled value goes through a bulk file: in scripts, when it is larger than the inline limit.
     bool GoesThroughBulkFile(const ITEM& cell, bool bScript) const;
-    // A spilled value through a bulk file: its value expression, or NULL (logged) when the file fails.
+    // A spilled value through a bulk file: its value expression, or NULL (logged) when the file fails. pText: the
+    // value's text when the caller has it already.
     CString BulkValue(const ITEM& cell, const ST_ScriptColumn& column, CString& strBulkLoads,
-                      CStringArray& bulkTables);
+                      CStringArray& bulkTables, const CString* pText = nullptr);
     CString IdentitySwitch(LPCTSTR pszState) const;
 
     CCorvaneSQLParser& m_Engine;

@@ -106,12 +106,35 @@ std::wstring HexDigits(const BYTE* p, size_t nBytes)
     return text;
 }
 
-// UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
-std::wstring Utf16String(const BYTE* p, size_t nBytes)
+// A string of nChars characters that fill(pChars) writes in place: a std::wstring to work on, or the CString of a
+// value handed on as it is (a large value is then held once more, not twice).
+template <class F>
+void FillString(std::wstring& text, size_t nChars, F fill)
 {
-    std::wstring text(nBytes / 2, L'\0');
-    for (size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    text.assign(nChars, L'\0');
+    if (nChars > 0)
+        fill(&text[0]);
+}
+
+template <class F>
+void FillString(CString& text, size_t nChars, F fill)
+{
+    if (nChars == 0)
+        return;
+    const int n = static_cast<int>(nChars);
+    fill(text.GetBuffer(n));
+    text.ReleaseBuffer(n);
+}
+
+// UTF-16LE code units, every one of them: a value keeps the zero characters it holds. An odd last byte is ignored.
+template <class TString = std::wstring>
+TString Utf16String(const BYTE* p, size_t nBytes)
+{
+    TString text;
+    FillString(text, nBytes / 2, [p, nBytes](wchar_t* pOut) {
+        for (size_t i = 0; i < nBytes / 2; ++i)
+            pOut[i] = static_cast<wchar_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    });
     return text;
 }
 
@@ -144,10 +167,12 @@ UINT UsableCodePage(int nCodePage)
 
 // Non-Unicode text, every byte of it (a value keeps the zero bytes it holds), converted with the code page of its
 // collation.
-std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
+template <class TString = std::wstring>
+TString CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
 {
+    TString text;
     if (nBytes == 0)
-        return std::wstring();
+        return text;
     const int nIn = static_cast<int>(nBytes);
     const char* pIn = reinterpret_cast<const char*>(p);
     int nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
@@ -155,10 +180,11 @@ std::wstring CodePageText(const BYTE* p, size_t nBytes, UINT nCodePage)
         nCodePage = CP_THREAD_ACP;
         nOut = MultiByteToWideChar(nCodePage, 0, pIn, nIn, nullptr, 0);
     }
-    if (nOut <= 0)
-        return std::wstring(p, p + nBytes);   // byte for character, as a last resort
-    std::wstring text(static_cast<size_t>(nOut), L'\0');
-    MultiByteToWideChar(nCodePage, 0, pIn, nIn, &text[0], nOut);
+    if (nOut <= 0)   // byte for character, as a last resort
+        FillString(text, nBytes, [p, nBytes](wchar_t* pOut) { std::copy(p, p + nBytes, pOut); });
+    else
+        FillString(text, static_cast<size_t>(nOut),
+                   [=](wchar_t* pOut) { MultiByteToWideChar(nCodePage, 0, pIn, nIn, pOut, nOut); });
     return text;
 }
 
@@ -544,14 +570,16 @@ CString CDataConversion::ConvertVariant(const BYTE* pData, DWORD nLength)
 
 CString CDataConversion::CharText(const BYTE* pData, DWORD nLength, int nCodePage)
 {
-    std::wstring text = CodePageText(pData, nLength, UsableCodePage(nCodePage));
-    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
+    if (!m_bDisplay)
+        return CodePageText<CString>(pData, nLength, UsableCodePage(nCodePage));
+    return ToCString(Displayable(CodePageText(pData, nLength, UsableCodePage(nCodePage))));
 }
 
 CString CDataConversion::UnicodeText(const BYTE* pData, DWORD nLength)
 {
-    std::wstring text = Utf16String(pData, nLength);
-    return ToCString(m_bDisplay ? Displayable(std::move(text)) : text);
+    if (!m_bDisplay)
+        return Utf16String<CString>(pData, nLength);
+    return ToCString(Displayable(Utf16String(pData, nLength)));
 }
 
 CString CDataConversion::FileText(const BYTE* pPath, DWORD nLength, bool bUnicode, int nCodePage)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "DataConversion.h"
 #include "SqlTypeText.h"
@@ -71,7 +72,7 @@ bool IsHighSurrogate(wchar_t c)
 const wchar_t kSqlcmdVariableStart[] = L"$(";
 
 // Whether a piece must end before text[nAt]: a "$" before it and a "(" there would make a variable reference.
-bool EndsPieceBefore(const std::wstring& text, size_t nAt)
+bool EndsPieceBefore(std::wstring_view text, size_t nAt)
 {
     return nAt > 0 && text[nAt - 1] == kSqlcmdVariableStart[0] && text[nAt] == kSqlcmdVariableStart[1];
 }
@@ -110,12 +111,14 @@ ST_Operand Concatenation(std::vector<ST_Operand> operands, LPCTSTR pszMaxType, s
     return result;
 }
 
-// The pieces of a run of characters that can stand in a literal: N'...' each, quotes doubled.
-void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::vector<ST_Operand>& operands)
+// Calls piece(nFrom, nTo, nWritten) for each piece of the run [nFirst, nEnd) of characters that can stand in a
+// literal: at most kLiteralPieceChars characters written (a quote doubled), never ending between a doubled quote
+// or a surrogate pair, nor between the "$" and "(" of "$(".
+template <class F>
+void ForEachTextPiece(std::wstring_view text, size_t nFirst, size_t nEnd, F piece)
 {
     size_t nAt = nFirst;
     while (nAt < nEnd) {
-        std::wstring piece = L"N'";
         size_t nWritten = 0;
         size_t nTaken = nAt;
         while (nTaken < nEnd) {
@@ -125,18 +128,129 @@ void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::ve
             const size_t nUnits = IsHighSurrogate(c) && nTaken + 1 < nEnd ? 2 : 1;
             if (nTaken > nAt && (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars || EndsPieceBefore(text, nTaken)))
                 break;
-            piece.append(text, nTaken, nUnits);
-            if (c == L'\'')
-                piece += L'\'';
             nWritten += nWidth + (nUnits - 1);
             nTaken += nUnits;
+        }
+        piece(nAt, nTaken, nWritten);
+        nAt = nTaken;
+    }
+}
+
+// The pieces of a run of characters that can stand in a literal: N'...' each, quotes doubled.
+void AddTextPieces(std::wstring_view text, size_t nFirst, size_t nEnd, std::vector<ST_Operand>& operands)
+{
+    ForEachTextPiece(text, nFirst, nEnd, [&](size_t nFrom, size_t nTo, size_t nWritten) {
+        std::wstring piece;
+        piece.reserve(nWritten + 3);
+        piece = L"N'";
+        for (size_t i = nFrom; i < nTo; i++) {
+            piece += text[i];
+            if (text[i] == L'\'')
+                piece += L'\'';
         }
         piece += L'\'';
         ST_Operand operand;
         operand.tokens.push_back(CString(piece.c_str(), static_cast<int>(piece.size())));
-        operand.nValueLength = nTaken - nAt;
+        operand.nValueLength = nTo - nFrom;
         operands.push_back(std::move(operand));
-        nAt = nTaken;
+    });
+}
+
+// A run of characters that cannot stand in a literal: a pattern of at most kLongestCodePattern of them repeated at
+// least kLeastRepeats times is written once and repeated by the server, REPLICATE(NCHAR(13) + NCHAR(10), 40), so
+// that a value made of line breaks or zeros costs a few tokens, not a dozen characters for each of its own.
+const size_t kLongestCodePattern = 8;
+const size_t kLeastRepeats = 4;
+
+// The length of the pattern at nAt that covers most of [nAt, nEnd) repeated at least kLeastRepeats times (the
+// shortest of equals), and its repeats; 0 when there is none.
+size_t RepeatedPatternAt(std::wstring_view text, size_t nAt, size_t nEnd, size_t& nRepeats)
+{
+    size_t nBest = 0, nBestCover = 0;
+    for (size_t nPattern = 1; nPattern <= kLongestCodePattern && nAt + nPattern * kLeastRepeats <= nEnd; nPattern++) {
+        size_t nTo = nAt + nPattern;
+        while (nTo < nEnd && text[nTo] == text[nTo - nPattern])
+            nTo++;
+        const size_t nCount = (nTo - nAt) / nPattern;
+        if (nCount >= kLeastRepeats && nCount * nPattern > nBestCover) {
+            nBest = nPattern;
+            nBestCover = nCount * nPattern;
+            nRepeats = nCount;
+            if (nBestCover == nEnd - nAt)
+                break;
+        }
+    }
+    return nBest;
+}
+
+CString CodeToken(wchar_t c)
+{
+    CString strCode;
+    strCode.Format(_T("NCHAR(%d)"), static_cast<int>(c));
+    return strCode;
+}
+
+// The length of CodeToken(c), "NCHAR(" and ")" around its digits.
+size_t CodeTokenLength(wchar_t c)
+{
+    size_t nDigits = 1;
+    for (unsigned n = static_cast<unsigned>(c); n >= 10; n /= 10)
+        nDigits++;
+    return 7 + nDigits;
+}
+
+// REPLICATE(NCHAR(a) + NCHAR(b), n), its pattern cast to nvarchar(max) when the result is longer than what the
+// server keeps of a shorter type.
+ST_Operand RepeatedCodes(std::wstring_view text, size_t nAt, size_t nPattern, size_t nRepeats)
+{
+    ST_Operand operand;
+    operand.nValueLength = nPattern * nRepeats;
+    const bool bMax = operand.nValueLength > kLongestUnicodeOperand;
+    operand.tokens.push_back(_T("REPLICATE("));
+    if (bMax)
+        operand.tokens.push_back(_T("CAST("));
+    for (size_t i = 0; i < nPattern; i++) {
+        if (i > 0)
+            operand.tokens.push_back(_T("+"));
+        operand.tokens.push_back(CodeToken(text[nAt + i]));
+    }
+    if (bMax)
+        operand.tokens.push_back(_T("AS nvarchar(max))"));
+    operand.tokens.back() += _T(",");
+    operand.tokens.push_back(CString((std::to_wstring(nRepeats) + L")").c_str()));
+    return operand;
+}
+
+// Walks the value as the operands of its literal: textRun(nFrom, nTo) for a run of characters that can stand in a
+// literal, code(nAt) for one that cannot, repeated(nAt, nPattern, nRepeats) for a repeated pattern of those.
+// bCodes: the characters that must not stand in a literal are written as codes; otherwise they stay in it.
+template <class FText, class FCode, class FRepeated>
+void ForEachOperand(std::wstring_view text, bool bCodes, FText textRun, FCode code, FRepeated repeated)
+{
+    size_t nRun = 0;
+    size_t i = 0;
+    for (;;) {
+        while (i < text.size() && !(bCodes && IsWrittenAsCode(text[i])))
+            i++;
+        if (i > nRun)
+            textRun(nRun, i);
+        if (i == text.size())
+            return;
+        size_t nCodesEnd = i;
+        while (nCodesEnd < text.size() && IsWrittenAsCode(text[nCodesEnd]))
+            nCodesEnd++;
+        while (i < nCodesEnd) {
+            size_t nRepeats = 0;
+            const size_t nPattern = RepeatedPatternAt(text, i, nCodesEnd, nRepeats);
+            if (nPattern == 0) {
+                code(i);
+                i++;
+            } else {
+                repeated(i, nPattern, nRepeats);
+                i += nPattern * nRepeats;
+            }
+        }
+        nRun = i;
     }
 }
 
@@ -144,29 +258,60 @@ void AddTextPieces(const std::wstring& text, size_t nFirst, size_t nEnd, std::ve
 // EXEC, which takes literals and their concatenation only).
 void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens, bool bCodes = true)
 {
-    const std::wstring text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    const std::wstring_view text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
     if (text.empty()) {
         tokens.push_back(_T("N''"));
         return;
     }
     std::vector<ST_Operand> operands;
-    size_t nRun = 0;
-    for (size_t i = 0; i <= text.size(); i++) {
-        if (i < text.size() && !(bCodes && IsWrittenAsCode(text[i])))
-            continue;
-        AddTextPieces(text, nRun, i, operands);
-        if (i < text.size()) {
+    ForEachOperand(
+        text, bCodes, [&](size_t nFrom, size_t nTo) { AddTextPieces(text, nFrom, nTo, operands); },
+        [&](size_t nAt) {
             ST_Operand code;
-            CString strCode;
-            strCode.Format(_T("NCHAR(%d)"), static_cast<int>(text[i]));
-            code.tokens.push_back(strCode);
+            code.tokens.push_back(CodeToken(text[nAt]));
             code.nValueLength = 1;
             operands.push_back(std::move(code));
-        }
-        nRun = i + 1;
-    }
+        },
+        [&](size_t nAt, size_t nPattern, size_t nRepeats) {
+            operands.push_back(RepeatedCodes(text, nAt, nPattern, nRepeats));
+        });
     ST_Operand expression = Concatenation(std::move(operands), _T("nvarchar(max)"), kLongestUnicodeOperand);
     tokens.insert(tokens.end(), expression.tokens.begin(), expression.tokens.end());
+}
+
+// The most characters the tokens of a concatenation of nOperands operands add to their own, each token with the
+// blank or line break before it: a "+" between two, and per group of kLiteralGroupSize at most its parentheses and
+// the CAST around its first operand.
+size_t ConcatenationLengthBound(size_t nOperands)
+{
+    const size_t nPerToken = 2;
+    const size_t nGroup = 2 * (1 + nPerToken) + (5 + nPerToken) + (18 + nPerToken);
+    return nOperands * (1 + nPerToken) + (nOperands / (kLiteralGroupSize - 1) + 8) * nGroup;
+}
+
+size_t UnicodeLiteralLengthBound(const CString& strText)
+{
+    const std::wstring_view text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
+    const size_t nPerToken = 2;
+    size_t nLength = 3 + nPerToken, nOperands = 0;
+    ForEachOperand(
+        text, true,
+        [&](size_t nFrom, size_t nTo) {
+            ForEachTextPiece(text, nFrom, nTo, [&](size_t, size_t, size_t nWritten) {
+                nLength += nWritten + 3 + nPerToken;
+                nOperands++;
+            });
+        },
+        [&](size_t nAt) {
+            nLength += CodeTokenLength(text[nAt]) + nPerToken;
+            nOperands++;
+        },
+        [&](size_t nAt, size_t nPattern, size_t nRepeats) {
+            for (const CString& token : RepeatedCodes(text, nAt, nPattern, nRepeats).tokens)
+                nLength += static_cast<size_t>(token.GetLength()) + nPerToken;
+            nOperands++;
+        });
+    return nLength + ConcatenationLengthBound(nOperands);
 }
 
 // strDigits: hexadecimal digits, two per byte.
@@ -241,6 +386,19 @@ void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage,
         VariantLiteralTokens(conversion, strText, tokens);
     else
         SqlLiteralTokens(strText, nType, false, tokens);
+}
+
+size_t SqlLiteralLengthBound(const CString& strText, int nType)
+{
+    const size_t nDigits = static_cast<size_t>(strText.GetLength());
+    if (IsBinaryType(nType) || IsClrType(nType)) {
+        // "0x" and at most kLiteralPieceChars digits a piece.
+        const size_t nPieces = nDigits / (kLiteralPieceChars - 1) + 1;
+        return nDigits + nPieces * (2 + 2) + ConcatenationLengthBound(nPieces);
+    }
+    if (IsQuotedType(nType))
+        return UnicodeLiteralLengthBound(strText);
+    return nDigits + 4 + 2;
 }
 
 bool BlankBetweenTokens(const CString& strBefore, const CString& strAfter)

@@ -1,5 +1,6 @@
 // SqlLiteral.h - values written as T-SQL literals that every tool reading a script passes to the server unchanged.
-// Contents: kMaxScriptLine, CSqlTokens, SqlLiteralTokens, ItemLiteralTokens, JoinTokens, ItemToSqlLiteral.
+// Contents: kMaxScriptLine, CSqlTokens, SqlLiteralTokens, ItemLiteralTokens, SqlLiteralLengthBound, JoinTokens,
+//           ItemToSqlLiteral.
 //
 // The tools that run a script read it line by line (osql, sqlcmd, the query editors), and three of their habits
 // would change a value standing in a literal:
@@ -10,7 +11,8 @@
 //     script when no such variable is set.
 // So no line break ever stands inside a literal, no "$(" stands in one, and no literal is longer than a line:
 //   - the characters below U+0020 other than the tab (CR, LF and NUL among them) are written as NCHAR(n), joined
-//     with "+" to the text around them: N'a' + NCHAR(13) + NCHAR(10) + N'GO';
+//     with "+" to the text around them: N'a' + NCHAR(13) + NCHAR(10) + N'GO'; a short pattern of them repeated
+//     four times or more is written once and repeated by the server: REPLICATE(NCHAR(13) + NCHAR(10), 40);
 //   - a long value is written in pieces of at most kLiteralPieceChars characters, joined the same way; a piece
 //     never ends between the two quotes of a doubled quote or the two halves of a surrogate pair;
 //   - a piece ends after a "$" that a "(" follows, so that the two stand in two literals: N'a$' + N'(b)'.
@@ -45,6 +47,11 @@ void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlToken
 // nCodePage (0: the database's, g_textCodePage). A sql_variant keeps the type of the value it holds:
 // CAST(5 AS int).
 void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens);
+
+// The most characters the tokens of SqlLiteralTokens(strText, nType, false, ...) take in a statement, each with the
+// blank or line break before it (as CStatementText::LongestText counts), found without building them: a value that
+// would not fit in its statement is known before its literal costs memory.
+size_t SqlLiteralLengthBound(const CString& strText, int nType);
 
 // Whether a blank stands between two tokens of a literal: not after an opening parenthesis, nor before a closing one.
 bool BlankBetweenTokens(const CString& strBefore, const CString& strAfter);

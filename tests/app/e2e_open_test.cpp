@@ -234,6 +234,17 @@ protected:
         return path;
     }
     static bool TreeIsEmpty() { return ProgramHarness::Tree().GetCount() == 0; }
+    // What the tree shows: the root and its categories with their counts.
+    static std::vector<std::wstring> TreeShown()
+    {
+        CTreeCtrl& tree = ProgramHarness::Tree();
+        std::vector<std::wstring> shown = ChildTexts(tree, NULL);
+        if (tree.GetRootItem() != NULL) {
+            const std::vector<std::wstring> categories = ChildTexts(tree, tree.GetRootItem());
+            shown.insert(shown.end(), categories.begin(), categories.end());
+        }
+        return shown;
+    }
     static std::wstring RootText()
     {
         CTreeCtrl& tree = ProgramHarness::Tree();
@@ -282,6 +293,7 @@ TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStop
     // The refusal is the real message box; Stop's question is answered Yes.
     s_pServices->realBoxes = 1;
     s_pServices->answers = {IDYES};
+    const std::vector<std::wstring> before = TreeShown();
     ST_ProgressSeen seen;
     {
         CloseDuringScan close(seen);
@@ -301,7 +313,7 @@ TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStop
     EXPECT_TRUE(seen.bActive);
     EXPECT_TRUE(seen.bPainted);
     EXPECT_TRUE(::IsWindow(ProgramHarness::Frame()->GetSafeHwnd()));
-    EXPECT_TRUE(TreeIsEmpty());
+    EXPECT_EQ(before, TreeShown()) << "the database open before stays";
     ExpectUsable();
 }
 
@@ -309,10 +321,11 @@ TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnThePageThat
 {
     SourceChoice automatic = Choice(Sample(L"2019_Alloy_upgraded_from2012.mdf"));
     automatic.bAdvancedScan = true;
+    const std::vector<std::wstring> before = TreeShown();
     ProgramHarness::Open(automatic);
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"SQL database version was not identified"));
-    EXPECT_TRUE(TreeIsEmpty());
+    EXPECT_EQ(before, TreeShown());
     // The page comes back by itself once the command has returned, as the user left it, with the version to be
     // chosen by hand; this time it is.
     ST_ShownPage shown;
@@ -320,7 +333,7 @@ TEST_F(ProgramOpen, AVersionAutomaticDetectionRefusesIsChosenByHandOnThePageThat
     byHand.nVersionRadio = 2;
     byHand.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
     ProgramHarness::AnswerSourceSelection(byHand);
-    EXPECT_TRUE(PumpUntil([] { return !TreeIsEmpty(); }, 20000));
+    EXPECT_TRUE(PumpUntil([&before] { return !TreeIsEmpty() && TreeShown() != before; }, 20000));
     StopWatching();
     EXPECT_EQ(automatic.mdfPath, shown.mdfPath);
     EXPECT_EQ(automatic.tempFolder, shown.tempFolder);
@@ -336,16 +349,17 @@ TEST_F(ProgramOpen, AVersionChosenByHandWithoutItsCatalogBringsThePageBackForAno
 {
     SourceChoice wrong = Choice(Sample(L"2008_northwnd.mdf"));
     wrong.nVersionRadio = 0;
+    const std::vector<std::wstring> before = TreeShown();
     ProgramHarness::Open(wrong);
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"No system catalog of the selected SQL Server version was found"));
-    EXPECT_TRUE(TreeIsEmpty());
+    EXPECT_EQ(before, TreeShown());
     ST_ShownPage shown;
     SourceChoice other;
     other.nVersionRadio = 2;
     other.onShown = [&shown](CWnd& page) { shown = ReadPage(page); };
     ProgramHarness::AnswerSourceSelection(other);
-    EXPECT_TRUE(PumpUntil([] { return !TreeIsEmpty(); }, 20000));
+    EXPECT_TRUE(PumpUntil([] { return ProgramHarness::Item({L"Tables", L"dbo.Orders"}) != nullptr; }, 20000));
     StopWatching();
     EXPECT_EQ(wrong.mdfPath, shown.mdfPath);
     EXPECT_EQ(wrong.tempFolder, shown.tempFolder);
@@ -372,11 +386,12 @@ TEST_F(ProgramOpen, ACatalogWithoutObjectsOfAnyListedTypeFindsNoObject)
     }
     const std::wstring path = m_dir.Path() + L"\\typeless.mdf";
     WriteWholeFile(path, bytes);
+    const std::vector<std::wstring> before = TreeShown();
     ProgramHarness::Open(Choice(path));
     EXPECT_EQ((std::vector<std::wstring>{L"No object(s) is found.\r\nEither the database is highly corrupted or you "
                                          L"have selected the \r\nwrong SQL version."}),
               s_pServices->Texts());
-    EXPECT_TRUE(TreeIsEmpty());
+    EXPECT_EQ(before, TreeShown());
     ExpectUsable();
 }
 
@@ -391,6 +406,7 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheV
     const std::wstring noisePath = m_dir.Path() + L"\\noise.mdf";
     WriteWholeFile(noisePath, noise);
     const std::wstring cutPath = CutSample(L"2000_pubs.mdf", 8 * 8192 + 100);
+    const std::vector<std::wstring> before = TreeShown();
     for (const std::wstring& path : {noisePath, cutPath}) {
         for (int nVersionRadio : {-1, 0, 2}) {
             SCOPED_TRACE(Narrow(path) + " version radio " + std::to_string(nVersionRadio));
@@ -399,7 +415,7 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheV
             choice.nVersionRadio = nVersionRadio;
             ProgramHarness::Open(choice);
             EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
-            EXPECT_TRUE(TreeIsEmpty());
+            EXPECT_EQ(before, TreeShown());
             MSG msg;
             EXPECT_FALSE(::PeekMessage(&msg, ProgramHarness::Frame()->GetSafeHwnd(), UWM_OPEN_DATABASE,
                                        UWM_OPEN_DATABASE, PM_NOREMOVE))
@@ -498,6 +514,68 @@ TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
     EXPECT_NE(std::wstring::npos, s_pServices->Texts()[0].find(L"; the rows of 2 table(s) could not be found."))
         << Narrow(s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
+}
+
+// The database open stays, tree, engine and temporary files, when the next open shows none: a file that is no
+// database, then a scan the user stops, both with their temporary files in the same place. A good open there then
+// replaces it, and its folder goes.
+TEST_F(ProgramOpen, AFailedOrStoppedOpenKeepsTheOpenDatabaseUsable)
+{
+    ScratchDir place(L"e2k");
+    auto choiceIn = [&](const std::wstring& path) {
+        SourceChoice choice = Choice(path);
+        choice.tempFolder = place.Path();
+        return choice;
+    };
+    ProgramHarness::Open(choiceIn(Sample(L"2000_pubs.mdf")));
+    ASSERT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+    const std::wstring root = place.Path() + L"\\CorvaneTempData";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((root + L"\\COLUMNINFO").c_str()));
+    const std::vector<std::wstring> before = TreeShown();
+    CMainFrame* pFrame = ProgramHarness::Frame();
+    const CCorvaneSQLParser* pEngine = pFrame->GetEngine();
+
+    std::vector<unsigned char> noise(40 * 8192);
+    std::mt19937 random(35);
+    for (unsigned char& byte : noise)
+        byte = static_cast<unsigned char>(random());
+    const std::wstring noisePath = m_dir.Path() + L"\\noise.mdf";
+    WriteWholeFile(noisePath, noise);
+    s_pServices->messages.clear();
+    ProgramHarness::Open(choiceIn(noisePath));
+    EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+    EXPECT_EQ(before, TreeShown());
+
+    s_pServices->messages.clear();
+    s_pServices->answers = {IDYES};
+    StopOnFirstProgress::s_bPressed = false;
+    {
+        StopOnFirstProgress stop;
+        ProgramHarness::Open(choiceIn(Sample(L"2000_northwnd.mdf")));
+    }
+    EXPECT_TRUE(StopOnFirstProgress::s_bPressed);
+    EXPECT_EQ((std::vector<std::wstring>{L"Do you really want to stop the current process?", kAborted}),
+              s_pServices->Texts());
+
+    EXPECT_EQ(before, TreeShown());
+    EXPECT_EQ(pEngine, pFrame->GetEngine());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((root + L"\\COLUMNINFO").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((root + L"_next").c_str())) << "the refused scan's folder";
+    // Its tables are still shown when clicked, and it is still saved.
+    ProgramHarness::ClickLabel(ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+    EXPECT_TRUE(PumpUntil([pFrame] { return pFrame->GetListCtrl()->GetItemCount() == 23 && !g_processState.bBusy; }));
+    ProgramHarness::UncheckAll();
+    ProgramHarness::ClickCheckBox(ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
+    ScratchDir saves(L"e2j");
+    s_pServices->messages.clear();
+    EXPECT_NE(L"", ProgramHarness::SaveIntoFolder(saves.Path()));
+
+    s_pServices->messages.clear();
+    ProgramHarness::Open(choiceIn(Sample(L"2005_pubs.mdf")));
+    EXPECT_TRUE(s_pServices->Texts().empty());
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(root.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((root + L"_next\\COLUMNINFO").c_str()));
 }
 
 TEST_F(ProgramOpen, ASecondOpenDeletesTheFirstDatabasesTemporaryFolder)

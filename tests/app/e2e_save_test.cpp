@@ -177,4 +177,35 @@ TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)
     EXPECT_EQ(expected, calls);
 }
 
+// A file named as Linux names it ("/home/me/2000_pubs.mdf", typed into the page) is opened and saved under a folder
+// named after the file alone.
+TEST_F(ProgramSave, AFileOpenedByItsLinuxPathIsSavedUnderItsOwnName)
+{
+    typedef char*(CDECL * PFN_UNIX_FILE_NAME)(LPCWSTR);
+    PFN_UNIX_FILE_NAME pfnUnixFileName = reinterpret_cast<PFN_UNIX_FILE_NAME>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    ASSERT_NE(nullptr, pfnUnixFileName) << "the tests run under Wine";
+    const std::wstring copies = s_pDir->Path() + L"\\unix";
+    ::CreateDirectoryW(copies.c_str(), nullptr);
+    SourceChoice choice;
+    choice.tempFolder = s_pDir->Path();
+    char* pszUnix = pfnUnixFileName(CopyTestMdf(kSample, copies).c_str());
+    ASSERT_NE(nullptr, pszUnix);
+    wchar_t szUnix[MAX_PATH * 4] = {};
+    ::MultiByteToWideChar(CP_UTF8, 0, pszUnix, -1, szUnix, MAX_PATH * 4);
+    choice.mdfPath = szUnix;
+    ::HeapFree(::GetProcessHeap(), 0, pszUnix);
+    ASSERT_EQ(L'/', choice.mdfPath[0]);
+    ProgramHarness::Open(choice);
+    EXPECT_TRUE(s_pServices->Texts().empty());
+    ASSERT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
+
+    SetAllChecks(FALSE);
+    ProgramHarness::ClickCheckBox(ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
+    ScratchDir saves(L"e2l");
+    const std::wstring folder = ProgramHarness::SaveIntoFolder(saves.Path());
+    ASSERT_NE(L"", folder);
+    EXPECT_EQ(0u, folder.find(saves.Path() + L"\\Recovered 2000_pubs.mdf ")) << Narrow(folder);
+}
+
 } // namespace

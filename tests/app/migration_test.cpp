@@ -9,6 +9,8 @@
 #include "live_server_testing.h"
 #include "testing_support.h"
 
+#include "canvas_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +93,15 @@ TEST_F(MigrationTest, OpensWithAzureSqlAndTheServerControls)
         // The batch file is offered beside the servers, its folder waiting for it.
         for (int nID : {IDC_DEST_AZURE, IDC_DEST_AMAZON, IDC_DEST_BATCH, IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
             EXPECT_TRUE(d.GetDlgItem(nID)->IsWindowVisible()) << nID;
+        // The notes below, as the user reads them.
+        std::vector<std::wstring> texts;
+        for (CWnd* pChild = d.GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            CString strText;
+            pChild->GetWindowText(strText);
+            texts.push_back(Wide(strText));
+        }
+        EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(),
+                                         L"2- Destination database should be created in target SQL Server."));
         for (int nID : {IDC_SAVING_FOLDER, IDC_BROWSE_SAVING_FOLDER})
             EXPECT_FALSE(IsItemEnabled(d, nID)) << nID;
         for (int nID : {IDC_DATABASE_NAME, IDC_DATABASE_INFO, IDC_AUTH_SERVER, IDC_AUTH_WINDOWS,
@@ -341,7 +352,36 @@ TEST_F(BatchFileTest, SwitchesToTheSavingFolder)
         EXPECT_TRUE(IsItemEnabled(d, IDC_BROWSE_SAVING_FOLDER));
         for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD, IDC_CONNECT_NOW, IDC_DATABASE_LIST})
             EXPECT_FALSE(IsItemEnabled(d, nID)) << nID;
+        // And they look it: the disabled login edits are filled with the face colour, not the white of an edit
+        // that takes typing, which the saving folder keeps.
+        for (int nID : {IDC_SERVER_NAME, IDC_USER_NAME, IDC_PASSWORD, IDC_SAVING_FOLDER}) {
+            CWnd& edit = *d.GetDlgItem(nID);
+            edit.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            const std::unique_ptr<Canvas> pixels = ClientPixels(edit);
+            const COLORREF inside = pixels->At(pixels->Width() - 3, pixels->Height() / 2);
+            EXPECT_EQ(nID == IDC_SAVING_FOLDER ? ::GetSysColor(COLOR_WINDOW) : ::GetSysColor(COLOR_3DFACE), inside)
+                << nID;
+        }
         SaveScreenshot(d.m_hWnd, L"migration_options_batch_file");
+    });
+}
+
+// Ctrl+A in the saving folder selects all of it, and what is typed next replaces it.
+TEST_F(BatchFileTest, CtrlASelectsTheWholeSavingFolder)
+{
+    CDlgSavingMode dialog;
+    RunModal(dialog, [&](CDialog& d) {
+        ChooseBatchFile(d);
+        CWnd& edit = *d.GetDlgItem(IDC_SAVING_FOLDER);
+        const std::wstring typed = L"C:\\Saves\\Today";
+        TypeText(edit.m_hWnd, typed);
+        PressChord(edit.m_hWnd, VK_CONTROL, 'A');
+        DWORD nStart = 1, nEnd = 0;
+        edit.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+        EXPECT_EQ(0u, nStart);
+        EXPECT_EQ(typed.size(), nEnd);
+        TypeText(edit.m_hWnd, L"D:\\Other");
+        EXPECT_EQ(L"D:\\Other", Wide(ItemText(d, IDC_SAVING_FOLDER)));
     });
 }
 

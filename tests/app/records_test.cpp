@@ -7,9 +7,11 @@
 #include "ProcessState.h"
 #include "frame_testing.h"
 #include "SqlTypes.h"
+#include "canvas_testing.h"
 #include "resource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +415,89 @@ TEST_F(RecordsTest, AListShownAfterASortedOneHasNoSortMark)
     SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_pubs_titles_sorted");
 }
 
+// A page that follows a sorted one is sorted the same way, under the same mark: Next and Previous pressed with the
+// mouse over Order Details sorted by Quantity, ascending and then descending.
+TEST_F(RecordsTest, APageAfterASortedOneIsSortedTheSameWayUnderItsMark)
+{
+    Open(L"2008_northwnd.mdf");
+    scope.Frame().SetForegroundWindow();
+    Show(Item(L"Tables(", L"dbo.Order Details"));
+    CHeaderCtrl& header = *List().GetHeaderCtrl();
+    CMFCHeaderCtrl& marks = View().GetListCtrl().GetHeaderCtrl();
+    const int kQuantity = 3;
+    CRect rectQuantity;
+    header.GetItemRect(kQuantity, rectQuantity);
+    auto inOrder = [&](bool bAscending) {
+        for (int i = 1; i < List().GetItemCount(); i++) {
+            const int nBefore = _wtoi(List().GetItemText(i - 1, kQuantity));
+            const int nAt = _wtoi(List().GetItemText(i, kQuantity));
+            if (bAscending ? nBefore > nAt : nBefore < nAt)
+                return false;
+        }
+        return List().GetItemCount() > 0;
+    };
+    auto press = [&](CWnd& button, const wchar_t* page) {
+        CRect rect;
+        button.GetClientRect(rect);
+        PostClick(button.GetSafeHwnd(), rect.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return Wide(View().GetPageLabel()) == page && !g_processState.bBusy; }));
+    };
+    PostClick(header.GetSafeHwnd(), rectQuantity.CenterPoint());
+    ASSERT_EQ(marks.GetColumnState(kQuantity), 1);
+    ASSERT_TRUE(inOrder(true));
+    // The mark reads well on the header's face: its darkest pixel stands out from the face at least as text must
+    // (a contrast ratio of 4.5).
+    {
+        header.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> pixels = ClientPixels(header);
+        const CRect rectMark(rectQuantity.right - CMFCHeaderCtrl::kSortArrowArea, rectQuantity.top + 2,
+                             rectQuantity.right - 2, rectQuantity.bottom - 2);
+        auto luminance = [](COLORREF c) {
+            auto channel = [](int v) {
+                const double d = v / 255.0;
+                return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+        };
+        const double face = luminance(pixels->At(rectMark.left + 1, rectMark.top + 1));
+        double darkest = face;
+        int nMarkPixels = 0;
+        for (int y = rectMark.top; y < rectMark.bottom; y++) {
+            for (int x = rectMark.left; x < rectMark.right; x++) {
+                const double l = luminance(pixels->At(x, y));
+                darkest = std::min(darkest, l);
+                nMarkPixels += (face + 0.05) / (l + 0.05) >= 4.5 ? 1 : 0;
+            }
+        }
+        EXPECT_GE((face + 0.05) / (darkest + 0.05), 4.5);
+        EXPECT_GE(nMarkPixels, 20) << "a mark big enough to be seen";
+    }
+
+    const struct
+    {
+        bool bNext;
+        const wchar_t* page;
+        int nRows;
+        bool bAscending;
+    } steps[] = {{true, L"Page 2", 1000, true}, {true, L"Page 3", 155, true}, {false, L"Page 2", 1000, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.page);
+        press(step.bNext ? View().GetNextButton() : View().GetPreviousButton(), step.page);
+        EXPECT_EQ(List().GetItemCount(), step.nRows);
+        EXPECT_EQ(marks.GetSortColumn(), kQuantity);
+        EXPECT_EQ(marks.GetColumnState(kQuantity), 1);
+        EXPECT_TRUE(inOrder(true));
+    }
+    // Reversed on page 2, and page 1 comes reversed too.
+    PostClick(header.GetSafeHwnd(), rectQuantity.CenterPoint());
+    ASSERT_EQ(marks.GetColumnState(kQuantity), -1);
+    press(View().GetPreviousButton(), L"Page 1");
+    EXPECT_EQ(List().GetItemCount(), 1000);
+    EXPECT_EQ(marks.GetColumnState(kQuantity), -1);
+    EXPECT_TRUE(inOrder(false));
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"main_order_details_page1_sorted_descending");
+}
+
 // A number column sorts by value (1, 10, 100, 12 as text), a real column by value, and a second click reverses.
 TEST_F(RecordsTest, NumberColumnsOfATableSortByValue)
 {
@@ -512,7 +597,9 @@ TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
     {
         int cx, cy;
         int nTreeWidth;
-    } sizes[] = {{1000, 700, 200}, {960, 768, 200}, {100, 100, 200}, {100, 100, 300}, {100, 100, 450}};
+    } sizes[] = {{1000, 700, 200}, {960, 768, 200}, {100, 100, 200}, {100, 100, 300}, {100, 100, 450},
+                 // A list pane about 220 pixels wide.
+                 {950, 700, 715}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy) + " tree " +
                      std::to_string(size.nTreeWidth));

@@ -1,5 +1,6 @@
 // The small windows: the completion dialog with the error log, the options dialog, the script edit's Ctrl+C and
 // white, the link label and the static link, and the history combo.
+#include "AboutDlg.h"
 #include "DialogOptions.h"
 #include "DlgErrorLog.h"
 #include "EditCustomized.h"
@@ -70,6 +71,37 @@ TEST_F(ErrorLogTest, NamesTheFolderOfTheScriptsBelowTheLog)
     CLogManager log;
     log.AppendLine(logPath, _T("Process aborted."));
     EXPECT_EQ(ShownLog(), L"Process aborted.\r\n\r\nThe files are in the folder " + outputFolder);
+}
+
+// A long folder name is shown whole: the text wraps at the window's edge, no line reaches past it.
+TEST_F(ErrorLogTest, ALongFolderNameIsShownWholeWithinTheWindow)
+{
+    const std::wstring folder = L"C:\\users\\someone\\Documents\\Recovered databases\\Recovered "
+                                L"2000_pubs.mdf 2026-12-15 06.57.55";
+    CDlgErrorLog dialog;
+    dialog.SetOutputFolder(folder.c_str());
+    RunModal(dialog, [&](CDialog& d) {
+        CEdit& edit = *static_cast<CEdit*>(d.GetDlgItem(IDC_ERROR_LOG_TEXT));
+        CRect rectText;
+        edit.GetRect(rectText);
+        CClientDC dc(&edit);
+        CFont* pOldFont = dc.SelectObject(edit.GetFont());
+        std::wstring shown;
+        for (int nLine = 0; nLine < edit.GetLineCount(); nLine++) {
+            wchar_t szLine[512] = {};
+            *reinterpret_cast<WORD*>(szLine) = 511;
+            int nLength = edit.GetLine(nLine, szLine, 511);
+            // The blank a line is broken at may hang past the edge.
+            while (nLength > 0 && szLine[nLength - 1] == L' ')
+                nLength--;
+            EXPECT_LE(dc.GetTextExtent(szLine, nLength).cx, rectText.Width()) << "line " << nLine;
+            shown.append(szLine, nLength);
+        }
+        dc.SelectObject(pOldFont);
+        EXPECT_NE(std::wstring::npos, shown.find(L"2000_pubs.mdf"));
+        SaveScreenshot(d.m_hWnd, L"error_log_long_folder");
+        PressKey(d.GetDlgItem(IDOK)->m_hWnd, VK_RETURN);
+    });
 }
 
 TEST_F(ErrorLogTest, ShowsTheLogLinesWithoutTheEmptyOnes)
@@ -298,6 +330,31 @@ TEST(LinkControls, LinkLabelDrawsItsCaptionAsALinkShowsTheHandAndReportsClicks)
     EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_HAND));
     ClickWithMouse(link.m_hWnd);
     EXPECT_EQ(parent.clicked, std::vector<UINT>{1039});
+}
+
+// The About box's three links look like links, blue on the dialog, and the mouse on one is the hand: the system
+// asks the window under the mouse for its cursor before each move.
+TEST(LinkControls, TheAboutBoxsLinksAreBlueAndShowTheHand)
+{
+    CAboutDlg about;
+    RunModal(about, [](CDialog& d) {
+        for (int nID : {IDC_ABOUT_HOMEPAGE, IDC_ABOUT_SALES, IDC_ABOUT_SUPPORT}) {
+            CWnd& link = *d.GetDlgItem(nID);
+            CRect rect;
+            link.GetClientRect(rect);
+            ScreenImage screen(link.m_hWnd);
+            EXPECT_TRUE(screen.Any(rect, [](COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 100; }))
+                << nID << ": no blue caption";
+            CPoint point = rect.CenterPoint();
+            link.ClientToScreen(&point);
+            ::SetCursorPos(point.x, point.y);
+            ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+            link.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(link.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            EXPECT_EQ(::GetCursor(), ::LoadCursor(NULL, IDC_HAND)) << nID;
+        }
+        SaveScreenshot(d.m_hWnd, L"about_box");
+        ClickButton(d, IDOK);
+    });
 }
 
 TEST(LinkControls, StaticLinkShowsTheHand)

@@ -63,6 +63,8 @@ TEST_F(SourcePageTest, OpensWithTheSystemTempFolderStandardScanAndAutomaticVersi
         EXPECT_TRUE(IsItemChecked(dialog, IDC_STANDARD_SCAN));
         EXPECT_FALSE(IsItemChecked(dialog, IDC_ADVANCED_SCAN));
         EXPECT_TRUE(IsItemChecked(dialog, IDC_AUTO_DETECT_VERSION));
+        EXPECT_EQ(L"Advanced Scan (Slow Process but preferred when \"Out of Memory\" message appears)",
+                  Wide(ItemText(dialog, IDC_ADVANCED_SCAN)));
         for (int nID : {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012})
             EXPECT_FALSE(IsItemEnabled(dialog, nID));
         EXPECT_FALSE(dialog.GetDlgItem(IDC_SOURCE_HELP_LINK)->IsWindowVisible());
@@ -183,7 +185,9 @@ TEST_F(SourcePageTest, UpperCaseSuffixIsAccepted)
     EXPECT_EQ(Wide(page.GetMdfPath()), upper);
 }
 
-TEST_F(SourcePageTest, RecoverMakesTheTemporaryRootAfresh)
+// The page only checks: the temporary root is the open command's to make afresh, where the database open until then
+// keeps none of its files.
+TEST_F(SourcePageTest, RecoverLeavesTheTemporaryRootToTheOpen)
 {
     ::CreateDirectoryW(tempRoot.c_str(), NULL);
     WriteWholeFile(tempRoot + L"stale.Dat", AsciiBytes("left by an earlier run"));
@@ -192,8 +196,7 @@ TEST_F(SourcePageTest, RecoverMakesTheTemporaryRootAfresh)
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(Wide(page.GetMdfPath()), mdfPath);
     EXPECT_EQ(Wide(page.GetTempFolder()), tempRoot);
-    EXPECT_TRUE(IsExistingFolder(tempRoot.c_str()));
-    EXPECT_FALSE(IsExistingFile((tempRoot + L"stale.Dat").c_str()));
+    EXPECT_TRUE(IsExistingFile((tempRoot + L"stale.Dat").c_str()));
     EXPECT_EQ(page.GetVersionChoice(), CPageDlg2::versionAutomatic);
     EXPECT_EQ(page.GetScanMode(), CPageDlg2::scanStandard);
     EXPECT_EQ(page.GetRecordPageMapSwitch(), 0);

@@ -414,6 +414,48 @@ TEST_F(TreeInputTest, ClickingACheckBoxChecksAndUnchecksTheWholeSubtree)
     EXPECT_EQ(scope.Frame().GetListCtrl()->GetItemCount(), 0);
 }
 
+// The middle of an item's check box: the run of points left of its label that the tree hits as the box.
+CPoint CheckBoxCenter(CTreeCtrl& tree, HTREEITEM hItem)
+{
+    CRect rectLabel;
+    tree.GetItemRect(hItem, rectLabel, TRUE);
+    const int y = rectLabel.CenterPoint().y;
+    int nRight = -1, nLeft = -1;
+    for (int x = rectLabel.left - 1; x >= 0; x--) {
+        UINT nFlags = 0;
+        const bool bOnBox = tree.HitTest(CPoint(x, y), &nFlags) == hItem && (nFlags & TVHT_ONITEMSTATEICON) != 0;
+        if (!bOnBox && nRight >= 0)
+            break;
+        if (bOnBox) {
+            nRight = nRight < 0 ? x : nRight;
+            nLeft = x;
+        }
+    }
+    EXPECT_GE(nRight, 0) << "no check box";
+    return CPoint((nLeft + nRight + 1) / 2, y);
+}
+
+int Brightness(COLORREF clr);
+
+// Only Tables is checked: the root's box, itself unchecked, shows the partial mark in its middle; unchecked again
+// the mark goes.
+TEST_F(TreeInputTest, TheRootShowsThePartialMarkWhenOnlySomeOfItIsChecked)
+{
+    const HTREEITEM hRoot = Tree().GetRootItem();
+    const HTREEITEM hTables = Item({L"Tables(2)"});
+    const CPoint center = CheckBoxCenter(Tree(), hRoot);
+    EXPECT_GT(Brightness(ScreenImage(Tree().GetSafeHwnd()).At(center.x, center.y)), 160);
+    Click(hTables, partCheckBox);
+    ASSERT_TRUE(Tree().GetCheck(hTables));
+    ASSERT_FALSE(Tree().GetCheck(hRoot));
+    SaveScreenshot(scope.Frame().GetSafeHwnd(), L"tree_partial_root");
+    EXPECT_LT(Brightness(ScreenImage(Tree().GetSafeHwnd()).At(center.x, center.y)), 96);
+    // Tables itself is wholly checked: no partial mark, whatever its check mark looks like.
+    Click(hTables, partCheckBox);
+    ASSERT_FALSE(Tree().GetCheck(hTables));
+    EXPECT_GT(Brightness(ScreenImage(Tree().GetSafeHwnd()).At(center.x, center.y)), 160);
+}
+
 // The background of an item's label, where no text is drawn (its top-left corner), as the screen shows it.
 COLORREF LabelBackground(CTreeCtrl& tree, HTREEITEM hItem)
 {

@@ -4,6 +4,7 @@
 //   PostAndPump  - posts a message to a window and runs the loop until it is handled
 //   DispatchAsLoop - hands a message to a window as the loop would (pre-translation first), at once; a key
 //                    brings no WM_CHAR (the test sends the character it means)
+//   LoopDeadline   - bounds a call that runs a modal loop of its own, for a test that checks the loop ends by itself
 #pragma once
 #include <afxwin.h>
 
@@ -58,3 +59,42 @@ inline void DispatchAsLoop(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lP
     if (!bTaken)
         ::DispatchMessage(&msg);
 }
+
+// A bound for a call that runs a modal loop of its own (a drag, a resize), for the test that checks the loop ends
+// by itself: if the loop still runs after the bound, the given message is posted to the window once (a release,
+// say) so that the test goes on and fails instead of hanging. Fired says whether it had to.
+class LoopDeadline
+{
+public:
+    LoopDeadline(HWND hWnd, UINT message, DWORD dwMilliseconds = 30000) : m_hWnd(hWnd), m_message(message)
+    {
+        s_pActive = this;
+        m_idTimer = ::SetTimer(NULL, 0, dwMilliseconds, &LoopDeadline::OnTimer);
+    }
+    ~LoopDeadline()
+    {
+        ::KillTimer(NULL, m_idTimer);
+        s_pActive = NULL;
+    }
+    LoopDeadline(const LoopDeadline&) = delete;
+    LoopDeadline& operator=(const LoopDeadline&) = delete;
+
+    bool Fired() const { return m_bFired; }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR idTimer, DWORD)
+    {
+        LoopDeadline* pThis = s_pActive;
+        if (pThis == NULL || pThis->m_idTimer != idTimer || pThis->m_bFired)
+            return;
+        pThis->m_bFired = true;
+        ::KillTimer(NULL, idTimer);
+        ::PostMessage(pThis->m_hWnd, pThis->m_message, 0, 0);
+    }
+
+    static inline LoopDeadline* s_pActive = NULL;
+    HWND m_hWnd;
+    UINT m_message;
+    UINT_PTR m_idTimer = 0;
+    bool m_bFired = false;
+};

@@ -111,7 +111,7 @@ TEST(DamagedFiles, TruncatedFiles)
     for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2008_northwnd.mdf"}) {
         MdfImage original(TestMdfPath(pszFile));
         size_t nSize = original.bytes.size();
-        for (size_t nCut : {(size_t)0, (size_t)100, (size_t)8191, (size_t)8192, (size_t)9 * 8192 + 50, (size_t)73830,
+        for (size_t nCut : {(size_t)0, (size_t)1, (size_t)100, (size_t)8191, (size_t)8192, (size_t)9 * 8192 + 50, (size_t)73830,
                             (size_t)73831, nSize / 3, nSize / 2 + 4000, nSize - 1}) {
             for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
                 // The Advanced scan for a few of the cuts.
@@ -130,10 +130,14 @@ TEST(DamagedFiles, TruncatedFiles)
                     EXPECT_TRUE(bResult || scan.Text(scan.Engine().m_strLastError) == kNoCatalogText) << trace;
                     EXPECT_EQ(VersionOf(pszFile), scan.Engine().m_nSqlVersion) << trace;
                 }
-                // Nothing is no database: the scan says so instead of showing an empty one.
-                if (nCut == 0) {
+                // Less than a page is no database: the scan says the file is too small instead of showing an empty
+                // database or blaming its catalog.
+                if (nCut < kPageSize) {
                     EXPECT_FALSE(bResult) << trace;
-                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError)) << trace;
+                    std::wstring text = scan.Text(scan.Engine().m_strLastError);
+                    EXPECT_NE(std::wstring::npos, text.find(L"damaged.mdf is too small to be a SQL Server database: it "
+                                                            L"holds " + std::to_wstring(nCut) + L" byte(s)"))
+                        << trace << " " << NarrowText(text);
                 }
             }
         }
@@ -692,122 +696,39 @@ std::string Percent(double value)
 
 }  // namespace
 
-// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
-// detected, Standard scan) and every user table read. No table gives more rows than the intact file's, a table read
-// short has damage that names it (or, missing from the list, the scan counted catalog damage), and of the rows on
-// pages no damage touched at least the share below comes back on average (2008_northwnd 99.9%, 2000_pubs 100%). The
-// figures per copy are printed.
-TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
-{
-    const UINT kCopies = 50;
-    const UINT kPagesOverwritten = 20;
-    struct Sample
-    {
-        const wchar_t* pszFile;
-        double leastMeanShare;
-    };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.995}, Sample{L"2000_pubs.mdf", 0.995}}) {
-        const wchar_t* pszFile = sample.pszFile;
-        MdfImage original(TestMdfPath(pszFile));
-        std::vector<TableCount> intact;
-        {
-            ScanEngine scan(kScanModeStandard);
-            ASSERT_TRUE(scan.Scan(TestMdfPath(pszFile)));
-            intact = UserTableCounts(scan.Engine(), true);
-        }
-
-        std::vector<double> shares;
-        UINT nNotOpened = 0, nShortTables = 0;
-        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
-            std::mt19937 random(9100 + nCopy);
-            MdfImage image = original;
-            std::string what;
-            std::set<UINT> overwritten;
-            for (UINT i = 0; i < kPagesOverwritten; i++) {
-                UINT nPage = (UINT)(random() % image.PageCount());
-                for (UINT k = 0; k < kPageSize; k++)
-                    image.Page(nPage)[k] = (BYTE)random();
-                overwritten.insert(nPage);
-                what += " " + std::to_string(nPage);
-            }
-            UINT nUntouchedRows = 0;
-            for (const TableCount& table : intact) {
-                for (const auto& page : table.pageRows)
-                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
-            }
-            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
-            SCOPED_TRACE(trace);
-            ScanEngine scan(kScanModeStandard);
-            bool bOpened = ScanImage(scan, image);
-            ExpectSurvived(scan, bOpened, trace);
-            if (!bOpened) {
-                nNotOpened++;
-                shares.push_back(0);
-                continue;
-            }
-            CCorvaneSQLParser& engine = scan.Engine();
-            std::vector<TableCount> got = UserTableCounts(engine);
-            UINT nRows = 0;
-            for (const TableCount& table : intact) {
-                // A table the object catalog lost is listed under its object id.
-                auto found = std::find_if(got.begin(), got.end(),
-                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
-                if (found == got.end()) {
-                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
-                    continue;
-                }
-                nRows += std::min(found->nRows, table.nRows);
-                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
-                if (found->nRows < table.nRows) {
-                    nShortTables++;
-                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
-                                                << found->nRows << " of " << table.nRows;
-                }
-            }
-            EXPECT_FALSE(scan.Pump().bLimitReached);
-            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
-        }
-        std::vector<double> sorted = shares;
-        std::sort(sorted.begin(), sorted.end());
-        double mean = 0;
-        for (double share : shares)
-            mean += share / shares.size();
-        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
-        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
-               "max %s; %u copies whole, %u not opened; %u tables read short\n",
-               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
-               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
-               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
-               nShortTables);
-        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // A damaged boot page, and catalog pages that cannot be read
 
 // Page 9 overwritten: automatic detection finds the version whose catalog the file holds, as a version chosen by hand
-// is checked, opens the file, and says that the boot page is damaged.
+// is checked, opens the file, and says that the boot page is damaged. The same when the random bytes happen to give
+// the page the boot page's type byte (13), as one damaged boot page in 256 has it.
 TEST(DamagedCatalog, ADamagedBootPageIsReadFromTheCatalogOfItsVersion)
 {
     std::mt19937 random(909);
     for (const ScanSample& sample : SampleScanCases()) {
         if (sample.bManualStandard)
             continue;
-        MdfImage image(TestMdfPath(sample.pszFile));
-        for (UINT k = 0; k < kPageSize; k++)
-            image.Page(9)[k] = (BYTE)random();
-        for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
-            std::string trace = NarrowText(sample.pszFile) + (nMode == kScanModeStandard ? " standard" : " advanced");
-            SCOPED_TRACE(trace);
-            ScanEngine scan(nMode);
-            bool bOpened = ScanImage(scan, image);
-            ExpectSurvived(scan, bOpened, trace);
-            EXPECT_TRUE(bOpened);
-            EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
-            EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page")) << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
-            EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
-            EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+        for (bool bBootType : {false, true}) {
+            MdfImage image(TestMdfPath(sample.pszFile));
+            for (UINT k = 0; k < kPageSize; k++)
+                image.Page(9)[k] = (BYTE)random();
+            if (bBootType)
+                image.Page(9)[kPageTypeOffset] = kPageTypeBoot;
+            for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
+                std::string trace = NarrowText(sample.pszFile) +
+                                    (nMode == kScanModeStandard ? " standard" : " advanced") +
+                                    (bBootType ? " type 13" : "");
+                SCOPED_TRACE(trace);
+                ScanEngine scan(nMode);
+                bool bOpened = ScanImage(scan, image);
+                ExpectSurvived(scan, bOpened, trace);
+                EXPECT_TRUE(bOpened);
+                EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
+                EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page"))
+                    << NarrowText((LPCWSTR)scan.Engine().m_strLastError);
+                EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+                EXPECT_FALSE(scan.Engine().m_ObjectIds.IsEmpty());
+            }
         }
     }
 }
@@ -975,6 +896,69 @@ std::string Joined(const std::vector<std::string>& lines)
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------------------------------------
+// Rows that must come back with their true content, or be named
+
+namespace {
+
+// Whether the scan's damage lines or the table read's name the table.
+bool IsNamed(CCorvaneSQLParser& engine, const std::wstring& strTable, const TableRead& read)
+{
+    return read.bDamage || ScanDamageText(engine).find("table dbo." + NarrowText(strTable) + " ") != std::string::npos;
+}
+
+// The user tables whose rows differ from the intact file's (compared as a multiset of whole rows), or that are
+// missing; each named by the damage or not.
+struct ContentCheck
+{
+    UINT nIntactRows = 0;       // rows of the intact file
+    UINT nTrueRows = 0;         // rows that came back with their intact content, under their own table
+    std::vector<std::string> silent;    // tables altered or short without a line naming them
+};
+
+ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
+{
+    ContentCheck check;
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
+    std::map<std::wstring, TableRead> got = ReadUserTables(engine);
+    std::map<UINT, std::wstring> nameOfId;
+    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
+    for (auto& table : whole) {
+        RowKeys expected = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        check.nIntactRows += (UINT)expected.size();
+        UINT nObjectId = FindUserTable(intact, table.first.c_str()).nObjectId;
+        auto name = nameOfId.find(nObjectId);
+        auto found = name != nameOfId.end() ? got.find(name->second) : got.end();
+        if (found == got.end()) {
+            if (!expected.empty() && ScanDamageText(engine).empty())
+                check.silent.push_back(NarrowText(table.first) + " missing");
+            continue;
+        }
+        RowKeys rows = found->second.rows;
+        std::sort(rows.begin(), rows.end());
+        RowKeys same;
+        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
+        check.nTrueRows += (UINT)same.size();
+        if ((same.size() != rows.size() || same.size() != expected.size()) &&
+            !IsNamed(engine, name->second, found->second))
+            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
+                                   std::to_string(rows.size()) + " rows true, intact " +
+                                   std::to_string(expected.size()));
+    }
+    return check;
+}
+
+std::string JoinedSilent(const ContentCheck& check)
+{
+    std::string text;
+    for (const std::string& line : check.silent)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
 // Pages overwritten at known numbers. Orders of 2008_northwnd and of 2000_northwnd each lose one data page of 42 rows:
 // the page is counted against the table with the rows it held, estimated from the catalog's row count (830 rows on
 // 20 pages), and every other row comes back.
@@ -1021,7 +1005,7 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
         ScanEngine scan(kScanModeStandard, sample.nExpectedVersion);
         ASSERT_TRUE(scan.Scan(TestMdfPath(sample.pszFile)));
         for (EDamageReason eReason : {kDamageTableColumnsNotFound, kDamageTableColumnsPartial, kDamageTablePlacedByShape,
-                                      kDamageTableNotListed, kDamageTableReadAsBytes}) {
+                                      kDamageTableNotListed, kDamageTableReadAsBytes, kDamageTableColumnsPlaced}) {
             EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(eReason)) << ScanDamageText(scan.Engine());
         }
         for (const auto& table : ReadUserTables(scan.Engine())) {
@@ -1389,4 +1373,291 @@ TEST(DamagedCopies, A2000FileWithoutItsBootPageKeepsItsCodePage)
             EXPECT_EQ(nIntactCodePage, (UINT)g_textCodePage) << nMode;
         }
     }
+}
+
+// 2008_northwnd's rowset-column catalog lies on pages 31, 48, 49, 23, 50, 52, 51, 184 and 185. With any one of them
+// overwritten, the tables whose rowset columns it held have their columns placed from their declared order and
+// types, checked against their records: every row comes back with its true content, and each such table is named
+// as read in part.
+TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(3u, image.ObjectId(nPage));
+        Overwrite(image, {nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
+        EXPECT_EQ(check.nIntactRows, check.nTrueRows) << ScanDamageText(scan.Engine());
+    }
+}
+
+// The data pages of 2008_northwnd's user tables (more than 40) with one and the same page id beyond the end of the file in their
+// headers: no page of the file is a newer copy of them, so none is left out as an older copy. Each table gives every
+// row of the intact file, and each table read counts its pages with the damaged id.
+TEST(DamagedCopies, PagesWhoseHeadersNameAPageOutsideTheFileAreRead)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    const UINT kOutside = image.PageCount() + 1000;
+    UINT nChanged = 0;
+    for (UINT nPage = 0; nPage < image.PageCount(); nPage++) {
+        // The in-row units of user tables carry index ids from 256 on in their pages' headers.
+        if (image.Type(nPage) == kPageTypeData && image.IndexId(nPage) >= 256) {
+            image.SetDword(nPage, kPageIdOffset, kOutside);
+            nChanged++;
+        }
+    }
+    ASSERT_GE(nChanged, 40u);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check);
+    EXPECT_EQ(3308u, check.nIntactRows);
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows);
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    EXPECT_EQ(0u, got[L"Orders"].counts[kDamagePageOlderCopy]);
+    EXPECT_LE(1u, got[L"Orders"].counts[kDamagePageIdOutsideFile]);
+    EXPECT_NE(std::string::npos, Joined(got[L"Orders"].lines).find("with a damaged page id"))
+        << Joined(got[L"Orders"].lines);
+}
+
+// 2008_northwnd's allocation-unit catalog page 130 (the units of the user tables) overwritten together with one page
+// of the rowset-column catalog at a time: a table is placed in a unit by the shape of its records only where that
+// shape rests on no lost catalog row. No table gives another table's rows, and a table that gives fewer or other rows
+// than the intact file is named.
+TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        ASSERT_EQ(7u, image.ObjectId(130));
+        Overwrite(image, {130, nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            auto found = whole.find(table.first);
+            if (found == whole.end())
+                continue;
+            RowKeys expected = found->second.rows, rows = table.second.rows;
+            std::sort(expected.begin(), expected.end());
+            std::sort(rows.begin(), rows.end());
+            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+                << NarrowText(table.first) << " gives rows it does not hold\n" << ScanDamageText(scan.Engine());
+        }
+    }
+}
+
+// The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
+// only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
+// pages>, read as bytes and named, and a unit no table left could own (the server's own) is not listed: no more rows
+// come back than the intact file holds, and at least those below. Before, the copy with page 184 hit gave 9 rows and
+// the one with page 51 hit 3291. What is still short there is named as not read: dbo.Employees (page 51), and with
+// page 184 the tables whose units are not among those left unplaced.
+TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
+{
+    const struct
+    {
+        UINT nPage;
+        UINT nLeastRows;
+    } cases[] = {{31, 3308}, {48, 3308}, {49, 3308}, {23, 3308}, {50, 3308}, {52, 3308}, {51, 3299}, {184, 2345},
+                 {185, 3308}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, {130, c.nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        UINT nRows = 0;
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            nRows += (UINT)table.second.rows.size();
+            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
+            }
+        }
+        EXPECT_LE(c.nLeastRows, nRows) << text;
+        EXPECT_GE(3308u, nRows) << text;
+    }
+}
+
+// 2008_northwnd's object catalog page 116 (most user tables) overwritten with the column catalog's pages 41 and 42
+// (the columns of Categories, Customers, Shippers, Suppliers and others): a table neither catalog names any more
+// still has its heap or clustered index in the rowset catalog. Each comes back as dbo.recovered_<object id>, its
+// records read by its rowset's columns or as bytes, and is named; none vanishes.
+TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    for (const std::vector<UINT>& pages : {std::vector<UINT>{116, 41}, std::vector<UINT>{116, 41, 42},
+                                           std::vector<UINT>{116, 41, 42, 51, 184}}) {
+        SCOPED_TRACE(pages.size());
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, pages, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        std::map<UINT, std::wstring> listed;
+        ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) { listed[nObjectId] = (LPCWSTR)strName; });
+        for (const auto& table : whole) {
+            if (table.second.rows.empty())
+                continue;
+            UINT nObjectId = FindUserTable(intact.Engine(), table.first.c_str()).nObjectId;
+            auto found = listed.find(nObjectId);
+            EXPECT_NE(listed.end(), found) << NarrowText(table.first) << " vanished\n" << text;
+        }
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+        EXPECT_EQ(check.nIntactRows, 3308u);
+    }
+}
+
+// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
+// detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
+// short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage;
+// and of the rows on pages no damage touched at least the share below comes back with its intact content, under its
+// own table, on average. The figures per copy are printed.
+TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
+{
+    const UINT kCopies = 50;
+    const UINT kPagesOverwritten = 20;
+    struct Sample
+    {
+        const wchar_t* pszFile;
+        double leastMeanShare;
+    };
+    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.98}, Sample{L"2000_pubs.mdf", 0.98}}) {
+        const wchar_t* pszFile = sample.pszFile;
+        MdfImage original(TestMdfPath(pszFile));
+        ScanEngine intactScan(kScanModeStandard);
+        ASSERT_TRUE(intactScan.Scan(TestMdfPath(pszFile)));
+        std::vector<TableCount> intact = UserTableCounts(intactScan.Engine(), true);
+
+        std::vector<double> shares;
+        UINT nNotOpened = 0, nShortTables = 0;
+        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
+            std::mt19937 random(9100 + nCopy);
+            MdfImage image = original;
+            std::string what;
+            std::set<UINT> overwritten;
+            for (UINT i = 0; i < kPagesOverwritten; i++) {
+                UINT nPage = (UINT)(random() % image.PageCount());
+                for (UINT k = 0; k < kPageSize; k++)
+                    image.Page(nPage)[k] = (BYTE)random();
+                overwritten.insert(nPage);
+                what += " " + std::to_string(nPage);
+            }
+            UINT nUntouchedRows = 0;
+            for (const TableCount& table : intact) {
+                for (const auto& page : table.pageRows)
+                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
+            }
+            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
+            SCOPED_TRACE(trace);
+            ScanEngine scan(kScanModeStandard);
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, trace);
+            if (!bOpened) {
+                nNotOpened++;
+                shares.push_back(0);
+                continue;
+            }
+            CCorvaneSQLParser& engine = scan.Engine();
+            std::vector<TableCount> got = UserTableCounts(engine);
+            UINT nRows = 0;
+            for (const TableCount& table : intact) {
+                // A table the object catalog lost is listed under its object id.
+                auto found = std::find_if(got.begin(), got.end(),
+                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
+                if (found == got.end()) {
+                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
+                    continue;
+                }
+                nRows += std::min(found->nRows, table.nRows);
+                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
+                if (found->nRows < table.nRows) {
+                    nShortTables++;
+                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
+                                                << found->nRows << " of " << table.nRows;
+                }
+            }
+            // Rows count only with their intact content, under their own table; a table that gives other rows is
+            // named.
+            ContentCheck check = CompareContent(intactScan.Engine(), engine);
+            EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(engine);
+            nRows = std::min(nRows, check.nTrueRows);
+            EXPECT_FALSE(scan.Pump().bLimitReached);
+            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
+        }
+        std::vector<double> sorted = shares;
+        std::sort(sorted.begin(), sorted.end());
+        double mean = 0;
+        for (double share : shares)
+            mean += share / shares.size();
+        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
+        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
+               "max %s; %u copies whole, %u not opened; %u tables read short\n",
+               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
+               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
+               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
+               nShortTables);
+        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
+    }
+}
+
+// A table whose columns were dropped keeps the ids of the others: its column ids have gaps in an intact catalog.
+// Built from 2008_northwnd's dbo.Shippers (columns 1, 2, 3) by giving its third column id 5, in the column catalog
+// (page 41) and in its rowset's layout (page 184) alike: the file is read as intact, no table is named, and the rows
+// are the intact file's.
+TEST(DamagedCopies, AGapInTheColumnIdsOfAnIntactCatalogIsNoDamage)
+{
+    const UINT kShippers = 85575343;
+    const ULONGLONG kShippersRowset = 72057594039435264ULL;
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    // Each record of a page, by its slot.
+    auto forEachRecord = [&image](UINT nPage, const std::function<void(BYTE*)>& visit) {
+        BYTE* pPage = image.Page(nPage);
+        for (UINT nSlot = 0; nSlot < PageWord(pPage, kSlotCountOffset); nSlot++)
+            visit(pPage + PageWord(pPage, kPageSize - 2 * (nSlot + 1)));
+    };
+    UINT nChanged = 0;
+    forEachRecord(41, [&](BYTE* pRecord) {
+        // SysColPars: id at 4, colid at 10.
+        if (PageDword(pRecord, 4) == kShippers && PageDword(pRecord, 10) == 3) {
+            DWORD nId = 5;
+            memcpy(pRecord + 10, &nId, 4);
+            nChanged++;
+        }
+    });
+    forEachRecord(184, [&](BYTE* pRecord) {
+        // SysRSCols: rsid at 4, rscolid at 12.
+        ULONGLONG nRowset = 0;
+        memcpy(&nRowset, pRecord + 4, 8);
+        if (nRowset == kShippersRowset && PageDword(pRecord, 12) == 3) {
+            DWORD nId = 5;
+            memcpy(pRecord + 12, &nId, 4);
+            nChanged++;
+        }
+    });
+    ASSERT_EQ(2u, nChanged);
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    EXPECT_TRUE(scan.Engine().GetScanDamage().IsEmpty()) << ScanDamageText(scan.Engine());
+    std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
+    EXPECT_FALSE(got[L"Shippers"].bDamage) << Joined(got[L"Shippers"].lines);
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows);
 }

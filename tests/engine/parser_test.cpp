@@ -104,7 +104,11 @@ protected:
     std::wstring WriteFileWithVersion(short nVersion)
     {
         std::vector<BYTE> bytes(10 * kPageSize, 0);
-        bytes[9 * kPageSize + kPageTypeOffset] = kPageTypeBoot;
+        BYTE* pBoot = bytes.data() + 9 * kPageSize;
+        pBoot[kHeaderVersionOffset] = kPageHeaderVersion;
+        pBoot[kPageTypeOffset] = kPageTypeBoot;
+        pBoot[kPageIdOffset] = 9;
+        pBoot[kSlotCountOffset] = 1;
         bytes[9 * kPageSize + 100] = (BYTE)nVersion;
         bytes[9 * kPageSize + 101] = (BYTE)((WORD)nVersion >> 8);
         std::wstring path = m_dir.File(L"version.mdf");
@@ -140,6 +144,25 @@ TEST_F(SourceFileTest, MissingFileGivesTheOpenErrorText)
         EXPECT_FALSE(file.OpenReadOnly(path.c_str())) << Narrow(path);
         EXPECT_FALSE(file.IsOpen());
     }
+}
+
+// A file another program holds open without letting it be read: the text says so and names the file, where a missing
+// file keeps the general text.
+TEST_F(SourceFileTest, AFileHeldByAnotherProgramIsNamedAsHeld)
+{
+    std::wstring path = WriteFileOf(L"held.mdf", 20 * kPageSize, 0);
+    HANDLE hHeld = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    CCorvaneSQLParser parser;
+    EXPECT_FALSE(parser.OpenDatabase(path.c_str()));
+    ::CloseHandle(hHeld);
+    CString strExpected;
+    strExpected.Format(L"Unable to open source file %s: another program holds it open and does not let it be read. "
+                       L"Close it there and click recover again.",
+                       path.c_str());
+    EXPECT_EQ(strExpected, parser.GetLastErrorText());
+    EXPECT_FALSE(parser.m_File.IsOpen());
 }
 
 TEST_F(SourceFileTest, AFailedOpenClosesTheFileOpenBefore)

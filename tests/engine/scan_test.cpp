@@ -316,10 +316,11 @@ TEST(ScanProgress, EmptyFileHasRangeOneAndNoPages)
     std::wstring path = scan.File(L"empty.mdf");
     WriteWholeFile(path, nullptr, 0);
     scan.Pump().CreateProgressWindow();
-    // An empty file holds no catalog of any version: the scan fails saying it is no database, not asking for
-    // another version.
+    // An empty file holds no catalog of any version: the scan fails saying it is too small to be a database, not
+    // asking for another version.
     EXPECT_FALSE(scan.Scan(path));
-    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+    EXPECT_EQ(L"The file " + path + L" is too small to be a SQL Server database: it holds 0 byte(s), less than one page.",
+              scan.Text(scan.Engine().m_strLastError));
     ASSERT_GE(scan.Pump().rangeMessages.size(), 1u);
     EXPECT_EQ(1, scan.Pump().rangeMessages[0]);
     EXPECT_EQ(0u, scan.Engine().m_PageMapPages.size());

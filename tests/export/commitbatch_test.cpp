@@ -47,15 +47,20 @@ std::wstring FromUtf8(const std::vector<unsigned char>& bytes)
 class BatchRun
 {
 public:
-    BatchRun() : m_dir(L"bat")
+    // bBulkFiles: the batch names its own folder as the one the server must read.
+    explicit BatchRun(const std::vector<CString>& checkedScripts = std::vector<CString>(),
+                      const std::wstring& folderName = L"Recovered pubs.mdf 07-Mar-11 9.5.31", bool bBulkFiles = false)
+        : m_dir(L"bat")
     {
-        m_folder = m_dir.Path() + L"\\Recovered pubs.mdf 07-Mar-11 9.5.31";
+        m_folder = m_dir.Path() + L"\\" + folderName;
         CreateDirectoryW(m_folder.c_str(), nullptr);
         m_bin = m_dir.Path() + L"\\bin";
         CreateDirectoryW(m_bin.c_str(), nullptr);
         EXPECT_TRUE(CopyFileW(WindowsPath(OSQL_STUB_EXE).c_str(), (m_bin + L"\\osql.exe").c_str(), FALSE));
         CString error;
-        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, CString(), error)) << Narrow(W(error));
+        EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, bBulkFiles ? CString(m_folder.c_str()) : CString(),
+                                         error, checkedScripts))
+            << Narrow(W(error));
         m_log = m_dir.File(L"osql.log");
     }
 
@@ -125,6 +130,18 @@ public:
     std::vector<std::wstring> Calls() { return SplitLines(FromUtf8(ReadWholeFile(m_log))); }
 
     std::wstring Script(const wchar_t* pszName) const { return m_folder + L"\\" + pszName; }
+    const std::wstring& Folder() const { return m_folder; }
+
+    // Writes a script into the output folder as the save does: UTF-16 after FF FE 20 00.
+    void WriteScript(const wchar_t* pszName, const std::wstring& text)
+    {
+        std::vector<unsigned char> bytes = {0xFF, 0xFE, 0x20, 0x00};
+        for (wchar_t c : text) {
+            bytes.push_back(static_cast<unsigned char>(c));
+            bytes.push_back(static_cast<unsigned char>(c >> 8));
+        }
+        WriteWholeFile(Script(pszName), bytes);
+    }
 
 private:
     ScratchDir m_dir;
@@ -165,12 +182,63 @@ TEST(CommitBatchUnderCmd, StopsAtTheFirstScriptThatFails)
     EXPECT_EQ(OsqlCall(L"srv", L"db", L"user", L"pw", run.Script(L"Data1.sql")), calls[2]);
 }
 
-TEST(CommitBatchUnderCmd, MissingArgumentsRunNothing)
+// A calling script must see a call without the four arguments fail: it runs nothing, says how to call it and
+// ends with exit code 2, never waiting at a prompt.
+TEST(CommitBatchUnderCmd, MissingArgumentsRunNothingAndFail)
 {
-    BatchRun run;
-    // The usage branch ends in an interactive "cmd /K"; it reads its commands from an empty input here.
-    run.Run(L"srv db user", L"");
-    EXPECT_TRUE(run.Calls().empty());
-    EXPECT_NE(std::string::npos, run.Output().find("commit.bat Server_Name Database_Name User_Name Password"))
-        << run.Output();
+    for (const wchar_t* pszArguments : {L"srv db user", L""}) {
+        BatchRun run;
+        EXPECT_EQ(2u, run.Run(pszArguments, L"")) << Narrow(pszArguments);
+        EXPECT_TRUE(run.Calls().empty());
+        EXPECT_NE(std::string::npos, run.Output().find("commit.bat Server_Name Database_Name User_Name Password"))
+            << run.Output();
+    }
+}
+
+// A script that holds a line osql reads as EXIT (here in a copied definition's literal) ends osql's run there with
+// the exit code of a success; the save ends such a script by printing a marker, and commit.bat fails the run when
+// osql's output lacks it.
+TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
+{
+    const std::wstring end = L"\r\nGO\r\n" + W(ScriptEndStatement(L"Object.sql")) + L"\r\nGO";
+    const std::wstring procedure = L"CREATE PROCEDURE P AS SELECT N'a\r\n  Exit\r\nb'\r\n--'\r\nGO\r\n";
+    {
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", procedure + end);
+        EXPECT_EQ(1u, run.Run(L"srv db user pw", L""));
+        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql: osql stopped before its end"))
+            << run.Output();
+        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+        EXPECT_EQ(5u, run.Calls().size());
+    }
+    {
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
+        EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
+        EXPECT_NE(std::string::npos, run.Output().find("commit.bat: Object.sql ran to its end")) << run.Output();
+        EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+    }
+    {
+        // osql's own failure still counts, and what it printed is shown.
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
+        EXPECT_EQ(1u, run.Run(L"srv db user pw", L"Object.sql"));
+        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql")) << run.Output();
+        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+    }
+}
+
+// A folder named beyond ASCII: the batch is UTF-8 (its lines that show the folder run with the console in UTF-8,
+// which Wine's cmd does not apply to the lines it reads) and runs every script in it, in order.
+TEST(CommitBatchUnderCmd, RunsInAFolderNamedBeyondAscii)
+{
+    const std::wstring name = L"R\u00e9cup\u00e9r\u00e9 \u4e2d\u6587 & (x) !a! ^b";
+    BatchRun run(std::vector<CString>(), name, true);
+    EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
+    EXPECT_NE(std::string::npos, run.Output().find("The server must be able to read that folder")) << run.Output();
+    EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();
+    std::vector<std::wstring> expected;
+    for (const wchar_t* script : {L"Schema.sql", L"Data0.sql", L"Data1.sql", L"Data2.sql", L"Object.sql"})
+        expected.push_back(OsqlCall(L"srv", L"db", L"user", L"pw", run.Script(script)));
+    EXPECT_EQ(expected, run.Calls());
 }

@@ -5,6 +5,7 @@
 #include "catalog_rows_support.h"
 #include "preview_window.h"
 #include "sample_export.h"
+#include "script_reader.h"
 #include "target_testing.h"
 
 #include "ObjectScripter.h"
@@ -229,6 +230,82 @@ TEST(DefinitionText, HoldingALineGoIsLogged)
     EXPECT_EQ(0u, std::string(bytes.begin(), bytes.end()).find("dbo.Report:  The definition holds a line GO"))
         << std::string(bytes.begin(), bytes.end());
     EXPECT_NE(std::wstring::npos, Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql").find(L"SELECT 2"));
+}
+
+// osql and sqlcmd read a line that starts (after blanks, in any case) with ":", "!!", EXIT, QUIT, RESET or ED as a
+// command of their own, wherever it stands. A copied definition's line that starts so in code or in a block comment
+// gets a mark before the command, which the server reads as a blank or as more comment; one that starts inside a
+// literal or a quoted name stays and its object is named in the error log. Read back batch by batch, Object.sql
+// holds no other line a tool would take for a command.
+TEST(DefinitionText, NoLineOfItIsReadAsAToolsCommand)
+{
+    const std::wstring commands[] = {L":r other.sql", L":setvar x 1", L":connect srv", L"!! del c:\\x", L"exit",
+                                     L"QUIT", L"  Exit(SELECT 1)", L"\t:On Error exit", L"reset", L"Ed"};
+    struct Case
+    {
+        std::wstring text;      // the definition
+        std::wstring saved;     // what Object.sql holds of it
+        bool bLogged;
+    };
+    std::vector<Case> cases;
+    for (const std::wstring& command : commands) {
+        const size_t nBlanks = command.find_first_not_of(L" \t");
+        const std::wstring lead = command.substr(0, nBlanks), word = command.substr(nBlanks);
+        const std::wstring head = L"CREATE PROCEDURE P AS\r\n";
+        // In a block comment, nested or not.
+        cases.push_back({head + L"/* a /* b */\r\n" + command + L"\r\n*/ SELECT 1",
+                         head + L"/* a /* b */\r\n" + lead + L"* " + word + L"\r\n*/ SELECT 1", false});
+        // In code, after a line comment that ends with the line before.
+        cases.push_back({head + L"SELECT 1 -- c '\r\n" + command + L"\r\nSELECT 2",
+                         head + L"SELECT 1 -- c '\r\n" + lead + L"/**/" + word + L"\r\nSELECT 2", false});
+        // In a literal, and in a bracketed and a quoted name.
+        for (const std::wstring& quotes : {std::wstring(L"''"), std::wstring(L"[]"), std::wstring(L"\"\"")}) {
+            const std::wstring text = head + L"SELECT " + quotes[0] + L"it\r\n" + command + L"\r\n" + quotes[1];
+            cases.push_back({text, text, true});
+        }
+    }
+    // A line that merely starts with such a word, or a command in the middle of a line, is none.
+    cases.push_back({L"CREATE VIEW V AS\r\nSELECT exited, [a:r]\r\n  EDGE\r\nFROM t -- exit\r\n",
+                     L"CREATE VIEW V AS\r\nSELECT exited, [a:r]\r\n  EDGE\r\nFROM t -- exit\r\n", false});
+
+    ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
+    for (size_t i = 0; i < cases.size(); i++) {
+        const int nId = 100 + static_cast<int>(i);
+        catalog.AddObject(nId, (L"P" + std::to_wstring(nId)).c_str(), L"P ", 0);
+        catalog.AddRow(L"SysComments", {{L"id", I32(nId)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
+                                        {L"ctext", Wide(cases[i].text)}});
+    }
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    ScratchDir out;
+    catalog.Engine().m_bScriptMode = true;
+    ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
+    for (size_t i = 0; i < cases.size(); i++)
+        catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), nullptr, nullptr, kObjectScripted, 0, true);
+
+    std::string expectedLog;
+    std::wstring expectedScript;
+    for (size_t i = 0; i < cases.size(); i++) {
+        expectedScript += cases[i].saved + L"\r\n--'\r\nGO\r\n";
+        if (cases[i].bLogged)
+            expectedLog += "dbo.P" + std::to_string(100 + i) +
+                           ":  A line of the definition starts, inside a literal or a quoted name, with a command of "
+                           "osql or sqlcmd (:r, :setvar, :connect, !!, EXIT, QUIT, RESET, ED), which they would run "
+                           "or stop at: commit.bat reports the script as failed; run it in a query editor.\r\n";
+    }
+    EXPECT_EQ(expectedLog, FailureLines(log));
+    const std::wstring script = Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql");
+    EXPECT_EQ(expectedScript, script);
+
+    // Batch by batch: a line a tool takes for a command stands only in a logged object's literal or name.
+    const std::vector<std::wstring> batches = ScriptBatches(script);
+    ASSERT_EQ(cases.size(), batches.size());
+    for (size_t i = 0; i < cases.size(); i++) {
+        EXPECT_EQ(cases[i].bLogged ? std::vector<std::string>{"line 3: starts with a command of osql or sqlcmd"}
+                                   : std::vector<std::string>(),
+                  ScriptLineProblems(batches[i]))
+            << Narrow(cases[i].text);
+    }
 }
 
 // The lines of a text, without their line breaks.

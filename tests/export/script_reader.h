@@ -2,10 +2,12 @@
 //   ScriptLineProblems - what a tool reading the script line by line would get wrong: a line longer than osql
 //                        reads, a line "GO" inside a literal (it would end the batch there), a line ending in a
 //                        backslash inside a literal (the server would join the next line to it), a "$(" anywhere
-//                        (sqlcmd would read a variable there)
+//                        (sqlcmd would read a variable there), a line starting with another command of osql or
+//                        sqlcmd (":r", "!!", EXIT ...: they would run it)
 //   ScriptBatches      - the batches of a script, as osql cuts it at its "GO" lines
 //   ParsedInsert, ParseInsert - an INSERT ... SELECT statement: its target, columns and every value, each
-//                        literal expression evaluated (concatenations, NCHAR(n), CAST, values loaded from bulk files)
+//                        literal expression evaluated (concatenations, NCHAR(n), REPLICATE, CAST, values loaded from
+//                        bulk files)
 //                        with the server's types: a concatenation of operands none of which is of a (max) type
 //                        keeps at most 4000 characters or 8000 bytes, the rest is cut off
 #pragma once
@@ -70,6 +72,23 @@ inline bool IsGoLine(std::wstring line)
     return line.find_first_not_of(L" \t0123456789", 2) == std::wstring::npos;
 }
 
+// Whether osql or sqlcmd reads the line as a command of its own (GO aside): after blanks ":" or "!!", or the word
+// EXIT, QUIT, RESET or ED in any case.
+inline bool IsToolCommandLine(const std::wstring& line)
+{
+    const size_t nStart = line.find_first_not_of(L" \t");
+    if (nStart == std::wstring::npos)
+        return false;
+    if (line[nStart] == L':' || line.compare(nStart, 2, L"!!") == 0)
+        return true;
+    size_t nEnd = nStart;
+    std::wstring word;
+    while (nEnd < line.size() && (std::iswalnum(line[nEnd]) || line[nEnd] == L'_' || line[nEnd] == L'@' ||
+                                  line[nEnd] == L'#' || line[nEnd] == L'$'))
+        word += static_cast<wchar_t>(std::towupper(line[nEnd++]));
+    return word == L"EXIT" || word == L"QUIT" || word == L"RESET" || word == L"ED";
+}
+
 // The problems of a script's text, one line each ("line 12: ..."); empty when there are none.
 inline std::vector<std::string> ScriptLineProblems(const std::wstring& text, size_t nMaxLine = 1000)
 {
@@ -89,6 +108,8 @@ inline std::vector<std::string> ScriptLineProblems(const std::wstring& text, siz
                 problem("longer than osql reads");
             if (line.find(L"$(") != std::wstring::npos)
                 problem("holds $(, which sqlcmd reads as a variable");
+            if (IsToolCommandLine(line))
+                problem("starts with a command of osql or sqlcmd");
             if (state == kString && !line.empty() && line.back() == L'\\')
                 problem("ends in a backslash inside a literal");
             if (state == kLineComment)
@@ -284,6 +305,26 @@ private:
             value.nTypeLength = 1;
             if (!Accept(L")"))
                 Fail(") after NCHAR(n");
+        } else if (Accept(L"REPLICATE(")) {
+            // The server keeps at most 4000 characters of a REPLICATE of a shorter type than (max).
+            const SqlValue unit = Expression();
+            if (!Accept(L","))
+                Fail(", in REPLICATE");
+            SkipBlanks();
+            size_t nDigits = 0;
+            const unsigned long nCount = std::stoul(m_text.substr(m_nAt, 12), &nDigits);
+            m_nAt += nDigits;
+            if (!Accept(L")"))
+                Fail(") closing REPLICATE");
+            value = unit;
+            value.text.clear();
+            value.text.reserve(unit.text.size() * nCount);
+            for (unsigned long i = 0; i < nCount; i++)
+                value.text += unit.text;
+            if (unit.nTypeLength != SqlValue::kMaxTypeLength) {
+                value.text.resize(std::min(value.text.size(), kLongestUnicodeConcatenation));
+                value.nTypeLength = std::max<size_t>(value.text.size(), 1);
+            }
         } else if (Accept(L"CAST(")) {
             value = Expression();
             if (!Accept(L"AS"))

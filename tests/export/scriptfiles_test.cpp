@@ -96,6 +96,31 @@ TEST(OutputFolder, IsNamedAfterTheFileAndTheTimeWithoutLeadingZerosInTheTime)
               W(OutputFolderName(L"Z:\\x\\a b.mdf", CTime(2009, 12, 31, 23, 59, 59))));
 }
 
+// A path may come typed the Linux way or mixed: the folder is named after the file whichever separator ends the
+// folders, never after a path that could not be a folder's name.
+TEST(OutputFolder, TakesTheFileNameAfterEitherSeparator)
+{
+    CTime time(2011, 3, 7, 9, 5, 31);
+    const struct { const wchar_t* pszPath; const wchar_t* pszName; } cases[] = {
+        {L"/home/me/2000_pubs.mdf", L"Recovered 2000_pubs.mdf 07-Mar-11 9.5.31"},
+        {L"Z:\\home/me/a b.mdf", L"Recovered a b.mdf 07-Mar-11 9.5.31"},
+        {L"C:/data\\Sales.mdf", L"Recovered Sales.mdf 07-Mar-11 9.5.31"},
+        {L"/Sales.mdf", L"Recovered Sales.mdf 07-Mar-11 9.5.31"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.pszName, W(OutputFolderName(c.pszPath, time))) << c.pszPath;
+}
+
+// The folder's path stands in literals of the scripts, where sqlcmd would read "$(" as a variable: a file name
+// never brings one in.
+TEST(OutputFolder, NeverHoldsAVariableReferenceOfSqlcmd)
+{
+    CTime time(2011, 3, 7, 9, 5, 31);
+    EXPECT_EQ(L"Recovered shop $_(1).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"C:\\data\\shop $(1).mdf", time)));
+    EXPECT_EQ(L"Recovered $$_((x).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"$$((x).mdf", time)));
+    EXPECT_EQ(L"Recovered a$b(c).mdf 07-Mar-11 9.5.31", W(OutputFolderName(L"a$b(c).mdf", time)));
+}
+
 TEST(OutputFolder, ANameThatIsTakenGetsTheNextSuffix)
 {
     ScratchDir dir;
@@ -144,8 +169,8 @@ TEST(CommitBatch, RunsSchemaEveryDataScriptAndObjectQuotedAndStopsAtTheFirstFail
         L"if \"%~3\" == \"\" Goto Usage\r\nif \"%~4\" == \"\" Goto Usage\r\n\r\n" +
         run(L"Schema.sql") + run(L"Data0.sql") + run(L"Data1.sql") + run(L"Data2.sql") + run(L"Object.sql") +
         L"echo   Saving Done.....\r\n\r\nGoto Exit\r\n\r\n:Failed\r\nexit /b 1\r\n\r\n"
-        L":Usage\r\necho Usage\r\necho   commit.bat Server_Name Database_Name User_Name Password\r\ncmd /K\r\n"
-        L"Exit\r\n\r\n:Exit";
+        L":Usage\r\necho Usage\r\necho   commit.bat Server_Name Database_Name User_Name Password\r\nexit /b 2\r\n"
+        L"\r\n:Exit";
     EXPECT_EQ(expected, W(CommitBatchText(DataScripts({0, 1, 2}))));
 }
 
@@ -158,6 +183,30 @@ TEST(CommitBatch, SaysWhichFolderTheServerMustReadBeforeItRunsBulkLoads)
     ASSERT_NE(std::wstring::npos, nNote) << Narrow(text);
     EXPECT_LT(nNote, text.find(L"osql"));
     EXPECT_EQ(std::wstring::npos, W(CommitBatchText(DataScripts({0}))).find(L"bulk files"));
+}
+
+// cmd reads a batch line by line in the console's code page: a bulk folder named beyond ASCII is written in UTF-8,
+// shown by lines that run with the console in UTF-8, its code page set back after them; every other line is ASCII.
+TEST(CommitBatch, ShowsAFolderNamedBeyondAsciiInUtf8)
+{
+    ScratchDir dir;
+    const std::wstring folder = L"C:\\Saves\\R\u00e9cup\u00e9r\u00e9 \u4e2d\u6587 & (x) !a! ^b";
+    CString error;
+    ASSERT_TRUE(WriteCommitBatchFile(dir.Path().c_str(), DataScripts({0}), folder.c_str(), error)) << Narrow(W(error));
+    std::vector<unsigned char> bytes = ReadWholeFile(dir.File(L"commit.bat"));
+    const std::string text(bytes.begin(), bytes.end());
+    const std::string expected =
+        "\r\n\r\nsetlocal\r\n"
+        "for /f \"tokens=2 delims=:.\" %%c in ('chcp') do set commit_codepage=%%c\r\n"
+        "chcp 65001 >nul\r\n"
+        "echo   The data scripts load large values from the bulk files in the folder\r\n"
+        "echo   C:\\Saves\\R\xC3\xA9" "cup\xC3\xA9r\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87 ^& (x) !a! ^^b\r\n"
+        "echo   The server must be able to read that folder by this path.\r\n"
+        "if defined commit_codepage chcp %commit_codepage% >nul\r\n\r\nosql ";
+    EXPECT_NE(std::string::npos, text.find(expected)) << text;
+    EXPECT_EQ(0u, text.find("@echo off\r\n"));
+    // An ASCII folder keeps the console as it is.
+    EXPECT_EQ(std::wstring::npos, W(CommitBatchText(DataScripts({0}), L"C:\\Saves\\a b")).find(L"chcp"));
 }
 
 TEST(CommitBatch, IsWrittenAsSingleByteTextReplacingAnOlderFile)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SqlLiteral.h"
+#include "StatementText.h"
 #include "SqlTypeText.h"
 #include "afx_testing.h"
 #include "cell_testing.h"
@@ -251,6 +252,63 @@ TEST(SqlLiteral, BreaksAndZerosAreCodesBetweenLiterals)
         CSqlTokens tokens;
         SqlLiteralTokens(CString(c.text, static_cast<int>(c.nLength)), kSqlTypeNVarChar, false, tokens);
         EXPECT_EQ(c.literal, Wide(JoinTokens(tokens)));
+    }
+}
+
+// A short pattern of characters that cannot stand in a literal, repeated four times or more, is written once and
+// repeated by the server (cast to nvarchar(max) when the result is longer than 4000 characters); the literal of a
+// value made of line breaks or zeros is then a few tokens whatever the value's length, and reads back as the value.
+TEST(SqlLiteral, RepeatedBreaksAndZerosAreReplicated)
+{
+    struct Case {
+        std::wstring text;
+        const wchar_t* literal;
+    };
+    const Case cases[] = {
+        {L"a\r\n\r\n\r\n\r\nb", L"N'a' + REPLICATE(NCHAR(13) + NCHAR(10), 4) + N'b'"},
+        {L"\r\n\r\n\r\n", L"NCHAR(13) + NCHAR(10) + NCHAR(13) + NCHAR(10) + NCHAR(13) + NCHAR(10)"},
+        {std::wstring(5000, L'\0'), L"REPLICATE(CAST(NCHAR(0) AS nvarchar(max)), 5000)"},
+        {std::wstring(4000, L'\0') + L"x", L"CAST(REPLICATE(NCHAR(0), 4000) AS nvarchar(max)) + N'x'"},
+        {L"\x01\x02\x03\x01\x02\x03\x01\x02\x03\x01\x02\x03\x01\x02",
+         L"REPLICATE(NCHAR(1) + NCHAR(2) + NCHAR(3), 4) + NCHAR(1) + NCHAR(2)"},
+        {L"\n\n\n\n\n\r\n\r\n\r\n\r\n", L"REPLICATE(NCHAR(10), 5) + REPLICATE(NCHAR(13) + NCHAR(10), 4)"},
+    };
+    for (const Case& c : cases) {
+        CSqlTokens tokens;
+        SqlLiteralTokens(CString(c.text.c_str(), static_cast<int>(c.text.size())), kSqlTypeNVarChar, false, tokens);
+        EXPECT_EQ(c.literal, Wide(JoinTokens(tokens)));
+    }
+}
+
+// The size of a literal is known before it is built: never less than what its tokens take in a statement, and not
+// much more.
+TEST(SqlLiteral, LengthBoundHoldsTheLiteral)
+{
+    std::wstring soup, mixed, quotes;
+    unsigned nSeed = 7;
+    for (int i = 0; i < 200000; i++) {
+        nSeed = nSeed * 1103515245 + 12345;
+        soup += static_cast<wchar_t>((nSeed >> 16) % 32);
+        mixed += i % 81 == 80 ? L'\n' : i % 81 == 79 ? L'\r' : static_cast<wchar_t>(L'a' + i % 26);
+        quotes += i % 3 == 0 ? L'\'' : i % 5 == 0 ? L'$' : L'(';
+    }
+    struct Case {
+        std::wstring text;
+        int nType;
+    };
+    const Case cases[] = {
+        {soup, kSqlTypeNVarChar}, {mixed, kSqlTypeText}, {quotes, kSqlTypeNText},
+        {std::wstring(100000, L'\0'), kSqlTypeNVarChar}, {L"", kSqlTypeNVarChar}, {L"x", kSqlTypeXml},
+        {std::wstring(100000, L'A'), kSqlTypeImage}, {L"12345", kSqlTypeInt},
+    };
+    for (const Case& c : cases) {
+        const CString strText(c.text.c_str(), static_cast<int>(c.text.size()));
+        CSqlTokens tokens;
+        SqlLiteralTokens(strText, c.nType, false, tokens);
+        const size_t nLength = CStatementText::LongestText(tokens);
+        const size_t nBound = SqlLiteralLengthBound(strText, c.nType);
+        EXPECT_LE(nLength, nBound) << c.nType;
+        EXPECT_LE(nBound, nLength + nLength / 10 + 1000) << c.nType;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "synthetic_tables.h"
 #include "target_testing.h"
 
+#include <psapi.h>
+
 #include "BulkDataFile.h"
 #include "TableRowExport.h"
 
@@ -173,17 +175,31 @@ TEST_F(TableExport, ATableWithoutColumnInformationIsLogged)
 TEST_F(TableExport, AnOutputFolderThatCannotBeMadeFailsTheSave)
 {
     m_Engine.m_bScriptMode = true;
+    // The object shown before the save is no part of the save's failure.
+    m_Engine.m_strCurrentObject = L"dbo.T";
     std::wstring parent = m_Database.Dir() + L"\\missing";
     EXPECT_FALSE(m_Exporter.SetOutputFolder(parent.c_str()));
     EXPECT_TRUE(m_Exporter.IsSaveHalted());
     std::wstring log = LogText(m_strLog);
-    EXPECT_NE(std::wstring::npos, log.find(L"Unable to create the output folder")) << Narrow(log);
+    EXPECT_EQ(0u, log.find(L"Unable to create the output folder")) << Narrow(log);
     const size_t nLines = CountOccurrences(log, L"\r\n");
     ExportTables(m_AllTables);
     EXPECT_FALSE(m_Exporter.WriteCommitBatch());
     // Nothing more was tried, and so nothing more was logged.
     EXPECT_EQ(nLines, CountOccurrences(LogText(m_strLog), L"\r\n"));
     EXPECT_TRUE(ListFiles(m_Database.Dir()).size() == 2u);   // the file and the temporary root
+}
+
+// commit.bat cannot be written (a folder holds its name): the line names the save's failure, not the last table.
+TEST_F(TableExport, ACommitBatchThatCannotBeWrittenIsLoggedWithoutTheLastObjectsName)
+{
+    const std::wstring folder = SaveToFolder({L"dbo.T"});
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\commit.bat").c_str(), nullptr));
+    EXPECT_FALSE(m_Exporter.WriteCommitBatch());
+    const std::wstring log = LogText(m_strLog);
+    EXPECT_EQ(std::wstring::npos, log.find(L"dbo.T")) << Narrow(log);
+    EXPECT_EQ(0u, log.find(L"Unable to create")) << Narrow(log);
+    EXPECT_NE(std::wstring::npos, log.find(L"commit.bat")) << Narrow(log);
 }
 
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
@@ -453,6 +469,68 @@ TEST_F(LargeValueRow, ASpillFileThatIsGoneIsLoggedAndWrittenAsNull)
               SplitScript(Utf16FileText(W(m_Engine.m_strOutputFolder) + L"\\Data0.sql"), kDataSeparator));
     std::vector<unsigned char> log = ReadWholeFile(m_strLog);
     EXPECT_EQ(0, std::string(log.begin(), log.end()).find("dbo.Pictures:  [a]]b]: Unable to read the large value"));
+}
+
+// The process's working set now and at its peak so far.
+void WorkingSet(size_t& nNow, size_t& nPeak)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    nNow = counters.WorkingSetSize;
+    nPeak = counters.PeakWorkingSetSize;
+}
+
+// A large text made of line breaks or zeros costs about what its size costs: its literal is a REPLICATE of the
+// pattern however long the value, and the save's peak working set stays within a few times the value's size. A
+// value of control characters in no such pattern, whose literal would not fit in its statement, is known to be too
+// long before the literal is built and goes to a bulk file.
+TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
+{
+    m_Columns[1].nType = 99;     // ntext
+    const size_t nSize = 16 * 1024 * 1024;
+    std::vector<unsigned char> soup(4 * 1024 * 1024);
+    SeededRandom random(5);
+    for (size_t i = 0; i < soup.size(); i += 2)
+        soup[i] = static_cast<unsigned char>(random.Next() % 9);    // below the tab: each one a code
+    struct Case
+    {
+        const char* pszWhat;
+        std::vector<unsigned char> value;
+        ULONGLONG nLongestStatement;
+        std::wstring select;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"zeros", std::vector<unsigned char>(nSize, 0), kLongestBatchChars,
+                     L"SELECT 7, REPLICATE(CAST(NCHAR(0) AS nvarchar(max)), 8388608)"});
+    std::vector<unsigned char> breaks(nSize);
+    for (size_t i = 0; i < nSize; i += 4) {
+        breaks[i] = 13;
+        breaks[i + 2] = 10;
+    }
+    cases.push_back({"CR LF", breaks, kLongestBatchChars,
+                     L"SELECT 7, REPLICATE(CAST(NCHAR(13) + NCHAR(10) AS nvarchar(max)), 4194304)"});
+    cases.push_back({"control characters", soup, 8 * 1024 * 1024,
+                     L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]"});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        WriteWholeFile(m_strSpill, c.value);
+        m_Engine.m_nLongestStatement = c.nLongestStatement;
+        size_t nBefore = 0, nPeakBefore = 0;
+        WorkingSet(nBefore, nPeakBefore);
+        const std::wstring folder = SaveRowToScript();
+        size_t nAfter = 0, nPeak = 0;
+        WorkingSet(nAfter, nPeak);
+        EXPECT_LE(nPeak, std::max(nPeakBefore, nBefore + 5 * c.value.size()))
+            << nPeak / 1048576 << " MiB at the peak, " << nBefore / 1048576 << " MiB before";
+        std::vector<std::wstring> batches = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
+        ASSERT_FALSE(batches.empty());
+        // After the statements that load the bulk table, if any.
+        const std::wstring insert = L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\n" + c.select;
+        ASSERT_GE(batches[0].size(), insert.size());
+        EXPECT_EQ(insert, batches[0].substr(batches[0].size() - insert.size()));
+        EXPECT_TRUE(ReadWholeFile(m_strLog).empty());
+    }
 }
 
 }  // namespace

@@ -225,6 +225,30 @@ TEST(BreakLongLines, BreaksBetweenTokensOutsideLiteralsAndComments)
     }
 }
 
+// A command is masked wherever its line starts, the text's first line included.
+TEST(WithoutLineCommands, MasksACommandOnAnyLineTheFirstIncluded)
+{
+    struct Case
+    {
+        std::wstring text;
+        std::wstring mended;
+        bool bAllMended;
+    };
+    const Case cases[] = {
+        {L"exit\r\nSELECT 1", L"/**/exit\r\nSELECT 1", true},
+        {L":r x.sql", L"/**/:r x.sql", true},
+        {L"SELECT 1\r\n  QUIT", L"SELECT 1\r\n  /**/QUIT", true},
+        {L"exit\r\n:r y", L"/**/exit\r\n/**/:r y", true},
+        {L"SELECT 'a\r\nexit'", L"SELECT 'a\r\nexit'", false},
+        {L"SELECT exited", L"SELECT exited", true},
+    };
+    for (const Case& c : cases) {
+        bool bAllMended = false;
+        EXPECT_EQ(c.mended, W(WithoutLineCommands(c.text.c_str(), bAllMended))) << Narrow(c.text);
+        EXPECT_EQ(c.bAllMended, bAllMended) << Narrow(c.text);
+    }
+}
+
 // A computed column's expression longer than a line is broken with the statement that declares it.
 TEST(CreateTable, ALongComputedExpressionIsBrokenInTheScript)
 {

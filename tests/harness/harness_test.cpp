@@ -54,25 +54,128 @@ TEST(HarnessChild, Crashes)
     *nowhere = 1;
 }
 
+namespace {
+
+// Sets an environment variable while it lives (the child processes started meanwhile inherit it).
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const wchar_t* name, const wchar_t* value) : m_name(name)
+    {
+        wchar_t old[256];
+        const DWORD length = GetEnvironmentVariableW(name, old, 256);
+        m_had = length > 0 && length < 256;
+        if (m_had)
+            m_old = old;
+        SetEnvironmentVariableW(name, value);
+    }
+    ~ScopedEnvironment() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : NULL); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const wchar_t* m_name;
+    std::wstring m_old;
+    bool m_had = false;
+};
+
+struct ChildResult {
+    bool started = false;
+    bool ended = false;
+    DWORD exitCode = 0;
+    std::string output; // standard output and error together
+};
+
+// Runs this program with the given arguments, reading what it writes until it ends (at most the bound).
+ChildResult RunSelf(const std::wstring& arguments, DWORD dwMaxMilliseconds)
+{
+    ChildResult result;
+    wchar_t self[MAX_PATH];
+    if (GetModuleFileNameW(NULL, self, MAX_PATH) == 0)
+        return result;
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), NULL, TRUE};
+    HANDLE hRead = NULL, hWrite = NULL;
+    if (!CreatePipe(&hRead, &hWrite, &inherit, 0))
+        return result;
+    SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
+    STARTUPINFOW startup = {sizeof(startup)};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = hWrite;
+    startup.hStdError = hWrite;
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessW(self, &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process);
+    CloseHandle(hWrite);
+    if (!started) {
+        CloseHandle(hRead);
+        return result;
+    }
+    result.started = true;
+    // The pipe is read on a thread of its own, so that a child that never ends cannot hold this one.
+    struct Reader {
+        HANDLE hPipe;
+        std::string text;
+        static DWORD WINAPI Run(LPVOID p)
+        {
+            auto* pReader = static_cast<Reader*>(p);
+            char buffer[4096];
+            DWORD got = 0;
+            while (ReadFile(pReader->hPipe, buffer, sizeof(buffer), &got, NULL) && got > 0)
+                pReader->text.append(buffer, got);
+            return 0;
+        }
+    } reader{hRead, {}};
+    HANDLE hThread = CreateThread(NULL, 0, Reader::Run, &reader, 0, NULL);
+    result.ended = WaitForSingleObject(process.hProcess, dwMaxMilliseconds) == WAIT_OBJECT_0;
+    if (!result.ended)
+        TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &result.exitCode);
+    if (hThread != NULL) {
+        WaitForSingleObject(hThread, 10000);
+        CloseHandle(hThread);
+    }
+    CloseHandle(hRead);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    result.output = reader.text;
+    return result;
+}
+
+} // namespace
+
 // A crashing test program ends at once with a failure: no debugger waits for somebody to read it.
 TEST(Harness, CrashEndsAtOnce)
 {
-    wchar_t self[MAX_PATH];
-    ASSERT_NE(GetModuleFileNameW(NULL, self, MAX_PATH), 0u);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" --gtest_filter=HarnessChild.Crashes";
-    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", L"1");
-    STARTUPINFOW startup = {sizeof(startup)};
-    PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessW(self, &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process);
-    SetEnvironmentVariableW(L"MDF_HARNESS_CRASH", NULL);
-    ASSERT_TRUE(started);
-    DWORD waited = WaitForSingleObject(process.hProcess, 60000);
-    if (waited != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0)) << "the crashing child still ran after 60 s";
-    EXPECT_NE(exitCode, 0u);
+    ScopedEnvironment crash(L"MDF_HARNESS_CRASH", L"1");
+    const ChildResult child = RunSelf(L"--gtest_filter=HarnessChild.Crashes", 60000);
+    ASSERT_TRUE(child.started);
+    EXPECT_TRUE(child.ended) << "the crashing child still ran after 60 s";
+    EXPECT_NE(child.exitCode, 0u) << child.output;
+}
+
+// Run only as the child of AHangIsEndedByTheWatchdogThatNamesTheTest: waits for a message that never comes, as a
+// test hung in a modal loop does.
+TEST(HarnessChild, Hangs)
+{
+    if (GetEnvironmentVariableW(L"MDF_HARNESS_HANG", NULL, 0) == 0)
+        GTEST_SKIP() << "runs only as a child process";
+    MSG msg;
+    while (GetMessageW(&msg, NULL, 0, 0) > 0)
+        DispatchMessageW(&msg);
+}
+
+// A test that hangs does not wait for CTest's timeout, which would end the program without a word: the program's
+// watchdog ends it (exit code 124) and names the test that hung. The child's limit is far above its start, even on
+// a loaded machine.
+TEST(Harness, AHangIsEndedByTheWatchdogThatNamesTheTest)
+{
+    ScopedEnvironment hang(L"MDF_HARNESS_HANG", L"1");
+    ScopedEnvironment watchdog(L"MDF_TEST_WATCHDOG_SECONDS", L"15");
+    const ChildResult child = RunSelf(L"--gtest_filter=HarnessChild.Hangs", 120000);
+    EXPECT_TRUE(child.ended) << "the hung child still ran after 120 s";
+    EXPECT_EQ(124u, child.exitCode);
+    EXPECT_NE(std::string::npos, child.output.find("ended by its watchdog")) << child.output;
+    EXPECT_NE(std::string::npos, child.output.find("HarnessChild.Hangs was running")) << child.output;
 }

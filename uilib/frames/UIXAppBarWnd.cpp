@@ -1,6 +1,7 @@
 #include "UIXAppBarWnd.h"
 
 #include "UIXGlobalData.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
@@ -614,9 +615,8 @@ UINT CUIXAppBarWnd::HitTest(CPoint point, BOOL bCaptionCounts)
 LRESULT CUIXAppBarWnd::OnNcHitTest(CPoint point)
 {
     UINT nHit = HitTest(point, TRUE);
-    const int nPrimary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     // The bar drags itself: the system's move loop never starts from the caption.
-    if (nHit == HTCAPTION && (::GetAsyncKeyState(nPrimary) & 0x8000) != 0)
+    if (nHit == HTCAPTION && CUIXHeldButtonLoop::IsButtonDown(VK_LBUTTON))
         nHit = HTCLIENT;
     if (!registered)
         return nHit;

@@ -53,6 +53,20 @@ public:
     static void NotifyAllOfManagerChange();
     static void RedrawAll(CWnd* pMainWnd, BOOL& bMainRedrawn);
 
+    // What the library frames' handlers share (UIXFrameImplFrames.cpp); each frame keeps its own members as
+    // forwards.
+    // Registers the bar with the dock manager; a main ribbon bar or a ribbon status bar is noted first.
+    BOOL AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail);
+    // The OLE item active in place in the view of the frame's active frame; NULL in print preview or without one.
+    COleClientItem* GetActiveInPlaceItem() const;
+    // The View menu's bar commands: checked while the bar of the command's id shows, the next handler's when the
+    // frame has no such bar; a choice shows or hides the bar (FALSE without a bar).
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    BOOL OnBarCheck(UINT nID);
+    // Shift+F1 on the frame: its help loop with the toolbars in help mode too (left as it was found); the
+    // frame's context-help flag is raised for the loop.
+    void EnterHelpMode(BOOL& bContextHelp);
+
     // Menu bar and toolbars.
     // Called by the menu bar when it is created: the bar takes over the frame's menu, which the frame drops.
     void SetMenuBar(CUIXMenuBar* pMenuBar);

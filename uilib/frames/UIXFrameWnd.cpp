@@ -8,10 +8,8 @@
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupWindow.h"
-#include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBar.h"
-#include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -141,14 +139,7 @@ BOOL CUIXFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 BOOL CUIXFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
-    // A ribbon status bar is a ribbon bar too: it is asked first.
-    if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar)) {
-        m_Impl.ribbonStatusBar = pStatusBar;
-    } else if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
-        if (pRibbon->IsMainRibbonBar())
-            m_Impl.ribbonBar = pRibbon;
-    }
-    return m_dockManager.AddControlBar(pControlBar, bTail, FALSE, FALSE);
+    return m_Impl.AddControlBar(pControlBar, bTail);
 }
 
 BOOL CUIXFrameWnd::InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
@@ -260,12 +251,7 @@ BOOL CUIXFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
 
 COleClientItem* CUIXFrameWnd::GetActiveInPlaceItem()
 {
-    CFrameWnd* pActiveFrame = GetActiveFrame();
-    CView* pView = pActiveFrame != NULL ? pActiveFrame->GetActiveView() : NULL;
-    if (pView == NULL || pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView)))
-        return NULL;
-    COleDocument* pDoc = DYNAMIC_DOWNCAST(COleDocument, pView->GetDocument());
-    return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
+    return m_Impl.GetActiveInPlaceItem();
 }
 
 void CUIXFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
@@ -617,19 +603,10 @@ LRESULT CUIXFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM)
 
 BOOL CUIXFrameWnd::OnBarCheck(UINT nID)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(nID);
-    if (pBar == NULL)
-        return FALSE;
-    ShowControlBar(pBar, (pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
-    return TRUE;
+    return m_Impl.OnBarCheck(nID);
 }
 
 void CUIXFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+    m_Impl.OnUpdateControlBarMenu(pCmdUI);
 }

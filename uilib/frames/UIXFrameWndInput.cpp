@@ -161,12 +161,5 @@ void CUIXFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
 
 void CUIXFrameWnd::EnterHelpMode()
 {
-    m_bContextHelp = TRUE;
-    BOOL bWasInHelpMode = m_bHelpMode;
-    if (!m_bHelpMode && CanEnterHelpMode())
-        CUIXToolBar::SetHelpMode(TRUE);
-    OnContextHelp();
-    if (!bWasInHelpMode)
-        CUIXToolBar::SetHelpMode(FALSE);
-    m_bContextHelp = FALSE;
+    m_Impl.EnterHelpMode(m_bContextHelp);
 }

@@ -213,6 +213,8 @@ void CUIXGridCtrl::InitDefaults()
     gridLines = TRUE;
     printing = FALSE;
     columnFilter = FALSE;
+    filterCallback = NULL;
+    filterCallbackUser = 0;
     filterBarShown = FALSE;
     filterBarIgnoreCase = FALSE;
     activeFilterColumn = -1;

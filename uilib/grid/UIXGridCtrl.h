@@ -79,6 +79,8 @@ struct UIX_GRID_DISPINFO
 
 // Answers a virtual-mode data request instead of the owner; TRUE when it supplied the data.
 typedef BOOL(CALLBACK* UIX_GRID_DISPINFO_CALLBACK)(UIX_GRID_DISPINFO* pInfo, LPARAM lParam);
+// While the column filter is on: TRUE when the row is filtered out (hidden); lParam is the filter's user value.
+typedef BOOL(CALLBACK* UIX_GRID_FILTER_CALLBACK)(CUIXGridRow* pRow, LPARAM lParam);
 
 // The flag word of CUIXGridCtrl::SetCurSel; 0 clears the selection.
 enum
@@ -1022,6 +1024,10 @@ public:
     // holds the header and a few rows far apart, whose bounding box would be every row in view.
     CRgn updateRegion;
     BOOL columnFilter;
+    // Asked about each row while the column filter is on and the filter bar lets the row pass (none by
+    // default), with its user value.
+    UIX_GRID_FILTER_CALLBACK filterCallback;
+    LPARAM filterCallbackUser;
     BOOL filterBarShown;
     // A header button opens the column filter menu; the menu resource whose first submenu it shows (0 none)
     // and the command it applies with (0: 102).
@@ -1282,7 +1288,6 @@ protected:
     CRgn* gatheredInvalid;
     void InvalidateGathered(const CRect& rect);
     void FlushGatheredInvalidation();
-    static BOOL IsPrimaryButtonDown();
     // A header drag, a column resize or a drag selection holds the mouse.
     BOOL IsMouseModeActive() const { return draggedColumn != -1 || resizing || selectionTracking; }
     // The selection word of a click (without the whole-row and whole-column bits).

@@ -345,7 +345,9 @@ int CUIXGridCtrl::GetRowCount(BOOL bIncludeGroupRows) const
 
 BOOL CUIXGridCtrl::IsRowFilteredOut(CUIXGridRow* pRow)
 {
-    return IsFilteredByFilterBar(pRow);
+    if (IsFilteredByFilterBar(pRow))
+        return TRUE;
+    return columnFilter && filterCallback != NULL && filterCallback(pRow, filterCallbackUser);
 }
 
 CUIXGridRow* CUIXGridCtrl::HitTest(CPoint point, CUIXGridCellId& id, CUIXGridItem*& pItem, int* pnArea,

@@ -395,8 +395,6 @@ protected:
     }
     // The library's message box for an operation that an exception ended.
     static void ShowInternalError();
-    // Takes the appointment out of the query and the selection (an occurrence there is theirs to delete).
-    void ForgetQueried(const CUIXAppointment* pApp);
     void RunDragLoop(COleDataSource* pSource);
     BOOL BeginDrop();
     void EndDrop(BOOL bResult);

@@ -78,18 +78,6 @@ void CUIXPlannerManagerCtrl::ClearQuery()
     m_arQueryApps.RemoveAll();
 }
 
-void CUIXPlannerManagerCtrl::ForgetQueried(const CUIXAppointment* pApp)
-{
-    for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); i++) {
-        if (m_arQueryApps[i] == pApp) {
-            m_arQueryApps[i] = NULL;
-            break;
-        }
-    }
-    if (const POSITION pos = m_lsSelectedApps.Find(const_cast<CUIXAppointment*>(pApp)))
-        m_lsSelectedApps.RemoveAt(pos);
-}
-
 BOOL CUIXPlannerManagerCtrl::AddAppointment(CUIXAppointment* pApp, BOOL bQuery, BOOL bRedraw)
 {
     if (pApp == NULL || m_pAppsStorage == NULL)
@@ -100,11 +88,34 @@ BOOL CUIXPlannerManagerCtrl::AddAppointment(CUIXAppointment* pApp, BOOL bQuery, 
         pApp->SetResourceID(GetCurrentResourceID());
     // The storage deletes an occurrence that its series takes as a changed occurrence: everything needed of the
     // appointment is read before, and the query and the selection let go of it, since the storage owns it now.
+    // An occurrence the storage refuses stays the query's (which deletes it) and keeps its place in both.
     const BOOL bLong = IsLongInDayType(pApp);
-    if (pApp->IsOccurrence())
-        ForgetQueried(pApp);
-    if (!m_pAppsStorage->Add(pApp))
+    INT_PTR nQueried = -1;
+    BOOL bSelected = FALSE;
+    POSITION posSelectedBefore = NULL;
+    if (pApp->IsOccurrence()) {
+        for (INT_PTR i = 0; i < m_arQueryApps.GetSize() && nQueried < 0; i++) {
+            if (m_arQueryApps[i] == pApp)
+                nQueried = i;
+        }
+        if (nQueried >= 0)
+            m_arQueryApps[nQueried] = NULL;
+        if (POSITION pos = m_lsSelectedApps.Find(pApp)) {
+            bSelected = TRUE;
+            posSelectedBefore = pos;
+            m_lsSelectedApps.GetPrev(posSelectedBefore);
+            m_lsSelectedApps.RemoveAt(pos);
+        }
+    }
+    if (!m_pAppsStorage->Add(pApp)) {
+        if (nQueried >= 0)
+            m_arQueryApps[nQueried] = pApp;
+        if (bSelected && posSelectedBefore != NULL)
+            m_lsSelectedApps.InsertAfter(posSelectedBefore, pApp);
+        else if (bSelected)
+            m_lsSelectedApps.AddHead(pApp);
         return FALSE;
+    }
     if (bQuery)
         QueryAppointments();
     if (bRedraw)

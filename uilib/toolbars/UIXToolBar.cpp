@@ -459,12 +459,17 @@ CUIXToolbarButton* CUIXToolBar::InvalidateButton(int iIndex)
         return pButton;
     CRect rect;
     GetInvalidateItemRect(iIndex, rect);
-    // The customize button draws past its rectangle.
-    if (pButton == (CUIXToolbarButton*)CustomizeButton) {
+    // The customize button draws past its rectangle, and with an extra frame size into the bar's frame.
+    const BOOL bCustomize = pButton == (CUIXToolbarButton*)CustomizeButton;
+    if (bCustomize) {
         rect.right += 10;
         rect.bottom += 10;
     }
     InvalidateRect(rect);
+    if (bCustomize && CustomizeButton->ExtraFrameSize != CSize(0, 0)) {
+        rect.InflateRect(CustomizeButton->ExtraFrameSize);
+        RedrawWindow(rect, NULL, RDW_FRAME | RDW_INVALIDATE);
+    }
     return pButton;
 }
 

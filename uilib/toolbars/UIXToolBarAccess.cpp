@@ -2,6 +2,7 @@
 // buttons, the Windows toolbar messages it answers and its part of context-help mode.
 #include "UIXToolBar.h"
 
+#include "UIXDropDownFrame.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXFrameWnd.h"
@@ -11,7 +12,9 @@
 #include "UIXPopupMenu.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXToolbarMenuButtonsButton.h"
 #include "UIXToolTipFactory.h"
+#include "UIXUserToolsManager.h"
 
 #include <afxpriv.h>
 #include <oleacc.h>
@@ -28,6 +31,21 @@ BOOL IsSystemCommand(UINT uiCmd)
 
 // The kind of the toolbars' tips in the tooltip factory.
 const UINT kToolbarTipKind = 0x0002;
+
+// The tip a button's command gives: a user tool's is the button's text as it is, any other the part after the
+// first line break of the command's string resource, without its mnemonic marks.
+CString CommandTipText(const CUIXToolbarButton& button)
+{
+    const UINT uiCmd = button.CommandId;
+    const CUIXUserToolsManager* pTools = CUIXUserToolsManager::GetInstance();
+    if (pTools != NULL && pTools->IsUserToolCmd(uiCmd))
+        return button.Text;
+    CString strText;
+    if (uiCmd != 0 && uiCmd != (UINT)-1 && strText.LoadString(uiCmd))
+        AfxExtractSubString(strText, CString(strText), 1, _T('\n'));
+    strText.Remove(_T('&'));
+    return strText;
+}
 
 } // namespace
 
@@ -50,12 +68,11 @@ INT_PTR CUIXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     CString strText;
     if (!const_cast<CUIXToolBar*>(this)->GetUserTooltipText(pButton, strText)) {
         if ((bCommand && !pButton->IsUserImage) || pButton->Text.IsEmpty()) {
-            if (bCommand && strText.LoadString(uiCmd))
-                AfxExtractSubString(strText, CString(strText), 1, _T('\n'));
+            strText = CommandTipText(*pButton);
         } else {
             strText = pButton->Text;
+            strText.Remove(_T('&'));
         }
-        strText.Remove(_T('&'));
     }
     if (strText.IsEmpty())
         return -1;
@@ -78,6 +95,9 @@ INT_PTR CUIXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 BOOL CUIXToolBar::GetUserTooltipText(CUIXToolbarButton* pButton, CString& strText)
 {
     CWnd* pFrame = FindParentFrameAcrossMiniFrames(this);
+    // A bar in a drop-down frame asks the frame that owns the drop-down.
+    if (pFrame != NULL && pFrame->IsKindOf(RUNTIME_CLASS(CUIXDropDownFrame)))
+        pFrame = FindParentFrameAcrossMiniFrames(pFrame);
     if (pFrame == NULL)
         return FALSE;
     if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
@@ -370,8 +390,11 @@ LRESULT CUIXToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
     if (pButton == NULL || pButton->OnContextHelp(this))
         return -1;
     LRESULT nHelpId = CUIXBaseToolBar::DefWindowProc(WM_HELPHITTEST, wParam, lParam);
-    if (IsSystemCommand(pButton->CommandId))
-        nHelpId = kSystemCommandHelpBase + (pButton->CommandId - 0xF000) / 16;
+    // A maximized child's caption button stands for its system command.
+    const CUIXToolbarMenuButtonsButton* pCaptionButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButtonsButton, pButton);
+    const UINT uiCmd = pCaptionButton != NULL ? pCaptionButton->SystemCommand : pButton->CommandId;
+    if (IsSystemCommand(uiCmd))
+        nHelpId = kSystemCommandHelpBase + (uiCmd - 0xF000) / 16;
     if (nHelpId > 0)
         SetHelpMode(FALSE);
     return nHelpId;

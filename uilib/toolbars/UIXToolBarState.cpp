@@ -2,6 +2,7 @@
 // lists, the comparison with a toolbar resource that changed since, and the return to the resource's buttons.
 #include "UIXToolBar.h"
 
+#include "UIXButtonArchiveScope.h"
 #include "UIXControlBar.h"
 #include "UIXCustomizeButton.h"
 #include "UIXDockBar.h"
@@ -35,6 +36,17 @@ void DeleteButtons(CObList& list)
 {
     while (!list.IsEmpty())
         delete list.RemoveHead();
+}
+
+// Reads an object list of the archive into the list, each entry an object of its own: a reference back to an
+// object of the load (an entry or a menu button's sub-button) fails the archive, so nothing joins the list twice.
+// What was read before a failure stays in the list for the caller to delete.
+void ReadOwnedList(CArchive& ar, CObList& list)
+{
+    CUIXButtonArchiveScope scope;
+    const DWORD_PTR nCount = ar.ReadCount();
+    for (DWORD_PTR i = 0; i < nCount; i++)
+        list.AddTail(CUIXButtonArchiveScope::ReadOwnedObject(ar, NULL));
 }
 
 // Moves the toolbar buttons of a read list into the target; every other object the archive made is deleted.
@@ -77,7 +89,7 @@ BOOL LoadList(CUIXRegistry& reg, LPCTSTR lpszValue, CObList& list)
     try {
         CMemFile file(pData, nBytes);
         CArchive ar(&file, CArchive::load, 4096);
-        read.Serialize(ar);
+        ReadOwnedList(ar, read);
     } catch (CException* e) {
         e->Delete();
         bRead = FALSE;
@@ -151,7 +163,7 @@ void CUIXToolBar::ReadButtons(CArchive& ar)
 {
     CObList read;
     try {
-        read.Serialize(ar);
+        ReadOwnedList(ar, read);
     } catch (...) {
         DeleteButtons(read);
         throw;

@@ -282,6 +282,13 @@ TEST_F(StyleResourceTest, SizeOfTheWholeBitmapMakesOneImage)
     EXPECT_TRUE(CUIXTagManager::ParseToolBarImagesValue(_T("<SIZE>32, 8</SIZE>"), strip,
                                                         MAKEINTRESOURCE(IDB_TEST_STRIP24)));
     EXPECT_EQ(1, strip.GetCount());
+    // A size of 0 by 0 takes the whole bitmap as one image, whatever size the strip had.
+    CUIXToolBarImages whole;
+    whole.SetImageSize(CSize(8, 8));
+    EXPECT_TRUE(CUIXTagManager::ParseToolBarImagesValue(_T("<SIZE>0, 0</SIZE>"), whole,
+                                                        MAKEINTRESOURCE(IDB_TEST_STRIP24)));
+    EXPECT_EQ(1, whole.GetCount());
+    EXPECT_EQ(CSize(32, 8), whole.GetImageSize());
 }
 
 TEST_F(StyleResourceTest, RendererParametersFromTheStyle)

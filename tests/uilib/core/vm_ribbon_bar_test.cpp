@@ -10,6 +10,7 @@
 #include "UIXRibbonCategoryScroll.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
@@ -744,13 +745,17 @@ TEST_F(RibbonLook, LabelSeparatorAndLayoutValues)
 TEST_F(RibbonPanels, PanelMarginByTheCategorysMainPanel)
 {
     EXPECT_EQ(2, vm->GetRibbonPanelMargin(NULL));
-    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category));
-    category.mainPanel = &panel;
-    EXPECT_EQ(4, vm->GetRibbonPanelMargin(&category));
+    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category)) << "a category of ordinary panels";
+    // The application menu's category: its one panel is the main panel.
+    CUIXRibbonCategory menuCategory(&bar);
+    auto* pMainPanel = new CUIXRibbonMainPanel;
+    menuCategory.AddPanel(pMainPanel);
+    ASSERT_EQ(pMainPanel, menuCategory.GetMainPanel());
+    EXPECT_EQ(4, vm->GetRibbonPanelMargin(&menuCategory));
     bar.SetOwn2010Look(TRUE);
-    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category));
-    panel.backstageView = TRUE;
-    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
+    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&menuCategory));
+    pMainPanel->backstageView = TRUE;
+    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&menuCategory));
 }
 
 // A look that writes ribbon texts in capitals.

@@ -164,6 +164,30 @@ TEST_F(MDITest, AToolbarButtonsToolHitTestAsksTheMDIFrame)
     EXPECT_EQ((UINT_PTR)0x8123, info.uId);
 }
 
+// The guide's steps on an MDI frame: the frame's EnableDocking makes the library's dock bars, so a docked toolbar
+// takes its size along the top and the documents' area starts below it.
+TEST_F(MDITest, EnableDockingMakesTheLibrarysDockBarsForAToolbar)
+{
+    CUIXToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+    for (UINT nCmd : {0x8101u, 0x8102u})
+        toolBar.InsertButton(new CUIXToolbarButton(nCmd, -1, _T("Go")));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&toolBar);
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_TRUE(frame->GetDockManager()->FindDockBar(CBRS_ALIGN_TOP, FALSE) != NULL);
+    EXPECT_EQ(frame->GetDockManager()->FindDockBar(CBRS_ALIGN_TOP, FALSE), toolBar.GetParentDockBar());
+    const CRect rectBar = RectIn(&toolBar, frame.get());
+    EXPECT_GT(rectBar.Width(), 0);
+    EXPECT_GT(rectBar.Height(), 0);
+    EXPECT_GE(rectBar.top, 0);
+    EXPECT_GE(RectIn(&Client(), frame.get()).top, rectBar.bottom);
+    frame->RemoveControlBarFromDockManager(&toolBar, FALSE);
+    toolBar.DestroyWindow();
+}
+
 TEST_F(MDITest, StripListsEveryDocumentWithItsLabelAndFollowsTextAndClose)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("Alpha"));
@@ -219,6 +243,60 @@ TEST_F(MDITest, NextDocumentWrapsWithinTheStrip)
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_NE(seen[1], seen[2]);
     EXPECT_EQ(Strip().GetTabWnd(Strip().GetActiveTab())->GetSafeHwnd(), Active());
+}
+
+// Ctrl+F6 and Ctrl+Tab, pressed on the keyboard, go to the next document in tab order (Shift: the previous one),
+// whatever order the windows lie in.
+TEST_F(MDITest, CtrlF6AndCtrlTabFollowTheTabOrder)
+{
+    for (LPCTSTR lpszTitle : {_T("A"), _T("B"), _T("C")})
+        ASSERT_NE(nullptr, AddChild(lpszTitle));
+    EnableGroups();
+    ASSERT_EQ(3, Group(0)->GetTabsNum());
+    // With the first tab's document activated after the last one's, the windows lie first, last, middle.
+    std::vector<CUIXMDIChildWnd*> tabs;
+    for (int i = 0; i < Group(0)->GetTabsNum(); i++)
+        tabs.push_back(DYNAMIC_DOWNCAST(CUIXMDIChildWnd, Group(0)->GetTabWnd(i)));
+    frame->SetForegroundWindow();
+    frame->MDIActivate(tabs[2]);
+    Pump();
+    frame->MDIActivate(tabs[0]);
+    Pump();
+    ASSERT_EQ(tabs[0]->GetSafeHwnd(), Active());
+    auto Press = [](std::vector<WORD> keys) {
+        std::vector<INPUT> inputs;
+        for (WORD vk : keys) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = vk;
+            inputs.push_back(in);
+        }
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = *it;
+            in.ki.dwFlags = KEYEVENTF_KEYUP;
+            inputs.push_back(in);
+        }
+        ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    };
+    struct Case
+    {
+        std::vector<WORD> keys;
+        CUIXMDIChildWnd* next;
+    } cases[] = {
+        {{VK_CONTROL, VK_F6}, tabs[1]},
+        {{VK_CONTROL, VK_TAB}, tabs[2]},
+        {{VK_CONTROL, VK_SHIFT, VK_F6}, tabs[1]},
+        {{VK_CONTROL, VK_SHIFT, VK_TAB}, tabs[0]},
+    };
+    for (const Case& c : cases) {
+        Press(c.keys);
+        const HWND hWant = c.next->GetSafeHwnd();
+        EXPECT_TRUE(PumpUntil([&] { return Active() == hWant; }, 3000)) << c.keys.size() << " keys, ending "
+                                                                          << c.keys.back();
+        EXPECT_EQ(Group(0)->GetTabWnd(Group(0)->GetActiveTab())->GetSafeHwnd(), Active());
+    }
 }
 
 TEST_F(MDITest, StripTakesTheFreeRectangleAndTheClientItsContentArea)
@@ -343,6 +421,67 @@ TEST_F(MDITest, GroupsStripTheFramesAndFitTheDocumentsToTheirContentArea)
         EXPECT_EQ(rectArea, RectIn(pChild, &Client()));
     }
     EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
+}
+
+// The state a menu item or toolbar button of a command is given by the frame.
+struct CommandState : public CCmdUI
+{
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    BOOL enabled = -1;
+};
+
+// Window > Cascade, Tile and Arrange Icons, chosen while documents are in tabs or tab groups, leave every group
+// and its tabs where they are and every document in its group's content area; the frame offers them only without
+// tabs.
+TEST_F(MDITest, CascadeAndTileLeaveTabbedDocumentsInTheirGroupsAndAreOffWithTabs)
+{
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    CUIXMDIChildWnd* pB = AddChild(_T("B"));
+    CUIXMDIChildWnd* pC = AddChild(_T("C"));
+    const UINT commands[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE};
+    auto Enabled = [&](UINT nID) {
+        CommandState state;
+        state.m_nID = nID;
+        frame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, NULL);
+        return state.enabled;
+    };
+    for (UINT nID : commands)
+        EXPECT_EQ(TRUE, Enabled(nID)) << nID;
+
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    ASSERT_EQ(2, (int)Client().GetTabGroups().GetCount());
+    for (UINT nID : commands)
+        EXPECT_EQ(FALSE, Enabled(nID)) << nID;
+    const CRect rectGroups[2] = {RectIn(Group(0), &Client()), RectIn(Group(1), &Client())};
+    for (UINT nID : commands) {
+        // As the menu item would send it, were it chosen.
+        frame->SendMessage(WM_COMMAND, nID);
+        Pump();
+        for (int i = 0; i < 2; i++) {
+            EXPECT_TRUE(Group(i)->IsWindowVisible()) << nID;
+            EXPECT_EQ(rectGroups[i], RectIn(Group(i), &Client())) << nID;
+        }
+        EXPECT_EQ(2, Group(0)->GetTabsNum() + Group(1)->GetTabsNum() - 1) << nID;
+        for (CUIXMDIChildWnd* pChild : {pA, pB, pC}) {
+            CUIXTabWnd* pGroup = pChild->GetRelatedTabGroup();
+            ASSERT_NE(nullptr, pGroup);
+            CRect rectArea;
+            pGroup->GetWndArea(rectArea);
+            pGroup->MapWindowPoints(&Client(), rectArea);
+            EXPECT_EQ(rectArea, RectIn(pChild, &Client())) << nID;
+            EXPECT_EQ(0u, pChild->GetStyle() & WS_CAPTION) << nID;
+        }
+    }
+
+    // One strip: the same.
+    EnableTabs();
+    for (UINT nID : commands)
+        EXPECT_EQ(FALSE, Enabled(nID)) << nID;
+    const CRect rectA = RectIn(pA, &Client());
+    frame->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    Pump();
+    EXPECT_EQ(rectA, RectIn(pA, &Client()));
 }
 
 TEST_F(MDITest, FocusInTheMDIAreaSetsEveryGroupsFocusFlag)

@@ -213,6 +213,47 @@ TEST_F(OleFramesTest, ClicksButALeftButtonReleaseReachTheFrameImplementation)
     }
 }
 
+namespace {
+
+// An in-place frame of either kind that counts the popup menus it is told have closed.
+template <class BASE>
+class ClosingCountFrame : public BASE
+{
+public:
+    void OnClosePopupMenu(CUIXPopupMenu* pMenuPopup) override
+    {
+        closed++;
+        BASE::OnClosePopupMenu(pMenuPopup);
+    }
+    int closed = 0;
+};
+
+// Opens a popup menu over the active in-place frame and closes it; what the frame counted.
+template <class FRAME>
+int ClosedPopupsOf(FRAME* pFrame)
+{
+    g_pActiveIPFrame = pFrame;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_TEST_CMD_NEW, _T("&New"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    EXPECT_TRUE(pPopup->Create(pFrame, 120, 120, menu.Detach(), FALSE, TRUE));
+    Pump();
+    const int nBefore = pFrame->closed;
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    return pFrame->closed - nBefore;
+}
+
+} // namespace
+
+// A popup menu that closes tells the active in-place frame, of either kind, as it tells the library's frames.
+TEST_F(OleFramesTest, AClosingPopupMenuTellsTheActiveInPlaceFrame)
+{
+    EXPECT_EQ(1, ClosedPopupsOf(Frame<ClosingCountFrame<CUIXOleIPFrameWnd>>(_T("IP"))));
+    EXPECT_EQ(1, ClosedPopupsOf(Frame<ClosingCountFrame<CUIXOleDocIPFrameWnd>>(_T("Doc IP"))));
+}
+
 TEST_F(OleFramesTest, AcceleratorCommandsDoNothingWhileToolbarsAreCustomized)
 {
     RecordingIPFrame* pFrame = Frame<RecordingIPFrame>(_T("IP"));

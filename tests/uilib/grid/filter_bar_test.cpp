@@ -4,6 +4,10 @@
 
 #include "UIXGridFilterEdit.h"
 
+#include <cwctype>
+#include <string>
+#include <vector>
+
 namespace {
 
 class FilterBar : public InputTest
@@ -146,3 +150,49 @@ TEST_F(FilterBar, EditMarginsNeverGoBelowZero)
 }
 
 } // namespace
+
+// The user's filter callback hides rows only while the column filter is on, and is asked only about rows that the
+// filter bar lets pass.
+TEST_F(FilterBar, TheUserCallbackFiltersWithTheColumnFilterOnAfterTheFilterBar)
+{
+    MakeFilterGrid(TRUE, {L"Abc", L"xaby", L"ZZ", L"cAB"});
+    struct Asked
+    {
+        std::vector<std::wstring> rows;
+    } asked;
+    // Hides the rows whose text starts with a lower-case letter.
+    grid.filterCallback = [](CUIXGridRow* pRow, LPARAM lParam) -> BOOL {
+        const CString strText = pRow->ItemAt(0)->FormatValue();
+        ((Asked*)lParam)->rows.push_back((LPCTSTR)strText);
+        return iswlower(strText[0]);
+    };
+    grid.filterCallbackUser = (LPARAM)&asked;
+    struct Case
+    {
+        BOOL columnFilter;
+        const wchar_t* typed;
+        Texts shown;
+    } cases[] = {
+        {FALSE, L"", {L"Abc", L"xaby", L"ZZ", L"cAB"}},
+        {TRUE, L"", {L"Abc", L"ZZ"}},
+        {TRUE, L"b", {L"Abc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columnFilter << " " << c.typed);
+        grid.columnFilter = c.columnFilter;
+        grid.ClearFilterBar();
+        if (*c.typed != 0)
+            Type(0, c.typed);
+        asked.rows.clear();
+        grid.AdjustLayout();
+        Pump();
+        EXPECT_EQ(c.shown, Shown());
+        for (const std::wstring& row : asked.rows) {
+            EXPECT_TRUE(c.columnFilter);
+            if (*c.typed != 0) {
+                EXPECT_NE(std::wstring(L"ZZ"), row) << "the filter bar answered for it";
+            }
+        }
+    }
+    grid.filterCallback = NULL;
+}

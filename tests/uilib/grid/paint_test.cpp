@@ -5,6 +5,7 @@
 #include "grid_testing.h"
 
 #include "GridMergedCells.h"
+#include "UIXGridColumnChooser.h"
 #include "UIXGridColumnsInfo.h"
 #include "UIXToolBar.h"
 #include "canvas_testing.h"
@@ -500,6 +501,34 @@ TEST_F(GridPaint, ACutCellTextShowsTheTooltipOverItsCell)
     grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptShort.x, ptShort.y));
     EXPECT_FALSE(grid.inPlaceToolTip.IsWindowVisible());
     EXPECT_NE(CWnd::GetCapture(), &grid);
+}
+
+// The mouse over the shown column chooser, where it covers a cut cell, belongs to the chooser: no tooltip. Once the
+// chooser is hidden, the rectangle it had counts no more and the cell shows its tooltip.
+TEST_F(GridPaint, TheInPlaceTooltipHidesOverTheShownColumnChooser)
+{
+    CUIXGridItem* pItem = PaintCutCell();
+    ASSERT_TRUE(pItem->textTruncated);
+    const CPoint ptCell = pItem->cellRect.CenterPoint();
+    grid.ShowColumnsChooser(TRUE);
+    ASSERT_TRUE(grid.IsColumnsChooserVisible());
+    CPoint ptScreen = ptCell;
+    grid.ClientToScreen(&ptScreen);
+    grid.columnChooser->SetWindowPos(NULL, ptScreen.x - 10, ptScreen.y - 10, 120, 80,
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(grid.chooserRect.PtInRect(ptScreen));
+    struct Case
+    {
+        BOOL chooserShown;
+        BOOL tipShown;
+    } cases[] = {{TRUE, FALSE}, {FALSE, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chooserShown);
+        grid.ShowColumnsChooser(c.chooserShown);
+        grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCell.x, ptCell.y));
+        EXPECT_EQ(c.tipShown, grid.inPlaceToolTip.IsWindowVisible());
+    }
+    grid.ShowColumnsChooser(FALSE);
 }
 
 TEST_F(GridPaint, TheToolbarsTooltipSwitchSuppressesTheInPlaceTooltip)

@@ -413,6 +413,25 @@ TEST_F(GridVirtual, DownKeysMoveThroughVirtualRowsAndScroll)
     EXPECT_TRUE(grid.IsCellSelected(CUIXGridCellId(nKeys, 1)));
 }
 
+// The active item of a virtual grid is the active column's item of the row asked about, the active row's when none
+// is given; none before anything is selected.
+TEST_F(GridVirtual, TheActiveItemIsTheActiveColumnsItemOfTheRowAskedAbout)
+{
+    MakeGrid(1000);
+    grid.Invalidate();
+    grid.UpdateWindow();
+    EXPECT_EQ(nullptr, grid.GetActiveItem());
+    grid.SetCurSel(CUIXGridCellId(4, 2));
+    CUIXGridItem* pItem = grid.GetActiveItem();
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_STREQ(L"r4c2", pItem->GetDisplayText());
+    CUIXGridRow* pOther = grid.GetVirtualRow(9);
+    ASSERT_NE(nullptr, pOther);
+    pItem = grid.GetActiveItem(pOther);
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_STREQ(L"r9c2", pItem->GetDisplayText());
+}
+
 // Copy walks the rows the cache holds; the text of a block of fetched rows.
 TEST_F(GridVirtual, CopyWalksTheCachedRows)
 {

@@ -11,6 +11,7 @@
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 
+#include "minimal_check.h"
 #include "minimal_res.h"
 
 #include <afxpriv.h>
@@ -138,80 +139,10 @@ END_MESSAGE_MAP()
 //////////////////////////////////////////////////////////////////////////////
 // The checks of --check
 
-// A window's client pixels, read through its own DC into a 32-bit DIB section.
-class Pixels
-{
-public:
-    explicit Pixels(CWnd& wnd)
-    {
-        wnd.GetClientRect(rect);
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = std::max(1, (int)rect.Width());
-        bmi.bmiHeader.biHeight = -std::max(1, (int)rect.Height());
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* pBits = NULL;
-        HDC hMemDC = ::CreateCompatibleDC(NULL);
-        HBITMAP hBitmap = ::CreateDIBSection(hMemDC, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-        HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
-        HDC hDC = ::GetDC(wnd.GetSafeHwnd());
-        ::BitBlt(hMemDC, 0, 0, rect.Width(), rect.Height(), hDC, 0, 0, SRCCOPY);
-        ::ReleaseDC(wnd.GetSafeHwnd(), hDC);
-        ::GdiFlush();
-        const DWORD* p = static_cast<const DWORD*>(pBits);
-        bits.assign(p, p + (size_t)std::max(1, (int)rect.Width()) * std::max(1, (int)rect.Height()));
-        ::SelectObject(hMemDC, hOld);
-        ::DeleteObject(hBitmap);
-        ::DeleteDC(hMemDC);
-    }
-    COLORREF At(int x, int y) const
-    {
-        const DWORD p = bits[(size_t)y * rect.Width() + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    int Count(COLORREF colour, const CRect& area) const
-    {
-        int n = 0;
-        for (int y = std::max(0, (int)area.top); y < std::min(rect.bottom, area.bottom); y++)
-            for (int x = std::max(0, (int)area.left); x < std::min(rect.right, area.right); x++)
-                n += At(x, y) == colour;
-        return n;
-    }
-    CRect rect;
-
-private:
-    std::vector<DWORD> bits;
-};
-
-class Checker
-{
-public:
-    void Expect(bool bHolds, LPCTSTR lpszWhat)
-    {
-        if (bHolds)
-            return;
-        failures++;
-        CString strLine;
-        strLine.Format(_T("minimal program: check failed: %s\n"), lpszWhat);
-        ::OutputDebugString(strLine);
-        _fputts(strLine, stderr);
-    }
-    int failures = 0;
-};
-
-CRect InClient(CWnd& frame, CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    frame.ScreenToClient(rect);
-    return rect;
-}
-
 // What the frame shows: the bars in their places and their pixels.
 int CheckFrame(CMinimalFrame& frame)
 {
-    Checker check;
+    Checker check(_T("minimal program"));
     CRect rectClient;
     frame.GetClientRect(rectClient);
     const CRect rectMenu = InClient(frame, frame.menuBar);

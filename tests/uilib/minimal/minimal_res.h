@@ -7,3 +7,5 @@
 #define ID_VIEW_SECOND_PANE        32771
 #define IDC_FIRST_PANE             200
 #define IDC_SECOND_PANE            201
+// The MDI variant (minimal_mdi.cpp).
+#define IDR_MINIMAL_MDI_FRAME      130

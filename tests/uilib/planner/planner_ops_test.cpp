@@ -9,6 +9,8 @@
 #include "UIXRecurrenceRuleDaily.h"
 #include "planner_ctrl_testing.h"
 
+#include <vector>
+
 namespace {
 
 // Monday 3 June 2024 and the days after it.
@@ -181,6 +183,34 @@ TEST_F(PlannerMulti, ASeriesGoesFromTheOccurrencesOwnResource)
     EXPECT_EQ(NULL, multi->GetResourceStorage(2)->GetRecurrence(dwSeries));
     EXPECT_TRUE(multi->GetResourceStorage(1)->GetRecurrence(dwSeries) != NULL);
     EXPECT_EQ(3, planner->GetQueryAppointmentsCount());
+}
+
+// An occurrence given to a resource without a storage is refused: it stays where it was in the query and the
+// selection (theirs to delete), and the view still shows it.
+TEST_F(PlannerMulti, AnOccurrenceTheStorageRefusesStaysInTheQueryAndTheSelection)
+{
+    ASSERT_TRUE(multi->Add(DailySeries(kMon, 1)));
+    ShowThreeDays();
+    XUIXAppointmentArray& arQuery = planner->GetQueryAppointments();
+    ASSERT_EQ(3, arQuery.GetSize());
+    CUIXAppointment* pFirst = arQuery[0];
+    CUIXAppointment* pSecond = arQuery[1];
+    CUIXAppointment* pThird = arQuery[2];
+    ASSERT_TRUE(pSecond->IsOccurrence());
+    for (CUIXAppointment* pApp : {pFirst, pSecond, pThird})
+        planner->SelectAppointment(pApp, TRUE, FALSE);
+    host.notes.clear();
+    pSecond->SetResourceID(9);
+    EXPECT_FALSE(planner->AddAppointment(pSecond));
+    ASSERT_EQ(3, arQuery.GetSize());
+    EXPECT_EQ(pFirst, arQuery[0]);
+    EXPECT_EQ(pSecond, arQuery[1]);
+    EXPECT_EQ(pThird, arQuery[2]);
+    std::vector<CUIXAppointment*> selected;
+    for (POSITION pos = planner->GetFirstSelectedAppointmentPosition(); pos != NULL;)
+        selected.push_back(planner->GetSelectedAppointments().GetNext(pos));
+    EXPECT_EQ((std::vector<CUIXAppointment*>{pFirst, pSecond, pThird}), selected);
+    EXPECT_EQ(1, Stored());
 }
 
 // ---- Dates and view types ----

@@ -223,6 +223,28 @@ TEST_F(RecentFiles, RowsOfFilesAndOfTheirFolders)
     EXPECT_EQ(-1, folders->AddItem(_T("")));
 }
 
+// Paths longer than the splitting buffers: the directory keeps its first 256 characters, the name and extension
+// stay whole, and two such files of one long folder make two rows.
+TEST_F(RecentFiles, ALongDirectoryIsCutTo256CharactersAndItsFilesKeepTheirNames)
+{
+    const CString strDir = _T("\\") + CString(_T('d'), 150) + _T("\\") + CString(_T('e'), 150) + _T("\\");
+    const CString strLongName = CString(_T('n'), 300);
+    SetRecent({_T("C:") + strDir + _T("north.mdf"), _T("C:") + strDir + _T("pubs.mdf"),
+               _T("D:\\short\\") + strLongName + _T(".mdf")});
+    auto files = MakeList(FALSE);
+    files->FillList();
+    const CString strFolder = _T("C:") + strDir.Left(256);
+    EXPECT_EQ((std::vector<CString>{_T("north.mdf\n") + strFolder, _T("pubs.mdf\n") + strFolder,
+                                    strLongName + _T(".mdf\nD:\\short\\")}),
+              Rows(*files));
+
+    // In folders mode the row is named by the last folder the cut directory keeps.
+    auto folders = MakeList(TRUE);
+    folders->FillList();
+    EXPECT_EQ((std::vector<CString>{CString(_T('e'), 256 - 152) + _T("\n") + strFolder, _T("short\nD:\\short\\")}),
+              Rows(*folders));
+}
+
 TEST_F(RecentFiles, PinnedPathsComeFirstOnceAndNoSeparatorIsLeftLast)
 {
     CUIXWorkspace::instance = &workspace;

@@ -13,7 +13,9 @@
 #include "canvas_testing.h"
 #include "ribbon_testing.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -118,6 +120,51 @@ TEST_F(ColorButtonTest, TheDefaultButtonHasTwentySwatchesFiveByFourNamedOrInHex)
     EXPECT_EQ(CSize(33, 33), scaled.GetIconSize());
 }
 
+namespace {
+
+// A look that records the swatches it is asked to draw: index, top edge, bottom edge.
+class CSwatchRecordingLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CSwatchRecordingLook)
+public:
+    void OnDrawRibbonColorSwatch(CDC* pDC, CUIXRibbonColorButton* pColorButton, int nIndex, COLORREF color,
+                                 CRect rect, BOOL bIsTop, BOOL bIsBottom, BOOL bIsRaised, BOOL bIsSunken,
+                                 BOOL bIsHighlighted) override
+    {
+        swatches[nIndex] = std::make_pair(bIsTop != FALSE, bIsBottom != FALSE);
+        CUIXVisualManager::OnDrawRibbonColorSwatch(pDC, pColorButton, nIndex, color, rect, bIsTop, bIsBottom,
+                                                   bIsRaised, bIsSunken, bIsHighlighted);
+    }
+    static std::map<int, std::pair<bool, bool>> swatches;
+};
+IMPLEMENT_DYNCREATE(CSwatchRecordingLook, CUIXVisualManager)
+std::map<int, std::pair<bool, bool>> CSwatchRecordingLook::swatches;
+
+} // namespace
+
+// The five by four swatches drawn as one seamless block: the swatches of the block's first row shown have their
+// top edge, those of its last row their bottom edge, the others neither.
+TEST_F(ColorButtonTest, ASeamlessBlockHasEdgesAlongItsFirstAndLastRowsShown)
+{
+    CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CSwatchRecordingLook));
+    CUIXVisualManager::GetInstance();
+    CSwatchRecordingLook::swatches.clear();
+    CUIXRibbonColorButton* pButton = AddButton(ID_TEST_NEW);
+    pButton->columnRanges.Add(MAKELONG(0, 19));
+    pButton->OnShowPopupMenu();
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pButton->popupMenu);
+    ASSERT_NE(nullptr, pPopup);
+    pPopup->bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    for (int i = 0; i < 20; i++) {
+        ASSERT_EQ(1u, CSwatchRecordingLook::swatches.count(i)) << i;
+        EXPECT_EQ(i < 5, CSwatchRecordingLook::swatches[i].first) << "top edge of " << i;
+        EXPECT_EQ(i >= 15, CSwatchRecordingLook::swatches[i].second) << "bottom edge of " << i;
+    }
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
 TEST_F(ColorButtonTest, TheColourIsSharedByCommandIdAndAPickClosesTheDropDownButNotAMiniToolbar)
 {
     CUIXRibbonColorButton* pFirst = AddButton(ID_TEST_NEW);
@@ -212,6 +259,7 @@ struct ColorDialogAnswer
 {
     static COLORREF color;  // CLR_INVALID: Cancel
     static BOOL answered;
+    static CWnd* parent;    // the dialog's parent window as it was given
     static void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD)
     {
         auto* pDialog = DYNAMIC_DOWNCAST(CUIXColorDialog, CWnd::FromHandlePermanent(::GetActiveWindow()));
@@ -219,6 +267,7 @@ struct ColorDialogAnswer
             return;
         ::KillTimer(NULL, id);
         answered = TRUE;
+        parent = pDialog->m_pParentWnd;
         if (color == CLR_INVALID) {
             pDialog->EndDialog(IDCANCEL);
             return;
@@ -229,6 +278,7 @@ struct ColorDialogAnswer
 };
 COLORREF ColorDialogAnswer::color = CLR_INVALID;
 BOOL ColorDialogAnswer::answered = FALSE;
+CWnd* ColorDialogAnswer::parent = NULL;
 
 TEST_F(ColorButtonTest, OtherColoursRunsTheColourDialogAndACancelChangesNothing)
 {
@@ -256,6 +306,7 @@ TEST_F(ColorButtonTest, OtherColoursRunsTheColourDialogAndACancelChangesNothing)
         EXPECT_TRUE(pButton->OnClickPaletteSubItem(&copy, NULL));
         ::KillTimer(NULL, timer);
         EXPECT_TRUE(ColorDialogAnswer::answered);
+        EXPECT_EQ(&ribbon, ColorDialogAnswer::parent) << "the dialog belongs to the ribbon the button is on";
         EXPECT_EQ(c.expected, pButton->color);
         for (int i = 0; i < 100 && frame.commands.size() < c.commands; i++)
             Pump();

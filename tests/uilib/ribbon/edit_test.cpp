@@ -5,6 +5,7 @@
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonEditCtrl.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenu.h"
 
 #include "canvas_testing.h"
 #include "ribbon_testing.h"
@@ -491,3 +492,107 @@ TEST_F(EditTest, TheBoxsContextMenuIsTheRibbonsAndTheBoxStandsAsideMeanwhile)
 }
 
 } // namespace
+
+namespace {
+
+// An edit that completes "B" to "Bold".
+class CompletingEdit : public CUIXRibbonEdit
+{
+public:
+    CompletingEdit(UINT nID, int nWidth) : CUIXRibbonEdit(nID, nWidth) { autoComplete = TRUE; }
+    int GetCustomValue(const CString& strPrefix, CString& strCompletion) override
+    {
+        if (strPrefix.CompareNoCase(_T("B")) != 0)
+            return -1;
+        strCompletion = _T("Bold");
+        return 0;
+    }
+};
+
+} // namespace
+
+// A completion typed into one edit stays its own while the key is handled; the focus-out hands it to the other
+// edits of the command.
+TEST_F(EditTest, ACompletionReachesTheOtherEditsOfTheCommandOnlyWhenTheBoxLosesTheFocus)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Panel"));
+    category.panels.Add(pPanel);
+    CompletingEdit* pTyped = new CompletingEdit(ID_TEST_FIND, 80);
+    CUIXRibbonEdit* pOther = new CUIXRibbonEdit(ID_TEST_FIND, 80);
+    pPanel->Add(pTyped);
+    pPanel->Add(pOther);
+    LayOut(*pTyped, CRect(10, 10, 200, 32));
+    Place(*pOther, CRect(10, 40, 200, 62));
+    CUIXRibbonEditCtrl* pBox = pTyped->GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+    pBox->SetFocus();
+    ASSERT_TRUE(pTyped->IsEditing());
+    MSG msg = {pBox->GetSafeHwnd(), WM_KEYDOWN, 'B', 0};
+    EXPECT_TRUE(pBox->PreTranslateMessage(&msg));
+    EXPECT_EQ(CString(_T("Bold")), pTyped->GetEditText());
+    EXPECT_TRUE(pOther->GetEditText().IsEmpty()) << "no echo while typing";
+    frame.SetFocus();
+    EXPECT_FALSE(pTyped->IsEditing());
+    EXPECT_EQ(CString(_T("Bold")), pOther->GetEditText());
+    Pump();
+}
+
+// An edit copied into a popup: when the focus moves on to the next box of the popup, the text typed reaches the
+// edit the copy was made from.
+TEST_F(EditTest, FocusMovingOnInsideAPopupHandsTheTypedTextToTheSourceEdit)
+{
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Panel"));
+    category.AddPanel(pPanel);
+    CUIXRibbonEdit* pFind = new CUIXRibbonEdit(ID_TEST_FIND, 80);
+    CUIXRibbonEdit* pNew = new CUIXRibbonEdit(ID_TEST_NEW, 80);
+    for (CUIXRibbonEdit* pEdit : {pFind, pNew}) {
+        pPanel->Add(pEdit);
+        pEdit->SetParentRibbonBar(&ribbon);
+    }
+    auto* pPopup = new CUIXRibbonPanelMenu(pPanel);
+    pPopup->bar.menuMode = TRUE;
+    pPopup->DisableAnimation = TRUE;
+    ASSERT_TRUE(pPopup->Create(&frame, 100, 100, NULL));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    auto* pFindCopy = DYNAMIC_DOWNCAST(CUIXRibbonEdit, pPopup->bar.FindByOrigin(pFind));
+    auto* pNewCopy = DYNAMIC_DOWNCAST(CUIXRibbonEdit, pPopup->bar.FindByOrigin(pNew));
+    ASSERT_NE(nullptr, pFindCopy);
+    ASSERT_NE(nullptr, pNewCopy);
+    ASSERT_NE(nullptr, pFindCopy->GetEditCtrl());
+    ASSERT_NE(nullptr, pNewCopy->GetEditCtrl());
+
+    pFindCopy->GetEditCtrl()->SetFocus();
+    ASSERT_TRUE(pFindCopy->IsEditing());
+    for (TCHAR ch : {_T('a'), _T('b'), _T('c')})
+        DispatchAsLoop(pFindCopy->GetEditCtrl()->GetSafeHwnd(), WM_CHAR, ch, 1);
+    pNewCopy->GetEditCtrl()->SetFocus();
+    EXPECT_FALSE(pFindCopy->IsEditing());
+    EXPECT_EQ(CString(_T("abc")), pFind->GetEditText());
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_FIND}, frame.commands);
+    if (::IsWindow(hPopup))
+        ::DestroyWindow(hPopup);
+    Pump();
+}
+
+// A search box's clear button lies on glass only in a quick-access copy on a glass caption toolbar.
+TEST_F(EditTest, TheClearButtonOfAQuickAccessCopyOnAGlassToolbarDrawsOnGlass)
+{
+    ScopedValue<BOOL> glass(ribbon.captionOnGlass, TRUE);
+    ScopedValue<BOOL> above(ribbon.quickAccessAbove, TRUE);
+    const struct
+    {
+        BOOL quickAccessCopy;
+        BOOL above;
+        BOOL onGlass;
+    } cases[] = {{TRUE, TRUE, TRUE}, {FALSE, TRUE, FALSE}, {TRUE, FALSE, FALSE}};
+    for (const auto& c : cases) {
+        ribbon.quickAccessAbove = c.above;
+        CUIXRibbonEdit edit(ID_TEST_FIND, 100, _T("Find"));
+        edit.searchMode = TRUE;
+        edit.quickAccessCopy = c.quickAccessCopy;
+        LayOut(edit, CRect(10, 10, 200, 32));
+        ASSERT_NE(nullptr, edit.GetClearButton());
+        EXPECT_EQ(c.onGlass, edit.GetClearButton()->onGlass) << c.quickAccessCopy << c.above;
+    }
+}

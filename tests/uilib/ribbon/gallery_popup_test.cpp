@@ -279,3 +279,63 @@ TEST_F(GalleryPopup, AResizableDropDownStartsFromThePreferredSizeAndTheGridPaint
 }
 
 } // namespace
+
+namespace {
+
+// A gallery in a menu popup: a pick in its drop-down closes both popups and runs the command once.
+TEST_F(GalleryPopup, APickInAGalleryDroppedFromAPanelPopupClosesBothPopups)
+{
+    CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Styles"));
+    category.AddPanel(pSource);
+    auto* pGallery = new CUIXRibbonPaletteButton(ID_TEST_NEW, _T("Styles"), -1, -1, CSize(32, 32), 9);
+    pGallery->buttonLook = TRUE;
+    pGallery->menuColumns = 3;
+    pSource->Add(pGallery);
+    pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+    auto* pPanelPopup = new CUIXRibbonPanelMenu(pSource);
+    pPanelPopup->bar.menuMode = TRUE;
+    pPanelPopup->DisableAnimation = TRUE;
+    ASSERT_TRUE(pPanelPopup->Create(&frame, 100, 100, NULL));
+    const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
+    CUIXRibbonPanelMenuBar& panelBar = pPanelPopup->bar;
+    panelBar.startCursor = CPoint(-1, -1);
+    CUIXRibbonPaletteButton* pCopy = NULL;
+    for (int i = 0; i < panelBar.panel->GetCount() && pCopy == NULL; i++)
+        pCopy = DYNAMIC_DOWNCAST(CUIXRibbonPaletteButton, panelBar.panel->GetElement(i));
+    ASSERT_NE(nullptr, pCopy);
+
+    auto click = [](CWnd& wnd, CPoint point) {
+        CPoint ptScreen = point;
+        wnd.ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpUntil([&] {
+            CPoint ptNow;
+            ::GetCursorPos(&ptNow);
+            return ptNow == ptScreen;
+        });
+        const HWND hWnd = wnd.GetSafeHwnd();
+        DispatchAsLoop(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        DispatchAsLoop(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        if (::IsWindow(hWnd))
+            DispatchAsLoop(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    };
+    // The gallery's drop-down opens from the menu.
+    pCopy->OnShowPopupMenu();
+    auto* pDropDown = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pCopy->popupMenu);
+    ASSERT_NE(nullptr, pDropDown);
+    const HWND hDropDown = pDropDown->GetSafeHwnd();
+    pDropDown->bar.startCursor = CPoint(-1, -1);
+    const auto icons = Of(*pDropDown->bar.panel, RUNTIME_CLASS(CUIXRibbonPaletteIcon));
+    ASSERT_EQ(9u, icons.size());
+
+    click(pDropDown->bar, icons[4]->rect.CenterPoint());
+    PumpUntil([&] { return !::IsWindow(hDropDown) && !::IsWindow(hPanelPopup) && !frame.commands.empty(); });
+    EXPECT_FALSE(::IsWindow(hDropDown));
+    EXPECT_FALSE(::IsWindow(hPanelPopup)) << "the panel's popup closes with the drop-down";
+    EXPECT_EQ(std::vector<UINT>{(UINT)ID_TEST_NEW}, frame.commands);
+    EXPECT_EQ(4, CUIXRibbonPaletteButton::LookupSelectedItem(ID_TEST_NEW));
+    if (::IsWindow(hPanelPopup))
+        ::DestroyWindow(hPanelPopup);
+}
+
+} // namespace

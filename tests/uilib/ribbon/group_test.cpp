@@ -220,3 +220,37 @@ TEST_F(Groups, ReplaceCopyAndIndex)
 }
 
 } // namespace
+
+// A member drawn disabled from the normal list after the button face colour changed looks as one drawn by a group
+// that never saw the old colour: the list's derived copies follow the face.
+TEST_F(Groups, TheDisabledImageFollowsAChangedButtonFace)
+{
+    auto drawDisabled = [&](CUIXRibbonButtonsGroup& group) {
+        group.SetParentCategory(&category);
+        if (group.images.GetCount() == 0) {
+            group.images.SetImageSize(CSize(16, 16));
+            HICON hIcon = SolidIcon(16, RGB(200, 40, 40));
+            EXPECT_EQ(0, group.images.AddIcon(hIcon));
+            ::DestroyIcon(hIcon);
+            CUIXRibbonButton* pButton = new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 0);
+            pButton->disabled = TRUE;
+            group.AddButton(pButton);
+        }
+        auto paper = std::make_unique<Canvas>(20, 20);
+        group.DrawButtonImage(&paper->dc, CRect(0, 0, 16, 16), group.buttons[0], 0);
+        return paper;
+    };
+    CUIXRibbonButtonsGroup seen;
+    drawDisabled(seen);
+    ScopedValue<COLORREF> face(g_uixGlobalData.colorButtonFace, RGB(200, 40, 40));
+    const auto after = drawDisabled(seen);
+    CUIXRibbonButtonsGroup fresh;
+    const auto expected = drawDisabled(fresh);
+    int nDiffering = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 17; x++)
+            nDiffering += after->At(x, y) != expected->At(x, y);
+    EXPECT_EQ(0, nDiffering);
+    // The list's copies were made again for the new face.
+    EXPECT_EQ(RGB(200, 40, 40), seen.images.derivedFaceColor);
+}

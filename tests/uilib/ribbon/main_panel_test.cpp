@@ -7,11 +7,13 @@
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonCaptionButton.h"
+#include "UIXRibbonColorButton.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonRecentFilesList.h"
 #include "UIXRibbonSearchBox.h"
+#include "UIXRibbonEditCtrl.h"
 #include "UIXPopupMenu.h"
 
 #include "failed_creation_testing.h"
@@ -773,6 +775,111 @@ TEST_F(BackstagePanel, AClickDuringAPageSlideFinishesItAndSelectsOnlyWhatIsStill
 } // namespace
 
 namespace {
+
+// Typing in the search box replaces the results while the popup bar's timer may still name one of them, the
+// result whose drop-down waits to open. The timer then finds nothing of the old results (the heap-checked run
+// fills the freed copies, so a use of one fails there).
+TEST_F(ApplicationMenu, AKeyTypedWhileASubmenuWaitsLeavesTheTimersNothingOfTheOldResults)
+{
+    CUIXRibbonPanel* pClipboard = ribbon.GetCategory(0)->GetPanel(0);
+    // Colour buttons keep their drop-down among the results.
+    for (LPCTSTR name : {_T("Page Setup"), _T("Page Color")})
+        pClipboard->Add(new CUIXRibbonColorButton(200 + pClipboard->GetCount(), name));
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    // A column high enough for the results.
+    for (LPCTSTR name : {_T("New"), _T("Open"), _T("Save"), _T("Save As"), _T("Print"), _T("Close")})
+        pPanel->Add(new BlockElement(90, 20, name));
+    ASSERT_TRUE(pPanel->EnableCommandSearch());
+    ASSERT_TRUE(mainButton.ShowMainMenu());
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    CUIXRibbonPanelMenuBar& bar = pPopup->bar;
+    bar.startCursor = CPoint(-1, -1);
+    auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, bar.panel);
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(nullptr, pShown->GetSearchBox());
+    CUIXRibbonEditCtrl* pBox = pShown->GetSearchBox()->GetEditCtrl();
+    ASSERT_NE(nullptr, pBox);
+
+    auto type = [&](TCHAR ch) { DispatchAsLoop(pBox->GetSafeHwnd(), WM_CHAR, ch, 1); };
+    auto result = [&](LPCTSTR lpszText) -> CUIXRibbonButton* {
+        for (int i = pShown->GetCount() - pShown->GetSearchResultCount(); i < pShown->GetCount(); i++)
+            if (pShown->GetElement(i)->GetText() == lpszText)
+                return DYNAMIC_DOWNCAST(CUIXRibbonButton, pShown->GetElement(i));
+        return NULL;
+    };
+    auto moveTo = [&](CUIXBaseRibbonElement* pElement) {
+        CPoint point = pElement->rect.CenterPoint(), ptScreen = point;
+        bar.ClientToScreen(&ptScreen);
+        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+        PumpUntil([&] {
+            CPoint ptNow;
+            ::GetCursorPos(&ptNow);
+            return ptNow == ptScreen;
+        });
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    };
+    auto isResult = [&](const CUIXBaseRibbonElement* pElement) {
+        for (int i = pShown->GetCount() - pShown->GetSearchResultCount(); i < pShown->GetCount(); i++)
+            if (pShown->GetElement(i) == pElement)
+                return true;
+        return false;
+    };
+
+    type('p');
+    type('a');
+    ASSERT_TRUE(pShown->IsSearchMode());
+    // Resting on a result with a drop-down: timer 1 waits for it. A key now replaces the results; the timer
+    // fires after it.
+    for (const auto& step : {std::make_pair(_T("Page Setup"), _T('g')), std::make_pair(_T("Page Color"), _T('e'))}) {
+        CUIXRibbonButton* pResult = result(step.first);
+        ASSERT_NE(nullptr, pResult) << step.first;
+        moveTo(pResult);
+        ASSERT_EQ(pResult, bar.delayedOpenButton) << step.first;
+        type(step.second);
+        ASSERT_TRUE(::IsWindow(hPopup));
+        ASSERT_NE(nullptr, result(step.first));
+        EXPECT_TRUE(bar.delayedOpenButton == NULL || isResult(bar.delayedOpenButton)) << step.first;
+        bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kOpenSubMenuTimer);
+        ASSERT_TRUE(::IsWindow(hPopup));
+    }
+    EXPECT_EQ(2, pShown->GetSearchResultCount());
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+// The application button is drawn over the menu's frame: a press on the frame where the button shows closes
+// the menu, a press on the frame elsewhere does not.
+TEST_F(ApplicationMenu, APressOnTheFrameOverTheApplicationButtonClosesTheMenu)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    pPanel->Add(new BlockElement(90, 20, _T("Open")));
+    for (const bool bOverButton : {false, true}) {
+        ASSERT_TRUE(mainButton.ShowMainMenu());
+        auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+        ASSERT_NE(nullptr, pPopup);
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        CRect rectBar, rectPopup;
+        pPopup->bar.GetWindowRect(rectBar);
+        pPopup->GetWindowRect(rectPopup);
+        ASSERT_GT(rectBar.left, rectPopup.left) << "a frame left of the bar";
+        // A frame point in the button's lower half, or at the popup's bottom-left corner.
+        CRect rectButton = mainButton.rect;
+        ribbon.ClientToScreen(rectButton);
+        CPoint point(rectPopup.left, bOverButton ? rectButton.bottom - 2 : rectPopup.bottom - 1);
+        ASSERT_EQ(bOverButton, rectButton.PtInRect(point) != FALSE);
+        pPopup->ScreenToClient(&point);
+        DispatchAsLoop(hPopup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        Pump();
+        EXPECT_EQ(bOverButton, !::IsWindow(hPopup)) << bOverButton;
+        if (::IsWindow(hPopup)) {
+            ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+            Pump();
+        }
+    }
+}
 
 TEST_F(ApplicationMenu, AMenuOpenedInKeyTipModeShowsItsTipsWhenIdleAndTakesThemAlongWhenItCloses)
 {

@@ -65,13 +65,20 @@ protected:
             pSource->Add(pButton);
         }
         pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+        EXPECT_TRUE(OpenPopup(pSource));
+        popup->bar.startCursor = CPoint(-1, -1);
+        return *popup->bar.panel;
+    }
+    // A menu-mode popup of the recording ribbon showing copies of the panel's elements; FALSE when its window
+    // could not be made.
+    BOOL OpenPopup(CUIXRibbonPanel* pSource)
+    {
         popup = new CUIXRibbonPanelMenu(pSource);
         popup->bar.menuMode = TRUE;
         popup->DisableAnimation = TRUE;
-        EXPECT_TRUE(popup->Create(&frame, 100, 100, NULL));
+        const BOOL bCreated = popup->Create(&frame, 100, 100, NULL);
         hPopup = popup->GetSafeHwnd();
-        popup->bar.startCursor = CPoint(-1, -1);
-        return *popup->bar.panel;
+        return bCreated;
     }
     // The cursor is put over the element (at the point when given) and the bar is told the mouse moved there.
     void MoveTo(CUIXBaseRibbonElement* pElement) { MoveTo(pElement->rect.CenterPoint()); }
@@ -357,3 +364,111 @@ TEST_F(PopupInput, AClickInAMiniToolbarRunsTheCommandAndLeavesItOpen)
 }
 
 } // namespace
+
+namespace {
+
+// A button that repeats its command while pressed: every 50 ms, three times.
+class RepeatingButton : public CUIXRibbonButton
+{
+    DECLARE_DYNCREATE(RepeatingButton)
+public:
+    RepeatingButton() = default;
+    RepeatingButton(UINT nID, LPCTSTR lpszText) : CUIXRibbonButton(nID, lpszText) {}
+    BOOL IsAutoRepeatMode(int& nDelay) const override
+    {
+        nDelay = 50;
+        return TRUE;
+    }
+    BOOL OnAutoRepeat() override { return ++repeats < 3; }
+    static int repeats;
+};
+IMPLEMENT_DYNCREATE(RepeatingButton, CUIXRibbonButton)
+int RepeatingButton::repeats = 0;
+
+} // namespace
+
+// A press on a repeating element starts timer 3: each tick repeats while the cursor stays on the element, the
+// element's refusal stops the timer, and the cursor leaving the pressed place ends the repetition.
+TEST_F(PopupInput, APressedRepeatingElementRepeatsOnTimer3UntilItRefusesOrTheCursorLeaves)
+{
+    CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Steps"));
+    ownCategory.AddPanel(pSource);
+    pSource->Add(new RepeatingButton(ID_TEST_NEW, _T("Up")));
+    pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+    ASSERT_TRUE(OpenPopup(pSource));
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    bar.startCursor = CPoint(-1, -1);
+    CUIXBaseRibbonElement* pUp = bar.panel->GetElement(0);
+    CUIXBaseRibbonElement* pFind = bar.panel->GetElement(1);
+    ASSERT_TRUE(pUp->IsKindOf(RUNTIME_CLASS(RepeatingButton)));
+
+    for (const bool bLeave : {false, true}) {
+        RepeatingButton::repeats = 0;
+        MoveTo(pUp);
+        const CPoint point = pUp->rect.CenterPoint();
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        ASSERT_TRUE(bar.autoRepeatRunning);
+        EXPECT_EQ(pUp, bar.autoRepeatElement);
+        EXPECT_EQ(pUp->rect, bar.autoRepeatRect);
+        bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+        EXPECT_EQ(1, RepeatingButton::repeats);
+        if (bLeave) {
+            // The cursor on another element: the repetition ends and a later tick does nothing.
+            MoveTo(pFind);
+            bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+            EXPECT_FALSE(bar.autoRepeatRunning);
+            EXPECT_EQ(nullptr, bar.autoRepeatElement);
+            bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+            EXPECT_EQ(1, RepeatingButton::repeats);
+        } else {
+            bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+            bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kAutoRepeatTimer);
+            EXPECT_EQ(3, RepeatingButton::repeats) << "the third tick is refused";
+            // The release ends the repetition.
+            bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+            EXPECT_FALSE(bar.autoRepeatRunning);
+        }
+        if (!::IsWindow(hPopup))
+            break;
+    }
+}
+
+// A popup opened under the cursor ignores the mouse until the cursor has moved 10 pixels from where it stood
+// when the popup opened.
+TEST_F(PopupInput, MovesWithinTenPixelsOfTheOpeningCursorAreIgnored)
+{
+    CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Menu"));
+    ownCategory.AddPanel(pSource);
+    pSource->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("A rather wide first item")));
+    pSource->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+    // Where the first item shows, from a popup opened once before.
+    EXPECT_TRUE(OpenPopup(pSource));
+    CPoint ptStart = popup->bar.panel->GetElement(0)->rect.TopLeft() + CPoint(2, 4);
+    popup->bar.ClientToScreen(&ptStart);
+    popup->DestroyWindow();
+    Pump();
+
+    ASSERT_TRUE(::SetCursorPos(ptStart.x, ptStart.y));
+    ASSERT_TRUE(PumpUntil([&] {
+        CPoint ptNow;
+        ::GetCursorPos(&ptNow);
+        return ptNow == ptStart;
+    }));
+    EXPECT_TRUE(OpenPopup(pSource));
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    EXPECT_EQ(ptStart, bar.startCursor);
+    CUIXBaseRibbonElement* pFirst = bar.panel->GetElement(0);
+    const struct
+    {
+        int dx, dy;
+    } moves[] = {{9, 0}, {0, 9}, {9, 9}, {10, 0}};
+    for (const auto& move : moves) {
+        const bool bHighlighted = move.dx >= 10 || move.dy >= 10;
+        CPoint point(ptStart.x + move.dx, ptStart.y + move.dy);
+        bar.ScreenToClient(&point);
+        ASSERT_TRUE(pFirst->rect.PtInRect(point)) << "the first item lies under the cursor";
+        MoveTo(point);
+        EXPECT_EQ(bHighlighted, pFirst->IsHighlighted() != FALSE) << move.dx << "," << move.dy;
+        EXPECT_EQ(bHighlighted ? CPoint(-1, -1) : ptStart, bar.startCursor) << move.dx << "," << move.dy;
+    }
+}

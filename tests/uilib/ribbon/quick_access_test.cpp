@@ -13,13 +13,15 @@
 
 namespace {
 
-// A bar that records its customize menu instead of showing one.
+// A bar that records its customize menu instead of showing one, or shows the real one when asked.
 class RecordingMenuBar : public CUIXRibbonBar
 {
 public:
     BOOL ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
                                       CUIXRibbonQuickAccessCustomizeButton* pButton) override
     {
+        if (realMenu)
+            return CUIXRibbonBar::ShowQuickAccessCustomizeMenu(pWnd, x, y, pButton);
         menus.push_back({CPoint(x, y), pButton});
         owner = pWnd;
         return answer;
@@ -32,6 +34,7 @@ public:
     std::vector<Menu> menus;
     CWnd* owner = NULL;
     BOOL answer = TRUE;
+    BOOL realMenu = FALSE;
 };
 
 class QuickAccess : public RibbonHost
@@ -159,6 +162,55 @@ TEST_F(QuickAccess, HiddenCommandsGoBehindTheChevron)
     CUIXBaseRibbonElement* pLast = pPopup->bar.panel->GetElement(nCount - 1);
     EXPECT_TRUE(pLast->IsKindOf(RUNTIME_CLASS(CUIXRibbonQuickAccessCustomizeButton)));
     EXPECT_NE((CUIXBaseRibbonElement*)Customize(), pLast);
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(nullptr, Customize()->popupMenu);
+}
+
+// The copy of the customize button at the end of the overflow popup opens the bar's real customize menu; once
+// the menu is gone the copy is up again and the popup follows the mouse, while the toolbar's own button stays
+// dropped down with its popup.
+TEST_F(QuickAccess, TheCustomizeMenuFromTheOverflowPopupLetsItsCopyUpAndThePopupListening)
+{
+    AddCommands(12);
+    bar.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    bar.RecalcLayout();
+    bar.realMenu = TRUE;
+    const CPoint ptChevron = Customize()->rect.CenterPoint();
+    DispatchAsLoop(bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptChevron.x, ptChevron.y));
+    DispatchAsLoop(bar.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(ptChevron.x, ptChevron.y));
+    CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, Customize()->popupMenu);
+    ASSERT_NE(nullptr, pPopup);
+    CUIXRibbonPanelMenuBar& popupBar = pPopup->bar;
+    popupBar.startCursor = CPoint(-1, -1);
+    CUIXRibbonPanel* pPanel = popupBar.panel;
+    ASSERT_NE(nullptr, pPanel);
+    auto* pCopy = DYNAMIC_DOWNCAST(CUIXRibbonQuickAccessCustomizeButton, pPanel->GetElement(pPanel->GetCount() - 1));
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_EQ(0, pCopy->hiddenElements.GetSize());
+
+    // The menu's own loop reads the Escape waiting in the queue and ends.
+    popupBar.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    const CPoint ptCopy = pCopy->rect.CenterPoint();
+    popupBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCopy.x, ptCopy.y));
+    popupBar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptCopy.x, ptCopy.y));
+    ASSERT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
+    EXPECT_FALSE(pCopy->IsDroppedDown());
+    EXPECT_TRUE(Customize()->IsDroppedDown()) << "the toolbar's button still has its popup";
+    EXPECT_EQ(pPopup, Customize()->popupMenu);
+
+    // The mouse over a hidden command highlights it.
+    CUIXBaseRibbonElement* pFirst = pPanel->GetElement(0);
+    CPoint ptFirst = pFirst->rect.CenterPoint(), ptScreen = ptFirst;
+    popupBar.ClientToScreen(&ptScreen);
+    ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+    PumpUntil([&] {
+        CPoint ptNow;
+        ::GetCursorPos(&ptNow);
+        return ptNow == ptScreen;
+    });
+    popupBar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptFirst.x, ptFirst.y));
+    EXPECT_EQ(pFirst, pPanel->GetHighlighted());
     pPopup->SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(nullptr, Customize()->popupMenu);

@@ -208,3 +208,34 @@ TEST_F(UndoTest, ClickingTheLabelRowOfTheOpenDropDownClosesItWithoutACommand)
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_FALSE(undo->IsDroppedDown());
 }
+
+// The mouse going down the open list straight from the first row to the last, and back: every row it skipped
+// changes its look too, so the drop-down shows what a full repaint draws.
+TEST_F(UndoTest, RowsTheMouseSkipsAreRepaintedWithTheirNewHighlight)
+{
+    undo->OnShowPopupMenu();
+    menu = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, undo->popupMenu);
+    ASSERT_NE(nullptr, menu);
+    menuWnd = menu->GetSafeHwnd();
+    CUIXRibbonPanelMenuBar& bar = menu->bar;
+    bar.startCursor = CPoint(-1, -1);
+    bar.InitialCursorPos = CPoint(-1, -1);
+    Pump();
+    auto row = [&](int nIndex) -> CUIXBaseRibbonElement* {
+        for (int i = 0; i < bar.panel->GetCount(); i++) {
+            auto* pIcon = DYNAMIC_DOWNCAST(CUIXRibbonPaletteIcon, bar.panel->GetElement(i));
+            if (pIcon != NULL && pIcon->itemIndex == nIndex)
+                return pIcon;
+        }
+        return NULL;
+    };
+    const int nLast = (int)std::size(kActions) - 1;
+    ASSERT_NE(nullptr, row(0));
+    ASSERT_NE(nullptr, row(nLast));
+    for (int nRow : {0, nLast, 0}) {
+        const CPoint point = row(nRow)->rect.CenterPoint();
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        EXPECT_EQ(nRow + 1, undo->chosenCount);
+        EXPECT_EQ(0, PixelsARepaintChanges(bar)) << "after the move to row " << nRow;
+    }
+}

@@ -126,11 +126,9 @@ TEST_F(Look2003Parts, SmartDockingColoursFollowTheLiveScheme)
         EXPECT_EQ(c.highlight, look.GetSmartDockingHighlightColor());
         COLORREF clrBase = 0, clrBorder = 0;
         look.GetSmartDockingMarkerColors(clrBase, clrBorder);
-        // Without full colour the XP look answers.
-        COLORREF clrXPBase = 0, clrXPBorder = 0;
-        look.CUIXVisualManagerXP::GetSmartDockingMarkerColors(clrXPBase, clrXPBorder);
-        EXPECT_EQ(c.depth > 8 ? RGB(228, 228, 228) : clrXPBase, clrBase);
-        EXPECT_EQ(c.depth > 8 ? RGB(181, 181, 181) : clrXPBorder, clrBorder);
+        // Without full colour the markers are bar face framed in the bar shadow.
+        EXPECT_EQ(c.depth > 8 ? RGB(228, 228, 228) : g_uixGlobalData.colorBarFace, clrBase);
+        EXPECT_EQ(c.depth > 8 ? RGB(181, 181, 181) : g_uixGlobalData.colorBarShadow, clrBorder);
     }
 }
 

@@ -301,6 +301,9 @@ TEST_F(StyleSections, PlannerOutlookPopupSliderCalculator)
     EXPECT_EQ(RGB(220, 230, 240), vm->m_clrPopupGradientLight);
     EXPECT_EQ(RGB(8, 8, 8), vm->m_clrPopupGradientDark);
     EXPECT_STREQ(L"TSS_SLIDER_THUMB_V", vm->m_ctrlSliderThumb[4].GetParams().GetResourceID());
+    // The docking bars' scroll buttons take the inactive caption and the toolbar's bottom line.
+    EXPECT_EQ(g_uixGlobalData.colorInactiveCaption, vm->m_clrDockingBarScrollButton);
+    EXPECT_EQ(vm->m_clrToolBarBottomLine, vm->m_clrDockingBarScrollButtonBorder);
 
     const struct {
         CString text;
@@ -409,6 +412,8 @@ TEST_F(VisualManager2010, LoadingAndAnswers)
     EXPECT_EQ(0, vm->GetRibbonQATCaptionOffset());
     EXPECT_TRUE(vm->IsRibbonTabRowDraggable());
     EXPECT_EQ(3, vm->GetRibbonPanelExtraMargin());
+    EXPECT_EQ(3, vm->GetRibbonExtraSpace());
+    EXPECT_EQ(1, vm->CUIXVisualManager::GetRibbonExtraSpace());
     EXPECT_TRUE(vm->IsRibbonPanelSeparatorDrawn());
     EXPECT_TRUE(vm->IsMenuSysButtonsPlain());
     EXPECT_EQ(&g_uixGlobalData.fontFiveQuarter, vm->GetRibbonButtonFont());

@@ -8,6 +8,7 @@
 #include "UIXVisualManagerShared.h"
 #include "themes_testing.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -460,5 +461,60 @@ TEST_F(ThemeTabs2007, ShippedStylesHoldEveryTabState)
         for (int nElement = 0; nElement < 2; nElement++)
             EXPECT_EQ(5, pLook->m_ctrlTab3D[nElement].GetImageCount());
         EXPECT_EQ(3, pLook->m_ctrlTabFlat[0].GetImageCount());
+    }
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(COLORREF clr)
+{
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(clr)) + 0.7152 * channel(GetGValue(clr)) + 0.0722 * channel(GetBValue(clr));
+}
+
+double Contrast(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Every shipped style writes the labels of inactive, idle and hot 3D tabs (the MDI tabs) readably on the tab's
+// face: the label's strongest pixel stands at least 4.5:1 against the face it is drawn on.
+TEST_F(ThemeTabs2007, InactiveTabLabelsStandOutFromTheirFaceInEveryShippedStyle)
+{
+    for (auto style : {CUIXVisualManager2007::VS2007_Blue, CUIXVisualManager2007::VS2007_Black,
+                       CUIXVisualManager2007::VS2007_Aqua, CUIXVisualManager2007::VS2007_Silver}) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(CUIXVisualManager2007::SetStyle(style));
+        ASSERT_TRUE(static_cast<CUIXVisualManager2007*>(CUIXVisualManager::GetInstance())->m_bLoaded);
+        Make(CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop);
+        tabs.SetActiveTab(0);
+        for (BOOL bHot : {FALSE, TRUE}) {
+            SCOPED_TRACE(bHot ? "hot" : "idle");
+            if (bHot) {
+                const CPoint pt = TabRect(1).CenterPoint();
+                tabs.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+                ASSERT_EQ(1, tabs.GetHotTab());
+            }
+            Canvas canvas(460, 200, RGB(1, 2, 3));
+            Print(canvas);
+            CRect rect = TabRect(1);
+            rect.DeflateRect(4, 3);
+            // The face is the label's middle row's outermost pixel; the label's strongest pixel is the one that
+            // differs most from it.
+            const COLORREF clrFace = canvas.At(rect.left, rect.CenterPoint().y);
+            double best = 1.0;
+            for (int y = rect.top; y < rect.bottom; y++)
+                for (int x = rect.left; x < rect.right; x++)
+                    best = std::max(best, Contrast(clrFace, canvas.At(x, y)));
+            EXPECT_GE(best, 4.5);
+        }
+        tabs.DestroyWindow();
     }
 }

@@ -59,6 +59,23 @@ inline std::vector<WORD> EmptyDialogTemplate(DWORD dwStyle, short cx = 200, shor
     return words;
 }
 
+// A renderer of plain states of the given colours in turn, 16 x 12 with corners of 3.
+inline BOOL CreateSolidRenderer(CUIXControlRenderer& renderer, const std::vector<COLORREF>& colors)
+{
+    const int nStates = (int)colors.size();
+    LPBYTE pBits = NULL;
+    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(16 * nStates, 12), &pBits);
+    if (hBitmap == NULL)
+        return FALSE;
+    DWORD* pPixels = (DWORD*)pBits;
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 16 * nStates; x++)
+            pPixels[y * 16 * nStates + x] = 0xFF000000 | CUIXDrawManager::ToPixel(colors[x / 16]);
+    const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
+    ::DeleteObject(hBitmap);
+    return bCreated;
+}
+
 // A renderer of plain states, one colour each, 16 x 12 with corners of 3: a state's colour tells which was drawn.
 inline COLORREF SolidStateColor(int nState)
 {
@@ -67,17 +84,10 @@ inline COLORREF SolidStateColor(int nState)
 
 inline BOOL CreateSolidStates(CUIXControlRenderer& renderer, int nStates)
 {
-    LPBYTE pBits = NULL;
-    HBITMAP hBitmap = CUIXDrawManager::CreateDibSection32(CSize(16 * nStates, 12), &pBits);
-    if (hBitmap == NULL)
-        return FALSE;
-    DWORD* pPixels = (DWORD*)pBits;
-    for (int y = 0; y < 12; y++)
-        for (int x = 0; x < 16 * nStates; x++)
-            pPixels[y * 16 * nStates + x] = 0xFF000000 | CUIXDrawManager::ToPixel(SolidStateColor(x / 16));
-    const BOOL bCreated = renderer.Create(CUIXControlRendererParams(hBitmap, (COLORREF)-1, kFaceImage, kFaceCorners));
-    ::DeleteObject(hBitmap);
-    return bCreated;
+    std::vector<COLORREF> colors;
+    for (int i = 0; i < nStates; i++)
+        colors.push_back(SolidStateColor(i));
+    return CreateSolidRenderer(renderer, colors);
 }
 
 // A push button's flags as the looks read them, with the face image (of CreateSolidStates) and the text colour

@@ -10,6 +10,7 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarMenuButtonsButton.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarComboBoxButton.h"
@@ -530,6 +531,14 @@ TEST_F(CustomizeTest, HelpModeKeepsTheHotButtonAndAnswersSystemCommandHelpIds)
     CUIXToolBar::SetHelpMode(TRUE);
     EXPECT_EQ(-1, bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(5000, 5)));
     EXPECT_NE(nullptr, CUIXToolBar::HelpMode) << "off the buttons help mode goes on";
+
+    // A maximized child's caption button answers for its system command.
+    bar.InsertButton(new CUIXToolbarMenuButtonsButton(SC_MINIMIZE));
+    bar.AdjustLocations();
+    const CPoint ptMinimize = Center(3);
+    EXPECT_EQ((LRESULT)(0x1EF00 + (SC_MINIMIZE - 0xF000) / 16),
+              bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(ptMinimize.x, ptMinimize.y)));
+    EXPECT_EQ(nullptr, CUIXToolBar::HelpMode);
     CUIXToolBar::SetHelpMode(FALSE);
 }
 

@@ -130,6 +130,25 @@ protected:
         ::DestroyMenu(hMainMenu);
         CUIXMenuHash::GetInstance()->RemoveMenu(hMainMenu);
     }
+    // The frame's menu becomes one "Edit" menu of the given items, the bar is made over it, and the Edit menu drops
+    // down with a tear-off strip (the given tear-off id).
+    void DropEditMenuWithTearOffStrip(HMENU hEdit, UINT nTearOffId, CUIXPopupMenu*& pPopup)
+    {
+        HMENU hOld = hMainMenu;
+        hMainMenu = ::CreateMenu();
+        ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
+        ::SetMenu(frame.m_hWnd, hMainMenu);
+        ::DestroyMenu(hOld);
+        CreateBar();
+        frame.SetForegroundWindow();
+
+        auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
+        pEdit->SetTearOffId(nTearOffId);
+        ASSERT_TRUE(bar.DropDownMenu(pEdit));
+        pPopup = pEdit->PopupMenu;
+        ASSERT_NE(nullptr, pPopup);
+        ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    }
     void CreateBar()
     {
         ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
@@ -616,22 +635,10 @@ TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachT
     ::AppendMenu(hEdit, MF_STRING, kCmdCut, _T("Cu&t"));
     ::AppendMenu(hEdit, MF_SEPARATOR, 0, NULL);
     ::AppendMenu(hEdit, MF_STRING, kCmdPaste, _T("&Paste"));
-    HMENU hOld = hMainMenu;
-    hMainMenu = ::CreateMenu();
-    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hEdit, _T("&Edit"));
-    ::SetMenu(frame.m_hWnd, hMainMenu);
-    ::DestroyMenu(hOld);
     frame.handledFirst = kCmdCut;
     frame.handledLast = kCmdPaste;
-    CreateBar();
-    frame.SetForegroundWindow();
-
-    auto* pEdit = (CUIXToolbarMenuButton*)bar.GetButton(0);
-    pEdit->SetTearOffId(kTearOffId);
-    ASSERT_TRUE(bar.DropDownMenu(pEdit));
-    CUIXPopupMenu* pPopup = pEdit->PopupMenu;
-    ASSERT_NE(nullptr, pPopup);
-    ASSERT_FALSE(pPopup->TearOffRect.IsRectEmpty());
+    CUIXPopupMenu* pPopup = NULL;
+    ASSERT_NO_FATAL_FAILURE(DropEditMenuWithTearOffStrip(hEdit, kTearOffId, pPopup));
     const HWND hPopup = pPopup->m_hWnd;
     // Pressed on the strip, dragged away and released: the posted messages reach the popup and then the drag.
     const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
@@ -660,12 +667,49 @@ TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachT
     EXPECT_EQ(_T("Edit"), strName);
     SaveWindowShot(*pTorn->GetParentMiniFrame(TRUE), _T("torn_off_menu"));
 
+    // The floating frame lays its bar out when it has been shown and sized: the click waits for Paste's place.
+    const auto pasteRect = [&] {
+        CRect rectClient;
+        pTorn->GetClientRect(rectClient);
+        CRect rectPaste = pTorn->GetButton(2)->Rect;
+        return rectPaste.IsRectEmpty() || !pTorn->IsWindowVisible() || !rectClient.PtInRect(rectPaste.CenterPoint())
+                   ? CRect()
+                   : rectPaste;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !pasteRect().IsRectEmpty(); }, 5000)) << "the torn bar lays out its buttons";
     frame.commands.clear();
-    const CPoint ptPaste = CRect(pTorn->GetButton(2)->Rect).CenterPoint();
+    const CPoint ptPaste = pasteRect().CenterPoint();
     DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPaste.x, ptPaste.y));
     DispatchAsLoop(pTorn->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptPaste.x, ptPaste.y));
     EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>{kCmdPaste}, frame.commands);
+}
+
+// A press on the tear-off strip whose release went elsewhere: the next move, made with the button up, ends the
+// press instead of tearing the menu off (and starting a move that would wait for a release).
+TEST_F(MenuBarTest, AMoveWithoutTheButtonEndsAPressOnTheTearOffStrip)
+{
+    const UINT kTearOffId = 0x9101;
+    HMENU hEdit = ::CreatePopupMenu();
+    ::AppendMenu(hEdit, MF_STRING, 4530, _T("Cu&t"));
+    CUIXPopupMenu* pPopup = NULL;
+    ASSERT_NO_FATAL_FAILURE(DropEditMenuWithTearOffStrip(hEdit, kTearOffId, pPopup));
+    const HWND hPopup = pPopup->m_hWnd;
+    const CPoint ptStrip = pPopup->TearOffRect.CenterPoint();
+    pPopup->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStrip.x, ptStrip.y));
+    Pump();
+    ASSERT_TRUE(pPopup->TearOffPressed);
+    {
+        const LoopDeadline deadline(hPopup, WM_LBUTTONUP);
+        pPopup->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptStrip.x + 30, ptStrip.y + 80));
+        Pump();
+        EXPECT_FALSE(deadline.Fired()) << "a move of a torn-off bar waited for a release";
+    }
+    EXPECT_EQ(nullptr, frame.GetFrameImpl().FindTearOffBar(kTearOffId)) << "nothing was torn off";
+    ASSERT_TRUE(::IsWindow(hPopup));
+    EXPECT_TRUE(::IsWindowVisible(hPopup));
+    EXPECT_FALSE(pPopup->TearOffPressed);
+    EXPECT_NE(hPopup, ::GetCapture());
 }
 
 TEST(MenuBarFloating, APopupOfAWrappedFloatingBarOpensBesideItsButton)

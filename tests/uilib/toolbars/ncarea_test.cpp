@@ -1,6 +1,7 @@
 // The toolbar's non-client area: the room borders and gripper take in each orientation, the gripper strip
 // (only while the bar sits in a dock bar) and the painting through the visual manager, read back from the
 // window into a 32-bit DIB section.
+#include "UIXCustomizeButton.h"
 #include "UIXDockBar.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -183,6 +184,29 @@ TEST_F(ToolbarNcTest, PaintsBackgroundAndGripperAroundTheClientArea)
     PaintInto(canvas);
     EXPECT_TRUE(CNcLook::grippers.empty());
     EXPECT_EQ(kNcBack, canvas.At(3, 20));
+}
+
+// The customize button with an extra frame size draws into the bar's frame: invalidating it repaints the frame
+// too (the frame's border is drawn again), and without one only the client area.
+TEST_F(ToolbarNcTest, InvalidatingTheCustomizeButtonRepaintsTheFrameOnlyWithAnExtraFrameSize)
+{
+    bar.SetParentDockBar(pDockBar);
+    bar.EnableCustomizeButton(TRUE, 4999, _T("Options"));
+    Place(CBRS_ALIGN_TOP | CBRS_GRIPPER, CSize(120, 40));
+    bar.AdjustLocations();
+    const int nCustomize = bar.GetCount() - 1;
+    ASSERT_EQ((CUIXToolbarButton*)bar.CustomizeButton, bar.GetButton(nCustomize));
+    for (CSize sizeExtra : {CSize(0, 0), CSize(8, 8)}) {
+        SCOPED_TRACE(sizeExtra.cx);
+        bar.CustomizeButton->ExtraFrameSize = sizeExtra;
+        bar.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        CNcLook::borders = 0;
+        EXPECT_EQ((CUIXToolbarButton*)bar.CustomizeButton, bar.InvalidateButton(nCustomize));
+        bar.UpdateWindow();
+        EXPECT_EQ(sizeExtra != CSize(0, 0), CNcLook::borders > 0);
+    }
+    bar.CustomizeButton->ExtraFrameSize = CSize(0, 0);
+    bar.SetParentDockBar(NULL);
 }
 
 TEST_F(ToolbarNcTest, TransparentBarShowsItsParentsBackground)

@@ -326,7 +326,7 @@ TEST_F(PopupMenuTest, ResizingKeepsTheMinimumSize)
     CRect rectBefore;
     pPopup->GetWindowRect(rectBefore);
     ::SetCursorPos(rectBefore.left + 5, rectBefore.top + 5);
-    pPopup->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 5));
     pPopup->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(pPopup->TrackResize());
     EXPECT_TRUE(pPopup->WasResized);

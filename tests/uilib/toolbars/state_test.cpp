@@ -12,6 +12,7 @@
 #include "UIXRegistryScope.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButton.h"
 
 #include "toolbars_test_res.h"
 
@@ -470,6 +471,48 @@ TEST_F(ToolbarStateTest, NonButtonObjectsInTheListAreDropped)
     });
     LoadFromBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
     EXPECT_EQ("C", Layout(other));
+}
+
+// A list that names one object twice (the second time by a reference back to the first) is damaged: the bar
+// would own the object twice and delete it twice, or read it after the first delete. The load fails and the bar
+// keeps no button of it.
+TEST_F(ToolbarStateTest, AButtonsValueThatNamesAnObjectTwiceFailsAndLeavesNoButtonOfIt)
+{
+    CUIXToolbarButton button(kCmd + 2, -1);
+    CUIXToolbarMenuButton menuButton(kCmd + 3, NULL, -1, _T("Menu"));
+    CUIXToolbarMenuButton* pSubButton = new CUIXToolbarMenuButton(kCmd + 4, NULL, -1, _T("Item"));
+    menuButton.SubButtons.AddTail(pSubButton);
+    CStringList strings; // an object of another kind, which the loop drops
+    struct Case
+    {
+        const char* name;
+        std::vector<CObject*> entries;
+    } cases[] = {
+        {"a button twice", {&button, &button}},
+        {"a menu button's sub-button again", {&menuButton, pSubButton}},
+        {"a dropped object again", {&strings, &strings}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> bytes = StoreToBytes([&](CArchive& ar) {
+            ar << (DWORD)CBRS_ALIGN_TOP << (int)1;
+            CObList list;
+            for (CObject* pEntry : c.entries)
+                list.AddTail(pEntry);
+            list.Serialize(ar);
+            ar << (BOOL)FALSE << CString(_T("Bar")) << (int)100;
+        });
+        Fill(other, "AB");
+        BOOL bFailed = FALSE;
+        try {
+            LoadFromBytes(bytes, [&](CArchive& ar) { other.Serialize(ar); });
+        } catch (CArchiveException* e) {
+            bFailed = e->m_cause == CArchiveException::badIndex;
+            e->Delete();
+        }
+        EXPECT_TRUE(bFailed);
+        EXPECT_EQ("", Layout(other));
+    }
 }
 
 //////////////////////////////////////////////////////////////////////////////

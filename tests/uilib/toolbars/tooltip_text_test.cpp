@@ -1,8 +1,10 @@
 // A toolbar asks its library frame for a tip of its own before it uses the button's: the frame's answer is shown
 // as it is; a frame that has none, or a frame of the platform, leaves the button's own tip.
+#include "UIXDropDownFrame.h"
 #include "UIXFrameWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXUserToolsManager.h"
 
 #include "pump_testing.h"
 
@@ -89,6 +91,49 @@ TEST(ToolbarTipText, TheAcceleratorFollowsTheTipWhileShortcutKeysShow)
     CUIXToolBar::ShowShortcutKeys = FALSE;
     EXPECT_EQ(CString(_T("Keyed")), TipOf(bar, 0));
     CUIXToolBar::ShowShortcutKeys = bSaved;
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    Pump();
+}
+
+// A bar in a drop-down frame has no library frame of its own: it asks the frame that owns the drop-down.
+TEST(ToolbarTipText, ABarInADropDownAsksTheFrameThatOwnsIt)
+{
+    CTipFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Drop"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 540, 240)));
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 304));
+    CUIXToolBar source;
+    ASSERT_TRUE(source.Create(&frame, WS_CHILD | CBRS_TOP, 305));
+    for (int i = 0; i < 2; i++)
+        source.InsertButton(new CUIXToolbarButton(kFirstCmd + i, 0, _T("Item"), TRUE));
+    CUIXDropDownFrame* pDrop = new CUIXDropDownFrame; // deletes itself with its window
+    ASSERT_TRUE(pDrop->Create(&bar, 100, 100, &source));
+    CString strTip;
+    EXPECT_TRUE(pDrop->ToolBar.GetUserTooltipText(pDrop->ToolBar.GetButton(1), strTip));
+    EXPECT_EQ(CString(_T("From the frame & its table")), strTip);
+    EXPECT_EQ(1, frame.asked);
+    pDrop->DestroyWindow();
+    source.DestroyWindow();
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+    Pump();
+}
+
+// A user tool's button takes its text as its tip: its command has no string of its own.
+TEST(ToolbarTipText, AUserToolsButtonShowsItsText)
+{
+    CTipFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Tools"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 540, 240)));
+    CUIXUserToolsManager tools(kFirstCmd + 50, kFirstCmd + 60, kFirstCmd + 69);
+    ASSERT_EQ(&tools, CUIXUserToolsManager::GetInstance());
+    CUIXToolBar bar;
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 306));
+    bar.InsertButton(new CUIXToolbarButton(kFirstCmd + 61, -1, _T("Notepad")));
+    bar.SetWindowPos(NULL, 0, 0, 400, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.AdjustLocations();
+    Pump();
+    EXPECT_EQ(CString(_T("Notepad")), TipOf(bar, 0));
     bar.DestroyWindow();
     frame.DestroyWindow();
     Pump();

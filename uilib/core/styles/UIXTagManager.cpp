@@ -293,8 +293,9 @@ BOOL CUIXTagManager::ParseToolBarImagesValue(const CString& strValue, CUIXToolBa
     CSize size = images.GetImageSize();
     CSize sizeRead;
     BOOL bHasSize = parser.ReadSizeTag(_T("SIZE"), sizeRead);
-    // A side of 0 or less would become the image size and divide the strip into nothing.
-    if (bHasSize && (sizeRead.cx <= 0 || sizeRead.cy <= 0))
+    // A size of 0 by 0 makes the whole bitmap one image; any other side of 0 or less would divide the strip
+    // into nothing.
+    if (bHasSize && sizeRead != CSize(0, 0) && (sizeRead.cx <= 0 || sizeRead.cy <= 0))
         return FALSE;
     images.Clear();
     if (images.GetTransparentColor() != (COLORREF)-1)

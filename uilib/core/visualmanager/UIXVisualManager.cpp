@@ -69,6 +69,7 @@ CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
     sliderTickColor = g_uixGlobalData.colorBarShadow;
     sliderMarkColor = g_uixGlobalData.colorBarText;
     backstageToneColor = (COLORREF)-1;
+    appButtonImageOffset = CPoint(0, 0);
 
     if (!temporary) {
         lookResetHooks.CallAll();

@@ -715,6 +715,10 @@ public:
     // The colour of a backstage page's captions; the menu text colour here.
     virtual COLORREF GetBackstageCaptionTextColor();
 
+    // ---- Ribbon spacing ----
+    // Extra room the look asks for around ribbon elements; 1 here.
+    virtual int GetRibbonExtraSpace() const;
+
 public:
     // While set, drawing keeps alpha intact: lines, frames and fills go through the draw manager (set for a
     // scope by CUIXDrawOnGlass).
@@ -753,6 +757,7 @@ public:
     COLORREF sliderTickColor;
     COLORREF sliderMarkColor;
     COLORREF backstageToneColor;    // the tone backstage watermarks are recoloured to; -1: kept as drawn
+    CPoint appButtonImageOffset;    // the ribbon application button moves its centred image by this
     CMap<HWND, HWND, BOOL, BOOL> windowActiveMap;  // written by the styled looks' non-client activation
     BOOL autoDelete;                // set for a manager that GetInstance created
 

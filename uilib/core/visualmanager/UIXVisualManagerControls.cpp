@@ -272,3 +272,8 @@ BOOL CUIXVisualManager::IsEmbossDisabledButtonText() const
 {
     return TRUE;
 }
+
+int CUIXVisualManager::GetRibbonExtraSpace() const
+{
+    return 1;
+}

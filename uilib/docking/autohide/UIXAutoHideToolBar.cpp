@@ -237,9 +237,10 @@ BOOL CUIXAutoHideToolBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const REC
     creating = TRUE;
     const BOOL bCreated = CUIXControlBar::Create(lpszClassName, dwStyle, rect, pParentWnd, nID, dwControlBarStyle,
                                                  pContext);
-    creating = FALSE;
+    // A window left by a failed creation goes while the object is still the caller's, who deletes it.
     if (!bCreated && GetSafeHwnd() != NULL)
         DestroyWindow();
+    creating = FALSE;
     return bCreated;
 }
 

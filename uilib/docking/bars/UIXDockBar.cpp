@@ -77,9 +77,10 @@ BOOL CUIXDockBar::CreateEx(DWORD /*dwStyleEx*/, DWORD dwAlignment, const RECT& /
     creating = TRUE;
     const BOOL bCreated = CWnd::CreateEx(0, strClass, NULL, dwAlignment | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          rectBar, pParentWnd, m_nDockBarID, pContext);
-    creating = FALSE;
+    // A window left by a failed creation goes while the object is still the caller's, who deletes it.
     if (!bCreated && GetSafeHwnd() != NULL)
         DestroyWindow();
+    creating = FALSE;
     return bCreated;
 }
 

@@ -331,8 +331,14 @@ void CUIXDockManager::Serialize(CArchive& ar)
         int nMiniFrames = 0;
         ar >> nMiniFrames;
         CUIXMiniFrameWnd::loadingParent = m_pDockSite;
-        for (int i = 0; i < nMiniFrames; i++)
-            m_lstLoadedMiniFrames.AddTail(ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd)));
+        for (int i = 0; i < nMiniFrames; i++) {
+            // Each entry is a frame of its own: a reference back to one read before would give it two places in
+            // the list, and it would be laid out, or destroyed, twice.
+            CObject* pMiniFrame = ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd));
+            if (pMiniFrame != NULL && m_lstLoadedMiniFrames.Find(pMiniFrame) != NULL)
+                AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+            m_lstLoadedMiniFrames.AddTail(pMiniFrame);
+        }
 
         int nRecords = 0;
         ar >> nRecords;

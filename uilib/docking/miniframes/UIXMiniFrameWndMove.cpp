@@ -10,6 +10,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXPopupMenu.h"
@@ -724,53 +725,32 @@ BOOL CUIXMiniFrameWnd::MoveTearOffFrame(CUIXPopupMenu* pMenu)
     CUIXBaseControlBar* pBar = GetControlBar();
     if (pBar == NULL)
         return FALSE;
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, WM_PAINT, WM_PAINT, PM_NOREMOVE)) {
-        if (!::GetMessage(&msg, NULL, WM_PAINT, WM_PAINT))
-            return FALSE;
-        ::DispatchMessage(&msg);
-    }
+    if (!CUIXHeldButtonLoop::PaintPending())
+        return FALSE;
     if (::GetCapture() != NULL && ::GetCapture() != pBar->GetSafeHwnd())
         return FALSE;
 
-    pBar->SetCapture();
     CRect rectFrame;
     GetWindowRect(rectFrame);
     const CPoint ptHold(rectFrame.CenterPoint().x, rectFrame.top + 5);
-    ::SetCursorPos(ptHold.x, ptHold.y);
     const CSize offset = ptHold - rectFrame.TopLeft();
-
     BOOL bTornOff = FALSE;
-    BOOL bDone = FALSE;
-    while (!bDone && ::GetCapture() == pBar->GetSafeHwnd()) {
-        if (!::GetMessage(&msg, NULL, 0, 0)) {
-            ::PostQuitMessage((int)msg.wParam);
-            break;
-        }
-        switch (msg.message) {
-        case WM_LBUTTONUP:
-            bTornOff = bDone = TRUE;
-            break;
-        case WM_RBUTTONDOWN:
-            bDone = TRUE;
-            break;
-        case WM_KEYDOWN:
-            bDone = msg.wParam == VK_ESCAPE;
-            break;
-        case WM_MOUSEMOVE: {
+    {
+        // The frame follows the mouse while the button stays down; the button coming up places it there.
+        CUIXHeldButtonLoop loop(pBar->GetSafeHwnd());
+        ::SetCursorPos(ptHold.x, ptHold.y);
+        MSG msg;
+        while (loop.Next(msg)) {
+            if (msg.message != WM_MOUSEMOVE) {
+                ::DispatchMessage(&msg);
+                continue;
+            }
             CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
             ::ClientToScreen(msg.hwnd, &pt);
-            SetWindowPos(NULL, pt.x - offset.cx, pt.y - offset.cy, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            break;
+            SetWindowPos(NULL, pt.x - offset.cx, pt.y - offset.cy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        default:
-            ::DispatchMessage(&msg);
-            break;
-        }
+        bTornOff = loop.GetEnd() == CUIXHeldButtonLoop::endReleased;
     }
-    if (::GetCapture() == pBar->GetSafeHwnd())
-        ::ReleaseCapture();
 
     if (::IsWindow(hMenu)) {
         if (bTornOff) {

@@ -14,6 +14,7 @@
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
@@ -52,13 +53,6 @@ BOOL IsScrollHit(UINT nHit)
 BOOL IsPopupMenuOpen()
 {
     return CUIXPopupMenu::GetActivePopupMenu() != NULL;
-}
-
-// The primary mouse button, whichever physical button that is.
-BOOL IsPrimaryButtonDown()
-{
-    const int nKey = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    return (::GetAsyncKeyState(nKey) & 0x8000) != 0;
 }
 
 // The tooltip text lives here after the notification returns.
@@ -448,7 +442,7 @@ void CUIXDockingControlBar::OnMouseMove(UINT nFlags, CPoint point)
 BOOL CUIXDockingControlBar::MoveImmediateDrag()
 {
     const BOOL bHoldsCapture = ::GetCapture() == m_hWnd;
-    if (captured != bHoldsCapture || !IsPrimaryButtonDown()) {
+    if (captured != bHoldsCapture || !CUIXHeldButtonLoop::IsButtonDown(VK_LBUTTON)) {
         // Released outside the pane, or the capture was taken away: the drag is over without floating.
         if (!trackingCapture) {
             if (bHoldsCapture)

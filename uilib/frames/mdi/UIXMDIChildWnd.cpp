@@ -574,8 +574,18 @@ void CUIXMDIChildWnd::OnShowWindow(BOOL bShow, UINT nStatus)
 
 void CUIXMDIChildWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == SC_KEYMENU && (GetSystemMenu(FALSE) == NULL || (GetStyle() & WS_SYSMENU) == 0))
+    const UINT nCommand = nID & 0xFFF0;
+    if (nCommand == SC_KEYMENU && (GetSystemMenu(FALSE) == NULL || (GetStyle() & WS_SYSMENU) == 0))
         return;
+    // Ctrl+F6 and Ctrl+Tab (the window system's next and previous window) go through the client area's next
+    // child, which follows the tabs while tabs are on; the window system would follow the windows' order.
+    if (nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW) {
+        CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetMDIFrame());
+        if (pFrame != NULL && pFrame->AreMDITabs()) {
+            pFrame->GetClientArea().SendMessage(WM_MDINEXT, (WPARAM)GetSafeHwnd(), nCommand == SC_PREVWINDOW);
+            return;
+        }
+    }
     CMDIChildWnd::OnSysCommand(nID, lParam);
 }
 

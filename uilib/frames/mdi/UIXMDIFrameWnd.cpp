@@ -9,10 +9,8 @@
 #include "UIXMenuBar.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupWindow.h"
-#include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBar.h"
-#include "UIXRibbonStatusBar.h"
 #include "UIXShadowManager.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -61,6 +59,10 @@ BEGIN_MESSAGE_MAP(CUIXMDIFrameWnd, CMDIFrameWnd)
     ON_WM_POWERBROADCAST()
     ON_COMMAND(ID_CONTEXT_HELP, &CUIXMDIFrameWnd::OnContextHelp)
     ON_COMMAND(ID_WINDOW_NEW, &CUIXMDIFrameWnd::OnWindowNew)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, &CUIXMDIFrameWnd::OnUpdateWindowArrange)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CUIXMDIFrameWnd::OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CUIXMDIFrameWnd::OnBarCheck)
     ON_COMMAND_EX(ID_VIEW_REBAR, &CUIXMDIFrameWnd::OnBarCheck)
@@ -161,16 +163,14 @@ void CUIXMDIFrameWnd::OnClose()
 //////////////////////////////////////////////////////////////////////////////
 // Docking
 
+BOOL CUIXMDIFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    return m_dockManager.EnableDocking(dwDockStyle);
+}
+
 BOOL CUIXMDIFrameWnd::AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail)
 {
-    // A ribbon status bar is a ribbon bar too: it is asked first.
-    if (CUIXRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pControlBar)) {
-        m_Impl.ribbonStatusBar = pStatusBar;
-    } else if (CUIXRibbonBar* pRibbon = DYNAMIC_DOWNCAST(CUIXRibbonBar, pControlBar)) {
-        if (pRibbon->IsMainRibbonBar())
-            m_Impl.ribbonBar = pRibbon;
-    }
-    return m_dockManager.AddControlBar(pControlBar, bTail, FALSE, FALSE);
+    return m_Impl.AddControlBar(pControlBar, bTail);
 }
 
 BOOL CUIXMDIFrameWnd::InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter)
@@ -350,6 +350,12 @@ void CUIXMDIFrameWnd::CancelCapturedWindow(CWnd* pWnd)
     pWnd->SendMessage(WM_CANCELMODE);
 }
 
+// Tabbed documents have no overlapping arrangement: Cascade, Tile and Arrange Icons are off while tabs are shown.
+void CUIXMDIFrameWnd::OnUpdateWindowArrange(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!AreMDITabs() && MDIGetActive() != NULL);
+}
+
 void CUIXMDIFrameWnd::OnWindowNew()
 {
     BOOL bMaximized = FALSE;
@@ -430,12 +436,7 @@ BOOL CUIXMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
 
 COleClientItem* CUIXMDIFrameWnd::GetActiveInPlaceItem()
 {
-    CFrameWnd* pActiveFrame = GetActiveFrame();
-    CView* pView = pActiveFrame != NULL ? pActiveFrame->GetActiveView() : NULL;
-    if (pView == NULL || pView->IsKindOf(RUNTIME_CLASS(CUIXPrintPreviewView)))
-        return NULL;
-    COleDocument* pDoc = DYNAMIC_DOWNCAST(COleDocument, pView->GetDocument());
-    return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
+    return m_Impl.GetActiveInPlaceItem();
 }
 
 void CUIXMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
@@ -748,21 +749,12 @@ LRESULT CUIXMDIFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM)
 
 BOOL CUIXMDIFrameWnd::OnBarCheck(UINT nID)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(nID);
-    if (pBar == NULL)
-        return FALSE;
-    pBar->ShowBar((pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
-    return TRUE;
+    return m_Impl.OnBarCheck(nID);
 }
 
 void CUIXMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+    m_Impl.OnUpdateControlBarMenu(pCmdUI);
 }
 
 LRESULT CUIXMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM)

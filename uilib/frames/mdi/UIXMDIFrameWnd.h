@@ -37,7 +37,8 @@ public:
     CUIXDockManager* GetDockManager() { return &m_dockManager; }
     CUIXMainClientAreaWnd& GetClientArea() { return m_wndClientArea; }
 
-    // Docking, through the dock manager.
+    // Docking, through the dock manager: dock bars along the sides of the alignment (CBRS_ALIGN_*).
+    BOOL EnableDocking(DWORD dwDockStyle);
     BOOL AddControlBar(CUIXBaseControlBar* pControlBar, BOOL bTail = TRUE);
     BOOL InsertControlBar(CUIXBaseControlBar* pControlBar, CUIXBaseControlBar* pTarget, BOOL bAfter = TRUE);
     void RemoveControlBarFromDockManager(CUIXBaseControlBar* pControlBar, BOOL bDestroy = TRUE,
@@ -187,6 +188,7 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnWindowNew();
+    afx_msg void OnUpdateWindowArrange(CCmdUI* pCmdUI);
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

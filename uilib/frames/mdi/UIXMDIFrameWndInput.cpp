@@ -77,6 +77,15 @@ int CUIXMDIFrameWnd::PreTranslateKeyDown(MSG* pMsg)
 
 BOOL CUIXMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
+    // Ctrl+F6 and Ctrl+Tab (with Shift: backwards) go to the next document in tab order while tabs are on.
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_F6 || pMsg->wParam == VK_TAB) &&
+        ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 && AreMDITabs()) {
+        const HWND hActive = (HWND)m_wndClientArea.SendMessage(WM_MDIGETACTIVE);
+        if (hActive != NULL) {
+            m_wndClientArea.SendMessage(WM_MDINEXT, (WPARAM)hActive, ::GetKeyState(VK_SHIFT) < 0);
+            return TRUE;
+        }
+    }
     switch (pMsg->message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

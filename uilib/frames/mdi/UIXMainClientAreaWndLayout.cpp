@@ -589,6 +589,11 @@ LRESULT CUIXMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         CompleteFit();
         return 0;
     }
+    // Cascading or tiling would move the group windows and the documents out of their groups: with tabs the
+    // documents stay where their tabs put them, however the request came.
+    if ((message == WM_MDITILE || message == WM_MDICASCADE || message == WM_MDIICONARRANGE) &&
+        (m_bTabGroups || m_bTabsShown))
+        return 0;
     // Whatever may show another document, or change the groups, finds every document in place.
     if (message == WM_MDIACTIVATE || message == WM_MDINEXT || message == WM_MDIDESTROY ||
         message == WM_MDITILE || message == WM_MDICASCADE || message == WM_MDIICONARRANGE ||

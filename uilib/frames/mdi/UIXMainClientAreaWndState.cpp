@@ -191,13 +191,25 @@ void CUIXMainClientAreaWnd::Serialize(CArchive& ar)
     m_bUpdating = FALSE;
     if (nGroups != 0 && nPlain == 0) {
         UpdateTabGroups(TRUE);
+        CWnd* pActive = NULL;
         for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
             CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
             pGroup->RecalcLayout();
-            CWnd* pActive = pGroup->IsActiveInMDITabGroup() ? pGroup->GetTabWnd(pGroup->GetActiveTab()) : NULL;
-            if (pActive != NULL)
-                PostMessage(WM_MDIACTIVATE, (WPARAM)pActive->GetSafeHwnd());
+            if (pGroup->IsMDITab())
+                pActive = pGroup->GetTabWnd(pGroup->GetActiveTab());
         }
+        // The documents were made while the groups were being built, so the window system's active document
+        // got no tab activation: its tab is made the active group's one now. A state without an active group
+        // (from before the flag was the group's) activates the first group's active document.
+        if (pActive == NULL && !m_lstTabGroups.IsEmpty()) {
+            CUIXTabWnd* pFirst = (CUIXTabWnd*)m_lstTabGroups.GetHead();
+            pActive = pFirst->GetTabWnd(std::max(pFirst->GetActiveTab(), 0));
+        }
+        const HWND hNow = (HWND)SendMessage(WM_MDIGETACTIVE);
+        if (hNow != NULL)
+            ActivateChildTab(hNow);
+        if (pActive != NULL && pActive->GetSafeHwnd() != hNow)
+            PostMessage(WM_MDIACTIVATE, (WPARAM)pActive->GetSafeHwnd());
     } else if (nPlain != 0) {
         UpdateTabs(TRUE);
         m_wndTab.RecalcLayout();
@@ -238,7 +250,7 @@ void CUIXMainClientAreaWnd::SerializeTabGroup(CArchive& ar, CUIXTabWnd* pTabWnd,
         int nTabs = pTabWnd->GetTabsNum();
         if (nTabs > 0 && pTabWnd->IsNewTabPseudoTab(nTabs - 1))
             nTabs--;
-        ar << nTabs << pTabWnd->GetActiveTab() << (int)pTabWnd->IsActiveInMDITabGroup();
+        ar << nTabs << pTabWnd->GetActiveTab() << (int)pTabWnd->IsMDITab();
         for (int i = 0; i < nTabs; i++) {
             CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pTabWnd->GetTabWnd(i));
             WriteDocument(ar, pChild);
@@ -260,16 +272,18 @@ void CUIXMainClientAreaWnd::SerializeTabGroup(CArchive& ar, CUIXTabWnd* pTabWnd,
 
     int nTabs = 0, nActive = -1, nActiveGroup = 0;
     ar >> nTabs >> nActive >> nActiveGroup;
+    // The flag names the group that holds the active document (the tab window's MDI tab flag); the focus flag
+    // follows the keyboard focus and is not stored.
     if (nActiveGroup != 0) {
         for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
             CUIXTabWnd* pOther = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
-            if (pOther != pTabWnd && pOther->IsActiveInMDITabGroup()) {
-                pOther->SetActiveInMDIGroup(FALSE);
+            if (pOther != pTabWnd && pOther->IsMDITab()) {
+                pOther->SetMDITab(FALSE);
                 pOther->InvalidateTab(pOther->GetActiveTab());
             }
         }
     }
-    pTabWnd->SetActiveInMDIGroup(nActiveGroup != 0);
+    pTabWnd->SetMDITab(nActiveGroup != 0);
     std::vector<COLORREF> tabColors;
     for (int i = 0; i < nTabs; i++) {
         CString strName, strLabel;

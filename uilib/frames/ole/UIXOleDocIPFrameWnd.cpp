@@ -96,14 +96,7 @@ void CUIXOleDocIPFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
 
 void CUIXOleDocIPFrameWnd::EnterHelpMode()
 {
-    m_bContextHelp = TRUE;
-    BOOL bWasInHelpMode = m_bHelpMode;
-    if (!m_bHelpMode && CanEnterHelpMode())
-        CUIXToolBar::SetHelpMode(TRUE);
-    OnContextHelp();
-    if (!bWasInHelpMode)
-        CUIXToolBar::SetHelpMode(FALSE);
-    m_bContextHelp = FALSE;
+    m_Impl.EnterHelpMode(m_bContextHelp);
 }
 
 void CUIXOleDocIPFrameWnd::RecalcLayout(BOOL bNotify)
@@ -263,21 +256,12 @@ LRESULT CUIXOleDocIPFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam)
 
 void CUIXOleDocIPFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+    m_Impl.OnUpdateControlBarMenu(pCmdUI);
 }
 
 BOOL CUIXOleDocIPFrameWnd::OnBarCheck(UINT nID)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(nID);
-    if (pBar == NULL)
-        return FALSE;
-    ShowControlBar(pBar, (pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
-    return TRUE;
+    return m_Impl.OnBarCheck(nID);
 }
 
 LRESULT CUIXOleDocIPFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM)

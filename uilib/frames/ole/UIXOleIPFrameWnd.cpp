@@ -224,14 +224,7 @@ void CUIXOleIPFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
 
 void CUIXOleIPFrameWnd::EnterHelpMode()
 {
-    m_bContextHelp = TRUE;
-    BOOL bWasInHelpMode = m_bHelpMode;
-    if (!m_bHelpMode && CanEnterHelpMode())
-        CUIXToolBar::SetHelpMode(TRUE);
-    OnContextHelp();
-    if (!bWasInHelpMode)
-        CUIXToolBar::SetHelpMode(FALSE);
-    m_bContextHelp = FALSE;
+    m_Impl.EnterHelpMode(m_bContextHelp);
 }
 
 void CUIXOleIPFrameWnd::RecalcLayout(BOOL bNotify)
@@ -392,21 +385,12 @@ LRESULT CUIXOleIPFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam)
 
 void CUIXOleIPFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
+    m_Impl.OnUpdateControlBarMenu(pCmdUI);
 }
 
 BOOL CUIXOleIPFrameWnd::OnBarCheck(UINT nID)
 {
-    CUIXBaseControlBar* pBar = GetControlBar(nID);
-    if (pBar == NULL)
-        return FALSE;
-    ShowControlBar(pBar, (pBar->GetStyle() & WS_VISIBLE) == 0, FALSE, FALSE);
-    return TRUE;
+    return m_Impl.OnBarCheck(nID);
 }
 
 LRESULT CUIXOleIPFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM)

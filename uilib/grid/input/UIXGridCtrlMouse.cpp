@@ -6,6 +6,7 @@
 #include "UIXGlobalData.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXRegisteredMessages.h"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ BOOL IsFarFrom(CPoint point, CPoint ptFrom, int nDistance)
 
 //////////////////////////////////////////////////////////////////////////////
 // Helpers
-
-BOOL CUIXGridCtrl::IsPrimaryButtonDown()
-{
-    const int nButton = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    return (::GetAsyncKeyState(nButton) & 0x8000) != 0;
-}
 
 DWORD CUIXGridCtrl::GetClickSelMode() const
 {
@@ -139,7 +134,7 @@ BOOL CUIXGridCtrl::IsOnSelectionBorder(CPoint point)
 
 BOOL CUIXGridCtrl::BeginSelectionTracking()
 {
-    if (!IsPrimaryButtonDown())
+    if (!CUIXHeldButtonLoop::IsButtonDown(VK_LBUTTON))
         return FALSE;
     SetCapture();
     selectionTracking = TRUE;

@@ -230,7 +230,8 @@ void CUIXGridCtrl::UpdateInPlaceToolTip(int x, int y)
             return;
         }
     }
-    if (!inPlaceToolTips) {
+    // Over the shown column chooser the point is the chooser's, not the cell's under it.
+    if (!inPlaceToolTips || (IsColumnsChooserVisible() && chooserRect.PtInRect(ptScreen))) {
         HideInPlaceToolTip();
         return;
     }

@@ -16,13 +16,30 @@
 
 namespace {
 
-// Drive and directory (with its trailing separator), and file name with extension, of a path.
+// The directory part of a row keeps at most this many characters.
+constexpr int kMaxRowDirectory = 256;
+
+// Drive and directory (with its trailing separator, cut to its first 256 characters), and file name with
+// extension, of a path. The buffers are as long as the path, so that no path (one read from the registry is
+// any length) makes the split fail and leave the row empty.
 void SplitPath(const CString& strPath, CString& strFolder, CString& strFile)
 {
-    wchar_t szDrive[_MAX_DRIVE] = {}, szDir[256] = {}, szName[_MAX_FNAME] = {}, szExt[_MAX_EXT] = {};
-    _wsplitpath_s(strPath, szDrive, _MAX_DRIVE, szDir, 256, szName, _MAX_FNAME, szExt, _MAX_EXT);
-    strFolder = CString(szDrive) + szDir;
-    strFile = CString(szName) + szExt;
+    const int nSize = strPath.GetLength() + 1;
+    CString strDrive, strDir, strName, strExt;
+    const errno_t nError = _wsplitpath_s(strPath, strDrive.GetBuffer(nSize), nSize, strDir.GetBuffer(nSize), nSize,
+                                         strName.GetBuffer(nSize), nSize, strExt.GetBuffer(nSize), nSize);
+    strDrive.ReleaseBuffer();
+    strDir.ReleaseBuffer();
+    strName.ReleaseBuffer();
+    strExt.ReleaseBuffer();
+    if (nError != 0) {
+        // Not a path the runtime splits: the whole text names the file.
+        strFolder.Empty();
+        strFile = strPath;
+        return;
+    }
+    strFolder = strDrive + strDir.Left(kMaxRowDirectory);
+    strFile = strName + strExt;
 }
 
 } // namespace

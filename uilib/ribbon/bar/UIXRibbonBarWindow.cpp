@@ -9,6 +9,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonContextCaption.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
 #include "UIXVisualManager.h"
 
@@ -204,7 +205,7 @@ BOOL CUIXRibbonBar::HasQuickAccessRowBelow() const
 }
 
 BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
-                                                 CUIXRibbonQuickAccessCustomizeButton* /*pButton*/)
+                                                 CUIXRibbonQuickAccessCustomizeButton* pButton)
 {
     CMenu menu;
     if (pWnd == NULL || !menu.CreatePopupMenu())
@@ -217,11 +218,22 @@ BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
     if (menu.GetMenuItemCount() == 0)
         return FALSE;
     const HWND hWnd = GetSafeHwnd();
+    // A copy lives as long as the popup bar that shows it.
+    CUIXRibbonPanelMenuBar* pCopyHost = pButton != NULL ? pButton->GetParentMenuBar() : NULL;
+    const HWND hCopyHost = pCopyHost != NULL ? pCopyHost->GetSafeHwnd() : NULL;
     const int nChosen = (int)menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, pWnd);
     if (!::IsWindow(hWnd))
         return TRUE;
-    if (CUIXBaseRibbonElement* pDropped = quickAccessToolbar.GetCustomizeButton())
-        pDropped->droppedDown = FALSE;
+    // The button that opened the menu is up again: the toolbar's own, or its copy at the end of the overflow
+    // popup, whose bar follows the mouse again only once nothing in it is dropped down.
+    CUIXBaseRibbonElement* pOpener = pButton != NULL ? pButton : quickAccessToolbar.GetCustomizeButton();
+    if (pCopyHost != NULL && !::IsWindow(hCopyHost))
+        pOpener = NULL;
+    if (pOpener != NULL && pOpener->popupMenu == NULL) {
+        pOpener->droppedDown = FALSE;
+        pOpener->highlighted = FALSE;
+        pOpener->Redraw();
+    }
     if (nChosen > 0) {
         quickAccessToolbar.RemoveCommand(nChosen - 1);
         LayOutAgain();

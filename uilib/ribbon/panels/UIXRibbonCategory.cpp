@@ -56,14 +56,11 @@ CUIXRibbonCategory::CUIXRibbonCategory(CUIXRibbonBar* pBar, LPCTSTR lpszName, UI
     // Strips drawn for a scale of 1 grow with the display.
     const double dScale = DpiScale();
     if (dScale != 1.0) {
-        if (smallImages.GetImageSize() == CSize(16, 16)) {
-            CUIXBaseRibbonElement::RefreshDerivedImages(smallImages);
+        // Resampling drops the derived copies: the first draw makes them for the button face.
+        if (smallImages.GetImageSize() == CSize(16, 16))
             smallImages.ScaleSmooth(dScale);
-        }
-        if (largeImages.GetImageSize() == CSize(32, 32)) {
-            CUIXBaseRibbonElement::RefreshDerivedImages(largeImages);
+        if (largeImages.GetImageSize() == CSize(32, 32))
             largeImages.ScaleSmooth(dScale);
-        }
     }
     const int nNewLine = name.Find(_T('\n'));
     if (nNewLine >= 0) {
@@ -225,10 +222,7 @@ void CUIXRibbonCategory::GetElementsByName(LPCTSTR lpszName, CUIXRibbonElementAr
 
 CUIXBaseRibbonElement* CUIXRibbonCategory::GetPopupOwnerButton() const
 {
-    if (parentMenuBar == NULL || parentMenuBar->GetSafeHwnd() == NULL)
-        return NULL;
-    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, parentMenuBar->GetParent());
-    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+    return parentMenuBar != NULL ? parentMenuBar->GetPopupOwner() : NULL;
 }
 
 void CUIXRibbonCategory::GetElements(CUIXRibbonElementArray& arElements)

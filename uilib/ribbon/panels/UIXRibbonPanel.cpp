@@ -13,8 +13,6 @@
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonPanelMenu.h"
 #include "UIXRibbonButton.h"
-#include "UIXRibbonLabel.h"
-#include "UIXRibbonPaletteIcon.h"
 #include "UIXKeyboardManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonPanel, CUIXBaseAccessibleObject)
@@ -22,31 +20,6 @@ IMPLEMENT_DYNCREATE(CUIXRibbonPanel, CUIXBaseAccessibleObject)
 namespace {
 
 int g_nextDefaultButtonId = CUIXRibbonPanel::kFirstDefaultButtonId;
-
-BOOL IsGridIcon(const CUIXBaseRibbonElement* pElement)
-{
-    return pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonPaletteIcon));
-}
-
-// An icon or a group caption of a gallery's grid (what is not a menu item of its drop-down).
-BOOL IsGridCell(const CUIXBaseRibbonElement* pElement)
-{
-    return IsGridIcon(pElement) || pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonLabel));
-}
-
-// The first tab stop of the elements that pass the test, in list order or from the end.
-template <class Array, class Test>
-CUIXBaseRibbonElement* FirstTabStopOf(const Array& elements, BOOL bFromEnd, Test test)
-{
-    const int nCount = (int)elements.GetSize();
-    for (int k = 0; k < nCount; k++) {
-        CUIXBaseRibbonElement* pElement = elements[bFromEnd ? nCount - 1 - k : k];
-        if (test(pElement))
-            if (CUIXBaseRibbonElement* pStop = pElement->GetFirstTabStop())
-                return pStop;
-    }
-    return NULL;
-}
 
 } // namespace
 
@@ -172,10 +145,7 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::CreateLinkedCopy(CUIXBaseRibbonElement* 
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetPopupOwnerButton() const
 {
-    if (parentMenuBar == NULL || parentMenuBar->GetSafeHwnd() == NULL)
-        return NULL;
-    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, parentMenuBar->GetParent());
-    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+    return parentMenuBar != NULL ? parentMenuBar->GetPopupOwner() : NULL;
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -876,14 +846,9 @@ void CUIXRibbonPanel::SetFocused(CUIXBaseRibbonElement* pElement)
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetFirstTabStop()
 {
-    // A gallery's drop-down starts with the menu items above the grid, then the icons.
-    if (paletteButton != NULL) {
-        auto isItemAbove = [](CUIXBaseRibbonElement* p) { return p->aboveGallery && !IsGridCell(p); };
-        if (CUIXBaseRibbonElement* pStop = FirstTabStopOf(elements, FALSE, isItemAbove))
+    if (paletteButton != NULL)
+        if (CUIXBaseRibbonElement* pStop = GetGalleryEndTabStop(FALSE))
             return pStop;
-        if (CUIXBaseRibbonElement* pStop = FirstTabStopOf(elements, FALSE, IsGridIcon))
-            return pStop;
-    }
     for (int i = 0; i < elements.GetSize(); i++) {
         if (CUIXBaseRibbonElement* pStop = elements[i]->GetFirstTabStop())
             return pStop;
@@ -893,43 +858,14 @@ CUIXBaseRibbonElement* CUIXRibbonPanel::GetFirstTabStop()
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::GetLastTabStop()
 {
-    // A gallery's drop-down ends with the menu items below the grid, before them the icons.
-    if (paletteButton != NULL) {
-        auto isItemBelow = [](CUIXBaseRibbonElement* p) { return !p->aboveGallery && !IsGridCell(p); };
-        if (CUIXBaseRibbonElement* pStop = FirstTabStopOf(elements, TRUE, isItemBelow))
+    if (paletteButton != NULL)
+        if (CUIXBaseRibbonElement* pStop = GetGalleryEndTabStop(TRUE))
             return pStop;
-        if (CUIXBaseRibbonElement* pStop = FirstTabStopOf(elements, TRUE, IsGridIcon))
-            return pStop;
-    }
     for (int i = (int)elements.GetSize() - 1; i >= 0; i--) {
         if (CUIXBaseRibbonElement* pStop = elements[i]->GetLastTabStop())
             return pStop;
     }
     return NULL;
-}
-
-void CUIXRibbonPanel::ScrollGalleryToKey(UINT nChar)
-{
-    CUIXBaseRibbonElement* pIcon = highlightedElement;
-    CUIXRibbonPanelMenuBar* pMenuBar = parentMenuBar;
-    if (paletteButton == NULL || pIcon == NULL || !IsGridIcon(pIcon) ||
-        pMenuBar == NULL || pMenuBar->GetSafeHwnd() == NULL || vertScrollBar == NULL ||
-        vertScrollBar->GetSafeHwnd() == NULL)
-        return;
-    // One icon row towards the key, when the next row lies beyond the shown part of the grid.
-    const CRect rectGallery = GetGalleryRect();
-    const int cyRow = pIcon->rect.Height();
-    int nDelta = 0;
-    if (nChar == VK_DOWN && rectGallery.bottom < pIcon->rect.bottom + cyRow &&
-        vertScrollPos <= vertScrollBar->GetScrollLimit() - cyRow)
-        nDelta = -cyRow;
-    else if (nChar == VK_UP && pIcon->rect.top - cyRow < rectGallery.top && vertScrollPos >= cyRow)
-        nDelta = cyRow;
-    if (nDelta == 0)
-        return;
-    ScrollGallery(nDelta, TRUE);
-    pMenuBar->RedrawWindow(rectGallery, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    vertScrollBar->SetScrollPos(vertScrollPos, TRUE);
 }
 
 CUIXBaseRibbonElement* CUIXRibbonPanel::FindNextByKey(const CUIXRibbonElementArray& candidates, UINT nChar) const

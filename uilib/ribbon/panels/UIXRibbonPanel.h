@@ -237,6 +237,9 @@ private:
     void DropHighlight(CUIXBaseRibbonElement* pElement, BOOL bRedrawSelf);
     // The candidate in the key's direction from the highlighted element within the panel; NULL when none.
     CUIXBaseRibbonElement* FindNextByKey(const CUIXRibbonElementArray& candidates, UINT nChar) const;
+    // A gallery's drop-down's first (bLast FALSE) or last tab stop: among the menu items above the grid (below it
+    // for the last), else among the icons; NULL when neither has one.
+    CUIXBaseRibbonElement* GetGalleryEndTabStop(BOOL bLast);
     // In a gallery's drop-down, before Up or Down moves from an icon: scrolls the grid one icon row when the next
     // row in the key's direction is not wholly shown.
     void ScrollGalleryToKey(UINT nChar);

@@ -33,6 +33,20 @@ BOOL IsGalleryCaption(const CUIXBaseRibbonElement* pElement)
     return pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonLabel));
 }
 
+// The first tab stop of the elements that pass the test, in list order or from the end.
+template <class Array, class Test>
+CUIXBaseRibbonElement* FirstTabStopOf(const Array& elements, BOOL bFromEnd, Test test)
+{
+    const int nCount = (int)elements.GetSize();
+    for (int k = 0; k < nCount; k++) {
+        CUIXBaseRibbonElement* pElement = elements[bFromEnd ? nCount - 1 - k : k];
+        if (test(pElement))
+            if (CUIXBaseRibbonElement* pStop = pElement->GetFirstTabStop())
+                return pStop;
+    }
+    return NULL;
+}
+
 // A menu item of the drop-down measures its text and shows its small image, or its large one when it has one.
 void PrepareGalleryMenuItem(CDC* pDC, CUIXBaseRibbonElement* pItem)
 {
@@ -301,6 +315,41 @@ void CUIXRibbonPanel::EnsureGalleryItemVisible(CUIXBaseRibbonElement* pElement, 
         pOwner->RedrawWindow(rectGallery, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (bUpdateScrollBar && vertScrollBar != NULL && vertScrollBar->GetSafeHwnd() != NULL)
         vertScrollBar->SetScrollPos(vertScrollPos, TRUE);
+}
+
+CUIXBaseRibbonElement* CUIXRibbonPanel::GetGalleryEndTabStop(BOOL bLast)
+{
+    // The drop-down starts with the menu items above the grid and ends with those below it, the icons between.
+    auto isEndItem = [bLast](CUIXBaseRibbonElement* p) {
+        return (bLast ? !p->aboveGallery : p->aboveGallery) && !IsGalleryIcon(p) && !IsGalleryCaption(p);
+    };
+    if (CUIXBaseRibbonElement* pStop = FirstTabStopOf(elements, bLast, isEndItem))
+        return pStop;
+    return FirstTabStopOf(elements, bLast, IsGalleryIcon);
+}
+
+void CUIXRibbonPanel::ScrollGalleryToKey(UINT nChar)
+{
+    CUIXBaseRibbonElement* pIcon = highlightedElement;
+    CUIXRibbonPanelMenuBar* pMenuBar = parentMenuBar;
+    if (paletteButton == NULL || pIcon == NULL || !IsGalleryIcon(pIcon) ||
+        pMenuBar == NULL || pMenuBar->GetSafeHwnd() == NULL || vertScrollBar == NULL ||
+        vertScrollBar->GetSafeHwnd() == NULL)
+        return;
+    // One icon row towards the key, when the next row lies beyond the shown part of the grid.
+    const CRect rectGallery = GetGalleryRect();
+    const int cyRow = pIcon->rect.Height();
+    int nDelta = 0;
+    if (nChar == VK_DOWN && rectGallery.bottom < pIcon->rect.bottom + cyRow &&
+        vertScrollPos <= vertScrollBar->GetScrollLimit() - cyRow)
+        nDelta = -cyRow;
+    else if (nChar == VK_UP && pIcon->rect.top - cyRow < rectGallery.top && vertScrollPos >= cyRow)
+        nDelta = cyRow;
+    if (nDelta == 0)
+        return;
+    ScrollGallery(nDelta, TRUE);
+    pMenuBar->RedrawWindow(rectGallery, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    vertScrollBar->SetScrollPos(vertScrollPos, TRUE);
 }
 
 CSize CUIXRibbonPanel::GetGalleryPopupSize()

@@ -434,6 +434,12 @@ void CUIXRibbonMainPanel::RemoveSearchResults()
         const int nIndex = GetCount() - 1;
         CUIXBaseRibbonElement* pResult = elements[nIndex];
         ForgetElement(pResult);
+        // A timer of the popup bar that fired later would use the deleted copy.
+        CUIXRibbonPanelMenuBar* pHost = pResult->GetParentMenuBar();
+        if (pHost == NULL)
+            pHost = parentMenuBar;
+        if (pHost != NULL)
+            pHost->ForgetElement(pResult);
         elements.RemoveAt(nIndex);
         delete pResult;
         searchResultCount--;

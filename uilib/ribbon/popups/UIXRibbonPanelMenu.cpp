@@ -15,6 +15,7 @@ IMPLEMENT_DYNAMIC(CUIXRibbonPanelMenu, CUIXPopupMenu)
 BEGIN_MESSAGE_MAP(CUIXRibbonPanelMenu, CUIXPopupMenu)
     ON_WM_KEYDOWN()
     ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDOWN()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -105,6 +106,20 @@ void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CUIXPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
     if (::IsWindow(hWnd))
         inKey = FALSE;
+}
+
+void CUIXRibbonPanelMenu::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const HWND hWnd = GetSafeHwnd();
+    CUIXPopupMenu::OnLButtonDown(nFlags, point);
+    // The application button is drawn over the application menu's frame: a press there is a press on the button,
+    // which closes the menu (the panel decides, in its bar's coordinates).
+    if (!::IsWindow(hWnd) || bar.panel == NULL || !bar.IsMainPanelMenu() || bar.GetSafeHwnd() == NULL)
+        return;
+    CPoint ptBar = point;
+    ClientToScreen(&ptBar);
+    bar.ScreenToClient(&ptBar);
+    bar.panel->MouseButtonDown(ptBar);
 }
 
 void CUIXRibbonPanelMenu::OnDestroy()

@@ -359,6 +359,31 @@ void CUIXRibbonPanelMenuBar::OnDestroy()
     CUIXPopupMenuBar::OnDestroy();
 }
 
+CUIXBaseRibbonElement* CUIXRibbonPanelMenuBar::GetPopupOwner() const
+{
+    if (GetSafeHwnd() == NULL)
+        return NULL;
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());
+    return pPopup != NULL ? pPopup->ParentRibbonElement : NULL;
+}
+
+void CUIXRibbonPanelMenuBar::ForgetElement(const CUIXBaseRibbonElement* pElement)
+{
+    const BOOL bWindow = GetSafeHwnd() != NULL;
+    if (delayedOpenButton == pElement) {
+        if (bWindow)
+            KillTimer(kOpenSubMenuTimer);
+        delayedOpenButton = NULL;
+    }
+    if (delayedCloseButton == pElement) {
+        if (bWindow)
+            KillTimer(kCloseSubMenuTimer);
+        delayedCloseButton = NULL;
+    }
+    if (autoRepeatElement == pElement)
+        StopAutoRepeat();
+}
+
 void CUIXRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     const BOOL bGallery = panel != NULL && panel->paletteButton != NULL;

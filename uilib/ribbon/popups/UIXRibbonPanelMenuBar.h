@@ -76,6 +76,8 @@ public:
     BOOL IsMainPanelMenu() const;
     // The ribbon bar set on the bar, else the one of the source panel's category; NULL when neither.
     CUIXRibbonBar* GetRibbonBar() const;
+    // The element that opened the popup showing the bar; NULL when none.
+    CUIXBaseRibbonElement* GetPopupOwner() const;
     // The copy shown here of an element of the source; NULL.
     CUIXBaseRibbonElement* FindByOrigin(CUIXBaseRibbonElement* pOrigin) const;
     // The panel's dropped-down element when it is a ribbon button; NULL.
@@ -88,6 +90,9 @@ public:
     void NotifyHighlightedElementChanged(CUIXBaseRibbonElement* pHighlighted);
     // A submenu waiting to be opened stays recorded; only its timer stops.
     void KillOpenSubMenuTimer();
+    // The element is about to be deleted: the submenus waiting to open or close and the repetition stop naming it,
+    // with their timers (an open submenu of the element closes when the element goes).
+    void ForgetElement(const CUIXBaseRibbonElement* pElement);
     // The elements accessibility counts as the bar's children: the category's or the panel's visible ones.
     void GetAccChildren(CUIXRibbonElementArray& arElements) const;
 

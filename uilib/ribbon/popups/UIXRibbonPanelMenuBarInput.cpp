@@ -355,8 +355,8 @@ void CUIXRibbonPanelMenuBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
         return;
     if (panel != NULL && panel->paletteButton != NULL && panel->paletteButton->hostWnd != NULL)
         return;
-    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, GetParent());
-    if (pPopup != NULL && pPopup->ParentRibbonElement != NULL && pPopup->ParentRibbonElement->stripMode)
+    const CUIXBaseRibbonElement* pOwner = GetPopupOwner();
+    if (pOwner != NULL && pOwner->stripMode)
         return;
     StopAutoRepeat();
     KillTimer(kAutoRepeatTimer);

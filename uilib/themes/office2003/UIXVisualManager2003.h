@@ -134,6 +134,10 @@ public:
     void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CUIXToolbarButton* pButton) override;
     void OnFillButtonInterior(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
     void OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pButton, CRect rect, int state) override;
+    // Two-state items: hot (TBBS_MARKED) or pressed (TBBS_CHECKED) ones in the highlight colours; the border's
+    // state argument is not read.
+    BOOL OnFillCheckedItem(CDC* pDC, CRect rect, CUIXToolbarButton* pItem) override;
+    BOOL OnDrawCheckedItemBorder(CDC* pDC, const RECT* pRect, CUIXToolbarButton* pItem, int state) override;
     void OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect) override;
     void OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRect rect) override;
     void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;

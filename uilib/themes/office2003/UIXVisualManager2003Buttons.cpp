@@ -92,6 +92,22 @@ void CUIXVisualManager2003::OnDrawButtonBorder(CDC* pDC, CUIXToolbarButton* pBut
     CUIXVisualManagerXP::OnDrawButtonBorder(pDC, pButton, rect, state);
 }
 
+BOOL CUIXVisualManager2003::OnFillCheckedItem(CDC* pDC, CRect rect, CUIXToolbarButton* pItem)
+{
+    if (pItem != NULL && (pItem->Style & (TBBS_MARKED | TBBS_CHECKED)) != 0)
+        OnFillHighlightedArea(pDC, rect, (pItem->Style & TBBS_CHECKED) != 0 ? &m_brHighlightChecked : &m_brHighlight,
+                              NULL);
+    return TRUE;
+}
+
+BOOL CUIXVisualManager2003::OnDrawCheckedItemBorder(CDC* pDC, const RECT* pRect, CUIXToolbarButton* pItem,
+                                                    int /*state*/)
+{
+    if (pItem != NULL && (pItem->Style & (TBBS_MARKED | TBBS_CHECKED)) != 0)
+        pDC->Draw3dRect(pRect, m_clrMenuItemBorder, m_clrMenuItemBorder);
+    return TRUE;
+}
+
 void CUIXVisualManager2003::OnDrawFramedBarArea(CDC* pDC, CObject* pObject, CRect rect)
 {
     if (IsHighContrastMode()) {

@@ -8,6 +8,7 @@
 #include "UIXGlobalData.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXThemeParts.h"
+#include "UIXToolbarComboBoxButton.h"
 #include "UIXVisualManagerShared.h"
 
 #include <uxtheme.h>
@@ -20,13 +21,14 @@ void CUIXVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDi
         CUIXVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
+    const BOOL bSeparator = pButton == NULL || !pButton->DropSeparatorHidden;
     if (bDisabled) {
         pDC->FillRect(rect, &g_uixGlobalData.brushButtonFace);
     } else if (bIsDropped || bIsHighlighted) {
         OnFillHighlightedArea(pDC, rect, bIsDropped ? &m_brHighlightDn : &m_brHighlight, NULL);
-        if (drawingOnGlass) {
+        if (bSeparator && drawingOnGlass) {
             CUIXDrawManager(*pDC).DrawLine(rect.left, rect.top, rect.left, rect.bottom, m_clrMenuItemBorder);
-        } else {
+        } else if (bSeparator) {
             CPen pen(PS_SOLID, 1, m_clrMenuItemBorder);
             CPen* pOldPen = pDC->SelectObject(&pen);
             pDC->MoveTo(rect.left, rect.top);
@@ -35,7 +37,8 @@ void CUIXVisualManager2003::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDi
         }
     } else {
         CUIXDrawManager(*pDC).FillGradient(rect, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
-        uixtheme::FrameRect(pDC, rect, g_uixGlobalData.colorWindow);
+        if (bSeparator)
+            uixtheme::FrameRect(pDC, rect, g_uixGlobalData.colorWindow);
     }
     CUIXMenuGlyphs::DrawCentered(pDC, uixvm::glyphDownArrow, rect, bDisabled ? UIX_GLYPH_GRAY : UIX_GLYPH_BLACK);
 }
@@ -57,7 +60,8 @@ BOOL CUIXVisualManager2003::OnDrawBrowseButton(CDC* pDC, CRect rect, CUIXEdit* p
 {
     if (!uixvm::IsFullColor() || pEdit == NULL)
         return CUIXVisualManagerXP::OnDrawBrowseButton(pDC, rect, pEdit, state, clrText);
-    if (GetThemeHandle(themeButton) != NULL) {
+    // An edit in the look's own mode keeps its browse button out of the Windows theme.
+    if (!pEdit->visualManagerMode && GetThemeHandle(themeButton) != NULL) {
         const int nState = pEdit->GetSafeHwnd() != NULL && !pEdit->IsWindowEnabled() ? PBS_DISABLED
                            : state == uixvm::stateHighlighted                         ? PBS_HOT
                            : state == uixvm::statePressed                             ? PBS_PRESSED

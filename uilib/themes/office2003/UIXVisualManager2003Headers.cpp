@@ -66,8 +66,9 @@ void CUIXVisualManager2003::OnDrawHeaderCtrlSortArrow(CUIXHeaderCtrl* pCtrl, CDC
 COLORREF CUIXVisualManager2003::GetSmartDockingMarkerColors(COLORREF& clrBaseGroupBackground,
                                                             COLORREF& clrBaseGroupBorder)
 {
+    // Without full colour the markers take the bar face and the bar shadow, as the plain look's do.
     if (!uixvm::IsFullColor())
-        return CUIXVisualManagerXP::GetSmartDockingMarkerColors(clrBaseGroupBackground, clrBaseGroupBorder);
+        return CUIXVisualManager::GetSmartDockingMarkerColors(clrBaseGroupBackground, clrBaseGroupBorder);
     clrBaseGroupBackground = kSmartDockingMarkerBase;
     clrBaseGroupBorder = kSmartDockingMarkerBorder;
     return clrBaseGroupBorder;

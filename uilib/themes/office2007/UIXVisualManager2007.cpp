@@ -78,6 +78,8 @@ CUIXVisualManager2007::CUIXVisualManager2007()
       m_clrRibbonCategoryTextDisabled((COLORREF)-1), m_clrRibbonButtonTextNormal((COLORREF)-1), m_clrRibbonButtonTextDisabled((COLORREF)-1), m_nGlyphKindsChanged(0)
 {
     m_szNcBtnSize[0] = m_szNcBtnSize[1] = CSize(0, 0);
+    // The application button's round image sits one pixel higher than its centre.
+    appButtonImageOffset = CPoint(0, -1);
     const COLORREF kNone = (COLORREF)-1;
     for (COLORREF* pColor : EditAndComboColors())
         *pColor = kNone;
@@ -678,7 +680,7 @@ BOOL CUIXVisualManager2007::ParseStyleXMLBars(const CString& strItem)
                                 {_T("TextDisabled"), m_clrToolBarTextDisabled}});
         ReadPenColor(tmGroup, _T("BottomLineColor"), m_penBottomLine, m_clrToolBarBottomLine);
         RecreatePen(m_penBottomLineLight,
-                    CUIXDrawManager::BlendColorsWeighted(m_clrToolBarBottomLine, RGB(255, 255, 255), 1.0, 95, 5));
+                    CUIXDrawManager::BlendColors(m_clrToolBarBottomLine, RGB(255, 255, 255), 95));
         RecreatePen(m_penSeparatorLight, RGB(255, 255, 255));
     }
     if (tm.ExtractTagValue(_T("MENUBAR"), strGroup)) {

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class CUIXTagManager;
+class CUIXRibbonPanelMenuBar;
 
 class CUIXVisualManager2007 : public CUIXVisualManager2003
 {
@@ -117,6 +118,15 @@ public:
     // pair between the buttons of a bar (bIsHoriz: a horizontal bar).
     void DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect);
     void DrawButtonSeparator(CDC* pDC, CRect rect, BOOL bIsHoriz);
+    // The ribbon's panel separator image, for a ribbon bar or a horizontal panel menu bar; FALSE for any other
+    // bar (nothing drawn).
+    BOOL DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz);
+    // The border size of the frame a bar reaches under: the frame's own, else the recorded active in-place
+    // frame's, else the bar's top-level frame's.
+    static CSize BarFrameSize(CWnd* pFrame, CWnd* pBar);
+    // The frame of a ribbon popup by what it shows (the application menu, the quick-access toolbar's popup, a
+    // category, a mini toolbar, a panel); FALSE when the popup is framed as a plain popup menu.
+    BOOL DrawRibbonPopupBorder(CDC* pDC, const CUIXRibbonPanelMenuBar& bar, const CRect& rect);
     void OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz) override;
     void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                              BOOL bNCArea = FALSE) override;

@@ -12,6 +12,7 @@
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXReBar.h"
+#include "UIXRibbonBar.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXStatusBar.h"
@@ -59,19 +60,18 @@ namespace {
 
 using uixtheme::PenColor;
 
-// The border size of the frame a status bar lies on: its parent's, else the frame recorded on activation, else
-// the top-level frame's.
-CSize StatusBarFrameSize(CWnd* pBar)
+} // namespace
+
+CSize CUIXVisualManager2007::BarFrameSize(CWnd* pFrame, CWnd* pBar)
 {
-    CWnd* pParent = pBar->GetParent();
-    CSize size = pParent != NULL ? CUIXGlobalUtils::GetWindowFrameSize(pParent->GetSafeHwnd()) : CSize(0, 0);
+    CSize size = pFrame != NULL ? CUIXGlobalUtils::GetWindowFrameSize(pFrame->GetSafeHwnd()) : CSize(0, 0);
     if (size != CSize(0, 0))
         return size;
-    CWnd* pFrame = g_pActiveIPFrame != NULL ? (CWnd*)g_pActiveIPFrame : pBar->GetTopLevelFrame();
-    return pFrame != NULL ? CUIXGlobalUtils::GetWindowFrameSize(pFrame->GetSafeHwnd()) : CSize(0, 0);
+    // A frame without borders of its own (a child frame, an in-place frame's host) borrows the recorded active
+    // in-place frame's, else the top-level frame's.
+    CWnd* pOther = g_pActiveIPFrame != NULL ? (CWnd*)g_pActiveIPFrame : pBar->GetTopLevelFrame();
+    return pOther != NULL ? CUIXGlobalUtils::GetWindowFrameSize(pOther->GetSafeHwnd()) : CSize(0, 0);
 }
-
-} // namespace
 
 void CUIXVisualManager2007::DrawSeparatorEx(CDC* pDC, CRect rect, CPen& pen1, CPen& pen2, BOOL bHorz)
 {
@@ -118,12 +118,27 @@ void CUIXVisualManager2007::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
+    if (DrawRibbonBarSeparator(pDC, pBar, rect, bIsHoriz))
+        return;
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
         const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         DrawSeparator(pDC, rectLine, TRUE);
         return;
     }
     DrawButtonSeparator(pDC, rect, bIsHoriz);
+}
+
+BOOL CUIXVisualManager2007::DrawRibbonBarSeparator(CDC* pDC, CUIXBaseControlBar* pBar, CRect rect, BOOL bIsHoriz)
+{
+    if (!pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)) &&
+        !(bIsHoriz && pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonPanelMenuBar))))
+        return FALSE;
+    // A rectangle narrower than the image keeps its right edge.
+    const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
+    if (rect.Width() < cxImage)
+        rect.left = rect.right - cxImage;
+    m_RibbonPanelSeparator.DrawInRect(pDC, rect, 0, 1, 1);
+    return TRUE;
 }
 
 void CUIXVisualManager2007::DrawStatusPaneSeparator(CDC* pDC, CUIXRibbonStatusBar* pStatusBar, CRect rect)
@@ -197,7 +212,7 @@ void CUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
     CUIXStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CUIXStatusBar, pBar);
     CUIXRibbonStatusBar* pRibbonStatusBar = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pBar);
     if (pStatusBar != NULL || pRibbonStatusBar != NULL) {
-        const CSize sizeFrame = StatusBarFrameSize(pBar);
+        const CSize sizeFrame = BarFrameSize(pBar->GetParent(), pBar);
         // A ribbon status bar that draws the frame's bottom border itself does not reach into it.
         const int cyBottom = pRibbonStatusBar != NULL && pRibbonStatusBar->IsBottomFrame() ? 0 : sizeFrame.cy;
         CRect rectExt;
@@ -220,7 +235,10 @@ void CUIXVisualManager2007::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXOutlookBarToolBar))) {
-        dm.FillGradient(rectClient, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
+        if (m_ctrlOutlookWndBar.IsValid())
+            m_ctrlOutlookWndBar.Draw(pDC, rectClient, 0);
+        else
+            dm.FillGradient(rectClient, m_clrToolBarGradientDark, m_clrToolBarGradientLight, TRUE);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXToolBox)) ||

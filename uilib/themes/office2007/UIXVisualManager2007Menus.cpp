@@ -6,6 +6,7 @@
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManagerShared.h"
@@ -28,6 +29,10 @@ void CUIXVisualManager2007::OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRe
         CUIXVisualManager2003::OnDrawMenuBorder(pDC, pMenu, rect);
         return;
     }
+    // Ribbon popups keep their border room for the ribbon's own frames.
+    CUIXRibbonPanelMenuBar* pPanelBar = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenuBar, pMenu->GetMenuBar());
+    if (pPanelBar != NULL && DrawRibbonPopupBorder(pDC, *pPanelBar, rect))
+        return;
     // The bar the chain of menus was dropped from: a context menu and its submenus have none.
     CWnd* pOwnerBar = NULL;
     for (CUIXPopupMenu* pLevel = pMenu; pLevel != NULL && pLevel->ParentButton != NULL;
@@ -39,6 +44,39 @@ void CUIXVisualManager2007::OnDrawMenuBorder(CDC* pDC, CUIXPopupMenu* pMenu, CRe
         m_ctrlPopupBorder.DrawFrame(pDC, rect);
     else
         CUIXVisualManager2003::OnDrawMenuBorder(pDC, pMenu, rect);
+}
+
+BOOL CUIXVisualManager2007::DrawRibbonPopupBorder(CDC* pDC, const CUIXRibbonPanelMenuBar& bar, const CRect& rect)
+{
+    if (bar.IsMainPanelMenu()) {
+        (m_ctrlRibbonMainPanel.IsValid() ? m_ctrlRibbonMainPanel : m_ctrlPopupBorder).DrawFrame(pDC, rect);
+        return TRUE;
+    }
+    // A popup in menu mode is framed as any popup menu.
+    if (bar.menuMode)
+        return FALSE;
+    if (bar.quickAccessPopup && m_ctrlRibbonBorder_QAT.IsValid()) {
+        m_ctrlRibbonBorder_QAT.DrawFrame(pDC, rect);
+        return TRUE;
+    }
+    // A category's popup is framed only by the 2010 look's category back; the 2007 look leaves it bare.
+    if (bar.category != NULL) {
+        if (m_nType == 10)
+            m_ctrlRibbonCategoryBack.DrawFrame(pDC, rect);
+        return TRUE;
+    }
+    if (bar.floaty && m_ctrlRibbonBorder_Floaty.IsValid()) {
+        m_ctrlRibbonBorder_Floaty.DrawFrame(pDC, rect);
+        return TRUE;
+    }
+    if (bar.panel != NULL) {
+        if (m_nType == 10)
+            m_ctrlRibbonCategoryBack.DrawFrame(pDC, rect);
+        else if (m_ctrlRibbonBorder_Panel.IsValid())
+            m_ctrlRibbonBorder_Panel.DrawFrame(pDC, rect);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CUIXVisualManager2007::OnHighlightMenuItem(CDC* pDC, CUIXToolbarMenuButton* pButton, CRect rect,
@@ -186,8 +224,14 @@ void CUIXVisualManager2007::OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT ui
     }
     // The glyph strips hold one glyph in rows: normal first, disabled in row 3.
     CRect rectSource(CPoint(0, 0), pImages->GetImageSize());
-    if (nStyle & TBBS_DISABLED)
+    const BOOL bPressed = (nStyle & TBBS_PRESSED) != 0;
+    if (nStyle & TBBS_DISABLED) {
         rectSource.OffsetRect(0, 3 * rectSource.Height());
+    } else if (bHighlight && m_ctrlRibbonBtn[0].IsValid()) {
+        // A hot button shows the small ribbon button's hot face, pressed as well its pressed face; a button only
+        // pressed (the pointer gone) none.
+        m_ctrlRibbonBtn[0].Draw(pDC, rect, bPressed ? 1 : 0);
+    }
     pImages->DrawInRect(pDC, rect, 0, 1, 1, rectSource);
 }
 

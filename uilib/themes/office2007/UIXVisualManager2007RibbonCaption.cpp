@@ -26,11 +26,7 @@ void CUIXVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CUIXRibbonBar* pBar, C
     const BOOL bGlass = pBar->captionOnGlass;
 
     // The band reaches under the frame's borders at the sides and the top.
-    CSize sizeFrame = CUIXGlobalUtils::GetWindowFrameSize(pFrame->GetSafeHwnd());
-    if (sizeFrame == CSize(0, 0)) {
-        if (CWnd* pTopFrame = pBar->GetTopLevelFrame())
-            sizeFrame = CUIXGlobalUtils::GetWindowFrameSize(pTopFrame->GetSafeHwnd());
-    }
+    const CSize sizeFrame = BarFrameSize(pFrame, pBar);
     CRect rectBand = rectCaption;
     rectBand.left -= sizeFrame.cx;
     rectBand.top -= sizeFrame.cy;

@@ -275,13 +275,13 @@ BOOL CUIXVisualManager2007::OnDrawCalculatorButton(CDC* pDC, CRect rect, CUIXToo
 {
     if (!IsStyledCalculator(pCalculator))
         return CUIXVisualManager2003::OnDrawCalculatorButton(pDC, rect, pButton, state, cmd, pCalculator);
-    const UINT nStateImage = state == 1 ? 2 : state == 2 ? 1 : 0;
     if (m_ctrlCalculatorBtn.IsValid()) {
-        // The key's own face (numbers 0, functions 1, user keys 2) moved on by the state: 1 hot, 2 pressed.
+        // Each kind of key has its own idle face (numbers 0, functions 1, user keys 2); every key shares the
+        // hot face 3 and the pressed face 4.
         const UINT nKey = cmd >= 100 ? 2 : IsExtendedCalculatorKey(cmd) ? 1 : 0;
-        m_ctrlCalculatorBtn.Draw(pDC, rect, nKey + nStateImage);
+        m_ctrlCalculatorBtn.Draw(pDC, rect, state == 1 ? 4 : state == 2 ? 3 : nKey);
     } else {
-        m_ctrlRibbonBtnPush.Draw(pDC, rect, nStateImage);
+        m_ctrlRibbonBtnPush.Draw(pDC, rect, state == 1 ? 2 : state == 2 ? 1 : 0);
     }
     return TRUE;
 }

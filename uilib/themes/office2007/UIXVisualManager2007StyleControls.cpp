@@ -191,6 +191,9 @@ void CUIXVisualManager2007::ParseStyleXMLRibbonToCalculator(CUIXTagManager& tm)
         ParseStyleXMLSlider(strItem);
 
     m_clrCalculatorTextNumber = m_clrCalculatorTextExtended = m_clrCalculatorTextUser = m_clrRibbonPanelText;
+    // The docking bars' scroll buttons leave the 2003 colours for the style's inactive caption and bottom line.
+    m_clrDockingBarScrollButton = g_uixGlobalData.colorInactiveCaption;
+    m_clrDockingBarScrollButtonBorder = m_clrToolBarBottomLine;
     if (tm.ExtractTagValue(_T("CALCULATOR"), strItem))
         ParseStyleXMLCalculator(strItem);
 }

@@ -52,6 +52,7 @@ public:
     int GetRibbonQATCaptionOffset() override { return 0; }
     BOOL IsRibbonTabRowDraggable() override { return TRUE; }
     int GetRibbonPanelExtraMargin() override { return 3; }
+    int GetRibbonExtraSpace() const override { return 3; }
     BOOL IsRibbonPanelSeparatorDrawn() override { return TRUE; }
     CFont* GetRibbonButtonFont() override;
 

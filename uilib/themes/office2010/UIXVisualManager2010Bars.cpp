@@ -7,8 +7,6 @@
 #include "UIXGlobalData.h"
 #include "UIXOutlookBarToolBar.h"
 #include "UIXPopupMenuBar.h"
-#include "UIXRibbonBar.h"
-#include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXThemeParts.h"
 #include "UIXToolbarButton.h"
@@ -59,14 +57,8 @@ void CUIXVisualManager2010::OnDrawSeparator(CDC* pDC, CUIXBaseControlBar* pBar, 
         DrawStatusPaneSeparator(pDC, pStatusBar, rect);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)) ||
-        (bIsHoriz && pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonPanelMenuBar)))) {
-        const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
-        if (rect.Width() < cxImage)
-            rect.left = rect.right - cxImage;
-        m_RibbonPanelSeparator.DrawInRect(pDC, rect, 0, 1, 1);
+    if (DrawRibbonBarSeparator(pDC, pBar, rect, bIsHoriz))
         return;
-    }
     if (!bIsHoriz && uixtheme::HasMenuLines(pBar)) {
         const CRect rectLine = uixtheme::MenuLineRect(pBar, rect, GetMenuImageMargin());
         if (IsOnDialog(pBar))
@@ -143,6 +135,10 @@ COLORREF CUIXVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar*
                                                              bIsDisabled);
     const COLORREF clr = pBar->GetBackgroundColor();
     const COLORREF clrFrame = CUIXDrawManager::ScaleColor(clr, 80);
+    // The bar's close button shows a face only while hot; idle, its glyph takes the frame colour.
+    const BOOL bSystemButton = !rect.IsRectEmpty() && rect == pBar->GetCloseButtonRect();
+    if (bSystemButton && !bIsHighlighted)
+        return clrFrame;
     if (bIsPressed || bIsHighlighted) {
         CRgn rgn;
         rgn.CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, 3, 3);
@@ -159,6 +155,8 @@ COLORREF CUIXVisualManager2010::OnFillCaptionBarButton(CDC* pDC, CUIXCaptionBar*
     pDC->RoundRect(rect, CPoint(5, 5));
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
+    if (bSystemButton)
+        return 0;
     return bIsDisabled ? pBar->GetTextColor() : (COLORREF)-1;
 }
 

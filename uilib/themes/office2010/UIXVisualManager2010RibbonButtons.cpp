@@ -127,9 +127,9 @@ COLORREF CUIXVisualManager2010::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* p
         !(bPressed || bChecked || bHighlighted || bDropped))
         return CUIXVisualManager2007::OnFillRibbonButton(pDC, pButton);
 
-    // A split button out of a group: its two parts by state. The renderers are named after the line between
-    // the parts: upright for a menu part at the side.
-    CUIXControlRenderer* pRenderers = pButton->splitHorizontal ? m_ctrlRibbonBtnMenuH : m_ctrlRibbonBtnMenuV;
+    // A split button out of a group: its two parts by state, as in the 2007 look: the H pair (small-button
+    // height) for a menu part at the side, the V pair (large-button width) for a menu part below.
+    CUIXControlRenderer* pRenderers = pButton->splitHorizontal ? m_ctrlRibbonBtnMenuV : m_ctrlRibbonBtnMenuH;
     const BOOL bCommandHot = pButton->IsCommandAreaHighlighted();
     const BOOL bMenuHot = pButton->IsMenuAreaHighlighted();
     const int nChecked = bChecked ? 2 : 5;

@@ -36,8 +36,9 @@ COLORREF CUIXVisualManager2010::OnDrawRibbonCategoryTab(CDC* pDC, CUIXRibbonTab*
     CRect rect = rectTab;
     rect.bottom++;
     const int nOpacity = m_ctrlRibbonCategoryTabSep.IsValid() && pBar != NULL ? pBar->tabSqueeze : 0;
+    // A tab with a separator starts right of its left neighbour's separator.
     if (nOpacity > 0)
-        rect.left--;
+        rect.left++;
 
     CUIXControlRenderer* pTabRenderer = &m_ctrlRibbonCategoryTab;
     CUIXControlRenderer* pGlow = NULL;

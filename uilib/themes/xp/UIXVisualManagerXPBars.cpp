@@ -52,7 +52,9 @@ CRect CUIXVisualManagerXP::MenuGutterRect(CUIXPopupMenuBar* pMenuBar, CRect rect
     if (!pMenuBar->HasImageGutter())
         return CRect(0, 0, 0, 0);
     rectClient.right = rectClient.left + pMenuBar->GetGutterWidth();
-    rectClient.DeflateRect(0, 1);
+    // A gutter beside the menu's logo runs the menu's whole height.
+    if (!pMenuBar->GutterBesideLogo)
+        rectClient.DeflateRect(0, 1);
     return rectClient;
 }
 

@@ -51,6 +51,7 @@ void CUIXToolbarComboBoxButton::SetComboDefaults()
     RibbonLook = FALSE;
     RibbonAltState = FALSE;
     ControlLook = FALSE;
+    DropSeparatorHidden = FALSE;
     PromptColor = (COLORREF)-1;
 }
 
@@ -314,6 +315,7 @@ void CUIXToolbarComboBoxButton::CopyFrom(const CUIXToolbarButton& src)
     RibbonLook = pSrc->RibbonLook;
     RibbonAltState = pSrc->RibbonAltState;
     ControlLook = pSrc->ControlLook;
+    DropSeparatorHidden = pSrc->DropSeparatorHidden;
     Prompt = pSrc->Prompt;
     PromptColor = pSrc->PromptColor;
 }

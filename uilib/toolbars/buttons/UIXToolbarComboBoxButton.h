@@ -117,6 +117,8 @@ public:
     BOOL RibbonAltState;
     // Drawn as the drop button of a combo-box control (set by the combo box's temporary button).
     BOOL ControlLook;
+    // The look draws the drop button without its separator line (or, idle, its frame).
+    BOOL DropSeparatorHidden;
     // Grey hint shown while the text is empty, and its colour (-1: the look's prompt colour).
     CString Prompt;
     COLORREF PromptColor;

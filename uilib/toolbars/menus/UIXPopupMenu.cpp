@@ -2,6 +2,7 @@
 #include "UIXPopupMenu.h"
 
 #include "UIXBaseRibbonElement.h"
+#include "UIXCaptionButton.h"
 #include "UIXDialog.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
@@ -42,6 +43,7 @@ BEGIN_MESSAGE_MAP(CUIXPopupMenu, CMiniFrameWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_WM_SHOWWINDOW()
     ON_WM_ACTIVATEAPP()
     ON_WM_NCHITTEST()
@@ -887,8 +889,16 @@ void CUIXPopupMenu::OnDestroy()
         ShadowWnd->DestroyWindow();
         ShadowWnd = NULL;
     }
-    if (ShowAllMode)
+    if (ShowAllMode) {
         CUIXMenuBar::RecentlyUsedMenus = s_savedRecentlyUsedMenus;
+        // A floating frame's menu button opened this menu: it is pushed no more.
+        if (CUIXMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, GetOwner())) {
+            if (CUIXCaptionButton* pButton = pMiniFrame->FindButton(UIX_MF_HTMENU)) {
+                pButton->pushed = FALSE;
+                pMiniFrame->SendMessage(WM_NCPAINT);
+            }
+        }
+    }
     CUIXPopupMenuBar* pBar = GetMenuBar();
     if (pBar->DragButton != NULL && !pBar->DragCopy) {
         pBar->RemoveButton(pBar->ButtonToIndex(pBar->DragButton));
@@ -933,6 +943,10 @@ void CUIXPopupMenu::OnDestroy()
         pMDIFrame->OnClosePopupMenu(this);
     else if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
         pSdiFrame->OnClosePopupMenu(this);
+    else if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        pIPFrame->OnClosePopupMenu(this);
+    else if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        pDocIPFrame->OnClosePopupMenu(this);
     if (ActivePopupMenu == this)
         ActivePopupMenu = NULL;
     CUIXToolBar* pToolBar = GetParentToolBar();

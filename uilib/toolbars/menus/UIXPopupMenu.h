@@ -260,6 +260,8 @@ protected:
     // The frame a popup reports to: the active in-place frame when set, else the top-level frame.
     CFrameWnd* GetTopFrame() const;
     void Construct();
+    // Ends a press on the tear-off strip without tearing off.
+    void EndTearOffPress();
 
     virtual void PostNcDestroy() override;
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -282,6 +284,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnNcHitTest(CPoint point);

@@ -205,6 +205,9 @@ BOOL CUIXPopupMenuBar::ImportFromMenu(HMENU hMenu, BOOL bShowAllCommands)
         pTarget = AfxGetMainWnd();
     if (pTarget->GetSafeHwnd() != NULL)
         pTarget->SendMessage(WM_INITMENUPOPUP, (WPARAM)hMenu, (LPARAM)LOWORD(ScrollOffset));
+    // In context-help mode a submenu shows every command, so that any of them can be asked about.
+    if (CUIXToolBar::IsHelpMode() && pPopup != NULL && pPopup->GetParentPopupMenu() != NULL)
+        bShowAllCommands = TRUE;
     const BOOL bPersonalized = IsPersonalized(bShowAllCommands);
 
     int nCount = ::GetMenuItemCount(hMenu);

@@ -3,6 +3,7 @@
 #include "UIXPopupMenu.h"
 
 #include "UIXGlobalData.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXMenuBar.h"
 #include "UIXShadowWnd.h"
 #include "UIXToolbarMenuButton.h"
@@ -514,15 +515,9 @@ void CUIXPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point)
 
 BOOL CUIXPopupMenu::TrackResize()
 {
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, WM_PAINT, WM_PAINT, PM_REMOVE)) {
-        if (msg.message == WM_QUIT)
-            return FALSE;
-        ::DispatchMessage(&msg);
-    }
-    if (::GetCapture() != NULL)
+    if (!CUIXHeldButtonLoop::PaintPending() || ::GetCapture() != NULL)
         return FALSE;
-    SetCapture();
+    const HWND hWnd = m_hWnd;
     CRect rectStart;
     GetWindowRect(rectStart);
     CUIXPopupMenuBar* pBar = GetMenuBar();
@@ -533,14 +528,17 @@ BOOL CUIXPopupMenu::TrackResize()
         ShadowWnd->ShowWindow(SW_HIDE);
     const int nBorder = GetBorderSize();
     const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    BOOL bResult = FALSE;
     BOOL bMoved = FALSE;
-    while (::GetCapture() == m_hWnd) {
-        if (!::GetMessage(&msg, NULL, 0, 0)) {
-            ::PostQuitMessage((int)msg.wParam);
-            break;
-        }
-        if (msg.message == WM_MOUSEMOVE) {
+    CUIXHeldButtonLoop::End end;
+    {
+        // The popup follows the mouse while the button stays down.
+        CUIXHeldButtonLoop loop(hWnd);
+        MSG msg;
+        while (loop.Next(msg)) {
+            if (msg.message != WM_MOUSEMOVE) {
+                ::DispatchMessage(&msg);
+                continue;
+            }
             CPoint pt;
             ::GetCursorPos(&pt);
             CSize size;
@@ -562,27 +560,23 @@ BOOL CUIXPopupMenu::TrackResize()
             RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
             RefreshWindowsBelow(FALSE);
             WasResized = bMoved = TRUE;
-        } else if (msg.message == WM_LBUTTONUP) {
-            bResult = TRUE;
-            ShadowDepth = nSavedDepth;
-            if (bMoved) {
-                ShadowBitmap1.DeleteObject();
-                ShadowBitmap2.DeleteObject();
-                RecalcLayout(TRUE);
-                RefreshWindowsBelow(FALSE);
-                if (ShadowWnd->GetSafeHwnd() != NULL)
-                    ShadowWnd->Reposition();
-                ShowWindow(SW_SHOWNOACTIVATE);
-            }
-            break;
-        } else {
-            ::DispatchMessage(&msg);
         }
+        end = loop.GetEnd();
     }
+    // A dispatched message may have closed the popup.
+    if (!::IsWindow(hWnd))
+        return FALSE;
     ShadowDepth = nSavedDepth;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    if (GetSafeHwnd() != NULL)
-        Resizing = pBar->Resizing = FALSE;
-    return bResult;
+    // However the resize ended, the popup keeps the size it reached, with its shadow made again for it.
+    if (bMoved) {
+        ShadowBitmap1.DeleteObject();
+        ShadowBitmap2.DeleteObject();
+        RecalcLayout(TRUE);
+        RefreshWindowsBelow(FALSE);
+        if (ShadowWnd->GetSafeHwnd() != NULL)
+            ShadowWnd->Reposition();
+        ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    Resizing = pBar->Resizing = FALSE;
+    return end == CUIXHeldButtonLoop::endReleased;
 }

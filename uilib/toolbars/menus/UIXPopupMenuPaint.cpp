@@ -365,15 +365,33 @@ void CUIXPopupMenu::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     // Released on the strip: nothing was torn off.
+    EndTearOffPress();
+}
+
+void CUIXPopupMenu::EndTearOffPress()
+{
     TearOffPressed = TearOffHighlighted = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     InvalidateRect(TearOffRect);
 }
 
+void CUIXPopupMenu::OnCaptureChanged(CWnd* pWnd)
+{
+    // Another window took the mouse: the press on the strip is over.
+    if (TearOffPressed && pWnd != this)
+        EndTearOffPress();
+    CMiniFrameWnd::OnCaptureChanged(pWnd);
+}
+
 void CUIXPopupMenu::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (TearOffPressed) {
+        // A move with the button up: its release went elsewhere, and the press is over.
+        if ((nFlags & MK_LBUTTON) == 0) {
+            EndTearOffPress();
+            return;
+        }
         // Dragged off the strip: the menu becomes a bar (this popup may be gone afterwards).
         if (!TearOffRect.PtInRect(point)) {
             TearOffPressed = FALSE;

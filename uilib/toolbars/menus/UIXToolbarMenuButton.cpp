@@ -1,6 +1,7 @@
 // The menu button: its sub-buttons, archive, menu handles, clicks and opening its popup.
 #include "UIXToolbarMenuButton.h"
 
+#include "UIXButtonArchiveScope.h"
 #include "UIXMenuBar.h"
 #include "UIXMenuHash.h"
 #include "UIXPopupMenu.h"
@@ -8,8 +9,6 @@
 #include "UIXTearOffIdManager.h"
 #include "UIXVisualManager.h"
 #include "UIXWorkspace.h"
-
-#include <set>
 
 IMPLEMENT_SERIAL(CUIXToolbarMenuButton, CUIXToolbarButton, VERSIONABLE_SCHEMA | 1)
 
@@ -35,42 +34,6 @@ BOOL ArePaletteFieldsArchived()
     const CUIXWorkspace* pWorkspace = CUIXWorkspace::GetInstance();
     return pWorkspace != NULL && pWorkspace->GetDataVersion() >= kPaletteFieldsVersion;
 }
-
-// The buttons of one archive load that already have an owner or are still being read: a damaged or hostile
-// archive may refer back to them, and such a reference must not become a second owner (or a cycle).
-struct SubButtonLoad
-{
-    std::set<const CObject*> claimed;
-    std::set<const CObject*> reading;
-    int depth = 0;
-};
-thread_local SubButtonLoad* t_pLoad = NULL;
-
-// Marks a button as being read for the duration of its Serialize.
-class ReadingScope
-{
-public:
-    explicit ReadingScope(const CObject* pButton) : button(pButton), owner(t_pLoad == NULL)
-    {
-        if (owner)
-            t_pLoad = new SubButtonLoad;
-        t_pLoad->depth++;
-        t_pLoad->reading.insert(button);
-    }
-    ~ReadingScope()
-    {
-        t_pLoad->reading.erase(button);
-        t_pLoad->depth--;
-        if (owner) {
-            delete t_pLoad;
-            t_pLoad = NULL;
-        }
-    }
-
-private:
-    const CObject* button;
-    BOOL owner;
-};
 
 } // namespace
 
@@ -170,14 +133,13 @@ void CUIXToolbarMenuButton::Serialize(CArchive& ar)
 void CUIXToolbarMenuButton::SerializeSubButtons(CArchive& ar)
 {
     // The object-list form, read item by item so that only menu buttons are built from it: a class of any
-    // other kind fails the archive before an object of it exists.
-    ReadingScope scope(this);
+    // other kind fails the archive before an object of it exists. Each item is a button of its own.
+    CUIXButtonArchiveScope scope(this);
     DWORD_PTR nCount = ar.ReadCount();
     for (DWORD_PTR i = 0; i < nCount; i++) {
-        CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CUIXToolbarMenuButton));
-        if (pObject == NULL || t_pLoad->claimed.count(pObject) != 0 || t_pLoad->reading.count(pObject) != 0)
+        CObject* pObject = CUIXButtonArchiveScope::ReadOwnedObject(ar, RUNTIME_CLASS(CUIXToolbarMenuButton));
+        if (pObject == NULL)
             AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-        t_pLoad->claimed.insert(pObject);
         SubButtons.AddTail(pObject);
     }
 }

@@ -24,7 +24,6 @@ exit /b 1
 :Usage
 echo Usage
 echo   commit.bat Server_Name Database_Name User_Name Password
-cmd /K
-Exit
+exit /b 2
 
 :Exit

@@ -399,7 +399,7 @@ TEST_F(EditBrowse, AResizedDialogPopupKeepsItsSize)
     CRect rectPopup;
     pPopup->GetWindowRect(rectPopup);
     ::SetCursorPos(rectPopup.right + 40 - pPopup->ShadowDepth, rectPopup.bottom + 30);
-    pPopup->PostMessage(WM_MOUSEMOVE, 0, 0);
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
     pPopup->PostMessage(WM_LBUTTONUP, 0, 0);
     ASSERT_TRUE(pPopup->TrackResize());
     CRect rectResized;
@@ -425,6 +425,41 @@ TEST_F(EditBrowse, AResizedDialogPopupKeepsItsSize)
     EXPECT_EQ(nDialogWidth, pPopup->DialogBar.DialogWidth);
     edit.popupDialog->SendMessage(WM_COMMAND, IDCANCEL);
     Pump(30);
+}
+
+// The resize ends once the button is up even when its release never comes (it went to another window or
+// program): at a mouse move made without the button, or when nothing else comes. The popup keeps the size reached.
+TEST_F(EditBrowse, AResizeEndsOnceTheButtonIsUpWithoutARelease)
+{
+    ASSERT_FALSE(::GetAsyncKeyState(VK_LBUTTON) & 0x8000) << "the test needs the real button up";
+    UseDialog(RUNTIME_CLASS(CPickDialog), TRUE);
+    for (BOOL bMoveWithoutButton : {TRUE, FALSE}) {
+        SCOPED_TRACE(bMoveWithoutButton ? "a move made with the button up" : "nothing after the move");
+        Browse();
+        ASSERT_NE(nullptr, edit.popupDialog);
+        CUIXDlgPopupMenu* pPopup = (CUIXDlgPopupMenu*)edit.popupDialog->GetParent();
+        CRect rectPopup;
+        pPopup->GetWindowRect(rectPopup);
+        ::SetCursorPos(rectPopup.right + 40 - pPopup->ShadowDepth, rectPopup.bottom + 30);
+        pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+        if (bMoveWithoutButton)
+            pPopup->PostMessage(WM_MOUSEMOVE, 0, 0);
+        BOOL bResized = FALSE;
+        {
+            const LoopDeadline deadline(pPopup->GetSafeHwnd(), WM_LBUTTONUP);
+            bResized = pPopup->TrackResize();
+            EXPECT_FALSE(deadline.Fired()) << "the resize waited for a release that could not come";
+        }
+        EXPECT_TRUE(bResized);
+        EXPECT_EQ(nullptr, ::GetCapture());
+        EXPECT_FALSE(pPopup->Resizing);
+        CRect rectResized;
+        pPopup->GetWindowRect(rectResized);
+        EXPECT_GT(rectResized.Width(), rectPopup.Width());
+        EXPECT_GT(rectResized.Height(), rectPopup.Height());
+        edit.popupDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        Pump(30);
+    }
 }
 
 TEST_F(EditBrowse, ADialogThatIsNoLibraryDialogDoesNotOpen)

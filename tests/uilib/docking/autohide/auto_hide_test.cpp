@@ -40,13 +40,13 @@ public:
 IMPLEMENT_DYNCREATE(CButtonLook, CUIXVisualManager)
 BOOL CButtonLook::themed = FALSE;
 
-// An auto-hide toolbar that refuses to be made, before its window exists or from WM_CREATE; it counts the
-// objects alive.
+// An auto-hide toolbar that refuses to be made, before its window exists, from WM_CREATE or once its window
+// exists; it counts the objects alive.
 class CRefusingToolBar : public CUIXAutoHideToolBar
 {
     DECLARE_DYNCREATE(CRefusingToolBar)
 public:
-    enum Refusal { BEFORE_WINDOW, IN_WM_CREATE };
+    enum Refusal { BEFORE_WINDOW, IN_WM_CREATE, AFTER_WINDOW };
     static Refusal refusal;
     static int alive;
     CRefusingToolBar() { alive++; }
@@ -54,6 +54,13 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         return refusal != BEFORE_WINDOW && CUIXAutoHideToolBar::PreCreateWindow(cs);
+    }
+    BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, DWORD dwControlBarStyle, CCreateContext* pContext) override
+    {
+        return CUIXAutoHideToolBar::CreateEx(dwStyleEx, lpszClassName, dwStyle, rect, pParentWnd, nID,
+                                             dwControlBarStyle, pContext) &&
+               refusal != AFTER_WINDOW;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -138,7 +145,8 @@ TEST_F(AutoHideTest, AToolbarThatFailsToBeMadeIsDeletedOnceWhereverItFailed)
 {
     CRuntimeClass* pSavedClass = CUIXDockManager::m_pAutoHideToolbarRTC;
     CUIXDockManager::m_pAutoHideToolbarRTC = RUNTIME_CLASS(CRefusingToolBar);
-    for (CRefusingToolBar::Refusal refusal : {CRefusingToolBar::BEFORE_WINDOW, CRefusingToolBar::IN_WM_CREATE}) {
+    for (CRefusingToolBar::Refusal refusal :
+         {CRefusingToolBar::BEFORE_WINDOW, CRefusingToolBar::IN_WM_CREATE, CRefusingToolBar::AFTER_WINDOW}) {
         SCOPED_TRACE(refusal);
         CRefusingToolBar::refusal = refusal;
         CTestPane& pane = DockedPane(60 + (UINT)refusal, CSize(150, 200), CBRS_ALIGN_LEFT);

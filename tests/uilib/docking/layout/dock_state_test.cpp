@@ -13,6 +13,8 @@
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXWorkspace.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -543,4 +545,65 @@ TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)
         nFrames += pWnd != NULL && pWnd->GetSafeHwnd() != NULL;
     }
     EXPECT_EQ(1, nFrames);
+}
+
+// A saved layout whose list of floating frames names one frame twice (the second entry a reference back to the
+// first) is refused as a whole: no frame is laid out or destroyed twice, and nothing of it stays.
+TEST_F(DockStateTest, AFloatingFrameNamedTwiceIsRefusedAndLeavesNothing)
+{
+    CTestPane& floating = NewPane(3, CSize(150, 180));
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 200, 450, 380), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    CUIXMiniFrameWnd* pMiniFrame = floating.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    const std::vector<BYTE> saved = ReadLayout();
+
+    // The frame's entry is its class, new to the archive, after the count of frames; everything before is counts
+    // and ids, and the two counts after it are empty.
+    const char* kClassName = "CUIXMiniFrameWnd";
+    const auto itName = std::search(saved.begin(), saved.end(), kClassName, kClassName + strlen(kClassName));
+    ASSERT_TRUE(itName != saved.end());
+    const size_t nCountAt = (size_t)(itName - saved.begin()) - 6 - sizeof(int);
+    int nFrames = 0;
+    memcpy(&nFrames, &saved[nCountAt], sizeof(int));
+    ASSERT_EQ(1, nFrames);
+    ASSERT_EQ(std::vector<BYTE>(8, 0), std::vector<BYTE>(saved.end() - 8, saved.end()));
+
+    // The same frame written twice: the archive refers back to it the second time.
+    std::vector<BYTE> doubled;
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        ar.Write(saved.data(), (UINT)nCountAt);
+        ar << (int)2;
+        ar.WriteObject(pMiniFrame);
+        ar.WriteObject(pMiniFrame);
+        ar << (int)0 << (int)0;
+        ar.Close();
+        const UINT nBytes = (UINT)file.GetLength();
+        BYTE* pBytes = file.Detach();
+        doubled.assign(pBytes, pBytes + nBytes);
+        free(pBytes);
+    }
+
+    // The pane docks: a refused load must leave it docked and make no window.
+    ASSERT_TRUE(floating.DockToFrameWindow(CBRS_ALIGN_RIGHT, NULL, 0, NULL, -1, FALSE));
+    frame.RecalcLayout();
+    Pump();
+    const std::vector<PanePlace> before = PlacesOf(panes);
+    const int nWindowsBefore = CountThreadTopLevelWindows();
+    // The whole archive, and the archive cut just after the doubled entry (the load then fails on its own).
+    for (size_t nCut : {(size_t)0, (size_t)8}) {
+        SCOPED_TRACE(nCut);
+        WriteLayout(std::vector<BYTE>(doubled.begin(), doubled.end() - nCut));
+        EXPECT_FALSE(Docking().LoadState(kProfile, 0));
+        EXPECT_TRUE(Docking().IsLoadFailed());
+        Docking().SetDockState();
+        Pump();
+        EXPECT_EQ(nWindowsBefore, CountThreadTopLevelWindows());
+        EXPECT_TRUE(before == PlacesOf(panes));
+        EXPECT_EQ(NULL, floating.GetParentMiniFrame());
+    }
 }

@@ -10,6 +10,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXHeldButtonLoop.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMiniFrameWnd.h"
@@ -233,6 +234,38 @@ protected:
         Pump();
         return pBar;
     }
+    // A bar torn off the popup of the given menu: floating in its mini frame, registered as torn off, with the
+    // popup it came from open, and the first move of the held button (40, 25) on its way.
+    struct TearOff {
+        CUIXToolBar* pBar = NULL;
+        CUIXMiniFrameWnd* pMiniFrame = NULL;
+        CUIXPopupMenu* pPopup = NULL;
+        CRect rectStart;
+        CPoint ptTo; // in the bar's client coordinates
+    };
+    void TearOffBar(CMenu& menu, TearOff& t)
+    {
+        t.pBar = new CUIXToolBar;
+        ASSERT_TRUE(t.pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
+        t.pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
+        t.pBar->EnableDocking(CBRS_ALIGN_ANY);
+        Manager().DockControlBar(t.pBar, AFX_IDW_DOCKBAR_TOP);
+        t.pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
+        frame.GetFrameImpl().AddTearOffToolbar(t.pBar);
+        t.pMiniFrame = t.pBar->GetParentMiniFrame();
+        ASSERT_TRUE(t.pMiniFrame != NULL);
+        t.pPopup = new CUIXPopupMenu;
+        t.pPopup->OwnsMenu = FALSE;
+        ASSERT_TRUE(t.pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        Pump();
+
+        t.rectStart = WindowRect(t.pMiniFrame);
+        const CPoint ptHold(t.rectStart.CenterPoint().x, t.rectStart.top + 5);
+        t.ptTo = ptHold + CSize(40, 25);
+        t.pBar->ScreenToClient(&t.ptTo);
+        t.pBar->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(t.ptTo.x, t.ptTo.y));
+    }
+
     // A pane docked at the left, then floated at the rectangle.
     CTestPane* FloatingPane(CRect rect = CRect(300, 300, 500, 450), UINT nID = 301)
     {
@@ -985,26 +1018,14 @@ TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar
     menu.AppendMenu(MF_STRING, 101, _T("One"));
     for (BOOL bCancel : {FALSE, TRUE}) {
         SCOPED_TRACE(bCancel);
-        auto* pBar = new CUIXToolBar;
-        ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 250));
-        pBar->InsertButton(new CUIXToolbarButton(1001, -1, _T("One")));
-        pBar->EnableDocking(CBRS_ALIGN_ANY);
-        Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
-        pBar->FloatBar(CRect(300, 300, 420, 350), UIX_DOCKMETHOD_UNKNOWN, TRUE);
-        frame.GetFrameImpl().AddTearOffToolbar(pBar);
-        CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
-        ASSERT_TRUE(pMiniFrame != NULL);
-        auto* pPopup = new CUIXPopupMenu;
-        pPopup->OwnsMenu = FALSE;
-        ASSERT_TRUE(pPopup->Create(&frame, 200, 200, menu.GetSafeHmenu()));
+        TearOff t;
+        ASSERT_NO_FATAL_FAILURE(TearOffBar(menu, t));
+        CUIXToolBar* pBar = t.pBar;
+        CUIXMiniFrameWnd* pMiniFrame = t.pMiniFrame;
+        CUIXPopupMenu* pPopup = t.pPopup;
         const HWND hPopup = pPopup->GetSafeHwnd();
-        Pump();
-
-        const CRect rectStart = WindowRect(pMiniFrame);
-        const CPoint ptHold(rectStart.CenterPoint().x, rectStart.top + 5);
-        CPoint ptTo = ptHold + CSize(40, 25);
-        pBar->ScreenToClient(&ptTo);
-        pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x, ptTo.y));
+        const CRect rectStart = t.rectStart;
+        const CPoint ptTo = t.ptTo;
         if (bCancel)
             pBar->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         else
@@ -1023,6 +1044,45 @@ TEST_F(MiniFrames, ATornOffFrameFollowsTheMouseUntilReleasedAndEscDestroysTheBar
             EXPECT_TRUE(frame.GetFrameImpl().tearOffToolbars.IsEmpty());
             EXPECT_TRUE(::IsWindowVisible(hPopup));
         }
+        if (::IsWindow(hPopup))
+            ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+        Pump();
+    }
+}
+
+// The release of the button may never reach the move: it went to another window or program, or came before the
+// move began. The frame then stops following the mouse as soon as the button is seen up (a mouse message made
+// without it, or its state while nothing else comes) and stays torn off where it was.
+TEST_F(MiniFrames, ATornOffFrameStopsFollowingOnceTheButtonIsUpWithoutARelease)
+{
+    ASSERT_FALSE(CUIXHeldButtonLoop::IsButtonDown(VK_LBUTTON)) << "the test needs the real button up";
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 101, _T("One"));
+    for (BOOL bMoveWithoutButton : {TRUE, FALSE}) {
+        SCOPED_TRACE(bMoveWithoutButton ? "a move made with the button up" : "nothing after the move");
+        TearOff t;
+        ASSERT_NO_FATAL_FAILURE(TearOffBar(menu, t));
+        CUIXToolBar* pBar = t.pBar;
+        CUIXMiniFrameWnd* pMiniFrame = t.pMiniFrame;
+        CUIXPopupMenu* pPopup = t.pPopup;
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        const CRect rectStart = t.rectStart;
+        const CPoint ptTo = t.ptTo;
+        if (bMoveWithoutButton)
+            pBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTo.x + 50, ptTo.y + 50));
+        BOOL bTornOff = FALSE;
+        {
+            const LoopDeadline deadline(pBar->GetSafeHwnd(), WM_LBUTTONUP);
+            bTornOff = pMiniFrame->MoveTearOffFrame(pPopup);
+            EXPECT_FALSE(deadline.Fired()) << "the move waited for a release that could not come";
+        }
+        EXPECT_TRUE(bTornOff);
+        EXPECT_EQ(NULL, ::GetCapture());
+        EXPECT_EQ(rectStart.TopLeft() + CSize(40, 25), WindowRect(pMiniFrame).TopLeft()) << "placed by the held move";
+        frame.GetFrameImpl().RemoveTearOffToolbar(pBar);
+        pBar->DestroyWindow();
+        delete pBar;
         if (::IsWindow(hPopup))
             ::SendMessage(hPopup, WM_CLOSE, 0, 0);
         Pump();

@@ -6,11 +6,14 @@
 #include "canvas_testing.h"
 #include "mouse_testing.h"
 
+#include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXDockManager.h"
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXSlider.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -396,4 +399,80 @@ TEST_F(MultiMiniFrameTest, PanesThatJoinAFrameAreFloatingBarsAndTheFrameComesBac
     EXPECT_TRUE(first.IsWindowVisible());
     EXPECT_TRUE(second.IsWindowVisible());
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfile);
+}
+
+// Standard docking: a floating group held over another group's frame joins it once the cursor has rested over it
+// for the pane hover delay; until then the frame is only remembered. The test sets the delay (never over, then
+// over at once), so that no clock decides.
+TEST_F(MultiMiniFrameTest, AGroupHeldOverAnotherJoinsItOnceTheHoverDelayHasPassed)
+{
+    const int nSavedMode = CUIXDockManager::m_nDefaultDockingMode;
+    const int nSavedDelay = CUIXDockManager::m_nPaneHoverDelay;
+    CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_STANDARD;
+    CTestPane& held = MultiPane(701, _T("Held"));
+    CTestPane& target = MultiPane(702, _T("Target"));
+    frame.RecalcLayout();
+    Pump();
+    CUIXMultiMiniFrameWnd* pHeld = Float(held, CRect(100, 450, 300, 650));
+    CUIXMultiMiniFrameWnd* pTarget = Float(target, CRect(700, 100, 950, 400));
+    ASSERT_TRUE(pHeld != NULL && pTarget != NULL && pHeld != pTarget);
+    // The cursor rests on the target pane's left band, where the group would go beside it.
+    CRect rectTarget;
+    target.GetWindowRect(rectTarget);
+    ::SetCursorPos(rectTarget.left + 3, rectTarget.CenterPoint().y);
+
+    CUIXDockManager::m_nPaneHoverDelay = INT_MAX;
+    for (int i = 0; i < 3; i++)
+        EXPECT_TRUE(frame.Docking().OnMoveMiniFrame(pHeld));
+    Pump();
+    EXPECT_EQ(pHeld, held.GetParentMiniFrame()) << "joined before the delay passed";
+    EXPECT_EQ(1, pTarget->GetControlBarCount());
+
+    CUIXDockManager::m_nPaneHoverDelay = -1;
+    frame.Docking().OnMoveMiniFrame(pHeld);
+    Pump();
+    EXPECT_EQ(pTarget, held.GetParentMiniFrame());
+    EXPECT_EQ(pTarget, target.GetParentMiniFrame());
+    EXPECT_EQ(2, pTarget->GetControlBarCount());
+    CUIXDockManager::m_nPaneHoverDelay = nSavedDelay;
+    CUIXDockManager::m_nDefaultDockingMode = nSavedMode;
+}
+
+// A tab double-clicked out of a tabbed group that floats with others docks back where its pane was docked.
+TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBack)
+{
+    CTestPane& first = MultiPane(801, _T("Output"));
+    CUIXMultiMiniFrameWnd* pGroup = Float(first);
+    ASSERT_TRUE(pGroup != NULL);
+    panes.emplace_back(new CTestPane);
+    CTestPane& second = *panes.back();
+    ASSERT_TRUE(second.CreateIn(&frame, 802, CSize(150, 150), UIX_DEFAULT_PANE_STYLE, kMultiPaneStyle));
+    second.SetWindowText(_T("Watch"));
+    ASSERT_TRUE(second.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE));
+    frame.RecalcLayout();
+    Pump();
+    CUIXDockingControlBar* pTabbed = NULL;
+    ASSERT_EQ(&second, second.AttachToTabWnd(&first, UIX_DOCKMETHOD_MOUSE, TRUE, pTabbed));
+    ASSERT_TRUE(pTabbed != NULL);
+    Pump();
+    ASSERT_EQ(pGroup, pTabbed->GetParentMiniFrame());
+    CUIXBaseTabWnd* pTabs = ((CUIXBaseTabbedBar*)pTabbed)->GetTabWnd();
+    const int iTab = pTabs->GetTabFromHwnd(second.GetSafeHwnd());
+    ASSERT_GE(iTab, 0);
+    pTabs->SetActiveTab(iTab);
+    Pump();
+
+    // The user double-clicks the tab.
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
+    pTabs->ClientToScreen(rectTab);
+    const CPoint ptTab = rectTab.CenterPoint();
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDOWN, ptTab, MK_LBUTTON);
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONUP, ptTab, 0);
+    MouseAt(pTabs->GetSafeHwnd(), WM_LBUTTONDBLCLK, ptTab, MK_LBUTTON);
+    Pump();
+    EXPECT_TRUE(second.IsWindowVisible());
+    EXPECT_EQ(NULL, second.GetParentMiniFrame());
+    EXPECT_TRUE(second.GetDefaultSlider() != NULL);
+    EXPECT_NE((CUIXBaseTabbedBar*)pTabbed, second.GetParentTabbedBar());
 }

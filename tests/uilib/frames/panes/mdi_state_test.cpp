@@ -218,6 +218,52 @@ TEST_F(MDIStateTest, AStoredActiveTabPastTheRestoredTabsSelectsTheLast)
     EXPECT_EQ(nRestored - 1, Group(0)->GetActiveTab());
 }
 
+// After a restart the group that held the active document is the active group again, its active tab's document is
+// the active document, and exactly that group draws its tab as the active one; a click on that tab keeps it so.
+TEST_F(MDIStateTest, TheRestoredActiveDocumentsGroupIsTheActiveGroup)
+{
+    for (BOOL bFocusInArea : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFocusInArea ? "focus in the MDI area" : "focus elsewhere");
+        BuildGroups();
+        CUIXMDIChildWnd* pGamma = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, Group(1)->GetTabWnd(0));
+        ASSERT_NE(nullptr, pGamma);
+        frame->MDIActivate(pGamma);
+        Pump();
+        ASSERT_TRUE(Group(1)->IsMDITab());
+        ASSERT_FALSE(Group(0)->IsMDITab());
+        for (int i = 0; i < GroupCount(); i++)
+            Group(i)->SetActiveInMDIGroup(bFocusInArea);
+        ASSERT_TRUE(frame->SaveMDIState(kProfile));
+
+        ASSERT_TRUE(frame->LoadMDIState(kProfile));
+        Pump();
+        ASSERT_EQ(2, GroupCount());
+        const HWND hActive = (HWND)Client().SendMessage(WM_MDIGETACTIVE);
+        ASSERT_EQ(Group(1)->GetTabWnd(0)->GetSafeHwnd(), hActive);
+        EXPECT_TRUE(Group(1)->IsMDITab());
+        EXPECT_FALSE(Group(0)->IsMDITab());
+        EXPECT_EQ(Group(1), Client().GetActiveTabGroup());
+
+        // A click on the active tab leaves it the active group's active tab.
+        CRect rectTab;
+        Group(1)->GetTabRect(0, rectTab);
+        CPoint pt = rectTab.CenterPoint();
+        Group(1)->ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        INPUT inputs[2] = {};
+        inputs[0].type = inputs[1].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(2, inputs, sizeof(INPUT));
+        Pump();
+        EXPECT_TRUE(Group(1)->IsMDITab());
+        EXPECT_EQ(hActive, (HWND)Client().SendMessage(WM_MDIGETACTIVE));
+        // The next case starts from a new frame.
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(MDIStateTest, APaneShownAsADocumentComesBackAsOne)
 {
     ASSERT_TRUE(frame->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));

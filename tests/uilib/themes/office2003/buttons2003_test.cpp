@@ -9,6 +9,7 @@
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
 #include "UIXVisualManager2003.h"
+#include "UIXVisualManagerShared.h"
 
 #include "themes_testing.h"
 
@@ -179,5 +180,37 @@ TEST_F(Buttons2003, MenuParts)
         EXPECT_EQ(s.text, vm->OnFillCommandsListItem(&canvas.dc, CRect(10, 0, 60, 20), TRUE));
         EXPECT_EQ(s.item, canvas.At(5, 10));
         EXPECT_EQ(vm->m_clrMenuItemBorder, canvas.At(0, 10));
+    }
+}
+
+// A two-state item is filled and framed only while hot (marked) or pressed (checked): the hot one with the
+// highlight gradient, the pressed one with the checked gradient, both framed in the menu-item border colour
+// whatever state the caller passes.
+TEST_F(Buttons2003, TwoStateItemsInTheHighlightColours)
+{
+    ScopedValue<BOOL> standard(vm->m_bStandardWinXPScheme, TRUE);
+    vm->m_clrMenuItemBorder = RGB(1, 2, 3);
+    const struct {
+        const char* what;
+        UINT style;
+        COLORREF bottom;
+    } cases[] = {
+        {"idle", 0, kCanvas},
+        {"hot", TBBS_MARKED, RGB(200, 100, 0)},
+        {"pressed", TBBS_CHECKED, RGB(0, 100, 200)},
+        {"hot and pressed", TBBS_MARKED | TBBS_CHECKED, RGB(0, 100, 200)},
+    };
+    for (const auto& c : cases) {
+        CUIXToolbarButton item;
+        item.Style = c.style;
+        Canvas canvas(40, 20, kCanvas);
+        EXPECT_TRUE(vm->OnFillCheckedItem(&canvas.dc, CRect(0, 0, 40, 20), &item)) << c.what;
+        EXPECT_TRUE(NearColor(c.bottom, canvas.At(20, 18))) << c.what;
+        const CRect rect(0, 0, 40, 20);
+        EXPECT_TRUE(vm->OnDrawCheckedItemBorder(&canvas.dc, &rect, &item, uixvm::stateHighlighted)) << c.what;
+        const COLORREF border = c.style != 0 ? RGB(1, 2, 3) : kCanvas;
+        EXPECT_EQ(border, canvas.At(0, 10)) << c.what;
+        EXPECT_EQ(border, canvas.At(20, 19)) << c.what;
+        EXPECT_EQ(border, canvas.At(39, 0)) << c.what;
     }
 }

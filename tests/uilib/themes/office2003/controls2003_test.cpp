@@ -3,6 +3,7 @@
 // and radio buttons through that theme or the base boxes.
 #include "UIXEdit.h"
 #include "UIXGlobalData.h"
+#include "UIXToolbarComboBoxButton.h"
 #include "UIXVisualManager2003.h"
 
 #include "themes_testing.h"
@@ -79,6 +80,50 @@ TEST_F(Controls2003, BrowseButton)
     EXPECT_TRUE(CThemeSeam2003::calls.empty());
     EXPECT_EQ(vm.m_clrMenuItemBorder, canvas.At(5, 2));
     EXPECT_EQ(kCanvas, canvas.At(5, 1));
+}
+
+// An edit in the look's own mode keeps its browse button out of the BUTTON theme, open or not: a hot button is
+// lit inside the item frame.
+TEST_F(Controls2003, BrowseButtonOfAnEditInTheLooksModeLeavesTheTheme)
+{
+    CUIXEdit edit;
+    edit.visualManagerMode = TRUE;
+    CButtonThemeSeam vm(TRUE);
+    Canvas canvas(30, 20, kCanvas);
+    COLORREF clrText = 0;
+    EXPECT_TRUE(vm.OnDrawBrowseButton(&canvas.dc, CRect(5, 2, 25, 18), &edit, 2, clrText));
+    EXPECT_TRUE(CThemeSeam2003::calls.empty());
+    EXPECT_EQ(vm.m_clrMenuItemBorder, canvas.At(5, 2));
+    EXPECT_EQ(vm.m_clrMenuItemBorder, canvas.At(24, 17));
+}
+
+// The drop button's separator line (hot or dropped) and its window-colour frame (idle) go when the combo button
+// hides them; the fill stays.
+TEST_F(Controls2003, ComboDropSeparatorCanBeHidden)
+{
+    CButtonThemeSeam vm(FALSE);
+    vm.m_clrMenuItemBorder = RGB(1, 2, 3);
+    const CRect rect(24, 0, 40, 20);
+    const struct {
+        const char* what;
+        BOOL dropped, hot;
+        CPoint line;
+        COLORREF color;
+    } cases[] = {
+        {"hot", FALSE, TRUE, CPoint(24, 10), RGB(1, 2, 3)},
+        {"dropped", TRUE, FALSE, CPoint(24, 10), RGB(1, 2, 3)},
+        {"idle", FALSE, FALSE, CPoint(39, 10), g_uixGlobalData.colorWindow},
+    };
+    for (const auto& c : cases) {
+        for (BOOL bHidden : {FALSE, TRUE}) {
+            CUIXToolbarComboBoxButton button;
+            button.DropSeparatorHidden = bHidden;
+            Canvas canvas(40, 20, kCanvas);
+            vm.OnDrawComboDropButton(&canvas.dc, rect, FALSE, c.dropped, c.hot, &button);
+            EXPECT_EQ(!bHidden, canvas.At(c.line.x, c.line.y) == c.color) << c.what << " hidden " << bHidden;
+            EXPECT_NE(kCanvas, canvas.At(c.line.x, c.line.y)) << c.what;
+        }
+    }
 }
 
 // The calculator display: window colour framed in the toolbar's dark gradient colour.

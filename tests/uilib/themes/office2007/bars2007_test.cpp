@@ -8,6 +8,8 @@
 #include "UIXMenuBar.h"
 #include "UIXOutlookBarToolBar.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolBoxPage.h"
@@ -318,4 +320,46 @@ TEST_F(Bars2007, GripperDotsCentredAlongTheStrip)
     Canvas canvas(30, 10, kCanvas);
     vm->OnDrawBarGripper(&canvas.dc, CRect(0, 0, 30, 10), FALSE, &dialogBar);
     EXPECT_NE(dot, canvas.At(4, 7));
+}
+
+// With a shipped style a ribbon bar's separators, and a horizontal panel menu bar's, are the ribbon's panel
+// separator image (its right edge kept in a narrow rectangle); a vertical panel menu bar keeps the menu lines;
+// the Outlook bar's toolbar is the style's Outlook bar background.
+TEST_F(Bars2007, RibbonSeparatorImageAndOutlookBarBack)
+{
+    CUIXVisualManager::SetManagerClass(NULL);
+    ASSERT_TRUE(VM::SetStyle(VM::VS2007_Blue));
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+    auto* pLook = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+    ASSERT_TRUE(pLook != NULL && pLook->m_bLoaded);
+    ASSERT_TRUE(pLook->m_RibbonPanelSeparator.GetImageWell() != NULL);
+    ASSERT_TRUE(pLook->m_ctrlOutlookWndBar.IsValid());
+
+    CUIXRibbonBar ribbon;
+    CUIXRibbonPanelMenuBar panelMenu;
+    const CSize sizeImage = pLook->m_RibbonPanelSeparator.GetImageSize();
+    const struct {
+        const char* what;
+        CUIXBaseControlBar* bar;
+        CRect rect, image;
+        BOOL horz;
+    } cases[] = {
+        {"ribbon bar", &ribbon, CRect(10, 0, 20, 60), CRect(10, 0, 20, 60), FALSE},
+        {"ribbon bar, narrow", &ribbon, CRect(10, 0, 11, 60), CRect(11 - sizeImage.cx, 0, 11, 60), FALSE},
+        {"horizontal panel menu bar", &panelMenu, CRect(10, 0, 20, 60), CRect(10, 0, 20, 60), TRUE},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(40, 60, kCanvas), expected(40, 60, kCanvas);
+        pLook->OnDrawSeparator(&canvas.dc, c.bar, c.rect, c.horz);
+        pLook->m_RibbonPanelSeparator.DrawInRect(&expected.dc, c.image, 0, 1, 1);
+        EXPECT_TRUE(SamePixels(expected, canvas)) << c.what;
+        EXPECT_LT(expected.Count(kCanvas), 40 * 60) << c.what;
+    }
+
+    CUIXOutlookBarToolBar outlook(NULL);
+    Canvas canvas(100, 40, kCanvas), expected(100, 40, kCanvas);
+    pLook->OnFillBarBackground(&canvas.dc, &outlook, CRect(0, 0, 100, 40), CRect(0, 0, 100, 40));
+    pLook->m_ctrlOutlookWndBar.Draw(&expected.dc, CRect(0, 0, 100, 40), 0);
+    EXPECT_TRUE(SamePixels(expected, canvas));
+    EXPECT_EQ(0, canvas.Count(kCanvas));
 }

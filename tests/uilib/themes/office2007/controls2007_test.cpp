@@ -195,8 +195,9 @@ TEST_F(Controls2007, CalculatorKeysByCommandNumber)
         {"push face, normal", FALSE, 0, 100, 0}, {"push face, pressed", FALSE, 1, 5, 2},
         {"push face, hot", FALSE, 2, 5, 1},      {"key 100", TRUE, 0, 100, 2},
         {"key 100 pressed", TRUE, 1, 100, 4},    {"key 100 hot", TRUE, 2, 100, 3},
-        {"key 16", TRUE, 0, 16, 1},              {"key 55 pressed", TRUE, 1, 55, 3},
-        {"key 20", TRUE, 0, 20, 0},              {"key 20 hot", TRUE, 2, 20, 1},
+        {"key 16", TRUE, 0, 16, 1},              {"key 55 pressed", TRUE, 1, 55, 4},
+        {"key 16 hot", TRUE, 2, 16, 3},          {"key 20", TRUE, 0, 20, 0},
+        {"key 20 hot", TRUE, 2, 20, 3},          {"key 20 pressed", TRUE, 1, 20, 4},
     };
     for (const auto& c : cases) {
         vm.m_ctrlCalculatorBtn.CleanUp();

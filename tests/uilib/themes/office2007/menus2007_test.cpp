@@ -4,6 +4,9 @@
 #include "UIXGlobalData.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPanelMenu.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
 
@@ -134,6 +137,66 @@ TEST_F(Menus2007, FramesByWhereTheMenuWasOpened)
     bar.DestroyWindow();
     frame.DestroyWindow();
     ::DestroyMenu(hDropped);
+}
+
+// A ribbon popup is framed by what it shows: the application menu by the main panel's back, the quick-access
+// toolbar's popup and a mini toolbar by their borders (asked before the panel they also show), a panel by the
+// panel border (the category back in a 2010 style), a category page by nothing (the category back in a 2010
+// style); a popup in menu mode as a plain popup menu.
+TEST_F(Menus2007, RibbonPopupFramesByWhatTheyShow)
+{
+    const COLORREF kMain = RGB(1, 0, 0), kQat = RGB(2, 0, 0), kFloaty = RGB(3, 0, 0), kPanel = RGB(4, 0, 0),
+                   kCategory = RGB(5, 0, 0), kPopup = RGB(6, 0, 0);
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonMainPanel, {kMain}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_QAT, {kQat}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_Floaty, {kFloaty}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonBorder_Panel, {kPanel}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlRibbonCategoryBack, {kCategory}));
+    ASSERT_TRUE(CreateSolidRenderer(vm->m_ctrlPopupBorder, {kPopup}));
+    enum Shows { showsPanel, showsMain, showsQat, showsFloaty, showsCategory, showsMenu };
+    const struct {
+        const char* what;
+        Shows shows;
+        int type;
+        COLORREF frame;
+    } cases[] = {
+        {"application menu", showsMain, 20, kMain},
+        {"quick-access popup", showsQat, 20, kQat},
+        {"mini toolbar", showsFloaty, 20, kFloaty},
+        {"panel", showsPanel, 20, kPanel},
+        {"panel, 2010 style", showsPanel, 10, kCategory},
+        {"category", showsCategory, 20, kCanvas},
+        {"category, 2010 style", showsCategory, 10, kCategory},
+        {"menu mode", showsMenu, 20, kPopup},
+    };
+    for (const auto& c : cases) {
+        ScopedValue<int> type(vm->m_nType, c.type);
+        CUIXRibbonPanelMenu menu;
+        CUIXRibbonPanelMenuBar& bar = menu.bar;
+        switch (c.shows) {
+        case showsMain:
+            delete bar.panel;
+            bar.panel = new CUIXRibbonMainPanel;
+            break;
+        case showsQat:
+            bar.quickAccessPopup = TRUE;
+            break;
+        case showsFloaty:
+            bar.floaty = TRUE;
+            break;
+        case showsCategory:
+            delete bar.panel;
+            bar.panel = NULL;
+            bar.category = new CUIXRibbonCategory;
+            break;
+        case showsMenu:
+            bar.menuMode = TRUE;
+            break;
+        default:
+            break;
+        }
+        EXPECT_EQ(c.frame, FrameCorner(&menu)) << c.what;
+    }
 }
 
 // Check marks come from row 0 of the mark strip, row 1 when the item is disabled; the strip is mirrored only
@@ -280,6 +343,33 @@ TEST_F(Menus2007, MenuBarSystemButtons)
         vm->OnDrawMenuSystemButton(&canvas.dc, CRect(0, 0, 16, 16), c.command, c.style, FALSE);
         // The 8 x 8 glyph centred: its row 4 at y 8.
         EXPECT_EQ(c.expected, canvas.At(8, 8)) << c.what;
+    }
+}
+
+// Behind a hot system glyph the small ribbon button's face: the hot one, or the pressed one while it is pressed
+// too; a button only pressed (the pointer gone) or disabled shows none.
+TEST_F(Menus2007, MenuBarSystemButtonFaces)
+{
+    vm->plainMenuSysButtons = TRUE;
+    vm->m_ctrlRibbonBtn[0].CleanUp();
+    ASSERT_TRUE(CreateSolidStates(vm->m_ctrlRibbonBtn[0], 2));
+    const struct {
+        const char* what;
+        UINT style;
+        BOOL hot;
+        COLORREF face;
+    } cases[] = {
+        {"idle", 0, FALSE, kCanvas},
+        {"hot", 0, TRUE, SolidStateColor(0)},
+        {"hot and pressed", TBBS_PRESSED, TRUE, SolidStateColor(1)},
+        {"pressed only", TBBS_PRESSED, FALSE, kCanvas},
+        {"disabled and hot", TBBS_DISABLED, TRUE, kCanvas},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(16, 16, kCanvas);
+        vm->OnDrawMenuSystemButton(&canvas.dc, CRect(0, 0, 16, 16), SC_CLOSE, c.style, c.hot);
+        EXPECT_EQ(c.face, canvas.At(1, 1)) << c.what;
+        EXPECT_EQ(c.face, canvas.At(14, 14)) << c.what;
     }
 }
 

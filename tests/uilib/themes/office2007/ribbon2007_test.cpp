@@ -2,6 +2,7 @@
 // the bitmap cache, the tab image table with its colours and separators, the faces of plain, split, group and
 // collapsed-panel buttons, panels and their captions, the application button, key tips, the border sizes of
 // ribbon popups, and the caption a ribbon draws over its frame.
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
 #include "UIXRibbonDefaultPanelButton.h"
@@ -759,6 +760,35 @@ TEST_F(Ribbon2007, ApplicationButtonPlacement)
 }
 
 // A key tip shows its text upper-cased in the normal colour over the style's key-tip image.
+// The 2007 look lifts the application button's image by one line: drawn at scale 1.0 its 20-pixel image covers
+// rows -1 to 18 of the image rectangle, where the plain look's covers 0 to 19.
+TEST_F(Ribbon2007, ApplicationButtonImageOneLineUp)
+{
+    const COLORREF kRed = RGB(220, 0, 0);
+    EXPECT_EQ(CPoint(0, -1), vm->appButtonImageOffset);
+    CUIXRibbonMainButton button;
+    {
+        CBitmap bitmap;
+        bitmap.CreateBitmap(20, 20, 1, 32, NULL);
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 20, 20, kRed);
+        dc.SelectObject(pOld);
+        button.classicImage.SetImageSize(CSize(20, 20));
+        ASSERT_GE(button.classicImage.AddBitmap((HBITMAP)bitmap.GetSafeHandle()), 0);
+    }
+    ScopedValue<double> scale(g_uixGlobalData.dpiScale, 1.0);
+    for (CPoint offset : {CPoint(0, -1), CPoint(0, 0)}) {
+        ScopedValue<CPoint> lift(vm->appButtonImageOffset, offset);
+        Canvas canvas(40, 40, kCanvas);
+        button.DrawImage(&canvas.dc, 0, CRect(0, 10, 40, 40));
+        EXPECT_EQ(offset.y == 0 ? kCanvas : kRed, canvas.At(5, 9)) << offset.y;
+        EXPECT_EQ(kRed, canvas.At(5, 28)) << offset.y;
+        EXPECT_EQ(offset.y == 0 ? kRed : kCanvas, canvas.At(5, 29)) << offset.y;
+    }
+}
+
 TEST_F(Ribbon2007, KeyTipUpperCase)
 {
     SixImages(vm->m_ctrlRibbonKeyTip);
@@ -979,6 +1009,35 @@ TEST_F(Ribbon2007Caption, BandByTypeActivationAndGlass)
     EXPECT_EQ(FALSE, vm->texts.empty());
     EXPECT_EQ(kCanvas, glass.At(60, 12));
     EXPECT_EQ(kCanvas, glass.At(xLeft, 39));
+}
+
+// A ribbon in a frame without borders (the host of an in-place frame) reaches its caption band under the borders
+// of the recorded active in-place frame, not under its own top-level frame's (none).
+TEST_F(Ribbon2007Caption, BandReachesUnderTheActiveInPlaceFramesBorder)
+{
+    CCaptionFrame host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), _T("Host"), WS_POPUP, CRect(40, 40, 440, 300), NULL, 0));
+    CUIXRibbonBar inner;
+    ASSERT_TRUE(inner.Create(NULL, WS_CHILD, CRect(0, 0, 400, 120), &host, 0xE8FE));
+    ASSERT_EQ(CSize(0, 0), CUIXGlobalUtils::GetWindowFrameSize(host.GetSafeHwnd()));
+    const CSize sizeFrame = CUIXGlobalUtils::GetWindowFrameSize(frame.GetSafeHwnd());
+    ASSERT_GT(sizeFrame.cx, 0);
+    ScopedValue<CFrameWnd*> inPlace(g_pActiveIPFrame, &frame);
+    vm->SetActive(&host, TRUE);
+    vm->m_nType = 20;
+    const CRect rectCaption(20, 10, 380, 40);
+    Canvas face(400, 50, kCanvas);
+    vm->OnDrawRibbonCaption(&face.dc, &inner, rectCaption, CRect(100, 10, 300, 40));
+    Canvas expected(400, 50, kCanvas);
+    vm->m_ctrlMainBorderCaption.Draw(&expected.dc,
+                                     CRect(rectCaption.left - sizeFrame.cx, rectCaption.top - sizeFrame.cy,
+                                           rectCaption.right + sizeFrame.cx, rectCaption.bottom),
+                                     0);
+    for (int x = 0; x < 98; x++)
+        for (int y = 0; y < 50; y++)
+            ASSERT_EQ(expected.At(x, y), face.At(x, y)) << x << "," << y;
+    inner.DestroyWindow();
+    host.DestroyWindow();
 }
 
 // The quick access toolbar's image shows on the caption only with more than one element (or in type 10), the

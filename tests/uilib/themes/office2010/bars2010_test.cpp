@@ -229,6 +229,42 @@ TEST_F(Bars2010, MessageBarButtons)
     bar.DestroyWindow();
 }
 
+// A coloured message bar's close button: idle, nothing is drawn and its glyph takes the frame colour; hot, the
+// rounded face and frame are drawn and the glyph is black.
+TEST_F(Bars2010, MessageBarCloseButton)
+{
+    CUIXCaptionBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, &host, 103, 30, TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.SetText(_T("Message"), CUIXCaptionBar::ALIGN_LEFT);
+    const COLORREF clr = RGB(100, 120, 60);
+    bar.SetBackgroundColor(clr);
+    bar.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_INVALIDATE);
+    const CRect rectClose = bar.GetCloseButtonRect();
+    ASSERT_FALSE(rectClose.IsRectEmpty());
+    const COLORREF clrFrame = CUIXDrawManager::ScaleColor(clr, 80);
+    const CPoint ptMiddle = rectClose.CenterPoint(), ptEdge(rectClose.CenterPoint().x, rectClose.top);
+    const struct {
+        const char* what;
+        BOOL pressed, hot;
+        COLORREF result;
+        BOOL drawn;
+    } cases[] = {
+        {"idle", FALSE, FALSE, clrFrame, FALSE},
+        {"pressed, the pointer gone", TRUE, FALSE, clrFrame, FALSE},
+        {"hot", FALSE, TRUE, 0, TRUE},
+        {"hot and pressed", TRUE, TRUE, 0, TRUE},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(300, 30, kCanvas);
+        EXPECT_EQ(c.result, vm->OnFillCaptionBarButton(&canvas.dc, &bar, rectClose, c.pressed, c.hot, FALSE))
+            << c.what;
+        EXPECT_EQ(c.drawn, canvas.At(ptMiddle.x, ptMiddle.y) != kCanvas) << c.what;
+        EXPECT_EQ(c.drawn ? clrFrame : kCanvas, canvas.At(ptEdge.x, ptEdge.y)) << c.what;
+    }
+    bar.DestroyWindow();
+}
+
 // Outlook page buttons show OUTLOOK/PAGEBUTTON/BACK only when hot or checked, 2 pixels in from top and bottom.
 TEST_F(Bars2010, OutlookPageButtonsAndFrame)
 {

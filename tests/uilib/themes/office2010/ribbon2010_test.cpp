@@ -7,6 +7,7 @@
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonStatusBar.h"
@@ -125,6 +126,19 @@ TEST_F(Ribbon2010Drawing, TabSeparatorAtTheSqueezeOpacity)
         }
         EXPECT_EQ(RGB(0, 0, 0), canvas.At(62, 30)) << nPercent;
         EXPECT_EQ(RGB(0, 0, 0), canvas.At(60, 40)) << nPercent;
+    }
+
+    // A hot tab beside separators starts one pixel in, clear of its left neighbour's separator; without
+    // separators it fills its whole rectangle.
+    MakeCodedRenderer(vm->m_ctrlRibbonCategoryTab, 50, 3, CSize(8, 8));
+    tab.highlighted = TRUE;
+    for (int nPercent : {0, 50}) {
+        bar.tabSqueeze = nPercent;
+        Canvas canvas(80, 50, RGB(0, 0, 0));
+        vm->OnDrawRibbonCategoryTab(&canvas.dc, &tab, FALSE);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.At(19, 30)) << nPercent;
+        EXPECT_EQ(nPercent > 0 ? -1 : 0, CodedState(canvas.At(20, 30), 50)) << nPercent;
+        EXPECT_EQ(0, CodedState(canvas.At(21, 30), 50)) << nPercent;
     }
 }
 
@@ -277,8 +291,9 @@ TEST_F(Ribbon2010Drawing, GroupAndSplitButtonImages)
         Canvas canvas(60, 40, kCanvas);
         vm->OnFillRibbonButton(&canvas.dc, &button);
         const int index = (int)(&c - cases);
-        const BYTE commandTag = c.group != 0 ? (c.split ? 70 : 72) : c.below ? 73 : 75;
-        const BYTE menuTag = c.group != 0 ? 71 : c.below ? 74 : 76;
+        // Out of a group: the V pair for a menu part below (a large button), the H pair for one at the side.
+        const BYTE commandTag = c.group != 0 ? (c.split ? 70 : 72) : c.below ? 75 : 73;
+        const BYTE menuTag = c.group != 0 ? 71 : c.below ? 76 : 74;
         EXPECT_EQ(c.command, CodedState(canvas.At(20, 20), commandTag)) << index;
         if (c.split) {
             EXPECT_EQ(c.menu, CodedState(canvas.At(40, 20), menuTag)) << index;
@@ -440,13 +455,12 @@ TEST_F(Ribbon2010Drawing, SmallRibbonOperations)
     CUIXRibbonCategory category(&bar, L"Page");
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(NULL));
     EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
-    CUIXRibbonPanel mainPanel(L"Main");
-    mainPanel.parentCategory = &category;
-    category.mainPanel = &mainPanel;
-    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&category));
-    mainPanel.backstageView = TRUE;
-    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&category));
-    category.mainPanel = NULL;
+    CUIXRibbonCategory menuCategory(&bar, L"File");
+    auto* pMainPanel = new CUIXRibbonMainPanel;
+    menuCategory.AddPanel(pMainPanel);
+    EXPECT_EQ(2, vm->GetRibbonPanelMargin(&menuCategory));
+    pMainPanel->backstageView = TRUE;
+    EXPECT_EQ(0, vm->GetRibbonPanelMargin(&menuCategory));
 
     // An edit on a floating mini toolbar shows the plain window colours.
     CUIXRibbonPanelMenuBar floaty;

@@ -105,6 +105,31 @@ TEST_F(XPBars, BackgroundByKindOfBar)
     EXPECT_EQ(BrushColor(vm->m_brMenuLight), canvas.At(1, 10));
 }
 
+// Beside a menu's logo the gutter runs the menu's whole height, in both the XP and the 2003 look; elsewhere it
+// stops one pixel short of each end.
+TEST_F(XPBars, MenuGutterRunsTheWholeHeightBesideALogo)
+{
+    for (CRuntimeClass* pLook : {RUNTIME_CLASS(CUIXVisualManagerXP), RUNTIME_CLASS(CUIXVisualManager2003)}) {
+        SCOPED_TRACE(pLook->m_lpszClassName);
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(pLook));
+        auto* pVM = DYNAMIC_DOWNCAST(CUIXVisualManagerXP, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(pVM != NULL);
+        const COLORREF light = BrushColor(pVM->m_brMenuLight);
+        for (BOOL bLogo : {FALSE, TRUE}) {
+            SCOPED_TRACE(bLogo ? "beside a logo" : "no logo");
+            CUIXPopupMenuBar menu;
+            menu.GutterBesideLogo = bLogo;
+            const int x = menu.GetGutterWidth() / 2;
+            Canvas canvas(60, 20, kCanvas);
+            pVM->OnFillBarBackground(&canvas.dc, &menu, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0));
+            EXPECT_NE(light, canvas.At(x, 1));
+            EXPECT_NE(light, canvas.At(x, 18));
+            EXPECT_EQ(bLogo, canvas.At(x, 0) != light);
+            EXPECT_EQ(bLogo, canvas.At(x, 19) != light);
+        }
+    }
+}
+
 TEST_F(XPBars, GrippersArePatternBrushesAndTheDockingBarTurnsIt)
 {
     CUIXToolBar toolBar;

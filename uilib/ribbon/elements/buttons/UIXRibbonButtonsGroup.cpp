@@ -180,6 +180,8 @@ void CUIXRibbonButtonsGroup::DrawButtonImage(CDC* pDC, const CRect& rectImage, C
         pImages = &hotImages;
     if (pImages->GetCount() == 0)
         return;
+    // The faded and disabled copies follow the button face.
+    CUIXBaseRibbonElement::RefreshDerivedImages(*pImages);
     UIX_IMAGE_DRAW_STATE state;
     if (!pImages->BeginDraw(state))
         return;

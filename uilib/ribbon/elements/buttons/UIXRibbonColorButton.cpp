@@ -1,6 +1,7 @@
 #include "UIXRibbonColorButton.h"
 
 #include "UIXColorBar.h"
+#include "UIXColorDialog.h"
 #include "UIXDrawManager.h"
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
@@ -331,9 +332,13 @@ BOOL CUIXRibbonColorButton::OnClickPaletteSubItem(CUIXRibbonButton* pButton, CUI
     if (pOwner == NULL)
         pOwner = this;
     pOwner->ClosePopupMenu();
-    COLORREF colorPicked = pOwner->color;
-    if (CUIXColorBar::RunColorDialog(FALSE, pOwner->color, colorPicked)) {
-        pOwner->SetColor(colorPicked);
+    // The dialog belongs to the window the button is in.
+    CWnd* pParent = pOwner->GetHostWnd();
+    if (pParent == NULL || pParent->GetSafeHwnd() == NULL)
+        pParent = pOwner->GetParentWnd();
+    CUIXColorDialog dlg(pOwner->color, 0, pParent, NULL);
+    if (dlg.DoModal() == IDOK) {
+        pOwner->SetColor(dlg.GetColor());
         pOwner->NotifyCommand(FALSE);
     }
     return TRUE;
@@ -366,17 +371,14 @@ void CUIXRibbonColorButton::OnDrawPaletteIcon(CDC* pDC, CRect rectIcon, int nIco
         int nFirst = 0;
         int nLast = 0;
         if (nIconIndex < mainColors.GetSize() && IsInColumnRange(nIconIndex, nFirst, nLast)) {
-            // A seamless column: only its ends have edges.
+            // A seamless block: only the swatches on its first and last rows shown have edges.
             nGap = 0;
-            bTop = bBottom = FALSE;
-            if (nIconIndex == nFirst) {
-                bTop = TRUE;
+            bTop = pIcon->firstRow;
+            bBottom = pIcon->lastRow;
+            if (bTop)
                 rectIcon.top++;
-            }
-            if (nIconIndex == nLast) {
-                bBottom = TRUE;
+            if (bBottom)
                 rectIcon.bottom--;
-            }
         } else if (columnRanges.GetSize() > 0) {
             rectIcon.bottom--;
         }

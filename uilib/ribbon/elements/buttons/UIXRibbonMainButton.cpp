@@ -85,6 +85,8 @@ void CUIXRibbonMainButton::DrawImage(CDC* pDC, int /*nKind*/, CRect rectImage)
         int nAlign = 0;
         if (dblScale != 1.0)
             nAlign = size.cx >= 32 && size.cy >= 32 ? 1 : 3;
+        // The look may move the centred image (the 2007 look lifts it by a pixel).
+        rectImage.OffsetRect(CUIXVisualManager::GetInstance()->appButtonImageOffset);
         classicImage.DrawInRect(pDC, rectImage, 0, nAlign, nAlign);
         return;
     }

@@ -114,6 +114,7 @@ void CUIXRibbonUndoButton::CopyFrom(const CUIXBaseRibbonElement& s)
 LRESULT CUIXRibbonUndoButton::NotifyHighlightListItem(int nIndex)
 {
     if (popupMenu != NULL) {
+        const int nOldCount = chosenCount;
         chosenCount = nIndex + 1;
         CUIXRibbonPanelMenu* pPanelMenu = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, popupMenu);
         CUIXRibbonPanel* pPanel = pPanelMenu != NULL ? pPanelMenu->bar.panel : NULL;
@@ -122,10 +123,24 @@ LRESULT CUIXRibbonUndoButton::NotifyHighlightListItem(int nIndex)
                 pLabel->SetText(GetLabelText());
                 pLabel->Redraw();
             }
+            RedrawChangedRows(*pPanel, nOldCount);
         }
         RedrawIcons();
     }
     return CUIXRibbonPaletteButton::NotifyHighlightListItem(nIndex);
+}
+
+void CUIXRibbonUndoButton::RedrawChangedRows(CUIXRibbonPanel& panel, int nOldCount)
+{
+    // The drop-down shows copies of the rows: those between the old and the new last highlighted row change
+    // (the mouse may have skipped several).
+    const int nFirst = std::max(0, std::min(nOldCount, chosenCount));
+    const int nEnd = std::max(nOldCount, chosenCount);
+    for (int i = 0; i < panel.GetCount() && nFirst < nEnd; i++) {
+        CUIXRibbonPaletteIcon* pRow = DYNAMIC_DOWNCAST(CUIXRibbonPaletteIcon, panel.GetElement(i));
+        if (pRow != NULL && pRow->itemIndex >= nFirst && pRow->itemIndex < nEnd)
+            panel.RedrawElement(pRow);
+    }
 }
 
 void CUIXRibbonUndoButton::OnClick(CPoint point)

@@ -6,6 +6,8 @@
 #pragma once
 #include "UIXRibbonGallery.h"
 
+class CUIXRibbonPanel;
+
 // The label row under the undo list.
 class CUIXRibbonUndoLabel : public CUIXRibbonButton
 {
@@ -60,4 +62,6 @@ public:
 
 private:
     void CommonInit();
+    // Repaints the drop-down's rows whose highlight changed since the highlighted count was nOldCount.
+    void RedrawChangedRows(CUIXRibbonPanel& panel, int nOldCount);
 };

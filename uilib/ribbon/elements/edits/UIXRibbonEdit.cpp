@@ -124,7 +124,10 @@ void CUIXRibbonEdit::SetEditText(const CString& strText)
     }
     if (notifying)
         return;
+    // A copy in a popup reaches the ribbon through the popup's bar.
     CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    if (pRibbonBar == NULL && parentMenuBar != NULL)
+        pRibbonBar = parentMenuBar->GetRibbonBar();
     if (pRibbonBar == NULL)
         return;
     // The copies in the quick access toolbar, popups and search results show the same text.
@@ -238,6 +241,10 @@ CUIXRibbonEditCtrl* CUIXRibbonEdit::CreateEdit(CWnd* pWndParent, DWORD dwEditSty
             clearButton = NULL;
         } else {
             clearButton->LoadGlyph();
+            // A quick-access copy's button lies on the glass caption with the rest of the toolbar.
+            const CUIXRibbonBar* pBar = GetRibbonBar();
+            if (IsQATCopy() && pBar != NULL && pBar->captionOnGlass && pBar->quickAccessAbove)
+                clearButton->onGlass = TRUE;
         }
     }
     return pEdit;

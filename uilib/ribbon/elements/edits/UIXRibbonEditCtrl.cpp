@@ -226,8 +226,13 @@ BOOL CUIXRibbonEditCtrl::FilterKey(MSG* pMsg)
             const CString strPrefix = strText.Left(nStart) + (TCHAR)CUIXKeyboardManager::TranslateCharToUpper(nKey);
             CString strCompletion;
             if (element.GetCustomValue(strPrefix, strCompletion) >= 0) {
+                // The completion is the box's own until the box loses the focus: the other edits of the command
+                // do not echo each key.
+                const BOOL bWasNotifying = element.notifying;
+                element.notifying = TRUE;
                 SetWindowText(strCompletion);
                 element.SetEditText(strCompletion);
+                element.notifying = bWasNotifying;
                 SetSel(nStart + 1, -1);
                 return TRUE;
             }
@@ -264,7 +269,11 @@ void CUIXRibbonEditCtrl::OnKillFocus(CWnd* pNewWnd)
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     GetWindowText(savedText);
     element.editText = savedText;
-    if (element.autoComplete)
+    // The text reaches the element the copy was made from (and the other edits of the command) before the command
+    // goes: always with auto-complete, and when the focus moves on inside the popup that shows this copy.
+    const BOOL bWithinPopup = pNewWnd != NULL && pNewWnd->GetSafeHwnd() != NULL &&
+                              ::GetParent(pNewWnd->GetSafeHwnd()) == ::GetParent(m_hWnd) && IsInActivePopup();
+    if (element.autoComplete || bWithinPopup)
         element.SetEditText(savedText);
     const BOOL bToClearButton = pNewWnd != NULL && element.clearButton != NULL &&
                                 pNewWnd->GetSafeHwnd() == element.clearButton->GetSafeHwnd();

@@ -302,15 +302,13 @@ void CUIXRibbonPaletteIcon::OnClick(CPoint point)
         pOwner->NotifyCommand(FALSE);
         return;
     }
-    // A pick in the drop-down runs the gallery's command once the popup has closed.
+    // A pick in the drop-down is the bar's click on the gallery: the gallery's command runs once the popup has
+    // closed, and the ribbon popups the gallery was dropped from close with it. The popup (and this copy) may be
+    // gone when it returns.
     if (pOwner->selectionId != 0)
         pOwner->SetNotifySelectionID(TRUE);
     pOwner->OnSetFocus(FALSE);
-    if (!pOwner->OnClickPaletteSubItem(pOwner, pMenuBar))
-        pOwner->NotifyCommand(TRUE);
-    if (pMenuBar->GetSafeHwnd() != NULL)
-        if (CWnd* pPopup = pMenuBar->GetParent())
-            pPopup->PostMessage(WM_CLOSE);
+    pMenuBar->OnClickButton(pOwner);
 }
 
 void CUIXRibbonPaletteIcon::SetCheck(BOOL bCheck, BOOL bRedraw)

@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         MeasuringHost::SetUp();
+        // The cursor starts away from every popup: where an earlier test left it must not highlight an item of
+        // this test's popup as it opens.
+        ASSERT_TRUE(::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1));
         ASSERT_TRUE(recording.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 120, 600, 140), &frame, 0xE8FE));
         ownCategory.ribbonBar = &recording;
     }
@@ -199,6 +202,7 @@ TEST_F(PopupInput, AMovePaintsTheItemLeftAndTheItemEnteredBeforeItReturns)
     const std::unique_ptr<Canvas> opened = ClientPixels(bar);
     CUIXRibbonButton* pOpen = Button(panel, 0);
     CUIXRibbonButton* pFind = Button(panel, 2);
+    ASSERT_FALSE(pOpen->highlighted || pFind->highlighted) << "the popup opened with no item under the cursor";
     auto moveTo = [&](CUIXBaseRibbonElement* pElement) {
         const CPoint point = pElement->rect.CenterPoint();
         bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));

@@ -604,3 +604,16 @@ TEST_F(MinimizedRibbon, AScrollButtonOnADroppedPageTakesDownThePagesTooltip)
     pPage->SendMessage(WM_CLOSE);
     Pump();
 }
+
+// A page dropped down from the minimised bar names the tab that dropped it as its popup's owner; the page on the
+// bar has none.
+TEST_F(MinimizedRibbon, ADroppedPagesOwnerButtonIsItsTab)
+{
+    ClickTab(home);
+    CUIXRibbonPanelMenu* pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(&home->tab, pPage->bar.category->GetPopupOwnerButton());
+    EXPECT_EQ(nullptr, home->GetPopupOwnerButton());
+    pPage->SendMessage(WM_CLOSE);
+    Pump();
+}

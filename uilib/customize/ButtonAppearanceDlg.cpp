@@ -214,7 +214,7 @@ void CButtonAppearanceDlg::UpdateControlStates()
     const BOOL bLocked = Button->Locked;
     const BOOL bStrip = UserImages != NULL;
     const BOOL bWritable = bStrip && !UserImages->IsReadOnly();
-    TextEdit.EnableWindow(TextShown && !(MenuMode && UserTool != NULL));
+    TextEdit.EnableWindow(TextShown && !(MenuMode && UserTool != NULL) && !CUIXToolBar::IsTextEditingForbidden());
     GetDlgItem(IDC_UIX_APPEARANCE_IMAGES)->EnableWindow(ImageShown && bStrip && UserImageMode && !bLocked);
     NewButton.EnableWindow(ImageShown && bWritable && UserImageMode && !bLocked);
     EditButton.EnableWindow(ImageShown && bWritable && SelectedImage >= 0 && UserImageMode && !bLocked);

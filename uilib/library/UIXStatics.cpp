@@ -230,6 +230,7 @@ int CCmdUsageCount::FrequentPercent = 5;
 CUIXToolBar* CUIXToolBar::SelectedToolBar = NULL;
 BOOL CUIXToolBar::ShowTooltips = TRUE;
 BOOL CUIXToolBar::ShowShortcutKeys = TRUE;
+BOOL CUIXToolBar::TextEditingForbidden = FALSE;
 const LPCTSTR CUIXToolBar::RegistryPostfix = _T("VUZToolBars");
 BOOL CCustomizeButton::KeepGlyphSize = FALSE;
 CUIXToolBar* CUIXCustomizeMenuButton::TargetToolbar = NULL;

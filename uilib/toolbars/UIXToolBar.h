@@ -360,6 +360,9 @@ public:
     // Counts one use of the command for the recently-used-commands statistics.
     static void AddCommandUsage(UINT uiCommand) { UsageCount.AddUse(uiCommand); }
     static BOOL IsCustomizeMode() { return CustomizeMode; }
+    // Whether users may edit button texts in the button-appearance dialog (they may, unless forbidden).
+    static void ForbidTextEditing(BOOL bForbid = TRUE) { TextEditingForbidden = bForbid; }
+    static BOOL IsTextEditingForbidden() { return TextEditingForbidden; }
     static const CObList& GetAllToolbars() { return AllToolbars; }
     // Recent files, OLE verbs, system commands, ids from 0xFF00 up and the user tools' placeholder: commands
     // no toolbar customizes.
@@ -372,6 +375,8 @@ public:
     static BOOL CustomizeMode;
     static BOOL AltCustomizing;
     static BOOL AltCustomization;
+    // The button-appearance dialog keeps its text edit disabled.
+    static BOOL TextEditingForbidden;
     static BOOL LargeIcons;
     // Images of user-defined button images; not owned.
     static CUIXToolBarImages* UserImages;

@@ -1,6 +1,7 @@
 // The button appearance dialog run modally over a frame and answered through its controls: the look it starts
 // with, the radios and the text, OK's checks and what OK gives the button.
 #include "ButtonAppearanceDlg.h"
+#include "ButtonsList.h"
 #include "UIXImageEditDlg.h"
 #include "UIXToolBarImages.h"
 #include "UIXCommandManager.h"
@@ -14,8 +15,10 @@
 #include "dialog_testing.h"
 #include "pump_testing.h"
 
+#include <afxole.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -495,4 +498,155 @@ TEST_F(AppearanceDialogTest, TheDefaultImageIsPaintedInItsFrameOnlyWhileTheImage
     EXPECT_EQ(16 * 15, redShown);
     EXPECT_EQ(dlg.DefaultImageRect.TopLeft(), rectFrame.TopLeft());
     EXPECT_EQ(0, redTextOnly);
+}
+
+TEST_F(AppearanceDialogTest, ForbiddenTextEditingKeepsTheTextEditDisabledInEveryLook)
+{
+    CUIXToolbarButton button(ID_CT_OPEN, 3, _T("Open"), FALSE, FALSE);
+    button.ShowImage = TRUE;
+    button.ShowText = TRUE;
+    struct Case
+    {
+        BOOL forbidden;
+        BOOL enabledWithText;
+        BOOL enabledAfterImageAndText;
+    };
+    EXPECT_FALSE(CUIXToolBar::IsTextEditingForbidden()) << "editing is allowed by default";
+    for (const Case& c : {Case{FALSE, TRUE, TRUE}, Case{TRUE, FALSE, FALSE}}) {
+        CUIXToolBar::ForbidTextEditing(c.forbidden);
+        CAppearanceDlg dlg(&button, NULL, &frame, 0, FALSE);
+        BOOL enabledAtStart = !c.enabledWithText;
+        BOOL enabledAfterTextOnly = !c.enabledAfterImageAndText;
+        const INT_PTR nResult = Run(dlg, [&](HWND hDlg) {
+            const HWND hEdit = ::GetDlgItem(hDlg, IDC_UIX_APPEARANCE_TEXT);
+            enabledAtStart = ::IsWindowEnabled(hEdit);
+            ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_TEXT_ONLY);
+            ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_IMAGE_AND_TEXT);
+            enabledAfterTextOnly = ::IsWindowEnabled(hEdit);
+            ClickDialogButton(hDlg, IDOK);
+        });
+        CUIXToolBar::ForbidTextEditing(FALSE);
+        EXPECT_EQ(c.enabledWithText, enabledAtStart) << "forbidden " << c.forbidden;
+        EXPECT_EQ(c.enabledAfterImageAndText, enabledAfterTextOnly) << "forbidden " << c.forbidden;
+        EXPECT_EQ(IDOK, nResult);
+        EXPECT_EQ(CString(_T("Open")), button.Text) << "the text is kept as it was";
+    }
+}
+
+namespace {
+
+// What the drag loop was handed: the button rebuilt from the drag data and the effects offered.
+struct DragSeen
+{
+    int calls = 0;
+    int image = -2;
+    BOOL fromCollection = FALSE;
+    DWORD effects = 0;
+};
+DragSeen g_drag;
+
+HRESULT STDAPICALLTYPE RecordingDragLoop(LPDATAOBJECT pData, LPDROPSOURCE, DWORD dwOkEffects, LPDWORD pdwEffect)
+{
+    g_drag.calls++;
+    g_drag.effects = dwOkEffects;
+    COleDataObject data;
+    data.Attach(pData, FALSE);
+    if (CUIXToolbarButton* pButton = CUIXToolbarButton::CreateFromOleData(&data)) {
+        g_drag.image = pButton->ImageIndex;
+        g_drag.fromCollection = pButton->FromCollection;
+        delete pButton;
+    }
+    *pdwEffect = DROPEFFECT_NONE;
+    return DRAGDROP_S_CANCEL;
+}
+
+// A cell with an embedded control (an edit, child of the list) that brings its own background.
+class CControlCell : public CUIXToolbarButton
+{
+public:
+    HWND GetHwnd() override { return edit.GetSafeHwnd(); }
+    HBRUSH OnCtlColor(CDC* pDC, UINT /*nCtlColor*/) override
+    {
+        pDC->SetBkColor(kColour);
+        return (HBRUSH)brush.GetSafeHandle();
+    }
+    static constexpr COLORREF kColour = RGB(0, 160, 80);
+    CBrush brush{kColour};
+    CEdit edit;
+};
+
+// An image list of its own on a frame, filled with one cell per image of a user strip.
+class ButtonsListTest : public AppearanceDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        AppearanceDialogTest::SetUp();
+        ASSERT_TRUE(list.Create(_T("Images"), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | BS_OWNERDRAW,
+                                CRect(10, 10, 250, 120), &frame, 100));
+        list.AttachImages(&strip.images);
+        for (int i = 0; i < strip.images.GetCount(); i++) {
+            cells.push_back(std::make_unique<CUIXToolbarButton>());
+            cells.back()->SetImage(i);
+            list.AppendButton(cells.back().get());
+        }
+        Pump();
+    }
+    void TearDown() override
+    {
+        list.DestroyWindow();
+        AppearanceDialogTest::TearDown();
+    }
+    void Press(const CUIXToolbarButton& cell)
+    {
+        const CPoint point = CRect(cell.Rect).CenterPoint();
+        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    CUserStrip strip{6};
+    CButtonsList list;
+    std::vector<std::unique_ptr<CUIXToolbarButton>> cells;
+};
+
+} // namespace
+
+TEST_F(ButtonsListTest, APressDragsTheCellOutOnlyWhenDraggingIsEnabled)
+{
+    AFX_DODRAGDROP_PROC pfnSaved = AfxSetDoDragDropProc(RecordingDragLoop);
+    const UINT nSavedDelay = COleDropSource::nDragDelay;
+    COleDropSource::nDragDelay = 0;
+    struct Case
+    {
+        BOOL dragEnabled;
+        size_t cell;
+        int calls;
+    };
+    for (const Case& c : {Case{FALSE, 1, 0}, Case{TRUE, 2, 1}}) {
+        g_drag = DragSeen();
+        list.DragEnabled = c.dragEnabled;
+        Press(*cells[c.cell]);
+        EXPECT_EQ(cells[c.cell].get(), list.Selected) << "the press selects the cell either way";
+        EXPECT_EQ(c.calls, g_drag.calls) << "drag enabled " << c.dragEnabled;
+    }
+    COleDropSource::nDragDelay = nSavedDelay;
+    AfxSetDoDragDropProc(pfnSaved);
+    EXPECT_EQ(2, g_drag.image) << "the drag data is the pressed cell";
+    EXPECT_TRUE(g_drag.fromCollection) << "marked as taken from a collection";
+    EXPECT_EQ(DWORD(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK), g_drag.effects);
+}
+
+TEST_F(ButtonsListTest, ACellsEmbeddedControlTakesTheCellsBackgroundAndAStrayControlTheDefault)
+{
+    CControlCell cell;
+    CEdit stray;
+    ASSERT_TRUE(cell.edit.Create(WS_CHILD | WS_VISIBLE, CRect(20, 60, 120, 84), &list, 200));
+    ASSERT_TRUE(stray.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(130, 60, 230, 84), &list, 201));
+    list.AppendButton(&cell);
+    ASSERT_FALSE(cell.edit.IsWindowEnabled()) << "the list disables a cell's control";
+    for (CEdit* pEdit : {&cell.edit, &stray})
+        pEdit->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const COLORREF owned = ClientPixels(cell.edit)->At(50, 12);
+    const COLORREF other = ClientPixels(stray)->At(50, 12);
+    list.ClearButtons();
+    EXPECT_EQ(CControlCell::kColour, owned);
+    EXPECT_NE(CControlCell::kColour, other);
 }

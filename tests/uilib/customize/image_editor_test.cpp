@@ -5,6 +5,7 @@
 #include "UIXImageEditDlg.h"
 #include "UIXToolBarColorButton.h"
 #include "UIXToolbarCustomize.h"
+#include "UIXVisualManager.h"
 #include "uilib_res.h"
 
 #include "canvas_testing.h"
@@ -458,4 +459,61 @@ TEST_F(ImageEditorTest, EveryLabelShowsItsWholeText)
     std::vector<std::wstring> cut;
     Run(dlg, [&](HWND hDlg) { cut = CutOffLabels(hDlg); });
     EXPECT_TRUE(cut.empty()) << (cut.empty() ? "" : CStringA(cut.front().c_str()).GetString());
+}
+
+namespace {
+
+// A look that fills every bar in one colour of its own and counts the fills.
+class CFilledBarLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CFilledBarLook)
+public:
+    void OnFillBarBackground(CDC* pDC, CUIXBaseControlBar*, CRect rectClient, CRect, BOOL) override
+    {
+        fills++;
+        pDC->FillSolidRect(rectClient, kColour);
+    }
+    static constexpr COLORREF kColour = RGB(200, 0, 200);
+    static int fills;
+};
+IMPLEMENT_DYNCREATE(CFilledBarLook, CUIXVisualManager)
+int CFilledBarLook::fills = 0;
+
+} // namespace
+
+// The tool bar's border (10 and 5 pixels) shows the dialog behind it, not the bar's own background, whatever
+// the look fills bars with.
+TEST_F(ImageEditorTest, TheToolBarsBorderShowsTheDialogBehindIt)
+{
+    CRuntimeClass* pSavedClass = CUIXVisualManager::GetManagerClass();
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFilledBarLook)));
+    CUIXVisualManager::GetInstance();
+    CFilledBarLook::fills = 0;
+    CTestImage image(16, 16);
+    CImageEditDlg dlg(&image.bitmap, &frame, 32);
+    CRect rectWindow, rectClient;
+    COLORREF left = 0, top = 0, face = 0;
+    Run(dlg, [&](HWND hDlg) {
+        CUIXToolBar& bar = dlg.ToolBar;
+        bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        bar.GetWindowRect(rectWindow);
+        bar.GetClientRect(rectClient);
+        bar.ClientToScreen(rectClient);
+        Canvas shot(rectWindow.Width(), rectWindow.Height());
+        CWindowDC dc(&bar);
+        shot.dc.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dc, 0, 0, SRCCOPY);
+        left = shot.At(4, rectWindow.Height() / 2);
+        top = shot.At(rectWindow.Width() / 2, 2);
+        // The dialog's own background, read where no control covers it: its bottom-left corner.
+        CWnd* pDlg = CWnd::FromHandle(hDlg);
+        face = ClientPixels(*pDlg)->At(1, ClientPixels(*pDlg)->Height() - 2);
+    });
+    CUIXVisualManager::SetManagerClass(pSavedClass);
+    CUIXVisualManager::GetInstance();
+    EXPECT_EQ(CRect(10, 5, 10, 5), CRect(rectClient.left - rectWindow.left, rectClient.top - rectWindow.top,
+                                         rectWindow.right - rectClient.right, rectWindow.bottom - rectClient.bottom));
+    EXPECT_GT(CFilledBarLook::fills, 0) << "the look fills the bar";
+    EXPECT_NE(CFilledBarLook::kColour, left);
+    EXPECT_EQ(face, left);
+    EXPECT_EQ(face, top);
 }

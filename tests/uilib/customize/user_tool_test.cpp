@@ -1,7 +1,8 @@
 // User tools: the archive, the icon a command gets (its file's, or one of the two shared ones), where the icon is
-// drawn, starting through the shell and the copy to the clipboard.
+// drawn, starting through the shell and the copy to the clipboard, also when a step of it throws.
 #include "UIXGlobalData.h"
 #include "UIXUserToolsManager.h"
+#include "UIXVisualManager.h"
 
 #include "canvas_testing.h"
 #include "customize_archive.h"
@@ -278,4 +279,38 @@ TEST(UserTool, CopiesItsImageToTheClipboardOrSaysItCannot)
     ASSERT_EQ(1, theApp.prompts.GetSize());
     EXPECT_EQ(CString(_T("Can't copy bitmap image into the clipboard!")), theApp.prompts[0]);
     holder.DestroyWindow();
+}
+
+namespace {
+
+// A look whose light-image question runs out of memory, as a drawing step of the copy may.
+class CFailingLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CFailingLook)
+public:
+    BOOL IsLightImageMode() override { AfxThrowMemoryException(); }
+};
+IMPLEMENT_DYNCREATE(CFailingLook, CUIXVisualManager)
+
+} // namespace
+
+// An exception while the image is drawn is caught: the copy says "Toolbar internal error" and answers FALSE, and
+// the clipboard is left free for the next copy.
+TEST(UserTool, AnExceptionWhileCopyingTheImageIsReportedAndAnswersFalse)
+{
+    CTestTool tool;
+    tool.SetIcon(SolidIcon(16, RGB(0, 0, 255)));
+    CRuntimeClass* pSavedClass = CUIXVisualManager::GetManagerClass();
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CFailingLook)));
+    CUIXVisualManager::GetInstance();
+    theApp.answer = IDOK;
+    theApp.prompts.RemoveAll();
+    const BOOL bCopied = tool.CopyImageToClipboard();
+    CUIXVisualManager::SetManagerClass(pSavedClass);
+    CUIXVisualManager::GetInstance();
+    theApp.answer = 0;
+    EXPECT_FALSE(bCopied);
+    ASSERT_EQ(1, theApp.prompts.GetSize());
+    EXPECT_EQ(CString(_T("Toolbar internal error. Please contact your application vendor.")), theApp.prompts[0]);
+    EXPECT_TRUE(tool.CopyImageToClipboard()) << "the clipboard is free again";
 }

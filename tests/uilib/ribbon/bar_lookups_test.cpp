@@ -1,7 +1,7 @@
 // What the ribbon answers about its elements: a page's elements on no panel found by name, the mini toolbar's
 // copies among a command's elements, the application menu's own panel button kept out of lists, the application
-// button leading accessibility clients to the quick access toolbar, and a page shown in a popup naming the element
-// that opened it.
+// button leading accessibility clients to the quick access toolbar, a page shown in a popup naming the element
+// that opened it, and a forced layout measuring the pages again.
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
@@ -96,6 +96,37 @@ TEST_F(BarLookups, TheApplicationButtonLeadsToTheQuickAccessToolbarWhenItShows)
         }
     }
     ribbon.SetApplicationButton(NULL);
+}
+
+// A forced layout measures every page again, whatever changed behind its measurements, and lays the frame out
+// around the bar.
+TEST_F(BarLookups, AForcedLayoutMeasuresThePagesAgainAndLaysTheFrameOut)
+{
+    CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("Home"));
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Find"));
+    CUIXRibbonButton* pFind = new CUIXRibbonButton(ID_TEST_FIND, _T("Find"));
+    pPanel->Add(pFind);
+    pHome->AddPanel(pPanel);
+    ribbon.AddCategory(pHome);
+    ASSERT_TRUE(ribbon.SetActiveCategory(pHome));
+    ribbon.RecalcLayout();
+    const int nBefore = pFind->rect.Width();
+    ASSERT_GT(nBefore, 0);
+    // The label changes behind the page's measurements.
+    pFind->text = _T("Find in every open document");
+    ribbon.RecalcLayout();
+    EXPECT_EQ(nBefore, pFind->rect.Width()) << "a plain layout keeps the page's measurements";
+
+    ASSERT_NE((HWND)NULL, frame.m_hWndMDIClient);
+    CWnd* pClient = CWnd::FromHandle(frame.m_hWndMDIClient);
+    frame.RecalcLayout();
+    CRect rectLaidOut, rectAfter;
+    pClient->GetWindowRect(rectLaidOut);
+    pClient->SetWindowPos(NULL, 0, 0, 5, 5, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.ForceRecalcLayout();
+    pClient->GetWindowRect(rectAfter);
+    EXPECT_GT(pFind->rect.Width(), nBefore) << "the page measured again";
+    EXPECT_EQ(rectLaidOut, rectAfter) << "the frame laid out";
 }
 
 } // namespace

@@ -50,6 +50,27 @@ public:
     {
         checkedImages.push_back(rectImage);
     }
+    // The list entry's image column and right square: "check" or "radio" with their column, "pin" with its
+    // square and whether it is drawn dark.
+    struct ListPart
+    {
+        CString kind;
+        CRect rect;
+        BOOL dark;
+    };
+    static std::vector<ListPart> listParts;
+    void OnDrawRibbonMenuCheckBox(CDC*, CUIXBaseRibbonElement*, CRect rect, BOOL, BOOL) override
+    {
+        listParts.push_back({_T("check"), rect, FALSE});
+    }
+    void OnDrawRibbonMenuRadioButton(CDC*, CUIXBaseRibbonElement*, CRect rect, BOOL, BOOL) override
+    {
+        listParts.push_back({_T("radio"), rect, FALSE});
+    }
+    void OnDrawPin(CDC*, const RECT* pRect, BOOL, BOOL bIsDark, BOOL, BOOL, BOOL) override
+    {
+        listParts.push_back({_T("pin"), CRect(*pRect), bIsDark});
+    }
 
     static void Clear()
     {
@@ -57,6 +78,7 @@ public:
         glyphs.clear();
         placeholders.clear();
         checkedImages.clear();
+        listParts.clear();
         borders = 0;
     }
 };
@@ -66,6 +88,7 @@ std::vector<CRecordingButtonLook::Glyph> CRecordingButtonLook::glyphs;
 std::vector<CRect> CRecordingButtonLook::placeholders;
 std::vector<CRect> CRecordingButtonLook::checkedImages;
 int CRecordingButtonLook::borders = 0;
+std::vector<CRecordingButtonLook::ListPart> CRecordingButtonLook::listParts;
 
 class ButtonLayout : public MeasuringHost
 {
@@ -483,3 +506,95 @@ TEST_F(ButtonLayout, DefaultPanelButtonPlaceholderCircleByPixels)
 }
 
 } // namespace
+
+namespace {
+
+// A button with a pin part, as a recent-file entry has.
+class CPinnedButton : public CUIXRibbonButton
+{
+public:
+    using CUIXRibbonButton::CUIXRibbonButton;
+    BOOL HasPinButton() const override { return TRUE; }
+};
+
+} // namespace
+
+// A customization list's entry: a check box or radio copy shows its glyph in the image column, a button with a
+// menu the sub-menu arrow (pointing left right to left) and one with a pin part the pin in a square at the right
+// end, where the text stops; the pin is dark unless the row is highlighted in a light system colour.
+TEST_F(ButtonLayout, AListEntryShowsItsCopysGlyphAndItsMenuOrPinSquare)
+{
+    enum Setup { plain, checkCopy, radioCopy, menu, pin };
+    struct Case
+    {
+        Setup setup;
+        BOOL highlighted, rtl;
+        LPCTSTR part;
+        int glyph;
+    } cases[] = {{plain, FALSE, FALSE, NULL, -1},   {checkCopy, FALSE, FALSE, _T("check"), -1},
+                 {radioCopy, TRUE, FALSE, _T("radio"), -1}, {menu, FALSE, FALSE, NULL, 1},
+                 {menu, FALSE, TRUE, NULL, 9},      {pin, FALSE, FALSE, _T("pin"), -1},
+                 {pin, TRUE, FALSE, _T("pin"), -1}};
+    const COLORREF clrHighlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const BOOL bLightHighlight =
+        GetRValue(clrHighlight) > 100 && GetGValue(clrHighlight) > 100 && GetBValue(clrHighlight) > 100;
+    const CRect rectRow(0, 0, 120, 22);
+    const int nTextOffset = 26;
+    const CRect rectSquare(rectRow.right - rectRow.Height(), 0, rectRow.right, rectRow.Height());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << c.setup << " highlighted " << c.highlighted);
+        CRecordingButtonLook::Clear();
+        ScopedValue<BOOL> rtl(g_uixGlobalData.isRightToLeft, c.rtl);
+        CPinnedButton pinned(ID_TEST_NEW, _T("New"));
+        CUIXRibbonButton ordinary(ID_TEST_NEW, _T("New"));
+        CUIXRibbonButton& button = c.setup == pin ? pinned : ordinary;
+        if (c.setup == checkCopy)
+            button.SetCopyKind(CUIXRibbonButton::copyCheckBox);
+        if (c.setup == radioCopy)
+            button.SetCopyKind(CUIXRibbonButton::copyRadioButton);
+        if (c.setup == menu)
+            button.AddSubItem(new CUIXRibbonButton(ID_TEST_FIND, _T("Find")));
+        button.disabled = TRUE;
+        Canvas row(rectRow.Width(), rectRow.Height());
+        row.dc.SetTextColor(RGB(0, 0, 0));
+        row.dc.SetBkMode(TRANSPARENT);
+        button.OnDrawOnList(&row.dc, _T("WWWWWWWWWWWWWWWWWWWWWWWW"), nTextOffset, rectRow, FALSE, c.highlighted);
+        EXPECT_TRUE(button.IsDisabled()) << "the state comes back";
+
+        const std::vector<CRecordingButtonLook::ListPart>& parts = CRecordingButtonLook::listParts;
+        if (c.part == NULL) {
+            EXPECT_TRUE(parts.empty());
+        } else {
+            ASSERT_EQ(1u, parts.size());
+            EXPECT_EQ(CString(c.part), parts[0].kind);
+            const BOOL bPin = c.setup == pin;
+            EXPECT_EQ(bPin ? rectSquare : CRect(0, 0, nTextOffset, rectRow.Height()), parts[0].rect);
+            if (bPin) {
+                EXPECT_EQ(!(c.highlighted && bLightHighlight), parts[0].dark);
+            }
+        }
+        if (c.glyph < 0) {
+            EXPECT_TRUE(CRecordingButtonLook::glyphs.empty());
+        } else {
+            ASSERT_EQ(1u, CRecordingButtonLook::glyphs.size());
+            EXPECT_EQ(c.glyph, CRecordingButtonLook::glyphs[0].glyph);
+            EXPECT_EQ(rectSquare, CRecordingButtonLook::glyphs[0].rect);
+        }
+        // The text starts 3 pixels after the image column and stops at the square, if there is one.
+        int textLeft = rectRow.right, inSquare = 0;
+        for (int y = 0; y < rectRow.Height(); y++) {
+            for (int x = 0; x < rectRow.Width(); x++) {
+                if (row.At(x, y) != RGB(0, 0, 0))
+                    continue;
+                textLeft = std::min(textLeft, x);
+                inSquare += x >= rectSquare.left;
+            }
+        }
+        EXPECT_GE(textLeft, nTextOffset + 3);
+        EXPECT_LT(textLeft, nTextOffset + 6);
+        if (c.setup == menu || c.setup == pin)
+            EXPECT_EQ(0, inSquare);
+        else
+            EXPECT_GT(inSquare, 0);
+    }
+}

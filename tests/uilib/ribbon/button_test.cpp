@@ -576,3 +576,44 @@ TEST(RibbonButton, ReplaceSubitemTwoLevelsDeep)
 }
 
 } // namespace
+
+// An element in quick-access mode has no images of its own: it shows the image of its command's element on the
+// pages, in its own state, and none when no page has the command.
+TEST_F(Buttons, InQuickAccessModeTheImageIsThatOfTheCommandOnThePages)
+{
+    CUIXRibbonCategory* pHome = new CUIXRibbonCategory(NULL, _T("Home"));
+    ribbon.AddCategory(pHome);
+    LoadTestStrips(*pHome);
+    CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("Find"));
+    pHome->AddPanel(pPanel);
+    CUIXRibbonButton* pOnPage = new CUIXRibbonButton(ID_TEST_FIND, _T("Find"), 1, 0);
+    pPanel->Add(pOnPage);
+
+    CUIXRibbonButton quick(ID_TEST_FIND, _T("Find"));
+    quick.SetParentRibbonBar(&ribbon);
+    quick.SetQuickAccessMode();
+    EXPECT_EQ(CSize(16, 16), quick.GetImageSize(CUIXBaseRibbonElement::imageSmall));
+    EXPECT_EQ(CSize(32, 32), quick.GetImageSize(CUIXBaseRibbonElement::imageLarge));
+    EXPECT_TRUE(quick.HasImage(CUIXBaseRibbonElement::imageSmall));
+    BOOL bSmall = FALSE;
+    EXPECT_EQ(CSize(16, 16), quick.GetImageSizeEx(bSmall));
+    EXPECT_TRUE(bSmall);
+    Canvas page(20, 20), shown(20, 20), greyed(20, 20);
+    pOnPage->DrawImage(&page.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
+    quick.DrawImage(&shown.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
+    EXPECT_EQ(kGreen, shown.At(15, 15));
+    EXPECT_EQ(0, DifferentPixels(page, shown));
+    quick.disabled = TRUE;
+    quick.DrawImage(&greyed.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
+    EXPECT_NE(kGreen, greyed.At(8, 8)) << "drawn disabled, as the quick-access element is";
+    EXPECT_FALSE(pOnPage->IsDisabled()) << "the page's element keeps its state";
+
+    CUIXRibbonButton nowhere(ID_TEST_PASTE, _T("Paste"));
+    nowhere.SetParentRibbonBar(&ribbon);
+    nowhere.SetQuickAccessMode();
+    EXPECT_EQ(CSize(0, 0), nowhere.GetImageSize(CUIXBaseRibbonElement::imageSmall));
+    EXPECT_FALSE(nowhere.HasImage(CUIXBaseRibbonElement::imageSmall));
+    Canvas none(20, 20);
+    nowhere.DrawImage(&none.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
+    EXPECT_EQ(20 * 20, none.Count(kWhite));
+}

@@ -14,6 +14,7 @@
 #include "UIXRibbonRecentFilesList.h"
 #include "UIXRibbonSearchBox.h"
 #include "UIXRibbonEditCtrl.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXPopupMenu.h"
 
 #include "failed_creation_testing.h"
@@ -907,3 +908,27 @@ TEST_F(ApplicationMenu, AMenuOpenedInKeyTipModeShowsItsTipsWhenIdleAndTakesThemA
 }
 
 } // namespace
+
+// The application button's two-key tip: its second key opens the menu, and the top level's tips and the first
+// key typed are gone with it.
+TEST_F(ApplicationMenu, ItsKeyTipOpensTheMenuAndTakesTheTopLevelTipsAndTheFirstKeyAway)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    mainButton.SetKeys(_T("FA"));
+    ribbon.ShowKeyTips(NULL, TRUE);
+    ASSERT_EQ(0, ribbon.GetKeyTipLevel());
+    ASSERT_GT(ribbon.keyTips.GetSize(), 0);
+    ASSERT_TRUE(ribbon.TranslateKeyTip('F'));
+    ASSERT_EQ(_T('F'), ribbon.keyTipPrefix);
+    ASSERT_TRUE(ribbon.TranslateKeyTip('A'));
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(mainButton.IsDroppedDown());
+    EXPECT_EQ(0, ribbon.keyTipPrefix) << "the first key is forgotten";
+    for (int i = 0; i < ribbon.keyTips.GetSize(); i++)
+        EXPECT_NE(&mainButton, ribbon.keyTips[i]->GetElement()) << "the top level's tips are gone";
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    ribbon.RemoveAllKeyTips();
+}

@@ -6,9 +6,11 @@
 #include "UIXPopupMenu.h"
 #include "UIXRibbonKeyTip.h"
 #include "UIXRibbonPanelMenu.h"
+#include "UIXToolTipCtrl.h"
 
 #include "ribbon_testing.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -532,3 +534,86 @@ TEST_F(MinimizedRibbon, RestoringOrDestroyingTheBarWithThePageOpenClosesItFirst)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the TTM_POP messages tooltip windows get, through a window procedure put in front of theirs.
+struct PopCounter
+{
+    static std::map<HWND, int>& Pops()
+    {
+        static std::map<HWND, int> pops;
+        return pops;
+    }
+    static std::map<HWND, WNDPROC>& Procs()
+    {
+        static std::map<HWND, WNDPROC> procs;
+        return procs;
+    }
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == TTM_POP)
+            Pops()[hWnd]++;
+        return ::CallWindowProc(Procs()[hWnd], hWnd, message, wParam, lParam);
+    }
+    explicit PopCounter(HWND hWnd) : wnd(hWnd)
+    {
+        Pops()[wnd] = 0;
+        Procs()[wnd] = (WNDPROC)::SetWindowLongPtr(wnd, GWLP_WNDPROC, (LONG_PTR)&Proc);
+    }
+    ~PopCounter() { ::SetWindowLongPtr(wnd, GWLP_WNDPROC, (LONG_PTR)Procs()[wnd]); }
+    int Count() const { return Pops()[wnd]; }
+    HWND wnd;
+};
+
+} // namespace
+
+// A scroll button of a page dropped down from the minimised bar takes down the page's tooltip when the mouse
+// comes over it, not the bar's.
+TEST_F(MinimizedRibbon, AScrollButtonOnADroppedPageTakesDownThePagesTooltip)
+{
+    ribbon.SetWindowPos(NULL, 0, 0, 60, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    ribbon.RecalcLayout();
+    ClickTab(home);
+    CUIXRibbonPanelMenu* pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    CUIXRibbonCategory* pCopy = pPage->bar.category;
+    ASSERT_FALSE(pCopy->rightScroll.rect.IsRectEmpty());
+    CUIXToolTipCtrl barTip;
+    if (ribbon.toolTip == NULL) {
+        ASSERT_TRUE(barTip.Create(&ribbon));
+        ribbon.toolTip = &barTip;
+    }
+    CUIXToolTipCtrl pageTip;
+    if (pPage->bar.ToolTip == NULL) {
+        ASSERT_TRUE(pageTip.Create(&pPage->bar));
+        pPage->bar.ToolTip = &pageTip;
+    }
+    {
+        PopCounter barPops(ribbon.toolTip->GetSafeHwnd()), pagePops(pPage->bar.ToolTip->GetSafeHwnd());
+        pPage->bar.startCursor = CPoint(-1, -1);
+        DispatchAsLoop(pPage->bar.m_hWnd, WM_MOUSEMOVE, 0, At(pCopy->rightScroll.rect.CenterPoint()));
+        EXPECT_TRUE(pCopy->rightScroll.IsHighlighted());
+        EXPECT_EQ(1, pagePops.Count());
+        EXPECT_EQ(0, barPops.Count());
+    }
+    if (pPage->bar.ToolTip == &pageTip)
+        pPage->bar.ToolTip = NULL;
+    if (ribbon.toolTip == &barTip)
+        ribbon.toolTip = NULL;
+    pPage->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+// A page dropped down from the minimised bar names the tab that dropped it as its popup's owner; the page on the
+// bar has none.
+TEST_F(MinimizedRibbon, ADroppedPagesOwnerButtonIsItsTab)
+{
+    ClickTab(home);
+    CUIXRibbonPanelMenu* pPage = OpenPage();
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(&home->tab, pPage->bar.category->GetPopupOwnerButton());
+    EXPECT_EQ(nullptr, home->GetPopupOwnerButton());
+    pPage->SendMessage(WM_CLOSE);
+    Pump();
+}

@@ -40,6 +40,9 @@ protected:
     void SetUp() override
     {
         MeasuringHost::SetUp();
+        // The cursor starts away from every popup: where an earlier test left it must not highlight an item of
+        // this test's popup as it opens.
+        ASSERT_TRUE(::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1));
         ASSERT_TRUE(recording.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 120, 600, 140), &frame, 0xE8FE));
         ownCategory.ribbonBar = &recording;
     }
@@ -52,12 +55,13 @@ protected:
         MeasuringHost::TearDown();
     }
     // A menu of "&Open" and "&Save" with submenus, and "Find", copied into an open popup of the recording ribbon.
-    CUIXRibbonPanel& OpenMenu()
+    // With a command, "&Open" is a split item: the command left of its arrow.
+    CUIXRibbonPanel& OpenMenu(UINT uiOpenCommand = 0)
     {
         CUIXRibbonPanel* pSource = new CUIXRibbonPanel(_T("Menu"));
         ownCategory.AddPanel(pSource);
         for (LPCTSTR lpszText : {_T("&Open"), _T("&Save")}) {
-            CUIXRibbonButton* pButton = new CUIXRibbonButton(0, lpszText);
+            CUIXRibbonButton* pButton = new CUIXRibbonButton(pSource->GetCount() == 0 ? uiOpenCommand : 0, lpszText);
             pButton->toolTip = CString(lpszText + 1) + _T(" a file");
             pButton->AddSubItem(new CUIXRibbonButton(ID_TEST_NEW, _T("New")));
             pButton->AddSubItem(new CUIXRibbonButton(ID_TEST_NEW, _T("Other")));
@@ -165,6 +169,26 @@ TEST_F(PopupInput, SubmenusOpenAndCloseAfterTheDelayAndComingBackKeepsOneOpen)
     EXPECT_TRUE(IsOpen(pSave));
 }
 
+// A split item's submenu follows the cursor between the item's parts: from its arrow to its command part the
+// submenu is marked for closing, and back on the arrow the mark goes.
+TEST_F(PopupInput, ASplitItemsSubmenuClosesWhenTheCursorLeavesItsArrowForItsCommand)
+{
+    CUIXRibbonPanel& panel = OpenMenu(ID_TEST_PROMPT);
+    CUIXRibbonPanelMenuBar& bar = popup->bar;
+    CUIXRibbonButton* pOpen = Button(panel, 0);
+    ASSERT_FALSE(pOpen->menuRect.IsRectEmpty());
+    ASSERT_FALSE(pOpen->commandRect.IsRectEmpty());
+    MoveTo(pOpen->menuRect.CenterPoint());
+    bar.SendMessage(WM_TIMER, CUIXRibbonPanelMenuBar::kOpenSubMenuTimer);
+    ASSERT_TRUE(IsOpen(pOpen));
+
+    MoveTo(pOpen->commandRect.CenterPoint());
+    EXPECT_EQ(pOpen, bar.delayedCloseButton) << "on the command part the submenu waits for timer 2";
+    MoveTo(pOpen->menuRect.CenterPoint());
+    EXPECT_EQ(nullptr, bar.delayedCloseButton) << "back on the arrow it stays";
+    EXPECT_TRUE(IsOpen(pOpen));
+}
+
 // A move from one item to another paints both before it returns, with no message handled in between: what the
 // bar shows then is what a full repaint draws, and only the item entered looks different from the popup as it
 // opened.
@@ -178,6 +202,7 @@ TEST_F(PopupInput, AMovePaintsTheItemLeftAndTheItemEnteredBeforeItReturns)
     const std::unique_ptr<Canvas> opened = ClientPixels(bar);
     CUIXRibbonButton* pOpen = Button(panel, 0);
     CUIXRibbonButton* pFind = Button(panel, 2);
+    ASSERT_FALSE(pOpen->highlighted || pFind->highlighted) << "the popup opened with no item under the cursor";
     auto moveTo = [&](CUIXBaseRibbonElement* pElement) {
         const CPoint point = pElement->rect.CenterPoint();
         bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));

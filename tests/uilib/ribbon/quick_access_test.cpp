@@ -290,3 +290,52 @@ TEST_F(QuickAccess, AccessibleNavigation)
 }
 
 } // namespace
+
+namespace {
+
+// A toolbar popup that keeps what its strip told it about the mouse.
+class CRecordingToolbarPopup : public CUIXRibbonPanelMenu
+{
+public:
+    CRecordingToolbarPopup(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& elements,
+                           std::vector<BOOL>& seen)
+        : CUIXRibbonPanelMenu(pRibbonBar, elements, TRUE), mouseInside(seen)
+    {
+    }
+    void OnMouseInsideChanged(BOOL bInside) override { mouseInside.push_back(bInside); }
+    std::vector<BOOL>& mouseInside;
+};
+
+} // namespace
+
+TEST_F(QuickAccess, AToolbarPopupHearsWhenTheMouseComesOverItsStripAndLeavesIt)
+{
+    AddCommands(3);
+    bar.RecalcLayout();
+    CUIXRibbonElementArray elements;
+    for (const auto& source : sources)
+        elements.Add(source.get());
+    std::vector<BOOL> seen;
+    CRect rectBar;
+    bar.GetWindowRect(rectBar);
+    CRecordingToolbarPopup* pPopup = new CRecordingToolbarPopup(&bar, elements, seen);
+    ASSERT_TRUE(pPopup->Create(&bar, rectBar.left + 20, rectBar.bottom, NULL));
+    pPopup->bar.startCursor = CPoint(-1, -1);
+    Pump();
+    ASSERT_NE(nullptr, pPopup->bar.panel);
+    ASSERT_EQ(3, pPopup->bar.panel->GetCount());
+    const CPoint point = pPopup->bar.panel->GetElement(1)->GetRect().CenterPoint();
+    // Over an element twice, then the cursor is far away when the bar hears the mouse left.
+    pPopup->bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    pPopup->bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x + 1, point.y));
+    const std::vector<BOOL> seenOver = seen;
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    ::SetCursorPos(rectPopup.right + 200, rectPopup.bottom + 200);
+    pPopup->bar.SendMessage(WM_MOUSELEAVE);
+    const std::vector<BOOL> seenAfter = seen;
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(std::vector<BOOL>{TRUE}, seenOver) << "told once, when the mouse came over the strip";
+    EXPECT_EQ((std::vector<BOOL>{TRUE, FALSE}), seenAfter);
+}

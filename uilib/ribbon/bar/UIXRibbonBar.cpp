@@ -637,6 +637,39 @@ BOOL CUIXRibbonBar::DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuBu
     return bDrawn;
 }
 
+namespace {
+
+// The element on the pages whose image an element in quick-access mode shows; never one in that mode itself.
+CUIXBaseRibbonElement* QuickAccessImageSource(const CUIXRibbonBar& bar, const CUIXBaseRibbonElement* pElement)
+{
+    const UINT uiCmd = pElement->GetID();
+    if (uiCmd == 0 || uiCmd == (UINT)-1)
+        return NULL;
+    CUIXBaseRibbonElement* pSource = bar.FindByID(uiCmd, FALSE, TRUE, TRUE);
+    return pSource != NULL && pSource != pElement && !pSource->IsQuickAccessMode() ? pSource : NULL;
+}
+
+} // namespace
+
+CSize CUIXRibbonBar::GetQuickAccessImageSize(const CUIXBaseRibbonElement* pElement, int nKind) const
+{
+    const CUIXBaseRibbonElement* pSource = QuickAccessImageSource(*this, pElement);
+    return pSource != NULL ? pSource->GetImageSize(nKind) : CSize(0, 0);
+}
+
+BOOL CUIXRibbonBar::DrawQuickAccessImage(CDC* pDC, const CUIXBaseRibbonElement* pElement, int nKind,
+                                         const CRect& rectImage) const
+{
+    CUIXBaseRibbonElement* pSource = QuickAccessImageSource(*this, pElement);
+    if (pSource == NULL || pSource->GetImageSize(nKind) == CSize(0, 0))
+        return FALSE;
+    const BOOL bDisabled = pSource->disabled;
+    pSource->disabled = pElement->IsDisabled();
+    pSource->DrawImage(pDC, nKind, rectImage);
+    pSource->disabled = bDisabled;
+    return TRUE;
+}
+
 void CUIXRibbonBar::OnCancelMode()
 {
     CUIXControlBar::OnCancelMode();

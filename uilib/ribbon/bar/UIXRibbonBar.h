@@ -189,6 +189,10 @@ public:
                                            CUIXRibbonPanel* /*pPanel2*/) {}
     // Draws the image of the element with the menu item's command; FALSE when the ribbon has none.
     BOOL DrawMenuImage(CDC* pDC, const CUIXToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // The image of an element shown in quick-access mode is that of the element with its command on the pages:
+    // 0 x 0, and nothing drawn (FALSE), when the pages have none; the element is drawn in its own state.
+    CSize GetQuickAccessImageSize(const CUIXBaseRibbonElement* pElement, int nKind) const;
+    BOOL DrawQuickAccessImage(CDC* pDC, const CUIXBaseRibbonElement* pElement, int nKind, const CRect& rectImage) const;
 
     afx_msg void OnCancelMode();
     // The frame's idle pass: the application's update handlers set the state of the elements the bar shows

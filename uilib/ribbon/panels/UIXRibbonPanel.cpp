@@ -743,6 +743,11 @@ void CUIXRibbonPanel::MouseMove(BOOL bMouseInside, CPoint point)
         CWnd* pOwner = GetOwnerWnd();
         if (parentCategory != NULL && pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
             RedrawPanelNow();
+        // A toolbar popup's frame hears whether the mouse is over its strip.
+        if (toolbarPopup && parentMenuBar != NULL && parentMenuBar->GetSafeHwnd() != NULL) {
+            if (CUIXRibbonPanelMenu* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, parentMenuBar->GetParent()))
+                pPopup->OnMouseInsideChanged(mouseInside);
+        }
     }
 
     if (bChanged && parentMenuBar != NULL)

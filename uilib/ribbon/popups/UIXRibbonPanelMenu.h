@@ -30,6 +30,8 @@ public:
     virtual int GetBorderSize() const override;
     // The highlighted element of the bar changed.
     virtual void OnHighlightedElementChanged(CUIXBaseRibbonElement* /*pHighlighted*/) {}
+    // The mouse came over the panel of a toolbar popup, or left it.
+    virtual void OnMouseInsideChanged(BOOL /*bInside*/) {}
 
     // The bar of the popup this one was opened from, when that is a ribbon popup; NULL.
     CUIXRibbonPanelMenuBar* GetParentRibbonMenuBar() const;

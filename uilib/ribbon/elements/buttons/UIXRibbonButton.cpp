@@ -500,6 +500,8 @@ CSize CUIXRibbonButton::GetImageSize(int nKind) const
         return pSource->GetImageSize(nKind);
     if (HasOwnIcons())
         return GetIconSize(nKind);
+    if (quickAccessMode)
+        return ribbonBar != NULL ? ribbonBar->GetQuickAccessImageSize(this, nKind) : CSize(0, 0);
     const int nIndex = nKind == imageLarge ? largeImageIndex : smallImageIndex;
     if (nIndex < 0)
         return CSize(0, 0);
@@ -518,6 +520,8 @@ BOOL CUIXRibbonButton::HasImage(int nKind) const
         return nKind == imageSmall && smallIcon != NULL;
     if (largeIcon != NULL)
         return TRUE;
+    if (quickAccessMode)
+        return ribbonBar == NULL || ribbonBar->GetQuickAccessImageSize(this, nKind) != CSize(0, 0);
     return (nKind == imageLarge ? largeImageIndex : smallImageIndex) >= 0;
 }
 
@@ -576,6 +580,11 @@ void CUIXRibbonButton::DrawImage(CDC* pDC, int nKind, CRect rectImage)
         DrawOwnIcon(pDC, nKind, rectImage);
         return;
     }
+    if (quickAccessMode) {
+        if (ribbonBar != NULL)
+            ribbonBar->DrawQuickAccessImage(pDC, this, nKind, rectImage);
+        return;
+    }
     if (parentGroup != NULL && parentGroup->HasImages()) {
         parentGroup->DrawButtonImage(pDC, rectImage, this, smallImageIndex);
         return;
@@ -605,6 +614,11 @@ CSize CUIXRibbonButton::GetImageSizeEx(BOOL& bSmall) const
     }
     if (smallIconOnly && smallIcon != NULL)
         return GetImageSize(imageSmall);
+    if (quickAccessMode && ribbonBar != NULL) {
+        const CSize size = ribbonBar->GetQuickAccessImageSize(this, imageSmall);
+        if (size != CSize(0, 0))
+            return size;
+    }
     if (largeLayout && largeImageIndex >= 0) {
         const CSize size = GetImageSize(imageLarge);
         if (size != CSize(0, 0)) {

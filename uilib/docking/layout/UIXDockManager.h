@@ -216,6 +216,8 @@ public:
     // The position of the last dock bar (or status bar) at the head of the bar list (NULL when it starts with
     // neither).
     POSITION LastDockBarPosition() const;
+    // Lays out and repaints the captions of the docked panes at the sides just enabled for auto-hide (their pins).
+    void ShowPinsOfDockedPanes(DWORD dwNewSides);
     DWORD m_dwEnabledDockBars;
     DWORD m_dwEnabledAutoHideBars;
     BOOL m_bShowAutoHideOnClick;

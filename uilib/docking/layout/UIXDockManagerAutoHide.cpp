@@ -16,6 +16,7 @@ BOOL CUIXDockManager::EnableAutoHideBars(DWORD dwAlignment)
         return FALSE;
     // The strips follow the dock bars (they take the frame's edges first) and stand ahead of the panes.
     POSITION posAfter = LastDockBarPosition();
+    const DWORD dwWasEnabled = m_dwEnabledAutoHideBars;
     for (DWORD dwSide : kSides) {
         if ((dwAlignment & dwSide) == 0)
             continue;
@@ -31,7 +32,27 @@ BOOL CUIXDockManager::EnableAutoHideBars(DWORD dwAlignment)
         }
         m_dwEnabledAutoHideBars |= dwSide;
     }
+    ShowPinsOfDockedPanes(m_dwEnabledAutoHideBars & ~dwWasEnabled);
     return TRUE;
+}
+
+void CUIXDockManager::ShowPinsOfDockedPanes(DWORD dwNewSides)
+{
+    if (dwNewSides == 0)
+        return;
+    // A pane lays its caption buttons out with its frame: the panes already docked at a side that may now hide
+    // lay theirs out again, pin included, and paint them.
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, m_lstControlBars.GetNext(pos));
+        if (pPane == NULL || pPane->GetSafeHwnd() == NULL || pPane->IsAutoHideMode() || !pPane->CanAutoHide())
+            continue;
+        CUIXSlider* pSlider = pPane->GetDefaultSlider();
+        if (pSlider == NULL || (pSlider->GetCurrentAlignment() & dwNewSides) == 0)
+            continue;
+        pPane->SetWindowPos(NULL, 0, 0, 0, 0,
+                            SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pPane->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE);
+    }
 }
 
 CUIXAutoHideToolBar* CUIXDockManager::AutoHideBar(CUIXDockingControlBar* pBar, CUIXAutoHideToolBar* pCurrAutoHideToolBar)

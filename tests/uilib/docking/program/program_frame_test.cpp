@@ -21,6 +21,7 @@
 #include "canvas_testing.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,8 @@ public:
     CColourWnd view;
     CContentPane tree, list, planner, grid;
     CUIXDockingControlBar* leftGroup = NULL;
+    // The guide enables auto-hide before docking the panes; a program may as well do it later.
+    BOOL autoHideAtCreate = TRUE;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -136,7 +139,8 @@ protected:
         for (CUIXDockingControlBar* pPane : {&tree, &list, &planner, &grid}) {
             pPane->EnableDocking(CBRS_ALIGN_ANY);
         }
-        GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
+        if (autoHideAtCreate)
+            GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
         DockControlBar(&tree);
         DockControlBar(&planner);
         DockControlBar(&grid);
@@ -187,6 +191,7 @@ protected:
         CUIXDockingControlBar::autoHideCheckInterval = 1000000;
         CUIXAutoHideToolBar::showDelay = 1000000;
         frame = std::make_unique<CProgramFrame>();
+        Prepare(*frame);
         ASSERT_TRUE(frame->Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(30, 30, 930, 680)));
         frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         frame->ShowWindow(SW_SHOW);
@@ -207,6 +212,8 @@ protected:
         CUIXDockingControlBar::autoHideCheckInterval = savedCheckInterval;
         CUIXAutoHideToolBar::showDelay = savedShowDelay;
     }
+    // Sets the frame up before it is made.
+    virtual void Prepare(CProgramFrame&) {}
     CRect In(CWnd& wnd) { return RectIn(wnd, *frame); }
     CRect Client()
     {
@@ -492,4 +499,64 @@ TEST_F(ProgramFrameTest, APanePinnedAndBackIsDraggedByItsCaption)
     DragCaption(frame->planner, Screen(frame->view).CenterPoint() + CPoint(-100, -60));
     EXPECT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000));
     ScreenShot(_T("program_frame_all_floating"));
+}
+
+namespace {
+
+// The pane's caption band as its window DC shows it (no repaint first).
+std::unique_ptr<Canvas> CaptionPixels(CUIXDockingControlBar& pane)
+{
+    const CRect rect = Screen(pane);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), pane.GetCaptionHeight());
+    CWindowDC dc(&pane);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, canvas->Width(), canvas->Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    return canvas;
+}
+
+} // namespace
+
+// The frame made with its panes docked and no auto-hide; the program enables it afterwards.
+class ProgramFrameLateAutoHideTest : public ProgramFrameTest
+{
+protected:
+    void Prepare(CProgramFrame& made) override { made.autoHideAtCreate = FALSE; }
+};
+
+// Auto-hide enabled after the panes are docked gives each docked pane its pin at once: shown in its caption as a
+// fresh layout of the caption shows it, hit-tested as the pin, and a click on it pins the pane.
+TEST_F(ProgramFrameLateAutoHideTest, AutoHideEnabledAfterDockingGivesEveryDockedPaneItsPin)
+{
+    std::vector<CUIXDockingControlBar*> panes = {frame->leftGroup, &frame->planner, &frame->grid};
+    std::vector<std::unique_ptr<Canvas>> before;
+    for (CUIXDockingControlBar* pPane : panes) {
+        CUIXCaptionButton* pPin = pPane->FindButtonByHitCode(UIX_HTAUTOHIDE);
+        ASSERT_TRUE(pPin != NULL);
+        EXPECT_TRUE(pPin->hidden) << "a pin before auto-hide is enabled";
+        before.push_back(CaptionPixels(*pPane));
+    }
+    ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
+    Pump();
+    Shot(_T("program_frame_late_auto_hide"));
+    for (size_t i = 0; i < panes.size(); i++) {
+        CUIXDockingControlBar& pane = *panes[i];
+        CString strName;
+        pane.GetWindowText(strName);
+        SCOPED_TRACE(CStringA(strName).GetString());
+        CUIXCaptionButton* pPin = pane.FindButtonByHitCode(UIX_HTAUTOHIDE);
+        ASSERT_FALSE(pPin->hidden) << "no pin";
+        const CPoint ptPin = CaptionButtonCenter(pane, UIX_HTAUTOHIDE);
+        EXPECT_EQ(UIX_HTAUTOHIDE, (UINT)pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptPin.x, ptPin.y)));
+        const std::unique_ptr<Canvas> shown = CaptionPixels(pane);
+        EXPECT_GT(DifferentPixels(*before[i], *shown), 0) << "the caption was not repainted with its pin";
+        // What it shows is what a caption laid out and painted afresh shows.
+        pane.SetWindowPos(NULL, 0, 0, 0, 0,
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        pane.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(0, DifferentPixels(*shown, *CaptionPixels(pane))) << "the caption was left stale";
+    }
+    ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid));
+    ExpectLayout("the grid pinned");
+    ASSERT_NO_FATAL_FAILURE(Pin(*frame->leftGroup, frame->tree));
+    EXPECT_TRUE(frame->list.IsAutoHideMode());
+    ExpectLayout("the left group pinned");
 }

@@ -3,7 +3,7 @@
 //
 //   bench_docking.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcmnopqrstuv)
+//     parts   the numbers of the parts to run (default 123456789abcmnopqrstuvw)
 //
 //   1. layout     one docking layout of the frame after it was resized (the bars' windows move; the frame is
 //                 hidden, so nothing paints) (goal: 5 ms at most)
@@ -27,6 +27,8 @@
 //                 (reading the records back builds the frames' windows, which part u measures) (goal: 5 ms)
 //                 The bare floor of t and u: the windows the library created, destroyed, moved and showed in the
 //                 same work, counted by hooks in an extra round and done again by bare Win32 calls.
+//   w. progsize   a program's frame of menu bar, toolbars, panes, tab view and status bar resized through 20
+//                 sizes and painted, beside bare windows moved the same way (bench_dock_program.cpp)
 #include "BenchDockFrame.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -583,6 +585,7 @@ void RunContainerParts(const std::string& parts, int nRounds);
 void RunTabParts(const std::string& parts, int nRounds);
 void RunBarsMenuParts(const std::string& parts, int nRounds);
 void RunStateParts(const std::string& parts, int nRounds);
+void RunProgramParts(const std::string& parts, int nRounds);
 
 namespace {
 
@@ -638,7 +641,7 @@ int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmnopqrstuv", nRounds, parts))
+    if (!StartPartsBench("bench_docking", argc, argv, kRounds, "123456789abcmnopqrstuvw", nRounds, parts))
         return 1;
     Bench bench;
     printf("bench_docking: %d x %d frame, %d toolbars in %d rows, %d bars standing in the frame; best of %d rounds\n",
@@ -659,5 +662,6 @@ int main(int argc, char** argv)
     RunBarsMenuParts(parts, nRounds);
     RunStateParts(parts, nRounds);
     RunMultiFrameParts(parts, nRounds);
+    RunProgramParts(parts, nRounds);
     return 0;
 }

@@ -640,7 +640,9 @@ void CUIXDockBarRow::RepositionBars(CRect& rectNewDockBar, int nSide, BOOL bExpa
         CUIXControlBar* pBar = (CUIXControlBar*)m_lstControlBars.GetHead();
         const CSize size = IsHorizontal() ? CSize(Length(rectNew), m_nRowHeight) : CSize(m_nRowHeight, Length(rectNew));
         pBar->SetBarWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, NULL);
-        pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // Painted with the rest of the frame's update: a frame that repaints whole at its new size would
+        // otherwise paint the bar twice.
+        pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
         return;
     }
 

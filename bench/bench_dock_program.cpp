@@ -16,6 +16,7 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "minimal_content.h"
 
 #include <windows.h>
 
@@ -30,59 +31,14 @@ namespace {
 
 const int kSizes = 20;
 const CSize kFirstSize(1000, 700);
+// The panes' size before docking lays them out.
+const CSize kPaneSize(200, 160);
 
 // The frame's outer size at step i: growing and shrinking in both directions.
 CSize SizeAt(int i)
 {
     return CSize(kFirstSize.cx + (i % 2 ? 180 : 0) + 9 * i, kFirstSize.cy + (i % 3 ? 120 : 0) + 7 * i);
 }
-
-// A child window filled with one colour: a pane's content or a page of the view.
-class CColourWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-    void PostNcDestroy() override {}
-
-private:
-    CBrush brush;
-};
-
-class CContentPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                              CBRS_FLOAT_MULTI | dwSide;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 160), TRUE, nID, dwStyle))
-            return FALSE;
-        return content.Create(this, 1, colour);
-    }
-    void PostNcDestroy() override {}
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (content.GetSafeHwnd() != NULL)
-            content.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CColourWnd content;
-};
-
-BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 class CProgramFrame : public CUIXFrameWnd
 {
@@ -147,10 +103,10 @@ protected:
             pBar->EnableDocking(CBRS_ALIGN_ANY);
             DockControlBar(pBar);
         }
-        if (!tree.Create(this, _T("Tree"), 201, CBRS_LEFT, RGB(250, 230, 160)) ||
-            !list.Create(this, _T("List"), 202, CBRS_LEFT, RGB(200, 240, 200)) ||
-            !planner.Create(this, _T("Planner"), 203, CBRS_RIGHT, RGB(170, 220, 250)) ||
-            !grid.Create(this, _T("Grid"), 204, CBRS_BOTTOM, RGB(230, 190, 230)))
+        if (!tree.Create(this, _T("Tree"), 201, CBRS_LEFT, RGB(250, 230, 160), kPaneSize) ||
+            !list.Create(this, _T("List"), 202, CBRS_LEFT, RGB(200, 240, 200), kPaneSize) ||
+            !planner.Create(this, _T("Planner"), 203, CBRS_RIGHT, RGB(170, 220, 250), kPaneSize) ||
+            !grid.Create(this, _T("Grid"), 204, CBRS_BOTTOM, RGB(230, 190, 230), kPaneSize))
             return -1;
         for (CUIXDockingControlBar* pPane : {&tree, &list, &planner, &grid})
             pPane->EnableDocking(CBRS_ALIGN_ANY);

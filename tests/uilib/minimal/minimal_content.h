@@ -25,11 +25,12 @@ private:
 class CContentPane : public CUIXDockingControlBar
 {
 public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour)
+    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour,
+                CSize size = CSize(200, 300))
     {
         const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI |
                               dwSide;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 300), TRUE, nID, dwStyle))
+        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(CPoint(0, 0), size), TRUE, nID, dwStyle))
             return FALSE;
         return content.Create(this, 1, colour);
     }
@@ -48,7 +49,7 @@ private:
     CColourWnd content;
 };
 
-// Each program is one source file: the pane's message map is defined once.
+// A program includes this from one source file: the pane's message map is defined once.
 BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
     ON_WM_SIZE()
 END_MESSAGE_MAP()

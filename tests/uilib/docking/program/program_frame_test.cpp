@@ -19,6 +19,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+#include "minimal_content.h"
 
 #include <memory>
 #include <vector>
@@ -26,52 +27,8 @@
 namespace {
 
 const COLORREF kViewColour = RGB(255, 255, 255);
-
-// A child window filled with one colour: a pane's content or the view.
-class CColourWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
-
-// A docking pane whose content fills its client area.
-class CContentPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                              CBRS_FLOAT_MULTI | dwSide;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 160), TRUE, nID, dwStyle))
-            return FALSE;
-        return content.Create(this, 1, colour);
-    }
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (content.GetSafeHwnd() != NULL)
-            content.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CColourWnd content;
-};
-
-BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
+// The panes' size before docking lays them out.
+const CSize kPaneSize(200, 160);
 
 // The guide's frame: in OnCreate, after the base, the menu bar takes the frame's menu, the toolbars and the status
 // bar are made, the frame and its bars are docked, the panes made and docked at their sides.
@@ -131,10 +88,10 @@ protected:
             pBar->EnableDocking(CBRS_ALIGN_ANY);
             DockControlBar(pBar);
         }
-        if (!tree.Create(this, _T("Tree"), 201, CBRS_LEFT, RGB(250, 230, 160)) ||
-            !list.Create(this, _T("List"), 202, CBRS_LEFT, RGB(200, 240, 200)) ||
-            !planner.Create(this, _T("Planner"), 203, CBRS_RIGHT, RGB(170, 220, 250)) ||
-            !grid.Create(this, _T("Grid"), 204, CBRS_BOTTOM, RGB(230, 190, 230)))
+        if (!tree.Create(this, _T("Tree"), 201, CBRS_LEFT, RGB(250, 230, 160), kPaneSize) ||
+            !list.Create(this, _T("List"), 202, CBRS_LEFT, RGB(200, 240, 200), kPaneSize) ||
+            !planner.Create(this, _T("Planner"), 203, CBRS_RIGHT, RGB(170, 220, 250), kPaneSize) ||
+            !grid.Create(this, _T("Grid"), 204, CBRS_BOTTOM, RGB(230, 190, 230), kPaneSize))
             return -1;
         for (CUIXDockingControlBar* pPane : {&tree, &list, &planner, &grid}) {
             pPane->EnableDocking(CBRS_ALIGN_ANY);

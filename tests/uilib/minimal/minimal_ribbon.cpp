@@ -76,6 +76,7 @@ public:
     CUIXRibbonPanel* clipboard = NULL;
     CUIXRibbonButtonsGroup* fontGroup = NULL;
     BOOL bold = FALSE;
+    BOOL wrap = FALSE;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -156,6 +157,8 @@ protected:
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
     afx_msg void OnBold() { bold = !bold; }
     afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(bold); }
+    afx_msg void OnWrap() { wrap = !wrap; }
+    afx_msg void OnUpdateWrap(CCmdUI* pCmdUI) { pCmdUI->SetCheck(wrap); }
     afx_msg void OnCommand() {}
     DECLARE_MESSAGE_MAP()
 };
@@ -165,6 +168,10 @@ BEGIN_MESSAGE_MAP(CRibbonFrame, CUIXFrameWnd)
     ON_COMMAND_RANGE(ID_VIEW_LOOK_FIRST, ID_VIEW_LOOK_FIRST + _countof(kLooks) - 1, &CRibbonFrame::OnLook)
     ON_COMMAND(ID_FONT_BOLD, &CRibbonFrame::OnBold)
     ON_UPDATE_COMMAND_UI(ID_FONT_BOLD, &CRibbonFrame::OnUpdateBold)
+    // The ribbon bar runs the frame's update handlers at idle: a command without a handler is drawn disabled.
+    ON_COMMAND(ID_FONT_WRAP, &CRibbonFrame::OnWrap)
+    ON_UPDATE_COMMAND_UI(ID_FONT_WRAP, &CRibbonFrame::OnUpdateWrap)
+    ON_COMMAND(ID_FONT_SIZE, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_FILE_NEW, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_FILE_OPEN, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_EDIT_PASTE, &CRibbonFrame::OnCommand)

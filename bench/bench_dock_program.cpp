@@ -214,22 +214,22 @@ struct Place
 };
 typedef std::vector<Place> Layout;
 
+BOOL CALLBACK AddPlace(HWND hWnd, LPARAM lParam)
+{
+    Place place;
+    place.hWnd = hWnd;
+    place.hParent = ::GetParent(hWnd);
+    ::GetWindowRect(hWnd, place.rect);
+    ::MapWindowPoints(NULL, place.hParent, (LPPOINT)&place.rect, 2);
+    place.visible = (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    ((Layout*)lParam)->push_back(place);
+    return TRUE;
+}
+
 Layout TakeLayout(HWND hFrame)
 {
     Layout layout;
-    ::EnumChildWindows(
-        hFrame,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Place place;
-            place.hWnd = hWnd;
-            place.hParent = ::GetParent(hWnd);
-            ::GetWindowRect(hWnd, place.rect);
-            ::MapWindowPoints(NULL, place.hParent, (LPPOINT)&place.rect, 2);
-            place.visible = (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-            ((Layout*)lParam)->push_back(place);
-            return TRUE;
-        },
-        (LPARAM)&layout);
+    ::EnumChildWindows(hFrame, &AddPlace, (LPARAM)&layout);
     return layout;
 }
 

@@ -10,6 +10,8 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
 
 #include "canvas_testing.h"
 #include "pump_testing.h"
@@ -443,6 +445,51 @@ TEST_F(MDITest, TheStripAroundAGroupsButtonsShowsItsFaceInEveryGroup)
         EXPECT_EQ(0, BlackBesideTheButtons(Group(i))) << "group " << i << " repainted";
     }
     SaveWindowShot(*frame, _T("mdi_groups_buttons_repainted"));
+}
+
+// In the 2007 and 2010 looks as well: after a split, nothing covers a group's buttons, and the strip beside them
+// shows its face.
+TEST_F(MDITest, AfterASplitEveryGroupsButtonsShowWholeInTheOfficeLooks)
+{
+    for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
+        ASSERT_NE(nullptr, AddChild(lpszTitle));
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    params.stripCloseButton = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    SplitActiveIntoNewGroup(TRUE);
+    Pump();
+    struct Look
+    {
+        CRuntimeClass* pClass;
+        int nStyle;
+        const char* pszName;
+    };
+    const Look looks[] = {{RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue, "2007"},
+                          {RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue, "2010"}};
+    for (const Look& look : looks) {
+        if (look.pClass == RUNTIME_CLASS(CUIXVisualManager2007))
+            ASSERT_TRUE(CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.nStyle));
+        else
+            ASSERT_TRUE(CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.nStyle));
+        CUIXVisualManager::SetManagerClass(look.pClass);
+        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        Pump();
+        SaveWindowShot(*frame, CString(_T("mdi_groups_buttons_")) + CString(look.pszName));
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(0, BlackBesideTheButtons(Group(i))) << look.pszName << " group " << i;
+            // The button's rectangle on the screen belongs to the button: no other window lies over it.
+            CUIXTabButton& button = Group(i)->GetScrollRightButton();
+            CRect rect;
+            button.GetWindowRect(rect);
+            for (const CPoint& pt : {CPoint(rect.left + 1, rect.top + 1), CPoint(rect.right - 2, rect.top + 1),
+                                     CPoint(rect.left + 1, rect.bottom - 2), CPoint(rect.right - 2, rect.bottom - 2)})
+                EXPECT_EQ(button.GetSafeHwnd(), ::WindowFromPoint(pt)) << look.pszName << " group " << i;
+        }
+    }
+    CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager));
+    Pump();
 }
 
 TEST_F(MDITest, TheTabListButtonsTipGoesWhenItsMenuOpens)

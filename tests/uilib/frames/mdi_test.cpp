@@ -119,6 +119,17 @@ protected:
     }
     void EnableTabs() { Client().EnablePlainTabs(TRUE, UIX_MDI_TAB_PARAMS()); }
     void EnableGroups() { Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS()); }
+    // Three documents in one tab group whose strip shows the tab-list and close buttons.
+    void OpenThreeInAGroupWithButtons()
+    {
+        for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
+            ASSERT_NE(nullptr, AddChild(lpszTitle));
+        UIX_MDI_TAB_PARAMS params;
+        params.tabListMode = TRUE;
+        params.stripCloseButton = TRUE;
+        Client().EnableTabGroups(TRUE, params);
+        Pump();
+    }
     // Moves the active document into a second group beside (vertical) or under the first one.
     CUIXTabWnd* SplitActiveIntoNewGroup(BOOL bVertical)
     {
@@ -427,13 +438,7 @@ int BlackBesideTheButtons(CUIXTabWnd* pGroup)
 
 TEST_F(MDITest, TheStripAroundAGroupsButtonsShowsItsFaceInEveryGroup)
 {
-    for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
-        ASSERT_NE(nullptr, AddChild(lpszTitle));
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    params.stripCloseButton = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenThreeInAGroupWithButtons());
     EXPECT_EQ(0, BlackBesideTheButtons(Group(0)));
     SplitActiveIntoNewGroup(TRUE);
     Pump();
@@ -451,13 +456,7 @@ TEST_F(MDITest, TheStripAroundAGroupsButtonsShowsItsFaceInEveryGroup)
 // shows its face.
 TEST_F(MDITest, AfterASplitEveryGroupsButtonsShowWholeInTheOfficeLooks)
 {
-    for (LPCTSTR lpszTitle : {_T("Alpha"), _T("Beta"), _T("Gamma")})
-        ASSERT_NE(nullptr, AddChild(lpszTitle));
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    params.stripCloseButton = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenThreeInAGroupWithButtons());
     SplitActiveIntoNewGroup(TRUE);
     Pump();
     struct Look

@@ -73,9 +73,11 @@ inline HWND BareShadowWindow(HWND hOwner, CSize size, int nDepth, const CString&
 // What the window system costs alone for a popup of a given size, with no library code: a top-level window owned
 // by hOwner, a child filling it and a tooltip window, created, shown topmost and erased, and with bClosed destroyed
 // within the measured time too (a submenu is timed opened and closed), else after it; with nShadowDepth, a
-// layered shadow window of the popup's size that far down and right as well. Under Wine most of it is the first
-// touch of a new window's pixel memory, which grows with the size.
-inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false, int nShadowDepth = 0)
+// layered shadow window of the popup's size that far down and right as well; with bScrollBar, a vertical scroll
+// bar down the child's right edge, as a scrolling popup has. Under Wine most of it is the first touch of a new
+// window's pixel memory, which grows with the size.
+inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false, int nShadowDepth = 0,
+                               bool bScrollBar = false)
 {
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1));
     Stopwatch watch;
@@ -84,6 +86,11 @@ inline double BarePopupWindows(HWND hOwner, CSize size, bool bClosed = false, in
                                  AfxGetInstanceHandle(), NULL);
     HWND hChild = ::CreateWindowEx(0, strClass, NULL, WS_CHILD | WS_VISIBLE, 2, 2, size.cx - 4, size.cy - 4, hTop,
                                    NULL, AfxGetInstanceHandle(), NULL);
+    if (bScrollBar) {
+        const int nWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+        ::CreateWindowEx(0, _T("SCROLLBAR"), NULL, WS_CHILD | WS_VISIBLE | SBS_VERT, size.cx - 4 - nWidth, 0, nWidth,
+                         size.cy - 4, hChild, NULL, AfxGetInstanceHandle(), NULL);
+    }
     HWND hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, NULL, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hChild,
                                  NULL, AfxGetInstanceHandle(), NULL);
     ::SetWindowPos(hTop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

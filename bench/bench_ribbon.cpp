@@ -51,11 +51,11 @@
 //                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
 //                 the floor at most, both printed)
 // Ribbon popups, without opening animation, each against the floor of the same windows made bare: a top-level
-// window of the popup's size, a child filling it and a tooltip window, created, shown and erased (rounds of the
-// library and the floor alternate; a second floor adds a bare layered shadow window, and the classes of the
-// windows the popup made are listed):
+// window of the popup's size, a child filling it, a tooltip window and, where the popup made one, a scroll bar,
+// created, shown and erased (rounds of the library and the floor alternate; a second floor adds a bare layered
+// shadow window, and the classes of the windows the popup made are listed):
 //   g. gallery    a gallery of 60 icons of 32 x 32 opening its drop-down: icons copied, laid out in 4 columns
-//                 beside the scroll bar and painted (goal: 2 times the floor at most)
+//                 beside the scroll bar and painted (goal: 1.5 times the floor, with its scroll bar, at most)
 //   i. dropdown   a button's drop-down of 200 items, 20 of them with submenus: copied, laid out as menu items and
 //                 painted (goal: 2 times the floor at most)
 //   j. collapsed  a collapsed panel of 40 buttons dropped down: copied, laid out and painted (goal: 2 times the
@@ -1004,6 +1004,7 @@ const int kSubMenuItems = 5;
 const int kCollapsedElements = 40;
 const int kGalleryIcons = 60;
 const double kOpenRatioGoal = 2.0;
+const double kGalleryRatioGoal = 1.5;
 const double kSubMenuRatioGoal = 1.5;
 const double kMoveRatioGoal = 1.5;
 
@@ -1014,6 +1015,7 @@ struct Opened
     double ms = 0;
     CSize size;
     std::string windows;
+    bool scrollBar = false; // the popup made a scroll bar, which the floor then makes too
 };
 
 // Adds the window to the set at lParam.
@@ -1214,11 +1216,15 @@ public:
         return 0;
     }
 
-    double BareFloor(CSize size) { return BarePopupWindows(host.GetSafeHwnd(), size); }
-    // The same with the popup's layered shadow window.
-    double BareShadowedFloor(CSize size)
+    double BareFloor(const Opened& opened)
     {
-        return BarePopupWindows(host.GetSafeHwnd(), size, false, CUIXVisualManager::GetInstance()->menuShadowDepth);
+        return BarePopupWindows(host.GetSafeHwnd(), opened.size, false, 0, opened.scrollBar);
+    }
+    // The same with the popup's layered shadow window.
+    double BareShadowedFloor(const Opened& opened)
+    {
+        return BarePopupWindows(host.GetSafeHwnd(), opened.size, false,
+                                CUIXVisualManager::GetInstance()->menuShadowDepth, opened.scrollBar);
     }
 
     Opened galleryOpened, dropDownOpened, collapsedOpened, subMenuOpened;
@@ -1257,6 +1263,7 @@ private:
         pPopup->GetWindowRect(rectPopup);
         opened.size = rectPopup.Size();
         opened.windows = NewWindowClasses(before);
+        opened.scrollBar = opened.windows.find("ScrollBar") != std::string::npos;
         if (bDestroy) {
             pPopup->DestroyWindow();
             PumpAll();
@@ -1273,6 +1280,7 @@ private:
     {
         kept.size = opened.size;
         kept.windows = opened.windows;
+        kept.scrollBar = opened.scrollBar;
         return opened.ms;
     }
 
@@ -1299,8 +1307,8 @@ void ReportAgainstFloor(PopupBench& bench, const char* name, double (PopupBench:
     double shadowed = 1e9;
     for (int i = 0; i < nRounds; i++) {
         best = std::min(best, (bench.*run)());
-        floor = std::min(floor, bench.BareFloor(opened.size));
-        shadowed = std::min(shadowed, bench.BareShadowedFloor(opened.size));
+        floor = std::min(floor, bench.BareFloor(opened));
+        shadowed = std::min(shadowed, bench.BareShadowedFloor(opened));
     }
     // The goal is a ratio to the same windows done bare: frame, bar, tooltip and the look's layered shadow.
     ReportPart(name, best, shadowed * dRatioGoal);
@@ -1614,7 +1622,7 @@ int main(int argc, char** argv)
             const Opened& opened;
             double ratio;
         } opens[] = {
-            {'g', "gallery", &PopupBench::Gallery, bench.galleryOpened, kOpenRatioGoal},
+            {'g', "gallery", &PopupBench::Gallery, bench.galleryOpened, kGalleryRatioGoal},
             {'i', "dropdown", &PopupBench::DropDown, bench.dropDownOpened, kOpenRatioGoal},
             {'j', "collapsed", &PopupBench::Collapsed, bench.collapsedOpened, kOpenRatioGoal},
             {'k', "submenu", &PopupBench::SubMenu, bench.subMenuOpened, kSubMenuRatioGoal},

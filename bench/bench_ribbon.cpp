@@ -1707,6 +1707,15 @@ public:
             Resize(frame.GetSafeHwnd(), i);
             layouts.push_back(Children());
         }
+        barIndex = documentIndex = -1;
+        int nIndex = 0;
+        for (HWND hWnd : EnumChildren()) {
+            if (hWnd == frame.ribbon.GetSafeHwnd())
+                barIndex = nIndex;
+            else if (hWnd == frame.document.GetSafeHwnd())
+                documentIndex = nIndex;
+            nIndex++;
+        }
         // Windows that come and go between sizes (an edit's control) stay in the floor as empty rectangles.
         size_t nChildren = 0;
         for (const ChildRects& rects : layouts)
@@ -1748,6 +1757,47 @@ public:
     // The bare frame and its children through the same sizes.
     double Bare() { return Walk(hBare); }
 
+    // The bar alone in the widest frame, taken through the widths it has in the frame at each size (the frame's
+    // layout moves it so), each size painted: what the ribbon costs without the frame's own resize.
+    double LibraryBar()
+    {
+        WidestFrame(frame.GetSafeHwnd());
+        Stopwatch watch;
+        for (int i = 0; i < kSizes; i++) {
+            const CRect& rect = layouts[i][barIndex];
+            frame.ribbon.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                      SWP_NOZORDER | SWP_NOACTIVATE);
+            PumpAll();
+            frame.UpdateWindow();
+            ::GdiFlush();
+        }
+        return watch.Seconds() * 1000.0;
+    }
+    // The bare children in the widest bare frame moved to the library's rectangles at each size (the document's
+    // stays), each size painted.
+    double BareBar()
+    {
+        WidestFrame(hBare);
+        Stopwatch watch;
+        for (int i = 0; i < kSizes; i++) {
+            const ChildRects& rects = layouts[i];
+            HDWP hDefer = ::BeginDeferWindowPos((int)rects.size());
+            int j = 0;
+            for (HWND hChild = ::GetWindow(hBare, GW_CHILD); hChild != NULL && j < (int)rects.size();
+                 hChild = ::GetWindow(hChild, GW_HWNDNEXT), j++) {
+                if (j == documentIndex)
+                    continue;
+                hDefer = ::DeferWindowPos(hDefer, hChild, NULL, rects[j].left, rects[j].top, rects[j].Width(),
+                                          rects[j].Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            ::EndDeferWindowPos(hDefer);
+            PumpAll();
+            ::UpdateWindow(hBare);
+            ::GdiFlush();
+        }
+        return watch.Seconds() * 1000.0;
+    }
+
     size_t ChildCount() const { return layouts.empty() ? 0 : layouts[0].size(); }
 
 private:
@@ -1758,6 +1808,13 @@ private:
         PumpAll();
         ::UpdateWindow(hFrame);
         ::GdiFlush();
+    }
+    static void WidestFrame(HWND hFrame)
+    {
+        g_nBareStep = 0;
+        ::SetWindowPos(hFrame, NULL, 0, 0, kWidest, kHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        PumpAll();
+        ::UpdateWindow(hFrame);
     }
     static double Walk(HWND hFrame)
     {
@@ -1770,29 +1827,39 @@ private:
             Resize(hFrame, i);
         return watch.Seconds() * 1000.0;
     }
-    // Every window under the frame, in the order of its children, in the frame's client coordinates.
-    ChildRects Children()
+    // Every window under the frame.
+    std::vector<HWND> EnumChildren()
     {
-        ChildRects rects;
+        std::vector<HWND> windows;
         ::EnumChildWindows(
             frame.GetSafeHwnd(),
             [](HWND hWnd, LPARAM lParam) -> BOOL {
-                auto* pRects = (ChildRects*)lParam;
-                CRect rect;
-                ::GetWindowRect(hWnd, rect);
-                ::MapWindowPoints(NULL, ::GetAncestor(hWnd, GA_ROOT), (LPPOINT)&rect, 2);
-                if (!::IsWindowVisible(hWnd))
-                    rect.SetRectEmpty();
-                pRects->push_back(rect);
+                ((std::vector<HWND>*)lParam)->push_back(hWnd);
                 return TRUE;
             },
-            (LPARAM)&rects);
+            (LPARAM)&windows);
+        return windows;
+    }
+    // Every window under the frame, in the frame's client coordinates; empty when hidden.
+    ChildRects Children()
+    {
+        ChildRects rects;
+        for (HWND hWnd : EnumChildren()) {
+            CRect rect;
+            ::GetWindowRect(hWnd, rect);
+            ::MapWindowPoints(NULL, frame.GetSafeHwnd(), (LPPOINT)&rect, 2);
+            if (!::IsWindowVisible(hWnd))
+                rect.SetRectEmpty();
+            rects.push_back(rect);
+        }
         return rects;
     }
 
     CResizeFrame frame;
     HWND hBare = NULL;
     std::vector<ChildRects> layouts;
+    int barIndex = -1;
+    int documentIndex = -1;
 };
 
 } // namespace resize
@@ -1962,6 +2029,12 @@ int main(int argc, char** argv)
         printf("  (the window system alone, a bare frame with %d bare child windows through the same %d sizes: "
                "%.3f ms; %.2f times)\n",
                (int)bench.ChildCount(), resize::kSizes, measured.floor, measured.best / measured.floor);
+        const PartAndFloor bar =
+            BestAgainstFloor(nRounds, [&] { return bench.LibraryBar(); }, [&] { return bench.BareBar(); });
+        ReportPart("resizebar", bar.best, bar.floor * resize::kResizeRatioGoal);
+        printf("  (the bar alone in the widest frame through its widths at those sizes, against the bare children "
+               "moved the same: %.3f ms; %.2f times)\n",
+               bar.floor, bar.best / bar.floor);
     }
     return 0;
 }

@@ -82,7 +82,9 @@
 //                 and open again, each size painted whole (UpdateWindow), against the floor: a bare Win32 frame
 //                 with as many bare child windows, which take the rectangles the library's windows had at each
 //                 size, each filling itself and drawing a line of text (goal: 1.5 times the floor at most, both
-//                 printed)
+//                 printed); under Wine most of either is the frame's own resize. Then "resizebar": the bar alone in
+//                 the widest frame taken through the rectangles it had at those sizes, each painted, against the
+//                 bare children moved to the same rectangles (the document's left where it is) and painted
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"

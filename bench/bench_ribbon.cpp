@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrst)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrstuv)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -76,6 +76,15 @@
 //   u. minimised  a tab's page of 10 panels of 12 elements dropped down under the tabs and closed again: the
 //                 category copied, laid out, painted and destroyed, against the floor of the same windows made
 //                 bare, shown, erased and destroyed (goal: 2 times the floor at most, both printed)
+// A frame that makes its ribbon bar as a program does (4 categories of 6 panels: large and small buttons, a split
+// button, a buttons group, a check box, an edit with spin buttons, a gallery) over a document window:
+//   v. resize     the frame taken through 20 widths, from wide to narrow and back, so that its panels collapse
+//                 and open again, each size painted whole (UpdateWindow), against the floor: a bare Win32 frame
+//                 with as many bare child windows, which take the rectangles the library's windows had at each
+//                 size, each filling itself and drawing a line of text (goal: 1.5 times the floor at most, both
+//                 printed); under Wine most of either is the frame's own resize. Then "resizebar": the bar alone in
+//                 the widest frame taken through the rectangles it had at those sizes, each painted, against the
+//                 bare children moved to the same rectangles (the document's left where it is) and painted
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -85,6 +94,9 @@
 #include "UIXImageEditDlg.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonEdit.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonKeyTip.h"
 #include "UIXRibbonGallery.h"
@@ -1513,11 +1525,360 @@ private:
 
 } // namespace minimised
 
+namespace resize {
+
+const int kSizes = 20;
+const int kCategories = 4;
+const int kHeight = 700;
+const int kWidest = 1400;
+const int kNarrowest = 360;
+const double kResizeRatioGoal = 1.5;
+
+// The frame's width at a step: from wide to narrow over the first half, so that the panels collapse one by one, and
+// back to wide over the second, so that they open again.
+int WidthAt(int nStep)
+{
+    const int nHalf = kSizes / 2;
+    const int nFromWide = nStep < nHalf ? nStep : kSizes - 1 - nStep;
+    return kWidest - (kWidest - kNarrowest) * nFromWide / (nHalf - 1);
+}
+
+// A gallery of twelve 32 x 32 images, as a program gives it a bitmap of its own.
+CUIXRibbonPaletteButton* MakeGallery(UINT nID)
+{
+    CUIXRibbonPaletteButton* pGallery = new CUIXRibbonPaletteButton(nID, _T("Styles"), 3, 3, 0, 0);
+    pGallery->images.SetImageSize(CSize(32, 32));
+    HBITMAP hStrip = MakeStrip(32, 12);
+    pGallery->images.AddBitmap(hStrip, TRUE);
+    ::DeleteObject(hStrip);
+    pGallery->itemCount = pGallery->images.GetCount();
+    return pGallery;
+}
+
+// The document under the ribbon: a child window filled with white.
+class CDocumentWnd : public CWnd
+{
+public:
+    BOOL Create(CWnd* pParent)
+    {
+        const CString strClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)::GetStockObject(WHITE_BRUSH));
+        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, AFX_IDW_PANE_FIRST);
+    }
+};
+
+// A frame that makes its ribbon bar as a program does: in its creation, a control bar at the top, with pages of
+// large and small buttons, a split button, a buttons group, a check box, an edit with spin buttons and a gallery.
+class CResizeFrame : public CUIXFrameWnd
+{
+public:
+    CUIXRibbonBar ribbon;
+    CDocumentWnd document;
+
+protected:
+    void PostNcDestroy() override {}
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, AFX_IDW_TOOLBAR))
+            return -1;
+        for (int c = 0; c < kCategories; c++)
+            BuildCategory(c);
+        ribbon.SetActiveCategory(ribbon.GetCategory(0));
+        AddControlBar(&ribbon);
+        return document.Create(this) ? 0 : -1;
+    }
+    void BuildCategory(int c)
+    {
+        CString strName;
+        strName.Format(_T("Category %d"), c);
+        CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(&ribbon, strName, 0, 0, CSize(16, 16), CSize(32, 32));
+        for (int nSize : {16, 32}) {
+            HBITMAP hStrip = MakeStrip(nSize, kImages);
+            pCategory->GetImages(nSize == 32).AddBitmap(hStrip, TRUE);
+            ::DeleteObject(hStrip);
+        }
+        ribbon.AddCategory(pCategory);
+        const UINT nBase = 60000 + (UINT)c * 100;
+        // Clipboard: a large split button and small buttons beside it.
+        CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
+        pCategory->AddPanel(pClipboard);
+        CUIXRibbonButton* pPaste = new CUIXRibbonButton(nBase + 1, _T("Paste"), 0, 0);
+        pPaste->AddSubItem(new CUIXRibbonButton(nBase + 2, _T("Paste special"), 1));
+        pClipboard->Add(pPaste);
+        pClipboard->Add(new CUIXRibbonButton(nBase + 3, _T("Cut"), 2));
+        pClipboard->Add(new CUIXRibbonButton(nBase + 4, _T("Copy"), 3));
+        pClipboard->Add(new CUIXRibbonButton(nBase + 5, _T("Format painter"), 4));
+        // Font: a buttons group, a check box and an edit with spin buttons.
+        CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
+        pCategory->AddPanel(pFont);
+        CUIXRibbonButtonsGroup* pGroup = new CUIXRibbonButtonsGroup;
+        for (int i = 0; i < 3; i++)
+            pGroup->AddButton(new CUIXRibbonButton(nBase + 10 + i, _T(""), 5 + i));
+        pFont->Add(pGroup);
+        pFont->Add(new CUIXRibbonCheckBox(nBase + 13, _T("Wrap text")));
+        CUIXRibbonEdit* pSize = new CUIXRibbonEdit(nBase + 14, 48, _T("Size"));
+        pSize->EnableSpinButtons(6, 72);
+        pSize->SetEditText(_T("10"));
+        pFont->Add(pSize);
+        // Styles: a gallery in the panel.
+        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
+        pCategory->AddPanel(pStyles);
+        pStyles->Add(MakeGallery(nBase + 20));
+        // Insert: large buttons.
+        CUIXRibbonPanel* pInsert = new CUIXRibbonPanel(_T("Insert"));
+        pCategory->AddPanel(pInsert);
+        const LPCTSTR aszLarge[] = {_T("Table"), _T("Picture"), _T("Chart"), _T("Shapes")};
+        for (int i = 0; i < (int)_countof(aszLarge); i++)
+            pInsert->Add(new CUIXRibbonButton(nBase + 30 + i, aszLarge[i], 8 + i, 8 + i));
+        // Editing: small buttons with labels.
+        CUIXRibbonPanel* pEditing = new CUIXRibbonPanel(_T("Editing"));
+        pCategory->AddPanel(pEditing);
+        const LPCTSTR aszSmall[] = {_T("Find"), _T("Replace"), _T("Select all"), _T("Go to"), _T("Sort"), _T("Filter")};
+        for (int i = 0; i < (int)_countof(aszSmall); i++)
+            pEditing->Add(new CUIXRibbonButton(nBase + 40 + i, aszSmall[i], 12 + i));
+        // Review: large buttons and a launcher.
+        CUIXRibbonPanel* pReview = new CUIXRibbonPanel(_T("Review"));
+        pCategory->AddPanel(pReview);
+        pReview->GetLaunchButton().id = nBase + 50;
+        const LPCTSTR aszReview[] = {_T("Spelling"), _T("Comments"), _T("Track changes")};
+        for (int i = 0; i < (int)_countof(aszReview); i++)
+            pReview->Add(new CUIXRibbonButton(nBase + 51 + i, aszReview[i], 16 + i, 16 + i));
+    }
+    afx_msg void OnCommand(UINT) {}
+    afx_msg void OnUpdateCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CResizeFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(60000, 60999, &CResizeFrame::OnCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(60000, 60999, &CResizeFrame::OnUpdateCommand)
+END_MESSAGE_MAP()
+
+// The child windows of a frame at one size, in the frame's client coordinates.
+using ChildRects = std::vector<CRect>;
+
+// The bare floor: a Win32 frame whose children take, at each size, the rectangles the library frame's windows had
+// there; each child fills itself and draws a line of text.
+LRESULT CALLBACK BareChildProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_ERASEBKGND)
+        return 1;
+    if (nMsg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hDC = ::BeginPaint(hWnd, &ps);
+        RECT rect;
+        ::GetClientRect(hWnd, &rect);
+        ::FillRect(hDC, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+        ::SetBkMode(hDC, TRANSPARENT);
+        HGDIOBJ hOldFont = ::SelectObject(hDC, g_uixGlobalData.fontRegular.GetSafeHandle());
+        ::DrawText(hDC, _T("Child window"), -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        ::SelectObject(hDC, hOldFont);
+        ::EndPaint(hWnd, &ps);
+        return 0;
+    }
+    return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+}
+
+const std::vector<ChildRects>* g_pBareLayouts = NULL;
+int g_nBareStep = 0;
+
+LRESULT CALLBACK BareFrameProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_SIZE && g_pBareLayouts != NULL && g_nBareStep < (int)g_pBareLayouts->size()) {
+        const ChildRects& rects = (*g_pBareLayouts)[g_nBareStep];
+        HDWP hDefer = ::BeginDeferWindowPos((int)rects.size());
+        int i = 0;
+        for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != NULL && i < (int)rects.size();
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT), i++) {
+            const CRect& rect = rects[i];
+            hDefer = ::DeferWindowPos(hDefer, hChild, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                      SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        ::EndDeferWindowPos(hDefer);
+        return 0;
+    }
+    return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+}
+
+class ResizeBench
+{
+public:
+    ResizeBench()
+    {
+        frame.Create(NULL, _T("Resized ribbon"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, kWidest, kHeight));
+        frame.ShowWindow(SW_SHOWNOACTIVATE);
+        frame.RecalcLayout();
+        PumpAll();
+        frame.UpdateWindow();
+        // The library frame's windows at each size, which the floor repeats.
+        for (int i = 0; i < kSizes; i++) {
+            Resize(frame.GetSafeHwnd(), i);
+            layouts.push_back(Children());
+        }
+        barIndex = documentIndex = -1;
+        int nIndex = 0;
+        for (HWND hWnd : EnumChildren()) {
+            if (hWnd == frame.ribbon.GetSafeHwnd())
+                barIndex = nIndex;
+            else if (hWnd == frame.document.GetSafeHwnd())
+                documentIndex = nIndex;
+            nIndex++;
+        }
+        // Windows that come and go between sizes (an edit's control) stay in the floor as empty rectangles.
+        size_t nChildren = 0;
+        for (const ChildRects& rects : layouts)
+            nChildren = std::max(nChildren, rects.size());
+        for (ChildRects& rects : layouts)
+            rects.resize(nChildren);
+        WNDCLASS wc = {};
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = BareChildProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+        wc.lpszClassName = _T("BenchBareResizeChild");
+        ::RegisterClass(&wc);
+        wc.style = 0;
+        wc.lpfnWndProc = BareFrameProc;
+        wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+        wc.lpszClassName = _T("BenchBareResizeFrame");
+        ::RegisterClass(&wc);
+        g_pBareLayouts = &layouts;
+        g_nBareStep = 0;
+        hBare = ::CreateWindowEx(0, _T("BenchBareResizeFrame"), _T("Bare"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
+                                 0, kWidest, kHeight, NULL, NULL, AfxGetInstanceHandle(), NULL);
+        for (size_t i = 0; i < layouts[0].size(); i++)
+            ::CreateWindowEx(0, _T("BenchBareResizeChild"), NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0,
+                             0, hBare, NULL, AfxGetInstanceHandle(), NULL);
+        ::ShowWindow(hBare, SW_SHOWNOACTIVATE);
+        ::UpdateWindow(hBare);
+        PumpAll();
+    }
+    ~ResizeBench()
+    {
+        g_pBareLayouts = NULL;
+        ::DestroyWindow(hBare);
+        frame.DestroyWindow();
+    }
+
+    // The library frame taken through the sizes, each painted whole.
+    double Library() { return Walk(frame.GetSafeHwnd()); }
+    // The bare frame and its children through the same sizes.
+    double Bare() { return Walk(hBare); }
+
+    // The bar alone in the widest frame, taken through the widths it has in the frame at each size (the frame's
+    // layout moves it so), each size painted: what the ribbon costs without the frame's own resize.
+    double LibraryBar()
+    {
+        WidestFrame(frame.GetSafeHwnd());
+        Stopwatch watch;
+        for (int i = 0; i < kSizes; i++) {
+            const CRect& rect = layouts[i][barIndex];
+            frame.ribbon.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                      SWP_NOZORDER | SWP_NOACTIVATE);
+            PumpAll();
+            frame.UpdateWindow();
+            ::GdiFlush();
+        }
+        return watch.Seconds() * 1000.0;
+    }
+    // The bare children in the widest bare frame moved to the library's rectangles at each size (the document's
+    // stays), each size painted.
+    double BareBar()
+    {
+        WidestFrame(hBare);
+        Stopwatch watch;
+        for (int i = 0; i < kSizes; i++) {
+            const ChildRects& rects = layouts[i];
+            HDWP hDefer = ::BeginDeferWindowPos((int)rects.size());
+            int j = 0;
+            for (HWND hChild = ::GetWindow(hBare, GW_CHILD); hChild != NULL && j < (int)rects.size();
+                 hChild = ::GetWindow(hChild, GW_HWNDNEXT), j++) {
+                if (j == documentIndex)
+                    continue;
+                hDefer = ::DeferWindowPos(hDefer, hChild, NULL, rects[j].left, rects[j].top, rects[j].Width(),
+                                          rects[j].Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            ::EndDeferWindowPos(hDefer);
+            PumpAll();
+            ::UpdateWindow(hBare);
+            ::GdiFlush();
+        }
+        return watch.Seconds() * 1000.0;
+    }
+
+    size_t ChildCount() const { return layouts.empty() ? 0 : layouts[0].size(); }
+
+private:
+    static void Resize(HWND hFrame, int nStep)
+    {
+        g_nBareStep = nStep;
+        ::SetWindowPos(hFrame, NULL, 0, 0, WidthAt(nStep), kHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        PumpAll();
+        ::UpdateWindow(hFrame);
+        ::GdiFlush();
+    }
+    static void WidestFrame(HWND hFrame)
+    {
+        g_nBareStep = 0;
+        ::SetWindowPos(hFrame, NULL, 0, 0, kWidest, kHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        PumpAll();
+        ::UpdateWindow(hFrame);
+    }
+    static double Walk(HWND hFrame)
+    {
+        // Start from the narrowest size, so that the first step is a change too.
+        ::SetWindowPos(hFrame, NULL, 0, 0, kNarrowest - 20, kHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        PumpAll();
+        ::UpdateWindow(hFrame);
+        Stopwatch watch;
+        for (int i = 0; i < kSizes; i++)
+            Resize(hFrame, i);
+        return watch.Seconds() * 1000.0;
+    }
+    // Every window under the frame.
+    std::vector<HWND> EnumChildren()
+    {
+        std::vector<HWND> windows;
+        ::EnumChildWindows(
+            frame.GetSafeHwnd(),
+            [](HWND hWnd, LPARAM lParam) -> BOOL {
+                ((std::vector<HWND>*)lParam)->push_back(hWnd);
+                return TRUE;
+            },
+            (LPARAM)&windows);
+        return windows;
+    }
+    // Every window under the frame, in the frame's client coordinates; empty when hidden.
+    ChildRects Children()
+    {
+        ChildRects rects;
+        for (HWND hWnd : EnumChildren()) {
+            CRect rect;
+            ::GetWindowRect(hWnd, rect);
+            ::MapWindowPoints(NULL, frame.GetSafeHwnd(), (LPPOINT)&rect, 2);
+            if (!::IsWindowVisible(hWnd))
+                rect.SetRectEmpty();
+            rects.push_back(rect);
+        }
+        return rects;
+    }
+
+    CResizeFrame frame;
+    HWND hBare = NULL;
+    std::vector<ChildRects> layouts;
+    int barIndex = -1;
+    int documentIndex = -1;
+};
+
+} // namespace resize
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstu", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstuv", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -1669,6 +2030,21 @@ int main(int argc, char** argv)
         printf("  (the window system alone, the bare windows of a %d x %d page with its shadow made, shown and "
                "destroyed: %.3f ms)\n",
                (int)bench.pageSize.cx, (int)bench.pageSize.cy, floor);
+    }
+    if (parts.find('v') != std::string::npos) {
+        resize::ResizeBench bench;
+        const PartAndFloor measured =
+            BestAgainstFloor(nRounds, [&] { return bench.Library(); }, [&] { return bench.Bare(); });
+        ReportPart("resize", measured.best, measured.floor * resize::kResizeRatioGoal);
+        printf("  (the window system alone, a bare frame with %d bare child windows through the same %d sizes: "
+               "%.3f ms; %.2f times)\n",
+               (int)bench.ChildCount(), resize::kSizes, measured.floor, measured.best / measured.floor);
+        const PartAndFloor bar =
+            BestAgainstFloor(nRounds, [&] { return bench.LibraryBar(); }, [&] { return bench.BareBar(); });
+        ReportPart("resizebar", bar.best, bar.floor * resize::kResizeRatioGoal);
+        printf("  (the bar alone in the widest frame through its widths at those sizes, against the bare children "
+               "moved the same: %.3f ms; %.2f times)\n",
+               bar.floor, bar.best / bar.floor);
     }
     return 0;
 }

@@ -596,3 +596,36 @@ TEST_F(EditTest, TheClearButtonOfAQuickAccessCopyOnAGlassToolbarDrawsOnGlass)
         EXPECT_EQ(c.onGlass, edit.GetClearButton()->onGlass) << c.quickAccessCopy << c.above;
     }
 }
+
+TEST_F(EditTest, ABoxWithSpinButtonsMovedByItsPanelStandsAsOnePlacedThereAtOnce)
+{
+    // A panel before the edit changing its width moves the edit along: the box and its spin buttons go with it.
+    CUIXRibbonEdit moved(ID_TEST_FIND, 60, _T("Size"));
+    moved.EnableSpinButtons(6, 72);
+    LayOut(moved, CRect(10, 10, 150, 32));
+    ASSERT_NE(nullptr, moved.GetEditCtrl());
+    ASSERT_NE(nullptr, moved.spinCtrl);
+    LayOut(moved, CRect(90, 40, 230, 62));
+    LayOut(moved, CRect(40, 40, 180, 62));
+
+    CUIXRibbonEdit placed(ID_TEST_NEW, 60, _T("Size"));
+    placed.EnableSpinButtons(6, 72);
+    LayOut(placed, CRect(40, 70, 180, 92));
+    ASSERT_NE(nullptr, placed.spinCtrl);
+
+    const CSize sizeDown(0, 30);
+    EXPECT_EQ(ChildRect(placed.GetEditCtrl()) - sizeDown, ChildRect(moved.GetEditCtrl()));
+    EXPECT_EQ(ChildRect(placed.spinCtrl) - sizeDown, ChildRect(moved.spinCtrl));
+    EXPECT_EQ(placed.editRect - sizeDown, moved.editRect);
+    EXPECT_TRUE(moved.GetEditCtrl()->IsWindowVisible());
+    EXPECT_TRUE(moved.spinCtrl->IsWindowVisible());
+    EXPECT_EQ((HWND)moved.spinCtrl->SendMessage(UDM_GETBUDDY), moved.GetEditCtrl()->GetSafeHwnd());
+
+    // Hidden and shown again, it is placed anew.
+    LayOut(moved, CRect(0, 0, 0, 0));
+    EXPECT_FALSE(moved.GetEditCtrl()->IsWindowVisible());
+    LayOut(moved, CRect(40, 40, 180, 62));
+    EXPECT_EQ(ChildRect(placed.GetEditCtrl()) - sizeDown, ChildRect(moved.GetEditCtrl()));
+    EXPECT_EQ(ChildRect(placed.spinCtrl) - sizeDown, ChildRect(moved.spinCtrl));
+    EXPECT_TRUE(moved.spinCtrl->IsWindowVisible());
+}

@@ -305,6 +305,8 @@ void CUIXRibbonEdit::RepositionEditCtrl()
     }
     if (searchMode)
         rectBox.right -= rect.Height();
+    if (MoveEditCtrl(rectBox))
+        return;
     editRect = rectBox;
     editCtrl->SetWindowPos(NULL, rectBox.left, rectBox.top, rectBox.Width(), rectBox.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
@@ -320,6 +322,47 @@ void CUIXRibbonEdit::RepositionEditCtrl()
                                   SWP_NOZORDER | SWP_NOACTIVATE);
         clearButton->ShowWindow(editText.IsEmpty() ? SW_HIDE : SW_SHOWNOACTIVATE);
     }
+}
+
+BOOL CUIXRibbonEdit::MoveEditCtrl(const CRect& rectBox)
+{
+    // Only moved (a panel before it changed its width): the box and its spin buttons keep their sizes and go along
+    // together. Placed anew, the box would be sized twice (once here, once by the spin buttons fitting it), each
+    // time laying out its text and repainting.
+    if (searchMode || rectBox.Size() != editRect.Size() || !editCtrl->IsWindowVisible())
+        return FALSE;
+    CWnd* pParent = editCtrl->GetParent();
+    CRect rectEdit;
+    editCtrl->GetWindowRect(rectEdit);
+    pParent->ScreenToClient(rectEdit);
+    if (rectEdit.TopLeft() != editRect.TopLeft())
+        return FALSE;
+    CRect rectSpin;
+    if (spinCtrl != NULL) {
+        if (spinCtrl->GetSafeHwnd() == NULL || !spinCtrl->IsWindowVisible() ||
+            (HWND)spinCtrl->SendMessage(UDM_GETBUDDY) != editCtrl->GetSafeHwnd())
+            return FALSE;
+        spinCtrl->GetWindowRect(rectSpin);
+        pParent->ScreenToClient(rectSpin);
+    }
+    const CSize sizeShift = rectBox.TopLeft() - editRect.TopLeft();
+    editRect = rectBox;
+    if (sizeShift == CSize(0, 0))
+        return TRUE;
+    HDWP hDefer = ::BeginDeferWindowPos(2);
+    const UINT nFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (hDefer != NULL)
+        hDefer = ::DeferWindowPos(hDefer, editCtrl->GetSafeHwnd(), NULL, rectEdit.left + sizeShift.cx,
+                                  rectEdit.top + sizeShift.cy, 0, 0, nFlags);
+    if (hDefer != NULL && spinCtrl != NULL)
+        hDefer = ::DeferWindowPos(hDefer, spinCtrl->GetSafeHwnd(), NULL, rectSpin.left + sizeShift.cx,
+                                  rectSpin.top + sizeShift.cy, 0, 0, nFlags);
+    if (hDefer == NULL || !::EndDeferWindowPos(hDefer)) {
+        editCtrl->SetWindowPos(NULL, rectEdit.left + sizeShift.cx, rectEdit.top + sizeShift.cy, 0, 0, nFlags);
+        if (spinCtrl != NULL)
+            spinCtrl->SetWindowPos(NULL, rectSpin.left + sizeShift.cx, rectSpin.top + sizeShift.cy, 0, 0, nFlags);
+    }
+    return TRUE;
 }
 
 void CUIXRibbonEdit::OnAfterChangeRect(CDC* pDC)

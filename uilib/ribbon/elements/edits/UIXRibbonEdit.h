@@ -115,6 +115,9 @@ public:
     CRect editRect;               // the box window's place, inside the element's rectangle
 
 private:
+    // The box and its spin buttons moved without a change of size, when they stand where the last placement put
+    // them; FALSE when they must be placed anew.
+    BOOL MoveEditCtrl(const CRect& rectBox);
     void CommonInit();
     CSize CalcSize(CDC* pDC, BOOL bWithLabel);
     // The window that shows the child windows: the host of the element.

@@ -1,7 +1,7 @@
 // A ribbon built as a program builds it, through the public calls only: a library frame with command handlers and
 // update handlers, a ribbon bar registered with the frame, categories and panels of buttons and a check box, a
-// context category, and the application button's backstage view; driven by the mouse and the frame's idle pass,
-// with state and pixels read back.
+// context category, the application button's backstage view and the mini toolbar; driven by the mouse and the
+// frame's idle pass, with state and pixels read back.
 #include "UIXFrameImpl.h"
 #include "UIXFrameWnd.h"
 #include "UIXRibbonBackstageView.h"
@@ -10,7 +10,9 @@
 #include "UIXRibbonCheckBox.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonBackstagePageRecent.h"
+#include "UIXRibbonFloaty.h"
 #include "UIXRibbonMainButton.h"
+#include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 #include "uilib_res.h"
 
@@ -372,6 +374,209 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2010" : "Windows");
+                         });
+
+// The mini toolbar as a program shows it near the cursor, in the Windows look and in a 2007 look: driven by the
+// real cursor and buttons, its timer called as its period ends.
+class ProgramMiniToolbar : public ProgramRibbon, public ::testing::WithParamInterface<BOOL>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
+        }
+        ProgramRibbon::SetUp();
+        if (GetParam()) {
+            ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+            CUIXVisualManager::GetInstance();
+            ribbon.OnChangeVisualManager();
+        }
+        frame.SetForegroundWindow();
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        frame.ClientToScreen(rectClient);
+        start = CPoint(rectClient.left + 200, rectClient.bottom - 250);
+        MoveCursor(start);
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(floatyWnd))
+            ::DestroyWindow(floatyWnd);
+        Pump();
+        ProgramRibbon::TearDown();
+    }
+    // The cursor moved through the input queue, the move handled.
+    static void MoveCursor(CPoint point)
+    {
+        ::SetCursorPos(point.x, point.y);
+        Mouse(MOUSEEVENTF_MOVE);
+        CPoint ptCursor;
+        PumpUntil([&] { return ::GetCursorPos(&ptCursor) && ptCursor == point; }, 2000);
+        Pump();
+    }
+    // A mouse event where the cursor is, through the input queue.
+    static void Mouse(DWORD dwFlags)
+    {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        ::SendInput(1, &input, sizeof(input));
+        Pump(30);
+    }
+    // Shown as a program shows it: 10 pixels right of and below the cursor.
+    void Show(CUIXRibbonFloaty* pFloaty)
+    {
+        floaty = pFloaty;
+        ASSERT_TRUE(pFloaty->Create(&frame, start.x + 10, start.y + 10, NULL));
+        floatyWnd = pFloaty->GetSafeHwnd();
+        pFloaty->GetWindowRect(rectFloaty);
+    }
+    // The timer's period ended.
+    void Tick() { ::SendMessage(floatyWnd, WM_TIMER, CUIXRibbonFloaty::kTransparencyTimer, 0); }
+    // The opacity the window was given.
+    BYTE Alpha() const
+    {
+        BYTE nAlpha = 0;
+        DWORD dwFlags = 0;
+        EXPECT_TRUE(::GetLayeredWindowAttributes(floatyWnd, NULL, &nAlpha, &dwFlags));
+        EXPECT_EQ((DWORD)LWA_ALPHA, dwFlags & LWA_ALPHA);
+        return nAlpha;
+    }
+    // The element's middle on the screen.
+    CPoint OnScreen(int nElement) const
+    {
+        CPoint point = floaty->bar.panel->GetElement(nElement)->rect.CenterPoint();
+        floaty->bar.ClientToScreen(&point);
+        return point;
+    }
+    // Every element has a place of its own inside the window, and is drawn: its rectangle holds more than the
+    // bar's background.
+    void ExpectItShowsItsElements(int nCount)
+    {
+        CUIXRibbonPanel* pPanel = floaty->bar.panel;
+        ASSERT_EQ(nCount, pPanel->GetCount());
+        CRect rectBar;
+        floaty->bar.GetClientRect(rectBar);
+        EXPECT_GE(rectBar.Width(), 16);
+        EXPECT_GE(rectBar.Height(), 16);
+        Canvas paper(rectBar.Width(), rectBar.Height());
+        floaty->bar.SendMessage(WM_PRINTCLIENT, (WPARAM)paper.dc.GetSafeHdc(), PRF_CLIENT);
+        const COLORREF clrBack = paper.At(0, 0);
+        for (int i = 0; i < nCount; i++) {
+            const CRect rectElem = pPanel->GetElement(i)->rect;
+            ASSERT_FALSE(rectElem.IsRectEmpty()) << i;
+            EXPECT_TRUE(CRect().IntersectRect(rectElem, rectBar) && (rectElem & rectBar) == rectElem) << i;
+            for (int j = 0; j < i; j++)
+                EXPECT_FALSE(CRect().IntersectRect(rectElem, pPanel->GetElement(j)->rect)) << i << " " << j;
+            EXPECT_GT(rectElem.Width() * rectElem.Height() - CountColour(paper, rectElem, clrBack), 20) << i;
+        }
+    }
+    // The cursor this far below the window's middle.
+    CPoint Below(int nDistance) const { return CPoint(rectFloaty.CenterPoint().x, rectFloaty.bottom + nDistance); }
+
+    CPoint start;
+    CUIXRibbonFloaty* floaty = NULL;
+    HWND floatyWnd = NULL;
+    CRect rectFloaty;
+};
+
+TEST_P(ProgramMiniToolbar, CopiesOfRibbonElementsFadeWithTheCursorRunTheirCommandsAndCloseFarAway)
+{
+    CUIXRibbonElementArray elements;
+    for (UINT uiID : {ID_TEST_PASTE, ID_TEST_NEW, ID_TEST_PROMPT})
+        elements.Add(Element(uiID));
+    CUIXRibbonFloaty* pFloaty = new CUIXRibbonFloaty;
+    pFloaty->bar.AddElementCopies(&ribbon, elements, TRUE);
+    Show(pFloaty);
+    ASSERT_TRUE(::IsWindow(floatyWnd));
+    // The current one, layered, and invisible until its timer runs.
+    EXPECT_EQ(pFloaty, CUIXRibbonFloaty::Current);
+    EXPECT_NE(0, ::GetWindowLong(floatyWnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_EQ(0, Alpha());
+    ExpectItShowsItsElements(3);
+    EXPECT_TRUE(floaty->bar.panel->GetElement(0)->intermediateMode) << "small images only";
+
+    // Ten pixels away before the mouse came in: nearly opaque; inside, over Paste: opaque.
+    Tick();
+    EXPECT_EQ(200, Alpha());
+    MoveCursor(OnScreen(0));
+    Tick();
+    EXPECT_EQ(255, Alpha());
+
+    // A click on Paste runs it and leaves the mini toolbar open.
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_PASTE}, frame.ran);
+    ASSERT_TRUE(::IsWindow(floatyWnd));
+    EXPECT_EQ(pFloaty, CUIXRibbonFloaty::Current);
+    SaveWindowShot(*pFloaty, GetParam() ? _T("ribbon_program_mini_toolbar_2007") : _T("ribbon_program_mini_toolbar_windows"));
+
+    // Once the mouse was in, the bands widen: 30 pixels away is half seen, 100 unseen but open, 200 closes it.
+    const struct
+    {
+        int distance;
+        BYTE alpha;
+    } cases[] = {{30, 100}, {100, 0}};
+    for (const auto& c : cases) {
+        MoveCursor(Below(c.distance));
+        // The element under the cursor a moment ago lets go of its highlight first.
+        EXPECT_TRUE(PumpUntil([&] { return pFloaty->bar.panel->GetHighlighted() == NULL; }, 5000));
+        Tick();
+        EXPECT_EQ(c.alpha, Alpha()) << c.distance;
+        ASSERT_TRUE(::IsWindow(floatyWnd)) << c.distance;
+    }
+    MoveCursor(Below(200));
+    Tick();
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(floatyWnd); }, 5000));
+    EXPECT_EQ(nullptr, CUIXRibbonFloaty::Current);
+}
+
+TEST_P(ProgramMiniToolbar, ElementsPutOnItsPanelShowAndRunTheirCommandsAndAnotherPopupClosesIt)
+{
+    CUIXRibbonFloaty* pFloaty = new CUIXRibbonFloaty;
+    pFloaty->bar.panel->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("New"), 1));
+    pFloaty->bar.panel->Add(new CUIXRibbonButton(ID_TEST_PASTE, _T("Paste"), 0));
+    Show(pFloaty);
+    ASSERT_TRUE(::IsWindow(floatyWnd));
+    EXPECT_EQ(pFloaty, CUIXRibbonFloaty::Current);
+    EXPECT_NE(0, ::GetWindowLong(floatyWnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_GT(rectFloaty.Width(), 14);
+    EXPECT_GT(rectFloaty.Height(), 14);
+    ExpectItShowsItsElements(2);
+
+    MoveCursor(OnScreen(0));
+    Tick();
+    EXPECT_EQ(255, Alpha());
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Mouse(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_NEW}, frame.ran);
+    ASSERT_TRUE(::IsWindow(floatyWnd));
+
+    // A context menu opened by the program with the cursor beside the mini toolbar: it closes at its next period.
+    MoveCursor(Below(5));
+    EXPECT_TRUE(PumpUntil([&] { return pFloaty->bar.panel->GetHighlighted() == NULL; }, 5000));
+    Tick();
+    ASSERT_TRUE(::IsWindow(floatyWnd));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, ID_TEST_PROMPT, _T("Prompt"));
+    CUIXPopupMenu* pMenu = new CUIXPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&frame, start.x - 150, start.y - 100, menu.Detach()));
+    const HWND hMenu = pMenu->GetSafeHwnd();
+    Tick();
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(floatyWnd); }, 5000));
+    EXPECT_EQ(nullptr, CUIXRibbonFloaty::Current);
+    if (::IsWindow(hMenu))
+        ::SendMessage(hMenu, WM_CLOSE, 0, 0);
+    Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProgramMiniToolbar, ::testing::Values(FALSE, TRUE),
+                         [](const ::testing::TestParamInfo<BOOL>& info) {
+                             return std::string(info.param ? "Office2007" : "Windows");
                          });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "UIXRibbonFloaty.h"
 
+#include "UIXFrameImpl.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXRibbonPanel.h"
 
 #include <algorithm>
@@ -44,10 +47,50 @@ HRESULT CUIXRibbonFloaty::get_accName(VARIANT varChild, BSTR* pszName)
     return CUIXRibbonPanelMenu::get_accName(varChild, pszName);
 }
 
+namespace {
+
+// The ribbon bar of the library frame the window belongs to; NULL when none.
+CUIXRibbonBar* FindFrameRibbonBar(CWnd* pWnd)
+{
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return NULL;
+    CWnd* pFrame = pWnd->GetTopLevelFrame();
+    if (pFrame == NULL)
+        pFrame = pWnd;
+    if (CUIXFrameWnd* pLibFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pLibFrame->GetFrameImpl().ribbonBar;
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetFrameImpl().ribbonBar;
+    return NULL;
+}
+
+} // namespace
+
+BOOL CUIXRibbonFloaty::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage)
+{
+    if (!bar.elementListMode && bar.category == NULL && bar.panel != NULL && bar.panel->GetCount() > 0)
+        bar.ShowPanelElementsAsList(FindFrameRibbonBar(pWndParent), TRUE);
+    return CUIXRibbonPanelMenu::Create(pWndParent, x, y, hMenu, bLocked, bOwnMessage);
+}
+
+BOOL CUIXRibbonFloaty::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CUIXRibbonPanelMenu::PreCreateWindow(cs))
+        return FALSE;
+    if (g_uixGlobalData.pfnSetLayeredWindowAttributes != NULL)
+        cs.dwExStyle |= WS_EX_LAYERED;
+    return TRUE;
+}
+
 int CUIXRibbonFloaty::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CUIXRibbonPanelMenu::OnCreate(lpCreateStruct) == -1)
         return -1;
+    Current = this;
+    // A layered window shows nothing until it is given an opacity: it starts at the stored one, the timer then
+    // follows the cursor.
+    g_uixGlobalData.CallSetLayeredWindowAttributes(GetSafeHwnd(), 0, alpha, LWA_ALPHA);
+    SetShadowTransparency(alpha);
     SetTimer(kTransparencyTimer, kTransparencyPeriod, NULL);
     return 0;
 }
@@ -84,8 +127,12 @@ BOOL CUIXRibbonFloaty::UpdateTransparencyAt(CPoint ptCursor)
     if (pPanel != NULL &&
         (pPanel->GetDroppedDown() != NULL || pPanel->GetHighlighted() != NULL || pPanel->GetPressed() != NULL)) {
         nAlpha = 255;
-        if (keepOpaque && bInside)
+        // The cursor reaches the elements from inside the window: over one of them it has entered too (else the
+        // wide bands would never apply to a toolbar whose elements fill it).
+        if (bInside) {
+            mouseEntered = TRUE;
             keepOpaque = FALSE;
+        }
     } else if (GetActivePopupMenu() != this) {
         PostMessage(WM_CLOSE);
         return FALSE;

@@ -167,8 +167,7 @@ CUIXRibbonPanelMenuBar::~CUIXRibbonPanelMenuBar()
     }
 }
 
-void CUIXRibbonPanelMenuBar::AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
-                                              BOOL bToolbarPopup)
+void CUIXRibbonPanelMenuBar::BeginElementList(CUIXRibbonBar* pRibbonBar, BOOL bToolbarPopup)
 {
     elementListMode = TRUE;
     ribbonBar = pRibbonBar;
@@ -176,15 +175,45 @@ void CUIXRibbonPanelMenuBar::AddElementCopies(CUIXRibbonBar* pRibbonBar, const C
     panel->toolbarPopup = bToolbarPopup;
     panel->horzSpacing = 2;
     panel->vertMargin = 2;
+}
+
+void CUIXRibbonPanelMenuBar::ShowAsListed(CUIXBaseRibbonElement* pElement)
+{
+    pElement->intermediateMode = TRUE;
+    pElement->SetParentMenu(this);
+}
+
+void CUIXRibbonPanelMenuBar::AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements,
+                                              BOOL bToolbarPopup)
+{
+    BeginElementList(pRibbonBar, bToolbarPopup);
     panel->RemoveAll();
     for (int i = 0; i < arElements.GetSize(); i++) {
         CUIXBaseRibbonElement* pCopy = CUIXRibbonPanel::CreateLinkedCopy(arElements[i]);
         if (pCopy == NULL)
             continue;
-        pCopy->intermediateMode = TRUE;
-        pCopy->SetParentMenu(this);
+        ShowAsListed(pCopy);
         panel->Add(pCopy);
     }
+}
+
+void CUIXRibbonPanelMenuBar::ShowPanelElementsAsList(CUIXRibbonBar* pRibbonBar, BOOL bToolbarPopup)
+{
+    BeginElementList(pRibbonBar, bToolbarPopup);
+    for (int i = 0; i < panel->GetCount(); i++) {
+        CUIXBaseRibbonElement* pElement = panel->GetElement(i);
+        // An element of a command the ribbon bar shows stands for that element, as a copy does: its images,
+        // its state and its command.
+        CUIXBaseRibbonElement* pSource =
+            pRibbonBar != NULL && pElement->GetOriginal() == NULL && pElement->parentCategory == NULL
+                ? pRibbonBar->FindByID(pElement->GetID(), FALSE, TRUE)
+                : NULL;
+        if (pSource != NULL && pSource->GetRuntimeClass() == pElement->GetRuntimeClass())
+            pElement->SetOriginal(pSource);
+        ShowAsListed(pElement);
+    }
+    // Measured again as a list.
+    panel->CleanUpSizes();
 }
 
 BOOL CUIXRibbonPanelMenuBar::IsMainPanelMenu() const

@@ -69,6 +69,11 @@ public:
     // Empties the panel and fills it with copies of the elements, each linked to its source, shown by its
     // small image only and with this bar as its parent menu.
     void AddElementCopies(CUIXRibbonBar* pRibbonBar, const CUIXRibbonElementArray& arElements, BOOL bToolbarPopup);
+    // Shows the elements a program put on the panel itself (CUIXRibbonPanel::Add) the way AddElementCopies shows
+    // copies: by their small images, with this bar as their parent menu, the ribbon bar running their commands.
+    // One without a category whose command the ribbon bar shows (an element of its class) becomes linked to that
+    // element as a copy is.
+    void ShowPanelElementsAsList(CUIXRibbonBar* pRibbonBar, BOOL bToolbarPopup);
     // The size a menu-mode popup asks for; 0 keeps the content's size on that side.
     // A gallery's drop-down is at least as wide as its grid wants.
     void SetPreferredSize(CSize size);
@@ -179,6 +184,10 @@ protected:
 
 private:
     void CommonInit();
+    // The panel becomes a list of small elements of the ribbon bar (element-list mode).
+    void BeginElementList(CUIXRibbonBar* pRibbonBar, BOOL bToolbarPopup);
+    // An element of the list: its small image only, this bar its parent menu.
+    void ShowAsListed(CUIXBaseRibbonElement* pElement);
     // Ends the repetition of a pressed element.
     void StopAutoRepeat();
     // Lays the panel out again in the client area after CalcSize measured it there.

@@ -40,7 +40,9 @@ BOOL CUIXShadowWnd::Create()
     CString strClass = AfxRegisterWndClass(CS_SAVEBITS, s_hArrow, (HBRUSH)(COLOR_BTNFACE + 1));
     RightToLeft = Owner != NULL && (Owner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CWnd* pParent = Owner != NULL ? Owner->GetParent() : NULL;
-    if (!CreateEx(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))
+    // Transparent to the mouse: a shadow over a corner of its owner (as the platform may stack them) must not
+    // take the clicks meant for the owner.
+    if (!CreateEx(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))
         return FALSE;
     Transparency = 255;
     Renderer.CreateShadow(RendererDepth, CUIXVisualManager::GetInstance()->GetShadowWndColor(), kShadowMinPercent,

@@ -430,10 +430,10 @@ void CUIXFrameImpl::ApplyStandardLook()
         frame->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    // Sizing by one pixel and back makes the system compute the non-client area again without moving the frame.
-    const UINT nFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
-    frame->SetWindowPos(NULL, 0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, nFlags);
-    frame->SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), nFlags);
+    // The system computes the non-client area again in place: one frame change, not a size and a size back
+    // (each of which lays the whole frame out and repaints it).
+    frame->SetWindowPos(NULL, 0, 0, 0, 0,
+                        SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CUIXFrameImpl::ApplyOwnerDrawnLook()

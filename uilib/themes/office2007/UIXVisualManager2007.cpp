@@ -323,6 +323,13 @@ BOOL CUIXVisualManager2007::BeginStyleLoad()
     if (g.isWin9x || !g.isAlphaCapableOS || IsHighContrastMode() || g.bitsPerPixel <= 8)
         return FALSE;
     popupMenuBorderSize = 1;
+    // With no style module chosen yet the load takes the current module when it holds the style's text (chosen
+    // through SetStyle, the module would load the style once more from inside this load).
+    if (m_hinstRes == NULL) {
+        HINSTANCE hinst = AfxGetResourceHandle();
+        if (::FindResource(hinst, GetStyleTextResourceID(), kStyleResourceType) != NULL)
+            m_hinstRes = hinst;
+    }
     return TRUE;
 }
 
@@ -330,10 +337,6 @@ void CUIXVisualManager2007::OnUpdateSystemColors()
 {
     if (!BeginStyleLoad())
         return;
-    // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
-    if (m_hinstRes == NULL)
-        SetStyle(m_Style);
-
     LoadStyleText(GetStyleTextResourceID(), 20);
 }
 

@@ -90,10 +90,6 @@ void CUIXVisualManager2010::OnUpdateSystemColors()
 {
     if (!BeginStyleLoad())
         return;
-    // Finding the style in the current module reloads through SetResourceHandle; this load then goes on.
-    if (m_hinstRes == NULL)
-        SetStyle(m_Style);
-
     // Only the ribbon section gives the backstage texts: a style without one shows them in the toolbar's.
     m_clrRibbonBsTextNormal = m_clrRibbonBsTextHighlighted = m_clrRibbonBsTextActive = m_clrRibbonBsTextDisabled =
         (COLORREF)-1;

@@ -1,7 +1,8 @@
 // A ribbon built as a program builds it, through the public calls only: a library frame with command handlers and
 // update handlers, a ribbon bar registered with the frame, categories and panels of buttons and a check box, a
-// context category, the application button's backstage view and the mini toolbar; driven by the mouse and the
-// frame's idle pass, with state and pixels read back.
+// context category, the application button's backstage view, the mini toolbar, the quick access toolbar's menu and
+// the customize sheet; driven by the mouse, the keyboard and the frame's idle pass, with state and pixels read back.
+#include "UIXCustomizePage.h"
 #include "UIXFrameImpl.h"
 #include "UIXFrameWnd.h"
 #include "UIXRibbonBackstageView.h"
@@ -13,11 +14,19 @@
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXVisualManager2007.h"
+#include "UIXRibbonQuickAccessToolbar.h"
+#include "UIXKeyboardManager.h"
+#include "UIXKeyboardPage.h"
+#include "UIXToolbarButton.h"
+#include "UIXToolbarCustomize.h"
 #include "UIXVisualManager2010.h"
 #include "uilib_res.h"
 
 #include "ribbon_testing.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -253,6 +262,287 @@ TEST_F(ProgramRibbon, AClickInTheContextBandOverAnOrdinaryTabLeavesItsPageWhole)
     EXPECT_EQ(pInsert, ribbon.GetActiveCategory());
     for (int i = 0; i < pInsert->GetPanelCount(); i++)
         EXPECT_FALSE(pInsert->GetPanel(i)->IsCollapsed()) << i;
+}
+
+// The real mouse and keyboard, as a user drives them: the cursor put on a point of the screen, a press and release
+// of the left button there, a key pressed and released.
+void RealClick(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void RealKey(WORD wKey)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = wKey;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+BOOL CALLBACK TakeShownMenu(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[16] = {};
+    ::GetClassName(hWnd, szClass, 16);
+    if (lstrcmp(szClass, _T("#32768")) != 0 || !::IsWindowVisible(hWnd))
+        return TRUE;
+    *(HWND*)lParam = hWnd;
+    return FALSE;
+}
+
+// A popup menu shown by this thread, else NULL.
+HWND FindShownMenu()
+{
+    HWND hFound = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &TakeShownMenu, (LPARAM)&hFound);
+    return hFound;
+}
+
+// What a menu's own loop showed: read from a thread timer that its loop runs, which then closes it with Escape
+// after moving the mouse away to a point; a menu still up after the bound is ended, and the test fails.
+struct ShownMenu
+{
+    static ShownMenu* active;
+    std::vector<CString> items;
+    BOOL seen = FALSE;
+    BOOL escaped = FALSE;
+    BOOL forced = FALSE;
+    CPoint away;
+    CRect shot; // the screen area the picture is taken of, with the menu
+    DWORD start = ::GetTickCount();
+
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        ShownMenu* pThis = active;
+        if (pThis == NULL || pThis->escaped)
+            return;
+        const HWND hMenuWnd = FindShownMenu();
+        if (hMenuWnd == NULL) {
+            if (::GetTickCount() - pThis->start > 20000)
+                pThis->escaped = TRUE;
+            return;
+        }
+        if (!pThis->seen) {
+            pThis->seen = TRUE;
+            const HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
+            for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+                TCHAR szText[128] = {};
+                ::GetMenuString(hMenu, (UINT)i, szText, 128, MF_BYPOSITION);
+                pThis->items.push_back(szText);
+            }
+            ::UpdateWindow(hMenuWnd);
+            CRect rectMenu;
+            ::GetWindowRect(hMenuWnd, rectMenu);
+            pThis->shot.UnionRect(pThis->shot, rectMenu);
+            Canvas picture(pThis->shot.Width(), pThis->shot.Height());
+            HDC hScreen = ::GetDC(NULL);
+            ::BitBlt(picture.dc.GetSafeHdc(), 0, 0, pThis->shot.Width(), pThis->shot.Height(), hScreen,
+                     pThis->shot.left, pThis->shot.top, SRCCOPY);
+            ::ReleaseDC(NULL, hScreen);
+            SaveCanvasShot(picture, _T("ribbon_program_quick_access_menu"));
+            ::SetCursorPos(pThis->away.x, pThis->away.y);
+            INPUT input = {};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = MOUSEEVENTF_MOVE;
+            ::SendInput(1, &input, sizeof(INPUT));
+            RealKey(VK_ESCAPE);
+            pThis->escaped = TRUE;
+        }
+        if (::GetTickCount() - pThis->start > 20000) {
+            pThis->forced = TRUE;
+            ::EndMenu();
+        }
+    }
+};
+ShownMenu* ShownMenu::active = NULL;
+
+TEST_F(ProgramRibbon, TheQuickAccessMenuNamesEveryCommandAndLeavesItsButtonUpWhenItCloses)
+{
+    // Two image-only commands on the toolbar: one whose string has a tip, one with a prompt alone.
+    CUIXRibbonPanel* pQuick = new CUIXRibbonPanel(_T("Quick"));
+    home->AddPanel(pQuick);
+    CUIXRibbonButton* pNew = new CUIXRibbonButton(ID_TEST_NEW, _T(""), 1);
+    CUIXRibbonButton* pPrompt = new CUIXRibbonButton(ID_TEST_PROMPT, _T(""), 2);
+    pQuick->Add(pNew);
+    pQuick->Add(pPrompt);
+    ribbon.quickAccessToolbar.Add(pNew);
+    ribbon.quickAccessToolbar.Add(pPrompt);
+    ribbon.LayOutAgain();
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    Idle();
+    CUIXRibbonQuickAccessCustomizeButton* pCustomize = ribbon.quickAccessToolbar.GetCustomizeButton();
+    ASSERT_FALSE(pCustomize->rect.IsRectEmpty());
+    const CRect rectButton = pCustomize->rect;
+    // The mouse away on the page: the button as it looks idle.
+    CPoint ptAway(home->rect.right - 20, home->rect.CenterPoint().y);
+    ribbon.ClientToScreen(&ptAway);
+    ::SetCursorPos(ptAway.x, ptAway.y);
+    DispatchAsLoop(ribbon.m_hWnd, WM_MOUSEMOVE, 0, At(CPoint(home->rect.right - 20, home->rect.CenterPoint().y)));
+    Pump();
+    Canvas idle(720, 200);
+    Paint(idle);
+
+    // A click on the customize button opens its menu; the mouse moves away and Escape closes it.
+    ShownMenu menu;
+    menu.away = ptAway;
+    frame.GetWindowRect(menu.shot);
+    ShownMenu::active = &menu;
+    const UINT_PTR idTimer = ::SetTimer(NULL, 0, 50, &ShownMenu::OnTimer);
+    CPoint ptButton = rectButton.CenterPoint();
+    ribbon.ClientToScreen(&ptButton);
+    RealClick(ptButton);
+    EXPECT_TRUE(PumpUntil([&] { return menu.escaped && FindShownMenu() == NULL; }));
+    Pump();
+    ::KillTimer(NULL, idTimer);
+    ShownMenu::active = NULL;
+    ASSERT_TRUE(menu.seen) << "the menu was shown";
+    EXPECT_FALSE(menu.forced) << "Escape closed the menu";
+
+    // Every command is named: the label, else the tip of its string, else its prompt.
+    const std::vector<CString> expected = {_T("Paste"), _T("New Document"), _T("A prompt without a tip")};
+    EXPECT_EQ(expected, menu.items);
+
+    // The button is up and not hot: drawn as before the click.
+    EXPECT_FALSE(pCustomize->IsPressed());
+    EXPECT_FALSE(pCustomize->IsHighlighted());
+    EXPECT_FALSE(pCustomize->IsDroppedDown());
+    Canvas after(720, 200);
+    Paint(after);
+    int nChanged = 0;
+    for (int y = rectButton.top - 1; y <= rectButton.bottom; y++)
+        for (int x = rectButton.left - 1; x <= rectButton.right; x++)
+            nChanged += idle.At(x, y) != after.At(x, y) ? 1 : 0;
+    EXPECT_EQ(0, nChanged) << "pixels of the customize button that differ from its idle look";
+    SaveWindowShot(frame, _T("ribbon_program_quick_access_closed"));
+}
+
+// The screen's pixels of a window's client area.
+std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    wnd.ClientToScreen(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    return canvas;
+}
+
+// The pixels of a picture that are clearly coloured, not grey.
+int ColouredPixels(const Canvas& picture)
+{
+    int nCount = 0;
+    for (int y = 0; y < picture.Height(); y++)
+        for (int x = 0; x < picture.Width(); x++) {
+            const COLORREF clr = picture.At(x, y);
+            const int nMax = std::max({GetRValue(clr), GetGValue(clr), GetBValue(clr)});
+            const int nMin = std::min({GetRValue(clr), GetGValue(clr), GetBValue(clr)});
+            nCount += nMax - nMin > 60 ? 1 : 0;
+        }
+    return nCount;
+}
+
+// The customize sheet a program opens on its ribbon frame (no toolbars, no menu bar), with the keyboard manager
+// and the frame's keys that its Keyboard page needs.
+TEST_F(ProgramRibbon, TheCustomizeSheetOpensOverItsFrameWithTheRibbonsCommandsAndAWholeHelpButton)
+{
+    CUIXKeyboardManager keyboard;
+    g_pKeyboardManager = &keyboard;
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'N', ID_TEST_NEW}};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 1);
+    // An image-only command: the catalogue names it from its string.
+    CUIXRibbonPanel* pQuick = new CUIXRibbonPanel(_T("Quick"));
+    ribbon.GetCategory(1)->AddPanel(pQuick);
+    pQuick->Add(new CUIXRibbonButton(ID_TEST_SHARE, _T(""), 1));
+    frame.SetForegroundWindow();
+    Pump();
+
+    CUIXToolbarCustomize* pSheet = new CUIXToolbarCustomize(&frame, TRUE);
+    ASSERT_TRUE(pSheet->CreateModeless());
+    const HWND hSheet = pSheet->GetSafeHwnd();
+    Pump();
+
+    // Placed over the middle of its frame.
+    CRect rectSheet, rectFrame;
+    pSheet->GetWindowRect(rectSheet);
+    frame.GetWindowRect(rectFrame);
+    EXPECT_LE(std::abs(rectSheet.CenterPoint().x - rectFrame.CenterPoint().x), 1) << rectSheet.left;
+    EXPECT_LE(std::abs(rectSheet.CenterPoint().y - rectFrame.CenterPoint().y), 1) << rectSheet.top;
+
+    // The Commands page lists the ribbon's categories, each with its commands.
+    CUIXCustomizePage* pCommands = pSheet->commandsPage;
+    ASSERT_NE(nullptr, pCommands->GetSafeHwnd());
+    std::vector<CString> categories;
+    for (int i = 0; i < pCommands->categoryList.GetCount(); i++) {
+        CString strName;
+        pCommands->categoryList.GetText(i, strName);
+        categories.push_back(strName);
+    }
+    EXPECT_NE(categories.end(), std::find(categories.begin(), categories.end(), CString(_T("Home"))));
+    EXPECT_NE(categories.end(), std::find(categories.begin(), categories.end(), CString(_T("Insert"))));
+    const CObList* pHome = pSheet->GetCategoryButtons(_T("Home"));
+    EXPECT_NE(nullptr, pHome);
+    std::vector<CString> homeCommands;
+    for (POSITION pos = pHome != NULL ? pHome->GetHeadPosition() : NULL; pos != NULL;)
+        homeCommands.push_back(((CUIXToolbarButton*)pHome->GetNext(pos))->Text);
+    const std::vector<CString> expectedHome = {_T("Paste"), _T("New"), _T("Bold"), _T("Prompt")};
+    EXPECT_EQ(expectedHome, homeCommands);
+    EXPECT_STREQ(_T("Share Document"), pSheet->GetCommandName(ID_TEST_SHARE));
+    // A click on Home lists its commands.
+    const int nHome = pCommands->categoryList.FindStringExact(-1, _T("Home"));
+    EXPECT_GE(nHome, 0);
+    if (nHome >= 0) {
+        CRect rectItem;
+        pCommands->categoryList.GetItemRect(nHome, rectItem);
+        pCommands->categoryList.ClientToScreen(rectItem);
+        RealClick(rectItem.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return pCommands->categoryList.GetCurSel() == nHome; }));
+        EXPECT_EQ(4, pCommands->commandsList.GetCount());
+    }
+    SaveWindowShot(*pSheet, _T("ribbon_program_customize_commands"));
+
+    // The help button, then the Keyboard page chosen by a click on its tab: the button stays enabled and its
+    // picture in colour.
+    ASSERT_NE(nullptr, pSheet->helpButton.GetSafeHwnd());
+    // The screen shows the sheet once it has painted: the picture in colour on the first page.
+    EXPECT_TRUE(PumpUntil([&] { return ColouredPixels(*ScreenPixels(pSheet->helpButton)) > 20; }, 3000));
+    const int nKeyboard = pSheet->GetPageIndex(pSheet->keyboardPage);
+    ASSERT_GE(nKeyboard, 0);
+    CTabCtrl* pTabs = pSheet->GetTabControl();
+    CRect rectTab;
+    pTabs->GetItemRect(nKeyboard, rectTab);
+    pTabs->ClientToScreen(rectTab);
+    RealClick(rectTab.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return pSheet->GetActiveIndex() == nKeyboard; }));
+    EXPECT_TRUE(pSheet->helpButton.IsWindowEnabled());
+    pSheet->helpButton.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(PumpUntil([&] { return ColouredPixels(*ScreenPixels(pSheet->helpButton)) > 20; }, 3000))
+        << "the help button's picture keeps its colours (a disabled button draws it in greys)";
+    SaveWindowShot(*pSheet, _T("ribbon_program_customize_keyboard"));
+    {
+        CRect rectShot;
+        frame.GetWindowRect(rectShot);
+        Canvas shot(rectShot.Width(), rectShot.Height());
+        HDC hScreen = ::GetDC(NULL);
+        ::BitBlt(shot.dc.GetSafeHdc(), 0, 0, rectShot.Width(), rectShot.Height(), hScreen, rectShot.left,
+                 rectShot.top, SRCCOPY);
+        ::ReleaseDC(NULL, hScreen);
+        SaveCanvasShot(shot, _T("ribbon_program_customize_over_frame"));
+    }
+
+    pSheet->SendMessage(WM_COMMAND, IDCANCEL);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hSheet));
+    g_pKeyboardManager = NULL;
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
+    frame.m_hAccelTable = NULL;
 }
 
 // The backstage view as a program builds it: the panel's public calls add pages and commands, the application

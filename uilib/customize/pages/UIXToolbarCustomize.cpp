@@ -21,6 +21,9 @@
 #include "UIXOutlookBar.h"
 #include "UIXReBar.h"
 #include "UIXRegisteredMessages.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonDefaultPanelButton.h"
 #include "UIXTearOffIdManager.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarMenuButton.h"
@@ -247,10 +250,24 @@ CUIXMenuBar* CUIXToolbarCustomize::GetFrameMenuBar(CFrameWnd* pFrame)
     return NULL;
 }
 
+CUIXRibbonBar* CUIXToolbarCustomize::GetFrameRibbonBar(CFrameWnd* pFrame)
+{
+    if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        return pMDIFrame->GetFrameImpl().ribbonBar;
+    if (CUIXFrameWnd* pSdiFrame = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        return pSdiFrame->GetFrameImpl().ribbonBar;
+    return NULL;
+}
+
 BOOL CUIXToolbarCustomize::CreateModeless()
 {
     CUIXLocalResource resourceScope;
     const DWORD dwExStyle = parentFrame != NULL ? (parentFrame->GetExStyle() & WS_EX_LAYOUTRTL) : 0;
+    // The sheet's help button serves every page: a page without the help mark would have the sheet disable the
+    // button (and draw its image grey) whenever that page is selected.
+    if ((flags & kNoHelpButton) == 0)
+        for (int i = 0; i < GetPageCount(); i++)
+            GetPage(i)->m_psp.dwFlags |= PSP_HASHELP;
     if (!Create(parentFrame, (DWORD)-1, dwExStyle))
         return FALSE;
     SetFrameCustomizeMode(TRUE);
@@ -298,6 +315,9 @@ BOOL CUIXToolbarCustomize::OnInitDialog()
     GetClientRect(rectClient);
     pCancel->SetWindowPos(NULL, rectClient.right - rectCancel.Width() - kCloseButtonMargin,
                           rectCancel.top + kCloseButtonDrop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Opened over the frame it customizes, not wherever the system puts a new window.
+    if (parentFrame != NULL && parentFrame->GetSafeHwnd() != NULL)
+        CenterWindow(parentFrame);
     if (CWnd* pOk = GetDlgItem(IDOK))
         pOk->ModifyStyle(BS_DEFPUSHBUTTON, 0);
     pCancel->ModifyStyle(0, BS_DEFPUSHBUTTON);
@@ -584,8 +604,42 @@ void CUIXToolbarCustomize::FillCategoriesFromMenus()
             }
         }
     }
-    if (parentFrame != NULL)
-        AddCommandsFromMenu(GetFrameDefaultMenu(parentFrame), FALSE, NULL, NULL);
+    if (parentFrame == NULL)
+        return;
+    AddCommandsFromMenu(GetFrameDefaultMenu(parentFrame), FALSE, NULL, NULL);
+    // A frame that shows a ribbon instead of menus (or beside them) offers the ribbon's commands too.
+    if (CUIXRibbonBar* pRibbonBar = GetFrameRibbonBar(parentFrame))
+        AddCommandsFromRibbon(*pRibbonBar);
+}
+
+void CUIXToolbarCustomize::AddCommandsFromRibbon(CUIXRibbonBar& ribbonBar)
+{
+    CArray<CUIXRibbonCategory*, CUIXRibbonCategory*> ribbonCategories;
+    if (CUIXRibbonCategory* pMain = ribbonBar.GetMainCategory())
+        ribbonCategories.Add(pMain);
+    for (int i = 0; i < ribbonBar.GetCategoryCount(); i++)
+        ribbonCategories.Add(ribbonBar.GetCategory(i));
+    for (int i = 0; i < ribbonCategories.GetSize(); i++) {
+        CUIXRibbonCategory* pCategory = ribbonCategories[i];
+        CString strCategory = UIXRibbonStripMnemonics(pCategory->GetDisplayName());
+        strCategory.Trim();
+        CUIXRibbonElementArray elements;
+        pCategory->GetElements(elements);
+        for (int j = 0; j < elements.GetSize(); j++) {
+            CUIXBaseRibbonElement* pElement = elements[j];
+            // A panel's own button (what a collapsed panel shows) carries a made-up id, no command.
+            if (!pElement->IsListable() || pElement->IsSeparator() ||
+                pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonDefaultPanelButton)))
+                continue;
+            // A name it cannot find itself (empty) the catalogue takes from the command's string, as for a menu.
+            const CString strText = pElement->GetCommandName();
+            const CUIXToolbarButton button(pElement->GetID(), -1, strText, FALSE, FALSE);
+            if (strCategory.IsEmpty())
+                AddCommandButton(allCommandsName, button);
+            else
+                AddCommandButton(strCategory, button);
+        }
+    }
 }
 
 void CUIXToolbarCustomize::AddUserToolButtons(LPCTSTR lpszCategory)

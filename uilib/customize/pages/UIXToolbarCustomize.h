@@ -21,6 +21,7 @@ class CUIXMenuBar;
 class CUIXMenuPage;
 class CUIXMousePage;
 class CUIXOptionsPage;
+class CUIXRibbonBar;
 class CUIXToolBar;
 class CUIXToolbarsPage;
 class CUIXToolbarButton;
@@ -76,8 +77,11 @@ public:
     // menus. lpszCategory NULL: the all-commands category (submenus then name categories of their own when
     // the sheet sets itself up from menus). lpszMenuPath: the popup texts so far, which give the custom texts.
     void AddCommandsFromMenu(HMENU hMenu, BOOL bPopup, LPCTSTR lpszCategory = NULL, LPCTSTR lpszMenuPath = NULL);
-    // The catalogue from the document templates' shared menus, then the frame's default menu.
+    // The catalogue from the document templates' shared menus, then the frame's default menu, then the
+    // frame's ribbon.
     void FillCategoriesFromMenus();
+    // The ribbon's commands, each under the name of its category (the application button's menu first).
+    void AddCommandsFromRibbon(CUIXRibbonBar& ribbonBar);
     // One button per user tool in the category.
     void AddUserToolButtons(LPCTSTR lpszCategory);
     // The display text of the first command with the id in the all-commands category; NULL when none.
@@ -104,6 +108,8 @@ public:
 
     // The menu bar the frame implementation of a library frame holds; NULL for other frames.
     static CUIXMenuBar* GetFrameMenuBar(CFrameWnd* pFrame);
+    // The ribbon bar the frame implementation of a library frame holds; NULL for other frames.
+    static CUIXRibbonBar* GetFrameRibbonBar(CFrameWnd* pFrame);
     // The frame's menu for the state without documents, or its menu bar's when the bar took it over.
     static HMENU GetFrameDefaultMenu(CFrameWnd* pFrame);
     // Help ids for the controls of the sheet's pages: control id, help id pairs ended by two zeros.

@@ -388,6 +388,8 @@ private:
     // The height of the tallest page of the categories.
     int MeasurePageHeight(CDC* pDC);
     void RedrawElementNow(CUIXBaseRibbonElement* pElement, int nGrow = 0);
+    // The hover state follows where the mouse is now (after a press ends).
+    void FollowCursor();
     void StopAutoRepeat();
     // The keyboard focus is in the frame that holds the bar.
     BOOL IsFocusInFrame();

@@ -212,8 +212,9 @@ BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
     if (pWnd == NULL || !menu.CreatePopupMenu())
         return FALSE;
     for (int i = 0; i < quickAccessToolbar.GetCommandCount(); i++) {
-        CString strText = quickAccessToolbar.GetButton(i)->GetText();
-        strText.Remove(_T('&'));
+        // A command without a label (an image-only button) is named by its tooltip or its command's string.
+        CString strText = quickAccessToolbar.GetButton(i)->GetCommandName();
+        strText.Replace(_T("&"), _T("&&"));
         menu.AppendMenu(MF_STRING | MF_CHECKED, (UINT_PTR)i + 1, strText);
     }
     if (menu.GetMenuItemCount() == 0)
@@ -465,9 +466,18 @@ void CUIXRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
     OnMouseMove(nFlags, point);
     const HWND hWnd = GetSafeHwnd();
     if (CUIXBaseRibbonElement* pHit = HitTest(point)) {
+        const BOOL bHeld = ::GetKeyState(VK_LBUTTON) < 0;
         pHit->OnLButtonDown(point);
         if (!::IsWindow(hWnd))
             return;
+        if (bHeld && ::GetKeyState(VK_LBUTTON) >= 0) {
+            // The element ran a loop of its own (a menu) that took the release: the press is over already, and
+            // the mouse may be anywhere now.
+            pHit->pressed = FALSE;
+            RedrawElementNow(pHit, 1);
+            FollowCursor();
+            return;
+        }
         pHit->pressed = TRUE;
         RedrawElementNow(pHit, 1);
         pressedElement = pHit;
@@ -518,11 +528,18 @@ void CUIXRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
         pPressed->pressed = FALSE;
         pressedElement = NULL;
         RedrawElementNow(pPressed, 1);
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        ScreenToClient(&ptCursor);
-        OnMouseMove(0, ptCursor);
+        FollowCursor();
     }
+}
+
+void CUIXRibbonBar::FollowCursor()
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    // A loop that held the mouse may have eaten the leave notice: ask for a new one.
+    tracking = FALSE;
+    OnMouseMove(0, ptCursor);
 }
 
 void CUIXRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)

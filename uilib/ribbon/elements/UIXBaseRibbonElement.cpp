@@ -1030,6 +1030,18 @@ CString CUIXBaseRibbonElement::GetListText()
     return toolTip.IsEmpty() ? UIXRibbonStripMnemonics(text) : toolTip;
 }
 
+CString CUIXBaseRibbonElement::GetCommandName()
+{
+    CString strName = UIXRibbonStripMnemonics(text);
+    strName.Trim();
+    if (strName.IsEmpty())
+        strName = GetListText();
+    if (strName.IsEmpty())
+        strName = description;
+    strName.Trim();
+    return strName;
+}
+
 int CUIXBaseRibbonElement::AddToListBox(CListBox* pListBox, BOOL /*bDeep*/)
 {
     if (!IsListable() || IsToolsPlaceholder(id))

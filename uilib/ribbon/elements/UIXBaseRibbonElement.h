@@ -74,6 +74,11 @@ public:
     virtual void SetTextOnRight(BOOL bSet);
     virtual CString GetToolTipText() const;
     virtual CString GetDescription() const { return description; }
+    // What names the command in a list or menu of commands: the label, else the tooltip (from the command's
+    // string when it has one), else the command's prompt; single ampersands dropped, trimmed.
+    CString GetCommandName();
+    // The element stands for a command a customization list offers (the test of AddToListBox and AddToGrid).
+    BOOL IsListable() const;
     virtual void SetToolTipText(LPCTSTR lpszText);
     virtual void SetDescription(LPCTSTR lpszText);
     virtual BOOL IsHighlighted() const { return highlighted; }
@@ -298,8 +303,6 @@ protected:
     BOOL TakesMnemonicAsKeys() const;
     // Appends " (shortcut)" for the command's accelerator in the host's frame or its active child.
     void AppendShortcut(CString& strText) const;
-    // The shared test of AddToListBox and AddToGrid.
-    BOOL IsListable() const;
     CString GetListText();
 };
 

@@ -638,4 +638,78 @@ TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
     ExpectLabels(L"155 (2001 - 2155) Records", L"Page 3");
 }
 
+
+// The mouse as the user moves it, through the system's input queue: the header's own tracking (capture, its drag
+// loop, its change notifications) runs as it does for a person.
+void RealMouse(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void MoveMouseTo(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    RealMouse(MOUSEEVENTF_MOVE);
+}
+
+bool LeftButtonIsDown()
+{
+    return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
+}
+
+// A column widened by a drag of its header divider, in small steps as a hand makes them, then narrowed again: every
+// row shows what a fresh paint of the list shows. The titles of the sample are longer than the column, so its
+// cells show them cut, with an ellipsis that moves at every step.
+TEST_F(RecordsTest, AColumnsDividerDraggedLeavesNoStrayPixelsInTheRows)
+{
+    Open(L"2000_pubs.mdf");
+    Show(Item(L"Tables(", L"dbo.titles"));
+    ASSERT_EQ(List().GetItemCount(), 18);
+    HWND hList = List().GetSafeHwnd();
+    CHeaderCtrl& header = *List().GetHeaderCtrl();
+    const auto painted = [hList] { return !::GetUpdateRect(hList, NULL, FALSE); };
+    ASSERT_TRUE(PumpUntil(painted));
+    SaveCanvasShot(*ClientPixels(List()), _T("records_divider_before"));
+    const int kTitle = 1;
+    const struct
+    {
+        const TCHAR* name;
+        std::vector<int> steps;
+    } drags[] = {
+        {_T("records_divider_widened"), {3, 5, 2, 7, 4, 6, 3, 9, 5, 4, 8, 6, 2, 7, 5, 3, 11, 4, 6, 5}},
+        {_T("records_divider_narrowed"), {-4, -6, -3, -8, -5, -2, -7, -4, -9, -3, -6, -5}},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(Wide(drag.name));
+        CRect rectItem;
+        header.GetItemRect(kTitle, rectItem);
+        const int nWidth = rectItem.Width();
+        CPoint ptDivider(rectItem.right - 1, rectItem.CenterPoint().y);
+        header.ClientToScreen(&ptDivider);
+        MoveMouseTo(ptDivider);
+        RealMouse(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntil([] { return LeftButtonIsDown(); }));
+        int nMoved = 0;
+        for (int nStep : drag.steps) {
+            nMoved += nStep;
+            MoveMouseTo(ptDivider + CSize(nMoved, 0));
+            // The header changes the column's width with each move; the list paints what the change asked for.
+            ASSERT_TRUE(PumpUntil([&] {
+                CRect rect;
+                header.GetItemRect(kTitle, rect);
+                return rect.Width() == nWidth + nMoved && painted();
+            }, 3000)) << nMoved;
+        }
+        RealMouse(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(PumpUntil([] { return !LeftButtonIsDown(); }));
+        ASSERT_TRUE(PumpUntil(painted));
+        const std::unique_ptr<Canvas> shown = ClientPixels(List());
+        SaveCanvasShot(*shown, drag.name);
+        EXPECT_EQ(PixelsARepaintChanges(List()), 0);
+    }
+}
+
 } // namespace

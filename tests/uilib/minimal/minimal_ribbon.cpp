@@ -260,6 +260,26 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     // The 2007 and 2010 styles draw the active tab apart from the inactive one, which shows the tab row behind it.
     if (look.style < 0)
         return;
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+
+    // A 2007 panel's face runs into its caption band with no dark line between them: down a column near each
+    // panel's right edge, from the face above the band into the band, nothing is darker than the two.
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007)) {
+        CUIXRibbonCategory* pHome = ribbon.GetCategory(0);
+        for (int i = 0; i < pHome->GetPanelCount(); i++) {
+            const CUIXRibbonPanel* pPanel = pHome->GetPanel(i);
+            const CRect& rectCaption = pPanel->captionRect;
+            const int x = pPanel->rect.right - 5;
+            const int nFace = luminance(pixels.At(x, rectCaption.top - 8));
+            const int nBand = luminance(pixels.At(x, rectCaption.top + 4));
+            int nDark = 0;
+            for (int y = rectCaption.top - 8; y <= rectCaption.top + 4; y++)
+                nDark += luminance(pixels.At(x, y)) < std::min(nFace, nBand) - 25;
+            strWhat.Format(_T("%s: the %s panel's face meets its caption band with no dark bar"), look.name,
+                           (LPCTSTR)pPanel->GetDisplayName());
+            check.Expect(nDark == 0, strWhat);
+        }
+    }
     const CRect& rectHome = ribbon.GetCategory(0)->tab.rect;
     const CRect& rectView = ribbon.GetCategory(1)->tab.rect;
     const COLORREF clrActive = pixels.At(rectHome.left + 4, rectHome.bottom - 4);
@@ -274,7 +294,6 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     expect(isNear(clrInactive, clrRow), _T("an inactive tab shows the tab row"));
     expect(!IsHighlight(clrActive), _T("the active tab shows no highlight"));
     // The inactive tab's label stands out from the row.
-    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
     int nContrast = 0;
     for (int y = rectView.top; y < rectView.bottom; y++)
         for (int x = rectView.left; x < rectView.right; x++)

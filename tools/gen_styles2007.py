@@ -425,8 +425,8 @@ def ribbon_images():
         ("RB_CTX_PNL_BACK_T", (20, 20), ("flat", "hot"), (3, 3, 3, 0), face_state(radius=3, open_edges="b")),
         ("RB_CTX_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3, open_edges="t")),
         ("RB_CTX_SEPARATOR", (12, 12), ("outline",), (3, 3, 3, 3), face_state()),
-        # The application button: normal, highlighted, pressed, on a round face.
-        ("RB_BTN_MAIN", (38, 38), ("normal", "hot", "pressed"), (0, 0, 0, 0), face_state(radius=18)),
+        # The application button: normal, highlighted, pressed, on a round face with a ring round a 32 x 32 image.
+        ("RB_BTN_MAIN", (44, 44), ("normal", "hot", "pressed"), (0, 0, 0, 0), face_state(radius=21)),
         ("RB_PNL_MAIN", (20, 20), ("flat",), (6, 6, 6, 6), face_state(radius=3)),
         ("RB_PNL_MAIN_BRD", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
         ("RB_BTN_PNL_MAIN", (20, 22), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),

@@ -330,10 +330,14 @@ void CUIXRibbonBar::RecalcLayout()
         }
         const CRect rectPage(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
         // The page keeps its layout while its width and top stay: a new height (the bar growing by a context's
-        // band, or by the application button's, after the page was laid out on the old one) measures and lays it
-        // out anew.
-        if (rectPage.Height() != pCategory->rect.Height())
-            pCategory->CleanUpSizes();
+        // band after the page was laid out on the old one) lays it out anew, and a shown page whose height
+        // changes (a look with another band over the tab row) is measured anew as well.
+        if (rectPage.Height() != pCategory->rect.Height()) {
+            if (pCategory->rect.IsRectEmpty())
+                pCategory->lastLayoutWidth = -1;
+            else
+                pCategory->CleanUpSizes();
+        }
         pCategory->rect = rectPage;
         pCategory->RecalcLayout(&dc);
     }

@@ -263,6 +263,13 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     const bool b2010 = look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010);
     if (!b2010)
         expect(pixels.Count(kImageColours[0], rectApp) >= 28 * 28, _T("the application button's image shows whole"));
+    // The 2010 "File" label (white) stands clear of its button's sides.
+    if (b2010) {
+        const CRect rectLeft(rectApp.left, rectApp.top, rectApp.left + 3, rectApp.bottom);
+        const CRect rectRight(rectApp.right - 3, rectApp.top, rectApp.right, rectApp.bottom);
+        expect(pixels.Count(RGB(255, 255, 255), rectLeft) + pixels.Count(RGB(255, 255, 255), rectRight) == 0,
+               _T("the File label stands clear of its button's sides"));
+    }
 
     // The 2007 and 2010 styles draw the active tab apart from the inactive one, which shows the tab row behind it.
     if (look.style < 0)

@@ -144,6 +144,9 @@ void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
             CSize size = applicationButton->GetRegularSize(pDC);
             if (size.cx <= 0)
                 size.cx = tabRowHeight;
+            // The 2010 button's label keeps a tab's margins from its sides.
+            else if (!static_cast<CUIXRibbonMainButton*>(applicationButton)->label2010.IsEmpty())
+                size.cx += 2 * kTabTextMargin;
             applicationButton->rect.SetRect(nLeft, nTabsTop, nLeft + size.cx, tabRowRect.bottom);
         }
         nLeft = applicationButton->rect.right;

@@ -46,25 +46,30 @@ def mix(a, b, t):
     return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
 
 
-def face(w, h, fill, radius=2, vertical=False, inner=True):
-    """A rounded face: fill is (start, end, rim) or None (transparent); start at the top (left when vertical)."""
+def face(w, h, fill, radius=2, vertical=False, inner=True, open_edges=""):
+    """A rounded face: fill is (start, end, rim) or None (transparent); start at the top (left when vertical).
+    open_edges names the sides ("t", "b") where the face goes on in another image: no rim, no rounded corners
+    and no inner light there (the two halves of a panel meet without a line between them)."""
     if fill is None:
         return [[CLEAR] * w for _ in range(h)]
     start, end, rim = fill
+    # The rows that close the face at its top and bottom (none on an open side).
+    first = -1 if "t" in open_edges else 0
+    last = h if "b" in open_edges else h - 1
     rows = []
     for y in range(h):
         row = []
         for x in range(w):
             # The corner pixels outside the radius stay transparent.
             dx = max(radius - x, x - (w - 1 - radius), 0)
-            dy = max(radius - y, y - (h - 1 - radius), 0)
+            dy = max(radius - y if first == 0 else 0, y - (h - 1 - radius) if last == h - 1 else 0, 0)
             if radius and dx * dx + dy * dy > radius * radius:
                 row.append(CLEAR)
                 continue
-            edge = x in (0, w - 1) or y in (0, h - 1) or (radius and dx * dx + dy * dy >= (radius - 0.5) ** 2)
+            edge = x in (0, w - 1) or y in (first, last) or (radius and dx * dx + dy * dy >= (radius - 0.5) ** 2)
             t = (x / max(1, w - 1)) if vertical else (y / max(1, h - 1))
             c = rim if edge else mix(start, end, t)
-            if inner and not edge and (x in (1, w - 2) or y in (1, h - 2)):
+            if inner and not edge and (x in (1, w - 2) or y in (first + 1, last - 1)):
                 c = mix(c, (255, 255, 255), 0.45)
             row.append(c + (255,))
         rows.append(row)
@@ -177,10 +182,10 @@ def state_fill(p, state):
     }[state]
 
 
-def face_state(vertical=False, radius=2):
+def face_state(vertical=False, radius=2, open_edges=""):
     def draw(w, h, p, state):
         fill = state_fill(p, state)
-        rows = face(w, h, fill, radius, vertical)
+        rows = face(w, h, fill, radius, vertical, open_edges=open_edges)
         if state == "outline":
             rows = [[c if c[:3] == HOT[2] else CLEAR for c in row] for row in rows]
         return rows
@@ -385,8 +390,8 @@ def ribbon_images():
         ("RB_CAT_TAB_SEP", (2, 20), ("normal",), None, separator),
         ("RB_BTN_PAGE_L", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
         ("RB_BTN_PAGE_R", (12, 24), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),
-        ("RB_PNL_BACK_T", (20, 20), ("bar", "hot"), (3, 3, 3, 0), face_state(radius=3)),
-        ("RB_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3)),
+        ("RB_PNL_BACK_T", (20, 20), ("bar", "hot"), (3, 3, 3, 0), face_state(radius=3, open_edges="b")),
+        ("RB_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3, open_edges="t")),
         ("RB_BTN_LAUNCH", (14, 14), ("hot", "pressed", "disabled"), (2, 2, 2, 2), face_state()),
         ("RB_BTN_LAUNCH_ICON", (8, 8), ("normal", "hot", "pressed", "disabled"), None, launch_icon),
         ("RB_PNL_SEPARATOR", (2, 60), ("normal",), None, separator),
@@ -417,11 +422,11 @@ def ribbon_images():
         ("RB_BTN_PALETTE_T", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
         ("RB_BTN_PALETTE_M", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
         ("RB_BTN_PALETTE_B", (14, 18), ("bar", "hot", "pressed", "disabled"), (2, 2, 2, 2), face_state(radius=0)),
-        ("RB_CTX_PNL_BACK_T", (20, 20), ("flat", "hot"), (3, 3, 3, 0), face_state(radius=3)),
-        ("RB_CTX_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3)),
+        ("RB_CTX_PNL_BACK_T", (20, 20), ("flat", "hot"), (3, 3, 3, 0), face_state(radius=3, open_edges="b")),
+        ("RB_CTX_PNL_BACK_B", (20, 16), ("normal", "hot"), (3, 0, 3, 3), face_state(radius=3, open_edges="t")),
         ("RB_CTX_SEPARATOR", (12, 12), ("outline",), (3, 3, 3, 3), face_state()),
-        # The application button: normal, highlighted, pressed, on a round face.
-        ("RB_BTN_MAIN", (38, 38), ("normal", "hot", "pressed"), (0, 0, 0, 0), face_state(radius=18)),
+        # The application button: normal, highlighted, pressed, on a round face with a ring round a 32 x 32 image.
+        ("RB_BTN_MAIN", (44, 44), ("normal", "hot", "pressed"), (0, 0, 0, 0), face_state(radius=21)),
         ("RB_PNL_MAIN", (20, 20), ("flat",), (6, 6, 6, 6), face_state(radius=3)),
         ("RB_PNL_MAIN_BRD", (12, 12), ("normal",), (3, 3, 3, 3), popup_border),
         ("RB_BTN_PNL_MAIN", (20, 22), ("normal", "hot", "pressed"), (3, 3, 3, 3), face_state()),

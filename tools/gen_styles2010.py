@@ -76,7 +76,7 @@ TAB = ("hot-light", "active-tab", "active-tab")
 def ribbon_images():
     lines = [
         ("RB_CAT_TAB", (20, 24), TAB, (4, 4, 4, 1), s7.face_state(radius=3)),
-        ("RB_BTN_MAIN", (38, 38), ("normal", "hot", "pressed"), (0, 0, 0, 0), main_button),
+        ("RB_BTN_MAIN", (44, 44), ("normal", "hot", "pressed"), (0, 0, 0, 0), main_button),
         ("RB_CAT_TAB_FRAME", (20, 24), ("active-tab",), (4, 4, 4, 1), s7.face_state(radius=3)),
         # The panel: normal and highlighted, one piece.
         ("RB_PNL_BACK", (20, 80), ("bar", "hot"), (3, 3, 3, 3), s7.face_state(radius=3)),

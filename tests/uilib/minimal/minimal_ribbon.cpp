@@ -257,24 +257,71 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
            _T("the quick access toolbar's idle buttons show no highlight"));
     expect(CountHighlight(pixels, frame.fontGroup->rect) == 0, _T("the B/I/U group's idle buttons show no highlight"));
 
+    // The application button's image (colour 0 of the large strip, 32 x 32 with a frame) shows whole: the bar
+    // leaves room for it outside the 2010 look, which shows the button's label instead.
+    const CRect& rectApp = frame.applicationButton.rect;
+    const bool b2010 = look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010);
+    if (!b2010)
+        expect(pixels.Count(kImageColours[0], rectApp) >= 28 * 28, _T("the application button's image shows whole"));
+    // The 2010 "File" label (white) stands clear of its button's sides.
+    if (b2010) {
+        const CRect rectLeft(rectApp.left, rectApp.top, rectApp.left + 3, rectApp.bottom);
+        const CRect rectRight(rectApp.right - 3, rectApp.top, rectApp.right, rectApp.bottom);
+        expect(pixels.Count(RGB(255, 255, 255), rectLeft) + pixels.Count(RGB(255, 255, 255), rectRight) == 0,
+               _T("the File label stands clear of its button's sides"));
+    }
+
     // The 2007 and 2010 styles draw the active tab apart from the inactive one, which shows the tab row behind it.
     if (look.style < 0)
         return;
-    const CRect& rectHome = ribbon.GetCategory(0)->tab.rect;
     const CRect& rectView = ribbon.GetCategory(1)->tab.rect;
-    const COLORREF clrActive = pixels.At(rectHome.left + 4, rectHome.bottom - 4);
-    const COLORREF clrInactive = pixels.At(rectView.left + 4, rectView.bottom - 4);
     const COLORREF clrRow = pixels.At(rectView.right + 4, rectView.bottom - 4);
     // (The row may be a gradient: a few steps apart.)
     const auto isNear = [](COLORREF a, COLORREF b) {
         return abs(GetRValue(a) - GetRValue(b)) <= 4 && abs(GetGValue(a) - GetGValue(b)) <= 4 &&
                abs(GetBValue(a) - GetBValue(b)) <= 4;
     };
+
+    // The 2007 round face shows round the image it carries: a ring of the face's own pixels inside the button,
+    // neither the image nor the bar behind the button (read right of the tabs, on the same line).
+    if (!b2010) {
+        int nFace = 0;
+        for (int y = rectApp.top; y < rectApp.bottom; y++) {
+            const COLORREF clrBehind = pixels.At(rectView.right + 4, y);
+            for (int x = rectApp.left; x < rectApp.right; x++) {
+                const COLORREF clr = pixels.At(x, y);
+                nFace += clr != kImageColours[0] && !isNear(clr, clrBehind);
+            }
+        }
+        expect(nFace >= 300, _T("the application button's round face shows round its image"));
+    }
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+
+    // A 2007 panel's face runs into its caption band with no dark line between them: down a column near each
+    // panel's right edge, from the face above the band into the band, nothing is darker than the two.
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007)) {
+        CUIXRibbonCategory* pHome = ribbon.GetCategory(0);
+        for (int i = 0; i < pHome->GetPanelCount(); i++) {
+            const CUIXRibbonPanel* pPanel = pHome->GetPanel(i);
+            const CRect& rectCaption = pPanel->captionRect;
+            const int x = pPanel->rect.right - 5;
+            const int nFace = luminance(pixels.At(x, rectCaption.top - 8));
+            const int nBand = luminance(pixels.At(x, rectCaption.top + 4));
+            int nDark = 0;
+            for (int y = rectCaption.top - 8; y <= rectCaption.top + 4; y++)
+                nDark += luminance(pixels.At(x, y)) < std::min(nFace, nBand) - 25;
+            strWhat.Format(_T("%s: the %s panel's face meets its caption band with no dark bar"), look.name,
+                           (LPCTSTR)pPanel->GetDisplayName());
+            check.Expect(nDark == 0, strWhat);
+        }
+    }
+    const CRect& rectHome = ribbon.GetCategory(0)->tab.rect;
+    const COLORREF clrActive = pixels.At(rectHome.left + 4, rectHome.bottom - 4);
+    const COLORREF clrInactive = pixels.At(rectView.left + 4, rectView.bottom - 4);
     expect(!isNear(clrActive, clrInactive), _T("the active tab is drawn apart from the inactive one"));
     expect(isNear(clrInactive, clrRow), _T("an inactive tab shows the tab row"));
     expect(!IsHighlight(clrActive), _T("the active tab shows no highlight"));
     // The inactive tab's label stands out from the row.
-    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
     int nContrast = 0;
     for (int y = rectView.top; y < rectView.bottom; y++)
         for (int x = rectView.left; x < rectView.right; x++)

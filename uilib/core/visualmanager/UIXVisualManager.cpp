@@ -70,6 +70,7 @@ CUIXVisualManager::CUIXVisualManager(BOOL bTemporary) : autoDelete(FALSE)
     sliderMarkColor = g_uixGlobalData.colorBarText;
     backstageToneColor = (COLORREF)-1;
     appButtonImageOffset = CPoint(0, 0);
+    appButtonFaceSize = CSize(0, 0);
 
     if (!temporary) {
         lookResetHooks.CallAll();

@@ -758,6 +758,8 @@ public:
     COLORREF sliderMarkColor;
     COLORREF backstageToneColor;    // the tone backstage watermarks are recoloured to; -1: kept as drawn
     CPoint appButtonImageOffset;    // the ribbon application button moves its centred image by this
+    CSize appButtonFaceSize;        // the face the look draws under that image (0 x 0: none); the bar makes
+                                    // the button at least this large
     CMap<HWND, HWND, BOOL, BOOL> windowActiveMap;  // written by the styled looks' non-client activation
     BOOL autoDelete;                // set for a manager that GetInstance created
 

@@ -381,6 +381,12 @@ private:
     // The band the context captions take at the top of the tab row: none while the bar draws the frame's caption
     // or no context is shown.
     int MeasureContextBandHeight(CDC* pDC) const;
+    // The side of the application button outside the 2010 look: a square of its size, at least the look's face
+    // under its image (0 without a button, and in the 2010 look, where it is a tab of the row).
+    int MeasureApplicationButtonSide(CDC* pDC) const;
+    // The band over the tab row: the context captions' and, outside the 2010 look, what the application button
+    // needs above the row beyond the frame's caption.
+    int MeasureBandOverTabRow(CDC* pDC) const;
     void LayOutTabRow(CDC* pDC, int nTop, int nWidth);
     // The toolbar has commands and no caption to sit in: it takes a row below the ribbon.
     BOOL HasQuickAccessRowBelow() const;

@@ -3,6 +3,8 @@
 // element repeating on timer 1, presses on the caption that move the frame and the system-menu square.
 #include "UIXRibbonBar.h"
 
+#include <algorithm>
+
 #include "UIXBaseRibbonElement.h"
 #include "UIXContextMenuManager.h"
 #include "UIXGlobalData.h"
@@ -75,6 +77,22 @@ int CUIXRibbonBar::MeasureContextBandHeight(CDC* pDC) const
     return 0;
 }
 
+int CUIXRibbonBar::MeasureApplicationButtonSide(CDC* pDC) const
+{
+    if (applicationButton == NULL || Is2010Look())
+        return 0;
+    const CSize size = applicationButton->GetRegularSize(pDC);
+    const CSize sizeFace = CUIXVisualManager::GetInstance()->appButtonFaceSize;
+    return std::max({(int)size.cx, (int)size.cy, (int)sizeFace.cx, (int)sizeFace.cy});
+}
+
+int CUIXRibbonBar::MeasureBandOverTabRow(CDC* pDC) const
+{
+    const int nCaption = replaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) : 0;
+    const int nButton = MeasureApplicationButtonSide(pDC) - MeasureTabRowHeight(pDC) - nCaption;
+    return std::max(MeasureContextBandHeight(pDC), nButton);
+}
+
 int CUIXRibbonBar::MeasureTabRowHeight(CDC* pDC) const
 {
     TEXTMETRIC tm = {};
@@ -100,7 +118,7 @@ CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
     CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
     int nHeight = replaceFrameCaption ? ::GetSystemMetrics(SM_CYCAPTION) : 0;
     if ((hideFlags & hideAll) == 0) {
-        nHeight += MeasureTabRowHeight(&dc) + MeasureContextBandHeight(&dc);
+        nHeight += MeasureTabRowHeight(&dc) + MeasureBandOverTabRow(&dc);
         if (hideFlags == 0 && activeCategory != NULL)
             nHeight += MeasurePageHeight(&dc);
         if (HasQuickAccessRowBelow())
@@ -113,15 +131,24 @@ CSize CUIXRibbonBar::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
 void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
 {
     // Without the frame's caption to hold them, the context captions take a band over the row.
-    const int nBand = MeasureContextBandHeight(pDC);
+    const int nBand = MeasureBandOverTabRow(pDC);
     tabRowRect.SetRect(0, nTop, nWidth, nTop + nBand + tabRowHeight);
     const int nTabsTop = tabRowRect.top + nBand;
     int nLeft = tabRowRect.left;
     if (applicationButton != NULL) {
-        CSize size = applicationButton->GetRegularSize(pDC);
-        if (size.cx <= 0)
-            size.cx = tabRowHeight;
-        applicationButton->rect.SetRect(nLeft, nTabsTop, nLeft + size.cx, tabRowRect.bottom);
+        if (const int nSide = MeasureApplicationButtonSide(pDC)) {
+            // A square standing on the tab row's bottom, reaching into the band or the caption above the row.
+            applicationButton->rect.SetRect(nLeft, std::max(0, (int)tabRowRect.bottom - nSide), nLeft + nSide,
+                                            tabRowRect.bottom);
+        } else {
+            CSize size = applicationButton->GetRegularSize(pDC);
+            if (size.cx <= 0)
+                size.cx = tabRowHeight;
+            // The 2010 button's label keeps a tab's margins from its sides.
+            else if (!static_cast<CUIXRibbonMainButton*>(applicationButton)->label2010.IsEmpty())
+                size.cx += 2 * kTabTextMargin;
+            applicationButton->rect.SetRect(nLeft, nTabsTop, nLeft + size.cx, tabRowRect.bottom);
+        }
         nLeft = applicationButton->rect.right;
     }
     int nRight = tabRowRect.right;
@@ -279,7 +306,9 @@ void CUIXRibbonBar::RecalcLayout()
     if ((hideFlags & hideAll) == 0 && !captionRect.IsRectEmpty()) {
         // In the caption, after the application button's square.
         const CSize size = quickAccessToolbar.GetRegularSize(&dc);
-        const int x = captionRect.left + captionRect.Height();
+        int x = captionRect.left + captionRect.Height();
+        if (applicationButton != NULL && !Is2010Look())
+            x = std::max(x, (int)applicationButton->rect.right);
         quickAccessToolbar.rect.SetRect(x, captionRect.top, std::min(x + (int)size.cx, (int)captionRect.right),
                                         captionRect.bottom);
         quickAccessToolbar.OnAfterChangeRect(&dc);
@@ -305,9 +334,14 @@ void CUIXRibbonBar::RecalcLayout()
         }
         const CRect rectPage(rectClient.left, y, rectClient.right, std::max(y, nPageBottom));
         // The page keeps its layout while its width and top stay: a new height (the bar growing by a context's
-        // band after the page was laid out on the old one) lays it out anew.
-        if (rectPage.Height() != pCategory->rect.Height())
-            pCategory->lastLayoutWidth = -1;
+        // band after the page was laid out on the old one) lays it out anew, and a shown page whose height
+        // changes (a look with another band over the tab row) is measured anew as well.
+        if (rectPage.Height() != pCategory->rect.Height()) {
+            if (pCategory->rect.IsRectEmpty())
+                pCategory->lastLayoutWidth = -1;
+            else
+                pCategory->CleanUpSizes();
+        }
         pCategory->rect = rectPage;
         pCategory->RecalcLayout(&dc);
     }

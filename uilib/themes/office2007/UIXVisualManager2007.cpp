@@ -263,6 +263,7 @@ void CUIXVisualManager2007::CleanStyle()
     ForEachRenderer([](CUIXControlRenderer& r) { r.CleanUp(); });
     ForEachImageStrip([](CUIXToolBarImages& s) { s.Clear(); });
     ClearScrollBarCaches();
+    appButtonFaceSize = CSize(0, 0);
     for (CGdiObject* pObject : std::initializer_list<CGdiObject*>{
              &m_brMainClientArea, &m_AppCaptionFont, &m_penSeparator2, &m_brGroupBackground, &m_penBottomLineLight,
              &m_brRibbonBkgnd, &m_brDlgBackground, &barShadowBrush, &m_penTabFlatInner[0], &m_penTabFlatInner[1],

@@ -223,8 +223,11 @@ BOOL CUIXVisualManager2007::ParseStyleXMLRibbon(const CString& strItem)
     }
 
     ReadRenderers(tm, {{_T("MAIN_BUTTON"), &m_ctrlRibbonBtnMain, _T("RB_BTN_MAIN")}});
-    if (m_ctrlRibbonBtnMain.IsValid())
+    if (m_ctrlRibbonBtnMain.IsValid()) {
         m_ctrlRibbonBtnMain.SmoothResize(dblScale);
+        // The round face lies under the program's image: the bar gives the button room for all of it.
+        appButtonFaceSize = m_ctrlRibbonBtnMain.GetParams().m_rectImage.Size();
+    }
     if (tm.ExtractTagValue(_T("MAIN"), strSection)) {
         CUIXTagManager tmMain(strSection);
         tmMain.ReadColorTag(_T("Bkgnd"), m_clrRibbonBkgnd);

@@ -5,7 +5,10 @@
 BOOL CUIXVisualManager2010::ParseStyleXMLRibbon(const CString& strItem)
 {
     m_paramsContextTabGlow = m_paramsContextSeparator = m_paramsContextPanel = CUIXControlRendererParams();
-    return CUIXVisualManager2007::ParseStyleXMLRibbon(strItem);
+    const BOOL bRead = CUIXVisualManager2007::ParseStyleXMLRibbon(strItem);
+    // The application button is a tab of the row here, with no round face under it.
+    appButtonFaceSize = CSize(0, 0);
+    return bRead;
 }
 
 void CUIXVisualManager2010::ReadRibbonCategoryExtra(CUIXTagManager& tmCategory)

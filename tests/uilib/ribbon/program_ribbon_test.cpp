@@ -543,6 +543,31 @@ TEST_F(ProgramRibbonKeys, EnterInTheEditSendsItsCommandWithTheTypedText)
     EXPECT_TRUE(FocusInFrame());
 }
 
+TEST_F(ProgramRibbonKeys, EnterInTheEditReachedByAClickSendsItsCommand)
+{
+    // A click of the mouse in the box, then the keys.
+    CUIXRibbonEditCtrl* pBox = size->GetEditCtrl();
+    CRect rect;
+    pBox->GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(2u, ::SendInput(2, click, sizeof(INPUT)));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pBox->m_hWnd; }, 5000));
+    Pump();
+    Tap('2');
+    Tap('4');
+    Tap(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("24")), size->GetEditText());
+    EXPECT_EQ((int)CUIXRibbonEdit::changeEnter, size->changeReason);
+    EXPECT_TRUE(FocusInFrame());
+}
+
 TEST_F(ProgramRibbonKeys, TheGallerysKeyTipOpensItsDropDown)
 {
     Tap(VK_MENU);

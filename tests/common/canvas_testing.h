@@ -139,3 +139,34 @@ inline void SaveWindowShot(CWnd& wnd, LPCTSTR lpszName)
     shot.dc.BitBlt(0, 0, rect.Width(), rect.Height(), &dc, 0, 0, SRCCOPY);
     SaveCanvasShot(shot, lpszName);
 }
+
+// With UIX_SCREENSHOT_DIR set, writes what the screen shows over the window there as name.bmp: the window and the
+// thread's other top-level windows over it (popups, tips), stacked as the screen stacks them, each read through
+// its window DC.
+inline void SaveScreenShot(CWnd& wnd, LPCTSTR lpszName)
+{
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), NULL, 0) == 0)
+        return;
+    CRect rectShot;
+    wnd.GetWindowRect(rectShot);
+    // Top-level windows come top first; the ones over the window are drawn after it, lowest first.
+    std::vector<HWND> above;
+    for (HWND hWnd = ::GetTopWindow(NULL); hWnd != NULL && hWnd != wnd.m_hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        CRect rect;
+        if (::IsWindowVisible(hWnd) && ::GetWindowThreadProcessId(hWnd, NULL) == ::GetCurrentThreadId() &&
+            ::GetWindowRect(hWnd, rect) && rect.IntersectRect(rect, rectShot))
+            above.insert(above.begin(), hWnd);
+    }
+    above.insert(above.begin(), wnd.m_hWnd);
+    Canvas shot(rectShot.Width(), rectShot.Height());
+    for (HWND hWnd : above) {
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        HDC hDC = ::GetWindowDC(hWnd);
+        ::BitBlt(shot.dc.GetSafeHdc(), rect.left - rectShot.left, rect.top - rectShot.top, rect.Width(),
+                 rect.Height(), hDC, 0, 0, SRCCOPY);
+        ::ReleaseDC(hWnd, hDC);
+    }
+    SaveCanvasShot(shot, lpszName);
+}

@@ -87,6 +87,7 @@ public:
     BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = NULL);
     BOOL ProcessMnemonic(TCHAR cKey);
     BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
+    BOOL ProcessKeyUp(WPARAM wParam, LPARAM lParam);
     BOOL ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd);
     BOOL ProcessMouseMove(CPoint pt);
     BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);

@@ -189,6 +189,13 @@ BOOL CUIXFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam)
     return CUIXPopupMenu::GetActivePopupMenu() != NULL;
 }
 
+// Some systems (Wine) send the release of a lone Alt as WM_KEYUP rather than WM_SYSKEYUP: the ribbon takes it as
+// the same release.
+BOOL CUIXFrameImpl::ProcessKeyUp(WPARAM wParam, LPARAM lParam)
+{
+    return wParam == VK_MENU && ribbonBar->GetSafeHwnd() != NULL && ribbonBar->ProcessSysKeyUp(frame, VK_MENU, lParam);
+}
+
 void CUIXFrameImpl::CancelToolbarsMode()
 {
     for (POSITION pos = CUIXToolBar::AllToolbars.GetHeadPosition(); pos != NULL;) {

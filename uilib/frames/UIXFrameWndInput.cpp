@@ -69,6 +69,11 @@ BOOL CUIXFrameWnd::PreTranslateMessage(MSG* pMsg)
             return TRUE;
         break;
 
+    case WM_KEYUP:
+        if (m_Impl.ProcessKeyUp(pMsg->wParam, pMsg->lParam))
+            return TRUE;
+        break;
+
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:

@@ -5,12 +5,17 @@
 #include "UIXCustomizePage.h"
 #include "UIXFrameImpl.h"
 #include "UIXFrameWnd.h"
+#include "UIXPopupMenu.h"
 #include "UIXRibbonBackstageView.h"
 #include "UIXRibbonBackstageViewItemForm.h"
 #include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonCheckBox.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonBackstagePageRecent.h"
+#include "UIXRibbonEdit.h"
+#include "UIXRibbonEditCtrl.h"
+#include "UIXRibbonGallery.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXVisualManager2007.h"
@@ -31,6 +36,10 @@
 
 namespace {
 
+// The commands of the keyboard test's "Size" edit and "Styles" gallery.
+const UINT kSizeCommand = 41010;
+const UINT kStylesCommand = 41011;
+
 class ProgramFrame : public CUIXFrameWnd
 {
 public:
@@ -46,6 +55,8 @@ protected:
     afx_msg void OnPaste() { ran.push_back(ID_TEST_PASTE); }
     afx_msg void OnBold() { ran.push_back(ID_TEST_FIND); }
     afx_msg void OnNew() { ran.push_back(ID_TEST_NEW); }
+    afx_msg void OnSizeCommand() { ran.push_back(kSizeCommand); }
+    afx_msg void OnStyles() { ran.push_back(kStylesCommand); }
     afx_msg void OnUpdatePaste(CCmdUI* pCmdUI) { pCmdUI->Enable(pasteEnabled); }
     afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(boldChecked); }
     DECLARE_MESSAGE_MAP()
@@ -55,6 +66,8 @@ BEGIN_MESSAGE_MAP(ProgramFrame, CUIXFrameWnd)
     ON_COMMAND(ID_TEST_PASTE, OnPaste)
     ON_COMMAND(ID_TEST_FIND, OnBold)
     ON_COMMAND(ID_TEST_NEW, OnNew)
+    ON_COMMAND(kSizeCommand, OnSizeCommand)
+    ON_COMMAND(kStylesCommand, OnStyles)
     ON_UPDATE_COMMAND_UI(ID_TEST_PASTE, OnUpdatePaste)
     ON_UPDATE_COMMAND_UI(ID_TEST_FIND, OnUpdateBold)
 END_MESSAGE_MAP()
@@ -868,5 +881,203 @@ INSTANTIATE_TEST_SUITE_P(Looks, ProgramMiniToolbar, ::testing::Values(FALSE, TRU
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2007" : "Windows");
                          });
+
+// The program's ribbon driven by the keyboard itself: keys go through the system's input queue to the focused
+// window, so the frame sees them as a user's (on Wine the release of a lone Alt comes as WM_KEYUP, on Windows as
+// WM_SYSKEYUP). The Home page has a third panel with a "Size" spin edit and a "Styles" gallery.
+class ProgramRibbonKeys : public ProgramRibbon
+{
+protected:
+    void SetUp() override
+    {
+        ProgramRibbon::SetUp();
+        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
+        home->AddPanel(pStyles);
+        size = new CUIXRibbonEdit(kSizeCommand, 40, _T("Size"));
+        size->EnableSpinButtons(6, 72);
+        size->SetEditText(_T("10"));
+        size->SetKeys(_T("S"));
+        pStyles->Add(size);
+        gallery = new CUIXRibbonPaletteButton(kStylesCommand, _T("Styles"), 0, 0, IDB_TEST_SMALL, 16);
+        gallery->SetKeys(_T("L"));
+        pStyles->Add(gallery);
+        Element(ID_TEST_PASTE)->SetKeys(_T("V"));
+        mainButton.SetKeys(_T("F"));
+        ribbon.LayOutAgain();
+        frame.RecalcLayout();
+        frame.SetForegroundWindow();
+        frame.SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd && FocusInFrame(); }, 5000));
+        ASSERT_FALSE(size->rect.IsRectEmpty());
+        ASSERT_FALSE(gallery->rect.IsRectEmpty());
+        ASSERT_FALSE(gallery->IsButtonMode()) << "the gallery shows its items on the page";
+        ASSERT_NE(nullptr, size->GetEditCtrl());
+    }
+    void TearDown() override
+    {
+        // No key stays down for the next test, whatever this one left.
+        for (WORD wVk : {(WORD)VK_MENU, (WORD)'H'})
+            if (::GetAsyncKeyState(wVk) < 0)
+                Release(wVk);
+        if (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu())
+            pPopup->SendMessage(WM_CLOSE);
+        Pump();
+        ribbon.KillTimer(CUIXRibbonBar::timerShowKeyTips);
+        ProgramRibbon::TearDown();
+    }
+    // A key pressed or released on the keyboard, handled once the frame's thread has read it.
+    static void Send(WORD wVk, BOOL bUp)
+    {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = wVk;
+        input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+        ASSERT_EQ(1u, ::SendInput(1, &input, sizeof(input)));
+        // The key is in the thread's queue once the system's state shows it (Wine does not show a sent Alt there:
+        // its wait ends at the bound); the loop has handled it when the queue is empty.
+        const bool bSeen = PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
+        EXPECT_TRUE(bSeen || wVk == VK_MENU) << wVk << (bUp ? " up" : " down");
+        Pump();
+    }
+    static void Press(WORD wVk) { Send(wVk, FALSE); }
+    static void Release(WORD wVk) { Send(wVk, TRUE); }
+    static void Tap(WORD wVk)
+    {
+        Press(wVk);
+        Release(wVk);
+    }
+    bool FocusInFrame() const
+    {
+        const HWND hFocus = ::GetFocus();
+        return hFocus != NULL && (hFocus == frame.m_hWnd || ::IsChild(frame.m_hWnd, hFocus)) &&
+               hFocus != ribbon.m_hWnd;
+    }
+    int ShownTips() const
+    {
+        int nShown = 0;
+        for (int i = 0; i < ribbon.keyTips.GetSize(); i++)
+            nShown += ribbon.keyTips[i]->GetSafeHwnd() != NULL && ribbon.keyTips[i]->IsWindowVisible();
+        return nShown;
+    }
+    // The top level's tips: the application button, the two tabs and Paste on the quick access toolbar.
+    static constexpr int kTopLevelTips = 4;
+
+    CUIXRibbonEdit* size = NULL;
+    CUIXRibbonPaletteButton* gallery = NULL;
+};
+
+TEST_F(ProgramRibbonKeys, AltPressedAndReleasedAloneShowsTheKeyTipsUntilEscape)
+{
+    Tap(VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(kTopLevelTips, ShownTips());
+    EXPECT_EQ(ribbon.m_hWnd, ::GetFocus());
+    // The tips stay once everything the release brought is handled.
+    Pump();
+    EXPECT_EQ(kTopLevelTips, ShownTips());
+    SaveScreenShot(frame, _T("ribbon_program_key_tips_after_alt"));
+
+    // The Home tab's letter: its page's elements take the tips.
+    Tap('H');
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(home, ribbon.keyTipTarget);
+    EXPECT_EQ(3, ShownTips()) << "Paste, Size and Styles";
+    SaveScreenShot(frame, _T("ribbon_program_key_tips_home"));
+    // Escape goes back a level, and out.
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(0, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(kTopLevelTips, ShownTips());
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(0, ShownTips());
+    EXPECT_TRUE(FocusInFrame());
+    EXPECT_TRUE(frame.ran.empty());
+}
+
+TEST_F(ProgramRibbonKeys, TheTipsAltShowsWhileHeldStayAfterItsReleaseUntilALetterRunsACommand)
+{
+    Press(VK_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return ribbon.GetKeyTipLevel() == 0; }, 5000));
+    EXPECT_EQ(kTopLevelTips, ShownTips());
+    Release(VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(kTopLevelTips, ShownTips());
+    EXPECT_EQ(ribbon.m_hWnd, ::GetFocus());
+
+    // H, then Paste's letter: the command runs and the tips go.
+    Tap('H');
+    ASSERT_EQ(1, ribbon.GetKeyTipLevel());
+    Tap('V');
+    EXPECT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    EXPECT_EQ(std::vector<UINT>{ID_TEST_PASTE}, frame.ran);
+    EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(0, ShownTips());
+    EXPECT_TRUE(FocusInFrame());
+}
+
+TEST_F(ProgramRibbonKeys, EnterInTheEditSendsItsCommandWithTheTypedText)
+{
+    // Alt, H and the edit's letter put the caret in the box with its text selected.
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('S');
+    CUIXRibbonEditCtrl* pBox = size->GetEditCtrl();
+    ASSERT_EQ(pBox->m_hWnd, ::GetFocus());
+    EXPECT_TRUE(size->IsEditing());
+    EXPECT_EQ(0, ShownTips());
+    Tap('2');
+    Tap('4');
+    Tap(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    Pump();
+    // Sent once, by Enter, with the typed text; the focus goes back to the frame.
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("24")), size->GetEditText());
+    EXPECT_EQ((int)CUIXRibbonEdit::changeEnter, size->changeReason);
+    EXPECT_FALSE(size->IsEditing());
+    EXPECT_TRUE(FocusInFrame());
+}
+
+TEST_F(ProgramRibbonKeys, EnterInTheEditReachedByAClickSendsItsCommand)
+{
+    // A click of the mouse in the box, then the keys.
+    CUIXRibbonEditCtrl* pBox = size->GetEditCtrl();
+    CRect rect;
+    pBox->GetWindowRect(rect);
+    ::SetCursorPos(rect.CenterPoint().x, rect.CenterPoint().y);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(2u, ::SendInput(2, click, sizeof(INPUT)));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pBox->m_hWnd; }, 5000));
+    Pump();
+    Tap('2');
+    Tap('4');
+    Tap(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("24")), size->GetEditText());
+    EXPECT_EQ((int)CUIXRibbonEdit::changeEnter, size->changeReason);
+    EXPECT_TRUE(FocusInFrame());
+}
+
+TEST_F(ProgramRibbonKeys, TheGallerysKeyTipOpensItsDropDown)
+{
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('L');
+    ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000));
+    EXPECT_NE(nullptr, gallery->GetDroppedDown());
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    EXPECT_TRUE(pPopup->IsWindowVisible());
+    SaveScreenShot(frame, _T("ribbon_program_gallery_key_tip"));
+    // Escape closes it.
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000));
+    EXPECT_EQ(nullptr, gallery->GetDroppedDown());
+    EXPECT_TRUE(frame.ran.empty());
+}
 
 } // namespace

@@ -107,6 +107,11 @@ BOOL CUIXMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         if (m_Impl.ProcessSysKeyUp(pMsg->wParam, pMsg->lParam))
             return TRUE;
         break;
+
+    case WM_KEYUP:
+        if (m_Impl.ProcessKeyUp(pMsg->wParam, pMsg->lParam))
+            return TRUE;
+        break;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
     case WM_NCRBUTTONDOWN:

@@ -41,7 +41,7 @@ END_MESSAGE_MAP()
 
 CUIXRibbonBar::CUIXRibbonBar()
     : hideFlags(0), captionOnGlass(FALSE), captionIconOffset(0), tabSqueeze(0), has2010Override(FALSE),
-      own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE),
+      own2010Look(FALSE), replaceFrameCaption(FALSE), blocking(FALSE), captionActive(TRUE), keyboardMode(FALSE), altPressedAlone(FALSE),
       activeCategory(NULL), helpCommand(0), toolTip(NULL), toolTipDescriptions(TRUE), toolTipWidthRegular(0),
       toolTipWidthLargeImage(0), helpPrompt(FALSE), printPreviewMode(FALSE),
       printPreviewEnabled(TRUE), printPreviewCategory(NULL), previousActiveCategory(NULL), noPageMark(FALSE),

@@ -288,6 +288,7 @@ public:
     BOOL blocking;
     BOOL captionActive;
     BOOL keyboardMode;
+    BOOL altPressedAlone; // Alt went down (taken by the bar) and no other key since: its release starts keyboard mode
     CUIXRibbonCategory* activeCategory; // not owned
     UINT helpCommand;           // the help prompt's current command
     CUIXToolTipCtrl* toolTip;   // the bar's tooltip window; not owned here

@@ -409,6 +409,9 @@ BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM lKeyDa
     if (GetSafeHwnd() == NULL || (GetStyle() & WS_VISIBLE) == 0)
         return FALSE;
     const BOOL bMenuKey = nVirtKey == VK_MENU || nVirtKey == VK_F10;
+    // Any other key pressed with Alt makes its release that of a shortcut, not of Alt alone.
+    if (nVirtKey != VK_MENU)
+        altPressedAlone = FALSE;
     if (backstageMode || blocking || !keyTipsEnabled)
         return bMenuKey;
     if (!bMenuKey) {
@@ -417,8 +420,10 @@ BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM lKeyDa
     }
     const BOOL bModified = (::GetKeyState(VK_CONTROL) & 0x8000) != 0 || (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL || (hideFlags & hideAll) != 0 ||
-        (nVirtKey == VK_F10 && bModified))
+        (nVirtKey == VK_F10 && bModified)) {
+        altPressedAlone = FALSE;
         return FALSE;
+    }
     if (nVirtKey == VK_F10) {
         const BOOL bRepeated = (lKeyData & (1 << 30)) != 0;
         if (::GetFocus() == GetSafeHwnd() && !bRepeated) {
@@ -428,8 +433,12 @@ BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM lKeyDa
             SetFocus();
             keyboardMode = TRUE;
         }
-    } else if (keyTipLevel < 0) {
-        SetTimer(timerShowKeyTips, kKeyTipsDelay, NULL);
+    } else {
+        // The first press, not its auto-repeats.
+        if ((lKeyData & (1 << 30)) == 0)
+            altPressedAlone = TRUE;
+        if (keyTipLevel < 0)
+            SetTimer(timerShowKeyTips, kKeyTipsDelay, NULL);
     }
     return TRUE;
 }
@@ -444,11 +453,27 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
     KillTimer(timerShowKeyTips);
     if (nVirtKey != VK_MENU)
         return FALSE;
+    // Released after a key typed with it (Alt and a tip's letter), Alt leaves the mode as that key left it.
+    const BOOL bAlone = altPressedAlone;
+    altPressedAlone = FALSE;
+    if (!bAlone)
+        return TRUE;
     if (::GetFocus() != GetSafeHwnd()) {
-        SetFocus();
+        // Keyboard mode starts, with the top-level tips (already up when Alt was held long enough); they stay
+        // until Escape, a click or a command run by their keys.
+        if (keyTipLevel < 0)
+            ShowKeyTips(NULL, TRUE);
+        else
+            SetFocus();
         keyboardMode = TRUE;
     } else if (CUIXPopupMenu::GetActivePopupMenu() == NULL) {
+        const BOOL bTips = keyTipLevel >= 0;
         CancelKeyboardMode(TRUE);
+        // Without tips (the bar took the focus through F10) the frame takes it back here.
+        if (!bTips && GetSafeHwnd() != NULL && ::GetFocus() == GetSafeHwnd()) {
+            if (CWnd* pFrame = GetParentFrame())
+                pFrame->SetFocus();
+        }
     }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return TRUE;

@@ -307,6 +307,10 @@ public:
     // Whether the column information places the object's columns by their declared order, the rowset catalog having
     // lost their layout.
     bool IsColumnInfoPlacedByOrder(UINT nObjectId) const;
+    // Whether the object's columns were placed by their declared order (IsColumnInfoPlacedByOrder) in a layout the
+    // records of a unit of this shape (shared by all of them) hold, and that layout can be trusted: the table was
+    // never altered in a way the catalog shows (a dropped column's gap in the column ids, a computed column).
+    bool IsColumnInfoLayoutDerivedFor(UINT nObjectId, const ST_SharedRecordShape& shape) const;
     // The objects the column information was gathered for, in catalog order.
     std::vector<UINT> ColumnInfoObjectIds() const;
     // Whether the column information gives the object a heap or clustered index (2005 and later).
@@ -325,6 +329,9 @@ public:
     // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
     // was not may a table's stored columns be placed by their declared order.
     bool m_bLayoutCatalogIntact = true;
+    // Whether the catalog of the indexes' key columns (SysIsCols, 2005 and later) was read intact: only then does it
+    // tell every table's clustered index keys, which decide whether the declared order can give a lost layout.
+    bool m_bIndexKeyCatalogIntact = true;
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give

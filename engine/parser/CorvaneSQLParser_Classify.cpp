@@ -302,7 +302,8 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
     // was found by its columns has its unit placed in it here.
     // A table whose shape rests on a lost layout could be the one a unit of its shape belongs to: it is counted
-    // among the tables of the shape, so that no other table takes that unit, but it takes none itself.
+    // among the tables of the shape, so that no other table takes that unit, and takes it itself only where the
+    // unit's records bear its derived layout out.
     std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
     std::set<UINT> shapeFromLostLayout;
     POSITION posId = m_ObjectIds.GetHeadPosition();
@@ -362,14 +363,31 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
             }
         }
     }
+    // A table the only one of its shape takes the only unit of that shape. One whose shape rests on a layout derived
+    // from its declared columns takes it only when every record of the unit holds that layout and nothing in the
+    // catalog says the table was altered (IsColumnInfoLayoutDerivedFor).
+    std::map<UINT, ULONGLONG> fits;
+    std::set<ULONGLONG> unitsOfDerivedLayouts;
     for (const auto& shape : tablesByShape) {
         auto found = unitsByShape.find(shape.first);
-        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1 ||
-            shapeFromLostLayout.count(shape.second.front()) != 0)
+        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
             continue;
-        UINT nObjectId = shape.second.front();
-        SetColumnInfoAllocUnit(nObjectId, found->second.front());
-        m_AllocUnits.Add(found->second.front(), nObjectId);
+        fits[shape.second.front()] = found->second.front();
+        if (shapeFromLostLayout.count(shape.second.front()) != 0)
+            unitsOfDerivedLayouts.insert(found->second.front());
+    }
+    std::map<ULONGLONG, ST_SharedRecordShape> unitShapes;
+    if (!unitsOfDerivedLayouts.empty())
+        unitShapes = SharedRecordShapesOfUnits(unitsOfDerivedLayouts);
+    for (const auto& fit : fits) {
+        UINT nObjectId = fit.first;
+        if (shapeFromLostLayout.count(nObjectId) != 0) {
+            auto unitShape = unitShapes.find(fit.second);
+            if (unitShape == unitShapes.end() || !IsColumnInfoLayoutDerivedFor(nObjectId, unitShape->second))
+                continue;
+        }
+        SetColumnInfoAllocUnit(nObjectId, fit.second);
+        m_AllocUnits.Add(fit.second, nObjectId);
         m_TablesPlacedByShape.insert(nObjectId);
     }
     RecoverUnplacedUnits(units);

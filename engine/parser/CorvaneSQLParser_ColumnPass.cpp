@@ -261,6 +261,7 @@ struct RowsetLayout
     std::map<ULONGLONG, std::vector<ST_RowsetColAttributes>> rowsetColumns;    // 2005
     std::map<ULONGLONG, std::vector<ST_HobtColAttributes>> hobtColumns;        // 2005
     std::map<ULONGLONG, std::vector<ST_RSColAttributes>> rsColumns;            // 2008 and later
+    std::map<UINT, std::map<UINT, UINT>> clusteredKeys;     // object id -> key ordinal -> column id (SysIsCols)
 };
 
 // Appends a layout row to its rowset's group unless the group already holds a row for the same column
@@ -448,6 +449,35 @@ public:
         return true;
     }
 
+    // Whether the layout PlaceColumnsOfLostLayout derived for the object from its declared columns is the one the
+    // records of a unit of the shape hold, so that the unit may be taken as the table's. The server lays a table out
+    // by its declared columns only while none was dropped (a gap in the column ids) and none is computed (a persisted
+    // one is stored, a plain one is not: the catalog row does not say which); every record of the unit must then
+    // count the derived stored columns, end its fixed-length part where the derived layout does and hold no more
+    // variable-length columns than it places.
+    bool IsDerivedLayoutOf(UINT nObjectId, const CCorvaneSQLParser::ST_SharedRecordShape& shape) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr || m_PlacedByDeclaredOrder.count(nObjectId) == 0)
+            return false;
+        std::set<UINT> ids;
+        UINT nStored = 0, nVariable = 0, nFixedEnd = kRecordFixedDataOffset;
+        for (const ColumnEntry& column : pObject->columns) {
+            if (column.nNumber != 0)
+                continue;
+            if (column.bComputed || !ids.insert(column.nColumnId).second)
+                return false;
+            nStored++;
+            if (column.nPlacementOffset < 0)
+                nVariable++;
+            else
+                nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(column.nPlacementOffset) +
+                                                    (column.nType == kSqlTypeBit ? 1 : column.nLength));
+        }
+        return !ids.empty() && *ids.begin() == 1 && *ids.rbegin() == ids.size() && shape.nColumns == nStored &&
+               shape.nFixedEnd == nFixedEnd && shape.nVariableColumns <= nVariable;
+    }
+
     // A unit of data pages that no catalog row ties to a table: the object nObjectId whose records are read as bytes
     // by their shape. No catalog row gives its rowset either (a unit's id may be another table's rowset id).
     void AddUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const CCorvaneSQLParser::ST_SharedRecordShape& shape)
@@ -582,6 +612,17 @@ private:
                 if (!(rows.IsFromFreedPage() && m_Layout.allocUnits.count(nOwner) != 0))
                     m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
             }
+        }
+
+        // The key columns of each clustered index (index id 1), by key ordinal.
+        ST_TableDefinition& indexColumns = *tables.GetTable(8);
+        for (CCatalogRowWalker rows(indexColumns, m_nScanMode); rows.Next() && !Aborted();) {
+            ROWS* pRow = rows.GetRow();
+            if (rows.IsFromFreedPage() || indexColumns.GetInt(pRow, _T("idminor")) != 1)
+                continue;
+            UINT nObjectId = static_cast<UINT>(indexColumns.GetInt(pRow, _T("idmajor")));
+            m_Layout.clusteredKeys[nObjectId].emplace(static_cast<UINT>(indexColumns.GetInt(pRow, _T("subid"))),
+                                                      static_cast<UINT>(indexColumns.GetInt(pRow, _T("intprop"))));
         }
 
         if (m_Version == kCatalog2005) {
@@ -892,7 +933,9 @@ private:
             auto unit = m_Layout.allocUnits.find(nRowset);
             auto shape = unit != m_Layout.allocUnits.end() ? shapes.find(unit->second) : shapes.end();
             ObjectColumns placed = *pObject;
-            if (PlaceByDeclaredOrder(placed, StoredColumnsOf(nRowset),
+            std::vector<UINT> keys;
+            if (ClusteredKeysOf(pObject->nObjectId, keys) &&
+                PlaceByDeclaredOrder(placed, keys, StoredColumnsOf(nRowset),
                                      shape != shapes.end() ? &shape->second : nullptr)) {
                 *pObject = placed;
                 m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
@@ -907,15 +950,38 @@ private:
         }
     }
 
+    // The column ids of the table's clustered index keys in key order (none for a heap); false when the catalog of
+    // index keys is damaged, so that a table's keys cannot be known.
+    bool ClusteredKeysOf(UINT nObjectId, std::vector<UINT>& keys) const
+    {
+        keys.clear();
+        if (!m_Parser.m_bIndexKeyCatalogIntact)
+            return false;
+        auto found = m_Layout.clusteredKeys.find(nObjectId);
+        if (found != m_Layout.clusteredKeys.end()) {
+            for (const auto& key : found->second)
+                keys.push_back(key.second);
+        }
+        return true;
+    }
+
     // Places the object's columns by their declared order (PlaceColumnsOfLostLayout); false when that layout
     // disagrees with a layout row left or with the shape its records share (null: no record tells).
-    static bool PlaceByDeclaredOrder(ObjectColumns& object, const std::vector<StoredColumn>& stored,
+    static bool PlaceByDeclaredOrder(ObjectColumns& object, const std::vector<UINT>& keys,
+                                     const std::vector<StoredColumn>& stored,
                                      const CCorvaneSQLParser::ST_SharedRecordShape* pShape)
     {
         std::vector<ColumnEntry*> declared;
         for (ColumnEntry& column : object.columns) {
             if (column.nNumber == 0)
                 declared.push_back(&column);
+        }
+        // The server stores a clustered index's key columns first, in key order: the declared order gives the
+        // layout only where the keys are the first declared columns in their order (a file upgraded from an earlier
+        // format keeps that format's layout, which follows neither order for such a table).
+        for (size_t nKey = 0; nKey < keys.size(); nKey++) {
+            if (keys[nKey] != nKey + 1)
+                return false;
         }
         std::stable_sort(declared.begin(), declared.end(),
                          [](const ColumnEntry* a, const ColumnEntry* b) { return a->nColumnId < b->nColumnId; });
@@ -1242,6 +1308,11 @@ bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->PlacedByDeclaredOrder().count(nObjectId) != 0;
+}
+
+bool CCorvaneSQLParser::IsColumnInfoLayoutDerivedFor(UINT nObjectId, const ST_SharedRecordShape& shape) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->IsDerivedLayoutOf(nObjectId, shape);
 }
 
 bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const

@@ -34,6 +34,7 @@ const int kSysRowSetsTable = 4;
 const int kSysRowSetColumnsTable2005 = 5;
 const int kSysHobtColumnsTable2005 = 6;
 const int kSysAllocUnitsTable = 7;
+const int kSysIsColsTable = 8;
 const int kSysScalarTypesTable = 9;
 
 // Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
@@ -241,6 +242,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_bAllocCatalogIntact = true;
     m_bColumnCatalogIntact = true;
     m_bLayoutCatalogIntact = true;
+    m_bIndexKeyCatalogIntact = true;
     m_TablesPlacedByShape.clear();
     m_CatalogObjectIds.clear();
     m_LiveChainNext.RemoveAll();
@@ -407,6 +409,7 @@ void CCorvaneSQLParser::ReadCatalogMaps()
                       : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
                             IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
     m_bAllocCatalogIntact = b2000 || IsCatalogTableIntact(*catalog.back());
+    m_bIndexKeyCatalogIntact = !b2000 && IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysIsColsTable));
     for (ST_TableDefinition* pTable : catalog)
         m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
                                                                                    : IsCatalogTableIntact(*pTable));

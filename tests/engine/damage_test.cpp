@@ -1462,15 +1462,19 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
 // only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
 // pages>, read as bytes and named, and a unit no table left could own (the server's own) is not listed: no more rows
 // come back than the intact file holds, and at least those below. Before, the copy with page 184 hit gave 9 rows and
-// the one with page 51 hit 3291. What is still short there is named as not read: dbo.Employees (page 51), and with
-// page 184 the tables whose units are not among those left unplaced.
+// the one with page 51 hit 3291. A table whose layout rows were on the lost page (dbo.Employees on page 51, most
+// tables on page 184) takes the only unit of its shape when every record of the unit bears out the layout its
+// declared columns give; before, it took none and was not read (3,299 and 2,345 rows). Every row read is the intact
+// file's.
 TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
 {
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     const struct
     {
         UINT nPage;
         UINT nLeastRows;
-    } cases[] = {{31, 3308}, {48, 3308}, {49, 3308}, {23, 3308}, {50, 3308}, {52, 3308}, {51, 3299}, {184, 2345},
+    } cases[] = {{31, 3308}, {48, 3308}, {49, 3308}, {23, 3308}, {50, 3308}, {52, 3308}, {51, 3308}, {184, 3308},
                  {185, 3308}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nPage);
@@ -1488,6 +1492,53 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
         }
         EXPECT_LE(c.nLeastRows, nRows) << text;
         EXPECT_GE(3308u, nRows) << text;
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+        EXPECT_EQ(c.nLeastRows, check.nTrueRows) << text;
+    }
+}
+
+// Every sample of 2008 and later with all its rowset-column pages (sysrscols) and allocation-unit pages lost: each
+// table's columns are placed by their declared order and its unit found by its records' shape where that can be
+// trusted. A table read through such a layout gives exactly the intact file's rows; one whose records need not follow
+// its declared columns (a dropped or computed column, a clustered index on other columns than the first ones) is
+// never read through it, and every table short of its rows or read otherwise is named.
+TEST(DamagedCopies, ALayoutDerivedFromTheDeclaredColumnsNeverAltersARow)
+{
+    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2008R2_Bookshop.mdf", L"2012_MvcMusicStore.mdf",
+                                   L"2012_pubs_upgraded_from2000.mdf", L"2014_pubs.mdf",
+                                   L"2016_db_Examination_upgraded_from2000.mdf",
+                                   L"2017_dnn_Database_upgraded_from2005.mdf"}) {
+        SCOPED_TRACE(NarrowText(pszFile));
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
+        std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+        MdfImage image(TestMdfPath(pszFile));
+        std::vector<UINT> pages = image.DataPagesOf(3);
+        std::vector<UINT> units = image.DataPagesOf(7);
+        pages.insert(pages.end(), units.begin(), units.end());
+        ASSERT_FALSE(pages.empty());
+        Overwrite(image, pages, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+        UINT nDerived = 0;
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            auto found = whole.find(table.first);
+            if (found == whole.end() ||
+                text.find("table dbo." + NarrowText(table.first) + " read in part: the places of some columns") ==
+                    std::string::npos)
+                continue;
+            nDerived++;
+            RowKeys expected = found->second.rows, rows = table.second.rows;
+            std::sort(expected.begin(), expected.end());
+            std::sort(rows.begin(), rows.end());
+            EXPECT_EQ(expected, rows) << NarrowText(table.first) << " read through a derived layout\n" << text;
+        }
+        if (check.nIntactRows != 0)
+            EXPECT_LT(0u, nDerived) << text;
     }
 }
 

@@ -488,6 +488,40 @@ BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return TRUE;
 }
 
+BOOL CListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (CWnd::OnNotify(wParam, lParam, pResult))
+        return TRUE;
+    NMHDR* pNMHDR = (NMHDR*)lParam;
+    if ((pNMHDR->code == HDN_ITEMCHANGEDW || pNMHDR->code == HDN_ITEMCHANGEDA) &&
+        pNMHDR->hwndFrom == (HWND)::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0)) {
+        // The list view takes the new width first (it moves the columns to the right of this one), then the
+        // whole column is painted again.
+        const LRESULT lResult = DefWindowProc(WM_NOTIFY, wParam, lParam);
+        if (pResult != NULL)
+            *pResult = lResult;
+        InvalidateColumn(((NMHEADER*)pNMHDR)->iItem);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CListCtrl::InvalidateColumn(int iColumn)
+{
+    HWND hWndHeader = (HWND)::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0);
+    RECT rectColumn = {};
+    if (hWndHeader == NULL || !::SendMessage(hWndHeader, HDM_GETITEMRECT, (WPARAM)iColumn, (LPARAM)&rectColumn))
+        return;
+    ::MapWindowPoints(hWndHeader, m_hWnd, (POINT*)&rectColumn, 2);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    // The rows only: the header paints itself.
+    rectColumn.top = (GetStyle() & LVS_NOCOLUMNHEADER) || !::IsWindowVisible(hWndHeader) ? rectClient.top
+                                                                                          : rectColumn.bottom;
+    rectColumn.bottom = rectClient.bottom;
+    InvalidateRect(&rectColumn);
+}
+
 /////////////////////////////////////////////////////////////////////////////
 // CTreeCtrl
 

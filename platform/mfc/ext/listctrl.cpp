@@ -57,35 +57,9 @@ BOOL CMFCListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         InitHeader();
         OnHeaderItemClick(((NMHEADER*)pNMHDR)->iItem);
     }
-    // The list itself still hears of the click (it tells its parent with LVN_COLUMNCLICK).
-    if (CListCtrl::OnNotify(wParam, lParam, pResult))
-        return TRUE;
-    if ((pNMHDR->code == HDN_ITEMCHANGEDW || pNMHDR->code == HDN_ITEMCHANGEDA) && bFromHeader) {
-        // The list view takes the new width first (it moves the columns to the right of this one), then the
-        // whole column is painted again.
-        const LRESULT lResult = DefWindowProc(WM_NOTIFY, wParam, lParam);
-        if (pResult != NULL)
-            *pResult = lResult;
-        InvalidateColumn(((NMHEADER*)pNMHDR)->iItem);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-void CMFCListCtrl::InvalidateColumn(int iColumn)
-{
-    HWND hWndHeader = (HWND)::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0);
-    RECT rectColumn = {};
-    if (hWndHeader == NULL || !::SendMessage(hWndHeader, HDM_GETITEMRECT, (WPARAM)iColumn, (LPARAM)&rectColumn))
-        return;
-    ::MapWindowPoints(hWndHeader, m_hWnd, (POINT*)&rectColumn, 2);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    // The rows only: the header paints itself.
-    rectColumn.top = (GetStyle() & LVS_NOCOLUMNHEADER) || !::IsWindowVisible(hWndHeader) ? rectClient.top
-                                                                                          : rectColumn.bottom;
-    rectColumn.bottom = rectClient.bottom;
-    InvalidateRect(&rectColumn);
+    // The list itself still hears of the click (it tells its parent with LVN_COLUMNCLICK); CListCtrl paints a
+    // column whose width changed again whole.
+    return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
 
 void CMFCListCtrl::OnHeaderItemClick(int iColumn)

@@ -337,6 +337,13 @@ public:
 
 protected:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pLResult);
+    // A column whose width changes, by a drag of its header divider or from code, is painted again whole.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The rows' part of a column, to be painted again. The list view itself repaints only the right end of a
+    // left-aligned column whose width changes, where it expects the ellipsis of a cut text, and a cut text's
+    // ellipsis stands further left than that (the cell's margin and the room the next letter lacked): the rows
+    // kept pieces of the old ellipsis between the new letters, and lost letters, at every step of a drag.
+    void InvalidateColumn(int iColumn);
 };
 
 /////////////////////////////////////////////////////////////////////////////

@@ -30,12 +30,6 @@ protected:
     // A click on a column header: the first click sorts ascending, a second click on the same column
     // reverses the order.
     virtual void OnHeaderItemClick(int iColumn);
-    // The rows' part of a column, to be painted again. A column whose width changes, by a drag of its header
-    // divider or from code, is painted whole: the list view itself repaints only the right end of a left-aligned
-    // column, where it expects the ellipsis of a cut text, and a cut text's ellipsis stands further left than
-    // that (the cell's margin and the room the next letter lacked); the rows kept pieces of the old ellipsis
-    // between the new letters, and lost letters, at every step of a drag.
-    void InvalidateColumn(int iColumn);
     void InitHeader();
     static int CALLBACK CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 

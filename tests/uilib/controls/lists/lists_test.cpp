@@ -798,4 +798,66 @@ TEST_F(ListCtrlTest, TheSortTintFallsOnlyOnNormalCells)
     list.DestroyWindow();
 }
 
+
+// A column of long texts, cut with an ellipsis, widened by a drag of its header divider in small steps as a hand makes
+// them, then narrowed again, through the system's input queue (the header's own tracking runs as it does for a
+// person): every row shows what a fresh paint of the list shows, with no pieces of an old ellipsis and no letters
+// missing.
+TEST_F(ListCtrlTest, AColumnsDividerDraggedLeavesNoStrayPixelsInTheRows)
+{
+    CUIXListCtrl list;
+    Create(list, 0);
+    const TCHAR* const texts[] = {
+        _T("A title much longer than its column is wide"), _T("Cooking with computers: surreptitious balance sheets"),
+        _T("Is anger the enemy? Silicon Valley gastronomic treats"), _T("Life without fear, onions, leeks and garlic"),
+        _T("Prolonged data deprivation: four case studies"), _T("Secrets of Silicon Valley and straight talk about it"),
+    };
+    const int kLong = 1;
+    for (int i = 0; i < (int)(sizeof(texts) / sizeof(texts[0])); i++) {
+        list.InsertItem(i, _T("x"));
+        list.SetItemText(i, kLong, texts[i]);
+    }
+    CHeaderCtrl& header = list.GetHeaderCtrl();
+    const auto painted = [&list] { return !::GetUpdateRect(list.m_hWnd, NULL, FALSE); };
+    list.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_TRUE(PumpUntil(painted));
+    const struct
+    {
+        const TCHAR* name;
+        std::vector<int> steps;
+    } drags[] = {
+        {_T("listctrl_divider_widened"), {3, 5, 2, 7, 4, 6, 3, 9, 5, 4, 8, 6, 2, 7, 5, 3, 11, 4, 6, 5}},
+        {_T("listctrl_divider_narrowed"), {-4, -6, -3, -8, -5, -2, -7, -4, -9, -3, -6, -5}},
+    };
+    const auto leftButtonDown = [] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        CRect rectItem;
+        header.GetItemRect(kLong, rectItem);
+        const int nWidth = rectItem.Width();
+        CPoint ptDivider(rectItem.right - 1, rectItem.CenterPoint().y);
+        header.ClientToScreen(&ptDivider);
+        RealMouseAt(ptDivider);
+        RealMouseButton(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(PumpUntil(leftButtonDown));
+        int nMoved = 0;
+        for (int nStep : drag.steps) {
+            nMoved += nStep;
+            RealMouseAt(ptDivider + CSize(nMoved, 0));
+            // The header changes the column's width with each move; the list paints what the change asked for.
+            ASSERT_TRUE(PumpUntil([&] {
+                CRect rect;
+                header.GetItemRect(kLong, rect);
+                return rect.Width() == nWidth + nMoved && painted();
+            }, 3000)) << nMoved;
+        }
+        RealMouseButton(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(PumpUntil([&] { return !leftButtonDown(); }));
+        ASSERT_TRUE(PumpUntil(painted));
+        SaveWindowPicture(&list, drag.name);
+        EXPECT_EQ(PixelsARepaintChanges(list), 0);
+    }
+    list.DestroyWindow();
+}
+
 } // namespace

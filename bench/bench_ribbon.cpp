@@ -1841,14 +1841,14 @@ private:
     std::vector<HWND> EnumChildren()
     {
         std::vector<HWND> windows;
-        ::EnumChildWindows(
-            frame.GetSafeHwnd(),
-            [](HWND hWnd, LPARAM lParam) -> BOOL {
-                ((std::vector<HWND>*)lParam)->push_back(hWnd);
-                return TRUE;
-            },
-            (LPARAM)&windows);
+        ::EnumChildWindows(frame.GetSafeHwnd(), &AddWindow, (LPARAM)&windows);
         return windows;
+    }
+    // A named callback: a lambda has no stdcall form in the 32-bit build.
+    static BOOL CALLBACK AddWindow(HWND hWnd, LPARAM lParam)
+    {
+        ((std::vector<HWND>*)lParam)->push_back(hWnd);
+        return TRUE;
     }
     // Every window under the frame, in the frame's client coordinates; empty when hidden.
     ChildRects Children()

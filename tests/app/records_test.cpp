@@ -6,6 +6,7 @@
 #include "FileManager.h"
 #include "ProcessState.h"
 #include "frame_testing.h"
+#include "header_drag_testing.h"
 #include "SqlTypes.h"
 #include "canvas_testing.h"
 #include "resource.h"
@@ -639,27 +640,6 @@ TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
 }
 
 
-// The mouse as the user moves it, through the system's input queue: the header's own tracking (capture, its drag
-// loop, its change notifications) runs as it does for a person.
-void RealMouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-void MoveMouseTo(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    RealMouse(MOUSEEVENTF_MOVE);
-}
-
-bool LeftButtonIsDown()
-{
-    return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
-}
-
 // A column widened by a drag of its header divider, in small steps as a hand makes them, then narrowed again: every
 // row shows what a fresh paint of the list shows. The titles of the sample are longer than the column, so its
 // cells show them cut, with an ellipsis that moves at every step.
@@ -684,28 +664,7 @@ TEST_F(RecordsTest, AColumnsDividerDraggedLeavesNoStrayPixelsInTheRows)
     };
     for (const auto& drag : drags) {
         SCOPED_TRACE(Wide(drag.name));
-        CRect rectItem;
-        header.GetItemRect(kTitle, rectItem);
-        const int nWidth = rectItem.Width();
-        CPoint ptDivider(rectItem.right - 1, rectItem.CenterPoint().y);
-        header.ClientToScreen(&ptDivider);
-        MoveMouseTo(ptDivider);
-        RealMouse(MOUSEEVENTF_LEFTDOWN);
-        ASSERT_TRUE(PumpUntil([] { return LeftButtonIsDown(); }));
-        int nMoved = 0;
-        for (int nStep : drag.steps) {
-            nMoved += nStep;
-            MoveMouseTo(ptDivider + CSize(nMoved, 0));
-            // The header changes the column's width with each move; the list paints what the change asked for.
-            ASSERT_TRUE(PumpUntil([&] {
-                CRect rect;
-                header.GetItemRect(kTitle, rect);
-                return rect.Width() == nWidth + nMoved && painted();
-            }, 3000)) << nMoved;
-        }
-        RealMouse(MOUSEEVENTF_LEFTUP);
-        ASSERT_TRUE(PumpUntil([] { return !LeftButtonIsDown(); }));
-        ASSERT_TRUE(PumpUntil(painted));
+        ASSERT_NO_FATAL_FAILURE(DragHeaderDivider(header, kTitle, drag.steps, painted));
         const std::unique_ptr<Canvas> shown = ClientPixels(List());
         SaveCanvasShot(*shown, drag.name);
         EXPECT_EQ(PixelsARepaintChanges(List()), 0);

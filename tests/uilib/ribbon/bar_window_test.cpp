@@ -454,21 +454,8 @@ protected:
         frame.GetFrameImpl().ribbonBar = NULL;
         BarWindow::TearDown();
     }
-    bool FocusInFrame() const
-    {
-        const HWND hFocus = ::GetFocus();
-        return hFocus != NULL && (hFocus == frame.m_hWnd || ::IsChild(frame.m_hWnd, hFocus)) &&
-               hFocus != ribbon.m_hWnd;
-    }
-    int ShownTips() const
-    {
-        int nShown = 0;
-        for (int i = 0; i < ribbon.keyTips.GetSize(); i++) {
-            if (ribbon.keyTips[i]->GetSafeHwnd() != NULL && ribbon.keyTips[i]->IsWindowVisible())
-                nShown++;
-        }
-        return nShown;
-    }
+    bool FocusInFrame() const { return ::FocusInFrame(frame, ribbon); }
+    int ShownTips() const { return ShownKeyTips(ribbon); }
 };
 
 TEST_F(BarKeys, CtrlF1TogglesTheMinimisedState)

@@ -126,6 +126,13 @@ protected:
         DispatchAsLoop(ribbon.m_hWnd, WM_LBUTTONUP, 0, At(point));
         DispatchAsLoop(ribbon.m_hWnd, WM_MOUSEMOVE, 0, At(CPoint(1, ribbon.GetTabsHeight() / 2)));
     }
+    // The look's manager made current and the bar told (its style chosen before SetUp).
+    void UseLook(CRuntimeClass* pManagerClass)
+    {
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(pManagerClass));
+        CUIXVisualManager::GetInstance();
+        ribbon.OnChangeVisualManager();
+    }
     // The frame's idle pass, as the message loop runs it when the queue is empty.
     static void Idle()
     {
@@ -569,11 +576,8 @@ protected:
             ASSERT_TRUE(CUIXVisualManager2010::SetStyle(CUIXVisualManager2010::VS2010_Blue));
         }
         ProgramRibbon::SetUp();
-        if (GetParam()) {
-            ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2010)));
-            CUIXVisualManager::GetInstance();
-            ribbon.OnChangeVisualManager();
-        }
+        if (GetParam())
+            UseLook(RUNTIME_CLASS(CUIXVisualManager2010));
         CUIXRibbonBackstageViewPanel* pPanel = ribbon.AddBackstageCategory(_T("File"), IDB_TEST_SMALL);
         ASSERT_NE(nullptr, pPanel);
         // Info: a plain form (the library's recent-files template serves as one).
@@ -690,11 +694,8 @@ protected:
             ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
         }
         ProgramRibbon::SetUp();
-        if (GetParam()) {
-            ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
-            CUIXVisualManager::GetInstance();
-            ribbon.OnChangeVisualManager();
-        }
+        if (GetParam())
+            UseLook(RUNTIME_CLASS(CUIXVisualManager2007));
         frame.SetForegroundWindow();
         CRect rectClient;
         frame.GetClientRect(rectClient);
@@ -946,19 +947,8 @@ protected:
         Press(wVk);
         Release(wVk);
     }
-    bool FocusInFrame() const
-    {
-        const HWND hFocus = ::GetFocus();
-        return hFocus != NULL && (hFocus == frame.m_hWnd || ::IsChild(frame.m_hWnd, hFocus)) &&
-               hFocus != ribbon.m_hWnd;
-    }
-    int ShownTips() const
-    {
-        int nShown = 0;
-        for (int i = 0; i < ribbon.keyTips.GetSize(); i++)
-            nShown += ribbon.keyTips[i]->GetSafeHwnd() != NULL && ribbon.keyTips[i]->IsWindowVisible();
-        return nShown;
-    }
+    bool FocusInFrame() const { return ::FocusInFrame(frame, ribbon); }
+    int ShownTips() const { return ShownKeyTips(ribbon); }
     // The top level's tips: the application button, the two tabs and Paste on the quick access toolbar.
     static constexpr int kTopLevelTips = 4;
 

@@ -7,12 +7,15 @@
 //   SolidIcon      - an icon of one colour
 //   ScopedValue    - a variable holds a value while it lives
 //   FocusEvents    - records the accessibility events the library raises while it lives
+//   FocusInFrame   - the focus is on the frame or a window in it other than the ribbon bar
+//   ShownKeyTips   - how many of the ribbon bar's key tips show
 #pragma once
 #include "UIXMDIFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonCategory.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXGlobalData.h"
@@ -108,6 +111,20 @@ protected:
     CUIXRibbonCategory category;
     CUIXRibbonPanelMenuBar menuBar;
 };
+
+inline bool FocusInFrame(const CWnd& frame, const CWnd& ribbon)
+{
+    const HWND hFocus = ::GetFocus();
+    return hFocus != NULL && (hFocus == frame.m_hWnd || ::IsChild(frame.m_hWnd, hFocus)) && hFocus != ribbon.m_hWnd;
+}
+
+inline int ShownKeyTips(const CUIXRibbonBar& ribbon)
+{
+    int nShown = 0;
+    for (int i = 0; i < ribbon.keyTips.GetSize(); i++)
+        nShown += ribbon.keyTips[i]->GetSafeHwnd() != NULL && ribbon.keyTips[i]->IsWindowVisible();
+    return nShown;
+}
 
 inline void LoadTestStrips(CUIXRibbonCategory& category)
 {

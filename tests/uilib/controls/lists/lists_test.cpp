@@ -6,6 +6,7 @@
 #include "UIXListCtrl.h"
 #include "UIXRegisteredMessages.h"
 
+#include "header_drag_testing.h"
 #include "themed_controls_testing.h"
 #include "uilib_testing.h"
 
@@ -829,31 +830,9 @@ TEST_F(ListCtrlTest, AColumnsDividerDraggedLeavesNoStrayPixelsInTheRows)
         {_T("listctrl_divider_widened"), {3, 5, 2, 7, 4, 6, 3, 9, 5, 4, 8, 6, 2, 7, 5, 3, 11, 4, 6, 5}},
         {_T("listctrl_divider_narrowed"), {-4, -6, -3, -8, -5, -2, -7, -4, -9, -3, -6, -5}},
     };
-    const auto leftButtonDown = [] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; };
     for (const auto& drag : drags) {
         SCOPED_TRACE(drag.name);
-        CRect rectItem;
-        header.GetItemRect(kLong, rectItem);
-        const int nWidth = rectItem.Width();
-        CPoint ptDivider(rectItem.right - 1, rectItem.CenterPoint().y);
-        header.ClientToScreen(&ptDivider);
-        RealMouseAt(ptDivider);
-        RealMouseButton(MOUSEEVENTF_LEFTDOWN);
-        ASSERT_TRUE(PumpUntil(leftButtonDown));
-        int nMoved = 0;
-        for (int nStep : drag.steps) {
-            nMoved += nStep;
-            RealMouseAt(ptDivider + CSize(nMoved, 0));
-            // The header changes the column's width with each move; the list paints what the change asked for.
-            ASSERT_TRUE(PumpUntil([&] {
-                CRect rect;
-                header.GetItemRect(kLong, rect);
-                return rect.Width() == nWidth + nMoved && painted();
-            }, 3000)) << nMoved;
-        }
-        RealMouseButton(MOUSEEVENTF_LEFTUP);
-        ASSERT_TRUE(PumpUntil([&] { return !leftButtonDown(); }));
-        ASSERT_TRUE(PumpUntil(painted));
+        ASSERT_NO_FATAL_FAILURE(DragHeaderDivider(header, kLong, drag.steps, painted));
         SaveWindowPicture(&list, drag.name);
         EXPECT_EQ(PixelsARepaintChanges(list), 0);
     }

@@ -323,6 +323,8 @@ public:
     BOOL GetColumnImageFlag(int nColumn) const;
     CUIXGridItem* GetCurrentItem() const { return currentItem; }
     virtual BOOL IsRowFilteredOut(CUIXGridRow* pRow);
+    // The rows of the list that no filter (the filter bar's texts, the column filter's callback) takes out.
+    int CountRowsNotFilteredOut();
     int RemoveSelectedRows(BOOL bRedraw = TRUE);
 
     // ---- Virtual mode (UIXGridCtrlVirtual.cpp) ------------------------------------------------------------

@@ -80,8 +80,8 @@ void CUIXGridCtrl::SetColumnItemClass(int nColumn, CRuntimeClass* pClass)
 void CUIXGridCtrl::InitRowItems(CUIXGridRow* pRow, int nColumns)
 {
     pRow->SetOwnerGrid(this);
-    // Rows only leave the count through a filter, and without one the count is the list's.
-    const int nRow = GetRowCount();
+    // The new row's items learn how many rows the list shows: those a filter leaves in it.
+    const int nRow = CountRowsNotFilteredOut();
     for (int i = 0; i < nColumns; i++) {
         // A refused item leaves no hole: the next one takes the place.
         CUIXGridItem* pItem = pRow->CreateItem(nRow, i);
@@ -341,6 +341,22 @@ CUIXGridRow* CUIXGridCtrl::GetRow(int nId) const
 int CUIXGridCtrl::GetRowCount(BOOL bIncludeGroupRows) const
 {
     return (int)rows.GetCount() + (bIncludeGroupRows ? (int)groupRows.GetCount() : 0);
+}
+
+int CUIXGridCtrl::CountRowsNotFilteredOut()
+{
+    // Without a filter on, every row of the list counts, and a long list is not walked for each new row.
+    BOOL bFilterBar = FALSE;
+    for (POSITION pos = filterList.GetHeadPosition(); filterBarShown && pos != NULL && !bFilterBar;)
+        bFilterBar = !filterList.GetNext(pos).IsEmpty();
+    if (!bFilterBar && !(columnFilter && filterCallback != NULL))
+        return GetRowCount();
+    int nCount = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != NULL;) {
+        if (!IsRowFilteredOut(rows.GetNext(pos)))
+            nCount++;
+    }
+    return nCount;
 }
 
 BOOL CUIXGridCtrl::IsRowFilteredOut(CUIXGridRow* pRow)

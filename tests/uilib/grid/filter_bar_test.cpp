@@ -1,10 +1,12 @@
 // The grid's filter bar: characters typed into a column's edit hide the rows whose cell lacks the text, Escape
-// and Tab in the edits, the clear button, and the edits' margins.
+// and Tab in the edits, the clear button, the edits' margins, and the row count a new row's items are given while
+// rows are filtered out.
 #include "input_testing.h"
 
 #include "UIXGridFilterEdit.h"
 
 #include <cwctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,5 +196,62 @@ TEST_F(FilterBar, TheUserCallbackFiltersWithTheColumnFilterOnAfterTheFilterBar)
             }
         }
     }
+    grid.filterCallback = NULL;
+}
+
+namespace {
+
+// Records the row count the grid's row factory gives each new item.
+class RowCountItem : public CUIXGridItem
+{
+    DECLARE_DYNCREATE(RowCountItem)
+public:
+    BOOL OnCreateItem(int nRow, int nColumn) override
+    {
+        counts.push_back(nRow);
+        return CUIXGridItem::OnCreateItem(nRow, nColumn);
+    }
+    static std::vector<int> counts;
+};
+IMPLEMENT_DYNCREATE(RowCountItem, CUIXGridItem)
+std::vector<int> RowCountItem::counts;
+
+} // namespace
+
+// A new row's items are told how many rows the list shows: the rows a filter takes out do not count.
+TEST_F(FilterBar, ANewRowsItemsCountOnlyTheRowsNoFilterTakesOut)
+{
+    MakeFilterGrid(TRUE, {L"Abc", L"xaby", L"ZZ", L"cAB"});
+    grid.SetDefaultItemClass(RUNTIME_CLASS(RowCountItem));
+    // Hides the rows whose text starts with a lower-case letter.
+    grid.filterCallback = [](CUIXGridRow* pRow, LPARAM) -> BOOL {
+        return iswlower(pRow->ItemAt(0)->FormatValue()[0]);
+    };
+    struct Case
+    {
+        BOOL columnFilter;
+        const wchar_t* typed;
+        int count;
+    } cases[] = {
+        {FALSE, L"", 4},
+        {FALSE, L"ab", 3},
+        {TRUE, L"", 2},
+        {TRUE, L"b", 1},
+        {FALSE, L"q", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columnFilter << " " << c.typed);
+        grid.columnFilter = c.columnFilter;
+        grid.ClearFilterBar();
+        if (*c.typed != 0)
+            Type(0, c.typed);
+        RowCountItem::counts.clear();
+        std::unique_ptr<CUIXGridRow> pRow(grid.CreateRow(3));
+        EXPECT_EQ(std::vector<int>(3, c.count), RowCountItem::counts);
+        RowCountItem::counts.clear();
+        std::unique_ptr<CUIXGridRow> pLines(grid.CreateMultiLineRow(2));
+        EXPECT_EQ(std::vector<int>(3, c.count), RowCountItem::counts);
+    }
+    grid.columnFilter = FALSE;
     grid.filterCallback = NULL;
 }

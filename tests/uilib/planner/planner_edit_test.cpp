@@ -59,23 +59,37 @@ protected:
 TEST_F(PlannerEdit, KeysEndTheEditingAndApplyOrDiscard)
 {
     Add(Day(2024, 6, 3, 10), Day(2024, 6, 3, 12), FALSE, CLR_DEFAULT, _T("Old"));
+    // The lParam of a first press (repeat count 1), of a repeat of a held key and of a release.
+    const LPARAM kPress = 1;
+    const LPARAM kRepeat = 0x40000001;
+    const LPARAM kRelease = (LPARAM)0xC0000001u;
     struct Case
     {
         UINT message;
         WPARAM key;
-        const wchar_t* description;
+        LPARAM lParam;
+        const wchar_t* description; // NULL: the editing goes on
     } cases[] = {
-        {WM_KEYDOWN, VK_RETURN, L"New"},
-        {WM_KEYUP, VK_RETURN, L"New"},
-        {WM_CHAR, VK_RETURN, L"New"},
-        {WM_SYSKEYDOWN, VK_RETURN, L"New"},
-        {WM_KEYDOWN, VK_TAB, L"New"},
-        {WM_CHAR, VK_TAB, L"New"},
-        {WM_KEYDOWN, VK_ESCAPE, L"Old"},
-        {WM_CHAR, VK_ESCAPE, L"Old"},
+        {WM_KEYDOWN, VK_RETURN, kPress, L"New"},
+        {WM_CHAR, VK_RETURN, kPress, L"New"},
+        {WM_SYSKEYDOWN, VK_RETURN, kPress, L"New"},
+        {WM_KEYDOWN, VK_TAB, kPress, L"New"},
+        {WM_CHAR, VK_TAB, kPress, L"New"},
+        {WM_KEYDOWN, VK_ESCAPE, kPress, L"Old"},
+        {WM_CHAR, VK_ESCAPE, kPress, L"Old"},
+        // A release or a repeat of a key pressed before the edit opened (the Enter that chose the command which
+        // opened it) neither ends the editing nor types into the edit.
+        {WM_KEYUP, VK_RETURN, kRelease, NULL},
+        {WM_SYSKEYUP, VK_RETURN, kRelease, NULL},
+        {WM_KEYUP, VK_RETURN, kPress, NULL},
+        {WM_KEYUP, VK_TAB, kRelease, NULL},
+        {WM_KEYUP, VK_ESCAPE, kRelease, NULL},
+        {WM_KEYDOWN, VK_RETURN, kRepeat, NULL},
+        {WM_CHAR, VK_RETURN, kRepeat, NULL},
+        {WM_KEYDOWN, VK_ESCAPE, kRepeat, NULL},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.message << " " << c.key);
+        SCOPED_TRACE(testing::Message() << std::hex << c.message << " " << c.key << " " << c.lParam);
         CUIXAppointment* pApp = Queried(0);
         pApp->SetDescription(_T("Old"));
         CUIXAppointmentEdit* pEdit = Edit(pApp);
@@ -83,7 +97,17 @@ TEST_F(PlannerEdit, KeysEndTheEditingAndApplyOrDiscard)
         // Two rows high: a multi-line edit, where Enter would otherwise start a new line.
         EXPECT_NE(0u, pEdit->GetStyle() & ES_MULTILINE);
         Type(pEdit, L"New");
-        DispatchAsLoop(pEdit->GetSafeHwnd(), c.message, c.key, 1);
+        DispatchAsLoop(pEdit->GetSafeHwnd(), c.message, c.key, c.lParam);
+        if (c.description == NULL) {
+            ASSERT_TRUE(Queried(0)->GetEdit() == pEdit);
+            CString strText;
+            pEdit->GetWindowText(strText);
+            EXPECT_EQ(CString(_T("New")), strText);
+            EXPECT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+            DispatchAsLoop(pEdit->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, kPress);
+            EXPECT_TRUE(Queried(0)->GetEdit() == NULL);
+            continue;
+        }
         EXPECT_TRUE(Queried(0)->GetEdit() == NULL);
         EXPECT_EQ(CString(c.description), Queried(0)->GetDescription());
         EXPECT_EQ(planner->GetSafeHwnd(), ::GetFocus());

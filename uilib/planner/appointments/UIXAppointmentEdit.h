@@ -1,6 +1,6 @@
 // The edit window in which the user types an appointment's description on the planner. The appointment creates
 // it over its edit rectangle and destroys it when the editing ends; the window itself only ends the editing:
-// Enter and Tab apply the text, Escape discards it, and leaving the window applies it.
+// Enter and Tab pressed in it apply the text, Escape discards it, and leaving the window applies it.
 //   CUIXAppointmentEdit
 #pragma once
 #include <afxwin.h>

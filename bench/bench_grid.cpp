@@ -36,6 +36,12 @@
 //   e. column width and  a column's width changed as a border drag sets it (SetColumnWidth, the layout and the
 //      merged areas      repaint); SB_PAGEDOWN through rows whose every two neighbouring cells are merged,
 //                        against the same scroll without merged areas
+//   f. sort by number    the filled grid as a program keeps it (a grid class of its own, derived from the
+//                        library's, whose comparisons it leaves alone; and the library's grid itself) with a
+//                        VT_I4 column of the row numbers shuffled: sorted by it through SetSortColumn (the first
+//                        sort after the fill, then descending) and through a click on its header, each with the
+//                        layout and the repaint after it, against the floor: a plain std::sort of as many
+//                        (value, row) pairs in the same run
 //   c. filter popup      column 0 of the filled grid holding 5,000 distinct texts: the header's filter popup
 //                        opened (values collected, popup and list built and painted), one character typed into
 //                        its search box (the list refilled and painted), and FilterRow over every row for an
@@ -51,6 +57,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BenchParts.h"
 #include "GridMergedCells.h"
@@ -180,6 +188,8 @@ void ShuffleKeys(CUIXGridCtrl& grid, int nRows)
         const int nShuffled = (int)(((long long)nRow * 7919) % nRows);
         swprintf(szText, 16, L"r%06d", nShuffled);
         pRow->ItemAt(0)->SetValue(_variant_t(szText), FALSE);
+        // An item keeps the type of its value: the text goes first.
+        pRow->ItemAt(1)->EmptyValue(FALSE);
         pRow->ItemAt(1)->SetValue(_variant_t((long)nShuffled), FALSE);
         swprintf(szText, 16, L"g%03d", (nRow * 31) % 100);
         pRow->ItemAt(2)->SetValue(_variant_t(szText), FALSE);
@@ -227,6 +237,133 @@ void PartSortAndGroup(int nRows, int nRounds)
            number.wall, number.cpu);
     printf("   group by a column of 100 values                         %8.3f s  %8.3f s   (limit 0.6 s)\n",
            group.wall, group.cpu);
+}
+
+// A program's grid: a class of its own over the library's (here to hear of selection changes), which leaves the
+// comparisons of rows and items as they are.
+class CProgramGrid : public CUIXGridCtrl
+{
+public:
+    void OnSelChanged(const CUIXGridRange& range, BOOL bSelect) override
+    {
+        selectionChanges++;
+        CUIXGridCtrl::OnSelChanged(range, bSelect);
+    }
+    int selectionChanges = 0;
+};
+
+// The best wall-clock time of a measured step, in ms (the thread's processor time under Wine counts in steps of
+// ten).
+struct SortTimes
+{
+    double wall = 1e9;
+    void Keep(const Stopwatch& watch) { wall = std::min(wall, watch.Seconds() * 1000); }
+};
+
+// The floor of a sort: std::sort of as many (value, row) pairs as the grid has rows, values as the grid's.
+SortTimes PairSort(int nRows, int nRounds)
+{
+    std::vector<std::pair<int, int>> shuffled((size_t)nRows);
+    for (int nRow = 0; nRow < nRows; nRow++)
+        shuffled[(size_t)nRow] = {(int)(((long long)nRow * 7919) % nRows), nRow};
+    SortTimes best;
+    for (int i = 0; i < nRounds; i++) {
+        std::vector<std::pair<int, int>> pairs = shuffled;
+        Stopwatch watch;
+        std::sort(pairs.begin(), pairs.end());
+        best.Keep(watch);
+    }
+    return best;
+}
+
+// One grid class: the first sort after the fill (SetSortColumn, ascending), then SetSortColumn descending, then a
+// header click (ascending again); each the best of the rounds, with the layout and the repaint.
+template <typename Grid>
+void SortByNumber(int nRows, int nRounds, SortTimes& first, SortTimes& descending, SortTimes& click)
+{
+    for (int i = 0; i < nRounds; i++) {
+        CWnd frameWnd;
+        Grid grid;
+        if (!frameWnd.CreateEx(0, AfxRegisterWndClass(0), _T("bench_grid"), WS_POPUP | WS_VISIBLE, kWindowRect, NULL,
+                               0))
+            return;
+        CRect rect;
+        frameWnd.GetClientRect(rect);
+        if (!grid.Create(WS_CHILD | WS_VISIBLE, rect, &frameWnd, 1))
+            return;
+        for (int nColumn = 0; nColumn < kColumns; nColumn++) {
+            CString strName;
+            strName.Format(_T("Column %d"), nColumn);
+            grid.InsertColumn(nColumn, strName, 90);
+        }
+        Fill(grid, nRows);
+        int nRow = 0;
+        for (POSITION pos = grid.rows.GetHeadPosition(); pos != NULL; nRow++) {
+            CUIXGridRow* pRow = grid.rows.GetNext(pos);
+            // An item keeps the type of its value: the text goes first.
+            pRow->ItemAt(1)->EmptyValue(FALSE);
+            pRow->ItemAt(1)->SetValue(_variant_t((long)(((long long)nRow * 7919) % nRows)), FALSE);
+        }
+        grid.AdjustLayout();
+        grid.UpdateWindow();
+        Stopwatch watchFirst;
+        grid.SetSortColumn(1);
+        grid.UpdateWindow();
+        first.Keep(watchFirst);
+        Stopwatch watchDescending;
+        grid.SetSortColumn(1, FALSE);
+        grid.UpdateWindow();
+        descending.Keep(watchDescending);
+        // A click on the header of the descending column sorts it ascending.
+        CRect rectCell;
+        grid.GetColumnsInfo().GetColumnRect(1, rectCell);
+        const CPoint point = rectCell.CenterPoint();
+        CPoint ptScreen = point;
+        grid.ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpAll();
+        Stopwatch watchClick;
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        PumpAll();
+        grid.UpdateWindow();
+        click.Keep(watchClick);
+        if (grid.GetColumnsInfo().GetColumnState(1) != 1)
+            printf("   (the header click did not sort)\n");
+        grid.DestroyWindow();
+        frameWnd.DestroyWindow();
+    }
+}
+
+void PartSortByNumber(int nRows, int nRounds)
+{
+    SortTimes programFirst, programDescending, programClick;
+    SortByNumber<CProgramGrid>(nRows, nRounds, programFirst, programDescending, programClick);
+    SortTimes libraryFirst, libraryDescending, libraryClick;
+    SortByNumber<CUIXGridCtrl>(nRows, nRounds, libraryFirst, libraryDescending, libraryClick);
+    // Last: the floor is measured when the grids' memory is given back, as a program's own sort would run.
+    const SortTimes floor = PairSort(nRows, std::max(nRounds, 5));
+    printf("f. sort by a number column: %d rows x %d cells, a shuffled VT_I4 column (wall clock, and against the\n",
+           nRows, kColumns);
+    printf("   floor; each with the layout and the repaint; goal 3 x the floor)\n");
+    printf("   the floor: std::sort of %d (value, row) pairs         %8.2f ms\n", nRows, floor.wall);
+    const struct
+    {
+        const char* name;
+        const SortTimes& ms;
+    } lines[] = {
+        {"program's grid: the first sort after the fill    ", programFirst},
+        {"program's grid: SetSortColumn, descending        ", programDescending},
+        {"program's grid: a header click, ascending        ", programClick},
+        {"library's grid: the first sort after the fill    ", libraryFirst},
+        {"library's grid: SetSortColumn, descending        ", libraryDescending},
+        {"library's grid: a header click, ascending        ", libraryClick},
+    };
+    for (const auto& line : lines)
+        printf("   %s     %8.2f ms  %5.1f x\n", line.name, line.ms.wall, line.ms.wall / std::max(floor.wall, 0.001));
+    // The first sort lays its shown list (24 bytes a row) in memory the grid had not written before.
+    printf("   first writing of as many fresh bytes as the shown list  %8.2f ms\n",
+           FirstTouchSeconds((SIZE_T)nRows * 24) * 1000);
 }
 
 double FullRepaintMs(CUIXGridCtrl& grid, int nRounds)
@@ -934,6 +1071,8 @@ int main(int argc, char** argv)
         PartFindPrintDrop(nRows, nRounds);
     if (parts.find('c') != std::string::npos)
         PartFilterPopup(nRows, nRounds);
+    if (parts.find('f') != std::string::npos)
+        PartSortByNumber(nRows, nRounds);
     if (parts.find('e') != std::string::npos)
         PartColumnWidthMerged(nRows, nRounds);
     if (parts.find('d') != std::string::npos)

@@ -45,26 +45,21 @@ BOOL RealKey(const VARIANT& v, double& dblKey)
     return !std::isnan(dblKey);
 }
 
-// Ranks of the indices by their keys: equal keys share a rank. FALSE when a key cannot be taken.
-template <typename T, typename GetKey>
-BOOL RankByValue(const std::vector<int>& ids, std::vector<int>& ranks, GetKey getKey)
+// Unsigned forms of the keys in the same order: a < b exactly when Ordered(a) < Ordered(b), and equal values
+// (minus and plus zero among them) have one form.
+unsigned long long Ordered(LONGLONG nKey)
 {
-    std::vector<std::pair<T, int>> order;
-    order.reserve(ids.size());
-    for (int nId : ids) {
-        T key;
-        if (!getKey(nId, key))
-            return FALSE;
-        order.emplace_back(key, nId);
-    }
-    std::sort(order.begin(), order.end());
-    int nRank = 0;
-    for (size_t i = 0; i < order.size(); i++) {
-        if (i > 0 && order[i - 1].first < order[i].first)
-            nRank++;
-        ranks[(size_t)order[i].second] = nRank;
-    }
-    return TRUE;
+    return (unsigned long long)nKey ^ 0x8000000000000000ull;
+}
+
+unsigned long long Ordered(double dblKey)
+{
+    if (dblKey == 0)
+        dblKey = 0.0;
+    unsigned long long nBits = 0;
+    memcpy(&nBits, &dblKey, sizeof(nBits));
+    // Negative values: the larger the magnitude, the smaller the value.
+    return (nBits & 0x8000000000000000ull) != 0 ? ~nBits : nBits | 0x8000000000000000ull;
 }
 
 // A text with its length; a null text is empty, as the locale comparison (VarBstrCmp) reads it.
@@ -124,16 +119,12 @@ private:
 // the order of their locale sort keys, then each neighbouring pair is checked by VarBstrCmp itself: equal keys
 // must compare equal, and a smaller key smaller. The comparison being an order, checked neighbours settle the
 // rank of every pair. FALSE when a key cannot be made or a check fails: the texts are then left unranked.
-BOOL RankTexts(const std::vector<int>& ids, const std::vector<const CUIXGridItem*>& items, std::vector<int>& ranks)
+BOOL RankTexts(std::vector<std::pair<std::wstring_view, int>>& byText, std::vector<int>& ranks)
 {
     // Identical texts compare equal: side by side in code-unit order, each distinct one is keyed and checked once.
-    std::vector<std::pair<std::wstring_view, int>> byText;
-    byText.reserve(ids.size());
-    for (int nId : ids)
-        byText.emplace_back(TextOf(items[(size_t)nId]->GetValue()), nId);
     std::sort(byText.begin(), byText.end());
     std::vector<std::wstring_view> texts;
-    std::vector<int> textOf(items.size(), -1);
+    std::vector<int> textOf(ranks.size(), -1);
     SortKeys keys;
     for (size_t i = 0; i < byText.size(); i++) {
         if (i == 0 || byText[i].first != byText[i - 1].first) {
@@ -163,33 +154,71 @@ BOOL RankTexts(const std::vector<int>& ids, const std::vector<const CUIXGridItem
             nRank++;
         textRanks[(size_t)nText] = nRank;
     }
-    for (int nId : ids)
-        ranks[(size_t)nId] = textRanks[(size_t)textOf[(size_t)nId]];
+    for (const auto& text : byText)
+        ranks[(size_t)text.second] = textRanks[(size_t)textOf[(size_t)text.second]];
     return TRUE;
 }
 
 } // namespace
 
-GridSortCache::GridSortCache(CUIXGridRow* const* pRows, int nRows, const int* pKeys, int nKeys,
-                             const CUIXGridColumnsInfo& columns)
+GridSortCache* GridSortCache::TakeForThisThread()
 {
+    static thread_local GridSortCache cache;
+    return cache.busy ? NULL : &cache;
+}
+
+GridSortCache::GridSortCache() : keyCount(0), rowCount(0), added(0), keepItems(FALSE), busy(FALSE)
+{
+}
+
+void GridSortCache::Begin(const int* pKeys, int nKeys, const CUIXGridColumnsInfo& columns, int nRows,
+                          BOOL bKeepItems)
+{
+    busy = TRUE;
+    rowCount = nRows;
+    added = 0;
+    keepItems = bKeepItems;
+    keyCount = 0;
     for (int i = 0; i < nKeys; i++) {
         if (FindKey(pKeys[i]) != NULL)
             continue;
-        Key key;
+        if (keyCount == (int)keys.size())
+            keys.emplace_back();
+        Key& key = keys[(size_t)keyCount++];
         key.column = pKeys[i];
         key.state = columns.GetColumnState(key.column);
         key.group = columns.IsGroupColumn(key.column);
-        RankColumn(key, pRows, nRows);
-        keys.push_back(std::move(key));
+        key.rule = kRuleNotYet;
+        key.vt = VT_EMPTY;
+        key.numbers.clear();
+        key.texts.clear();
+        key.ranks.clear();
+        key.items.clear();
+        if (keepItems)
+            key.items.resize((size_t)nRows, NULL);
     }
+    rows.SetSize(nRows);
+}
+
+void GridSortCache::End()
+{
+    keyCount = 0;
+    if (rowCount > kKeptRows) {
+        keys = std::vector<Key>();
+        rows.RemoveAll();
+        radixBuffer = std::vector<GridSortKeyedId>();
+        order = std::vector<int>();
+        orderBuffer = std::vector<int>();
+        orderStarts = std::vector<int>();
+    }
+    busy = FALSE;
 }
 
 const GridSortCache::Key* GridSortCache::FindKey(int nColumn) const
 {
-    for (const Key& key : keys)
-        if (key.column == nColumn)
-            return &key;
+    for (int i = 0; i < keyCount; i++)
+        if (keys[(size_t)i].column == nColumn)
+            return &keys[(size_t)i];
     return NULL;
 }
 
@@ -203,46 +232,155 @@ BOOL GridSortCache::GetColumnState(int nColumn, int& nState, BOOL& bGroup) const
     return TRUE;
 }
 
-void GridSortCache::RankColumn(Key& key, CUIXGridRow* const* pRows, int nRows)
+BOOL GridSortCache::IsUsed(const Key& key)
 {
+    // A column neither sorted nor grouped compares every pair of rows equal.
+    return key.state != 0 || key.group;
+}
+
+void GridSortCache::Unrank(Key& key)
+{
+    key.rule = kRuleNone;
+    key.numbers.clear();
+    key.texts.clear();
+    key.items.clear();
+    key.ranks.clear();
+}
+
+// Puts the entries in the order of their keys, equal keys in the order they came in: a least-significant-digit
+// radix sort over the bits in which the keys differ, 11 bits a pass (a column of 100,000 row numbers takes two
+// passes over the entries, where a comparison sort takes seventeen rounds of comparisons).
+void GridSortCache::RadixSort(std::vector<GridSortKeyedId>& entries)
+{
+    if (entries.size() < 2)
+        return;
+    unsigned long long nLow = entries[0].key;
+    unsigned long long nHigh = nLow;
+    for (const GridSortKeyedId& entry : entries) {
+        nLow = std::min(nLow, entry.key);
+        nHigh = std::max(nHigh, entry.key);
+    }
+    if (nLow == nHigh)
+        return;
+    for (GridSortKeyedId& entry : entries)
+        entry.key -= nLow;
+    int nBits = 0;
+    for (unsigned long long nRange = nHigh - nLow; nRange != 0; nRange >>= 1)
+        nBits++;
+    const int kDigitBits = 11;
+    const size_t kDigits = (size_t)1 << kDigitBits;
+    // Each pass moves the entries between the key's own vector and this one, both kept for later sorts.
+    std::vector<GridSortKeyedId>& buffer = radixBuffer;
+    buffer.resize(entries.size());
+    std::vector<size_t>& starts = radixStarts;
+    starts.resize(kDigits + 1);
+    for (int nShift = 0; nShift < nBits; nShift += kDigitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const GridSortKeyedId& entry : entries)
+            starts[(size_t)((entry.key >> nShift) & (kDigits - 1)) + 1]++;
+        for (size_t i = 1; i <= kDigits; i++)
+            starts[i] += starts[i - 1];
+        for (const GridSortKeyedId& entry : entries)
+            buffer[starts[(size_t)((entry.key >> nShift) & (kDigits - 1))]++] = entry;
+        entries.swap(buffer);
+    }
+}
+
+void GridSortCache::AddRow(const CUIXGridRow* pRow)
+{
+    const int nId = added++;
+    if (nId >= rowCount)
+        return;
     // Only the items the row comparison reaches: rows with values and long enough.
-    std::vector<const CUIXGridItem*> items((size_t)nRows, NULL);
-    std::vector<int> ids;
-    ids.reserve((size_t)nRows);
-    VARTYPE vt = VT_EMPTY;
-    for (int nId = 0; nId < nRows; nId++) {
-        CUIXGridRow* pRow = pRows[nId];
-        if (pRow->GetRowId() != nId || !pRow->HasValueItems())
+    const BOOL bValues = pRow->HasValueItems();
+    for (int k = 0; k < keyCount; k++) {
+        Key& key = keys[(size_t)k];
+        if (key.rule == kRuleNone)
             continue;
-        const CUIXGridItem* pItem = pRow->ItemAt(key.column);
+        const CUIXGridItem* pItem = bValues ? pRow->ItemAt(key.column) : NULL;
         if (pItem == NULL)
             continue;
-        // Items of different types compare by their display texts, in no single order with the typed ones.
-        if (!ids.empty() && V_VT(&pItem->GetValue()) != vt)
-            return;
-        vt = V_VT(&pItem->GetValue());
-        items[(size_t)nId] = pItem;
-        ids.push_back(nId);
+        const VARIANT& value = pItem->GetValue();
+        if (key.rule == kRuleNotYet) {
+            LONGLONG nProbe = 0;
+            key.vt = V_VT(&value);
+            if (key.vt == VT_BSTR)
+                key.rule = kRuleTexts;
+            else if (IntegerKey(value, nProbe))
+                key.rule = kRuleIntegers;
+            else if (key.vt == VT_R4 || key.vt == VT_R8 || key.vt == VT_DATE)
+                key.rule = kRuleReals;
+            if (key.rule == kRuleNotYet) {
+                Unrank(key);
+                continue;
+            }
+            if (key.rule == kRuleTexts)
+                key.texts.reserve((size_t)rowCount);
+            else
+                key.numbers.reserve((size_t)rowCount);
+        } else if (V_VT(&value) != key.vt) {
+            // Items of different types compare by their display texts, in no single order with the typed ones.
+            Unrank(key);
+            continue;
+        }
+        if (keepItems)
+            key.items[(size_t)nId] = pItem;
+        if (key.rule == kRuleTexts) {
+            key.texts.emplace_back(TextOf(value), nId);
+            continue;
+        }
+        LONGLONG nKey = 0;
+        double dblKey = 0;
+        unsigned long long nOrdered = 0;
+        if (key.rule == kRuleIntegers && IntegerKey(value, nKey)) {
+            nOrdered = Ordered(nKey);
+        } else if (key.rule == kRuleReals && RealKey(value, dblKey)) {
+            nOrdered = Ordered(dblKey);
+        } else {
+            Unrank(key);
+            continue;
+        }
+        // A descending column is kept in its own order: the greatest value first.
+        key.numbers.push_back({key.state < 0 ? ~nOrdered : nOrdered, nId});
     }
-    if (ids.empty())
-        return;
-    std::vector<int> ranks((size_t)nRows, -1);
-    LONGLONG nProbe = 0;
-    BOOL bRanked = FALSE;
-    if (vt == VT_BSTR)
-        bRanked = RankTexts(ids, items, ranks);
-    else if (IntegerKey(items[(size_t)ids[0]]->GetValue(), nProbe))
-        bRanked = RankByValue<LONGLONG>(ids, ranks, [&items](int nId, LONGLONG& n) {
-            return IntegerKey(items[(size_t)nId]->GetValue(), n);
-        });
-    else if (vt == VT_R4 || vt == VT_R8 || vt == VT_DATE)
-        bRanked = RankByValue<double>(ids, ranks, [&items](int nId, double& d) {
-            return RealKey(items[(size_t)nId]->GetValue(), d);
-        });
-    if (!bRanked)
-        return;
-    key.items = std::move(items);
-    key.ranks = std::move(ranks);
+}
+
+void GridSortCache::Rank()
+{
+    int nUsed = 0;
+    for (int k = 0; k < keyCount; k++)
+        nUsed += IsUsed(keys[(size_t)k]) ? 1 : 0;
+    for (int k = 0; k < keyCount; k++) {
+        Key& key = keys[(size_t)k];
+        if (key.rule == kRuleNone || key.rule == kRuleNotYet || added != rowCount) {
+            Unrank(key);
+            continue;
+        }
+        if (key.rule == kRuleTexts) {
+            key.ranks.assign((size_t)rowCount, -1);
+            if (!RankTexts(key.texts, key.ranks))
+                Unrank(key);
+            key.texts.clear();
+            continue;
+        }
+        // The numbers in the column's order, equal ones by id; the one sort key orders the rows by it alone.
+        RadixSort(key.numbers);
+        if (!keepItems && nUsed == 1 && IsUsed(key))
+            continue;
+        // Ranks in the items' ascending order, equal items sharing one.
+        key.ranks.assign((size_t)rowCount, -1);
+        int nRank = 0;
+        for (size_t i = 0; i < key.numbers.size(); i++) {
+            if (i > 0 && key.numbers[i - 1].key != key.numbers[i].key)
+                nRank++;
+            key.ranks[(size_t)key.numbers[i].id] = nRank;
+        }
+        if (key.state < 0) {
+            for (int& nValue : key.ranks)
+                nValue = nValue < 0 ? -1 : nRank - nValue;
+        }
+        key.numbers.clear();
+    }
 }
 
 BOOL GridSortCache::CompareItems(const CUIXGridItem* pItem1, const CUIXGridItem* pItem2, int& nResult) const
@@ -263,42 +401,57 @@ BOOL GridSortCache::CompareItems(const CUIXGridItem* pItem1, const CUIXGridItem*
     return TRUE;
 }
 
-BOOL GridSortCache::SortRows(CUIXGridRow** pRows, int nRows) const
+const std::vector<int>* GridSortCache::OrderRows()
 {
-    // The keys that order rows: a column neither sorted nor grouped compares every pair equal.
+    const int nRows = rowCount;
     std::vector<const Key*> used;
-    for (const Key& key : keys) {
-        if (key.state == 0 && !key.group)
+    for (int k = 0; k < keyCount; k++) {
+        const Key& key = keys[(size_t)k];
+        if (!IsUsed(key))
             continue;
-        if (key.ranks.size() != (size_t)nRows)
-            return FALSE;
+        if (key.rule == kRuleNone)
+            return NULL;
         used.push_back(&key);
     }
-    const size_t nKeys = used.size();
-    // Row by row, the ranks in key order, negated for a descending column.
-    std::vector<int> ranks((size_t)nRows * nKeys);
-    for (size_t nId = 0; nId < (size_t)nRows; nId++) {
-        for (size_t k = 0; k < nKeys; k++) {
-            const int nRank = used[k]->ranks[nId];
-            if (nRank < 0)
-                return FALSE;
-            ranks[nId * nKeys + k] = used[k]->state < 0 ? -nRank : nRank;
-        }
+    order.clear();
+    if (used.size() == 1 && !used[0]->numbers.empty()) {
+        // One numeric key: its numbers are in order already.
+        if (used[0]->numbers.size() != (size_t)nRows)
+            return NULL;
+        order.resize((size_t)nRows);
+        for (size_t i = 0; i < (size_t)nRows; i++)
+            order[i] = used[0]->numbers[i].id;
+        return &order;
     }
-    std::vector<int> order((size_t)nRows);
+    for (const Key* pKey : used) {
+        if (pKey->ranks.size() != (size_t)nRows || std::find(pKey->ranks.begin(), pKey->ranks.end(), -1) != pKey->ranks.end())
+            return NULL;
+    }
+    // The rows by id (their arrival order), then stably by each key from the last to the first: the first key
+    // decides, the next ones break its ties, and the ids break theirs. A rank is below the row count, so each key
+    // is one counting pass.
+    order.resize((size_t)nRows);
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&ranks, nKeys](int a, int b) {
-        const int* pA = ranks.data() + (size_t)a * nKeys;
-        const int* pB = ranks.data() + (size_t)b * nKeys;
-        for (size_t k = 0; k < nKeys; k++) {
-            if (pA[k] != pB[k])
-                return pA[k] < pB[k];
-        }
-        return a < b;
-    });
-    std::vector<CUIXGridRow*> sorted((size_t)nRows);
-    for (size_t i = 0; i < (size_t)nRows; i++)
-        sorted[i] = pRows[order[i]];
-    std::copy(sorted.begin(), sorted.end(), pRows);
-    return TRUE;
+    orderBuffer.resize((size_t)nRows);
+    orderStarts.resize((size_t)nRows + 1);
+    for (size_t k = used.size(); k-- > 0;) {
+        const std::vector<int>& ranks = used[k]->ranks;
+        const int nLast = nRows > 0 ? *std::max_element(ranks.begin(), ranks.end()) : 0;
+        if (nLast == 0)
+            continue;
+        const BOOL bDescending = used[k]->state < 0;
+        const auto place = [&](int nId) {
+            const int nRank = ranks[(size_t)nId];
+            return (size_t)(bDescending ? nLast - nRank : nRank);
+        };
+        std::fill(orderStarts.begin(), orderStarts.begin() + nLast + 2, 0);
+        for (int nId : order)
+            orderStarts[place(nId) + 1]++;
+        for (int i = 1; i <= nLast + 1; i++)
+            orderStarts[(size_t)i] += orderStarts[(size_t)i - 1];
+        for (int nId : order)
+            orderBuffer[(size_t)orderStarts[place(nId)]++] = nId;
+        order.swap(orderBuffer);
+    }
+    return &order;
 }

@@ -76,8 +76,10 @@ const CSize kStateIconSize(14, 14);
 
 } // namespace
 
+// The shown list is emptied and filled again by every sort: its nodes come in blocks of 1024, so that a sort of
+// many rows frees and takes a few blocks rather than one for every ten rows.
 CUIXGridCtrl::CUIXGridCtrl()
-    : extraLines(0), countedExtraLines(0), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(10),
+    : extraLines(0), countedExtraLines(0), shownRowCounts(), headerToolTip(NULL), editNotifyInfo(), rows(10), shownRows(1024),
       groupRows(10), oldGroupRows(10), sortKeys(NULL), sortKeyCount(0), sortGroupKeyCount(0), sortCache(NULL),
       selectedRanges(10), serializer(NULL), findDialog(NULL), printFont(NULL), printBoldFont(NULL), printFontOwned(FALSE),
       printBoldFontOwned(FALSE), creatingWindow(FALSE)

@@ -875,6 +875,16 @@ public:
     int extraLines;
     // Extra lines met by the last count of visible rows.
     int countedExtraLines;
+    // What the rebuild of a flat shown list counted in its walk of the rows (the rows shown, the group rows among
+    // them, their extra lines: the same rows as the shown list's, in another order), which the layout that ran the
+    // rebuild takes instead of walking the shown list again; valid only within that layout.
+    struct ShownRowCounts
+    {
+        BOOL valid;
+        int shown;
+        int groups;
+        int extraLines;
+    } shownRowCounts;
     CUIXInplaceToolTipCtrl inPlaceToolTip;
     CToolTipCtrl* headerToolTip;
     CString trueText;

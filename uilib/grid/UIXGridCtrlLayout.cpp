@@ -2,6 +2,7 @@
 // the row header, bottom band), the scroll ranges and bars, and the positions and ids of the rows.
 #include "UIXGridCtrl.h"
 
+#include "GridPrefetch.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXReportCtrl.h"
@@ -20,10 +21,31 @@ const int kGroupByBoxEmptyExtra = 16;
 const int kHeaderExtra = 4;
 const int kFilterBarExtra = 2;
 
+// A layout sets the scroll bars' arrows, place and values each time. Each change is a round trip to the window
+// server and a new picture of the bar: a layout that leaves a bar as it was (a sort, a repaint of the same rows)
+// changes nothing of it.
+
 // The arrows' state goes to the control as its message: the library's bar keeps it from there to draw by.
 void EnableArrows(CScrollBar& bar, BOOL bEnable)
 {
+    SCROLLBARINFO info = {sizeof(info)};
+    if (bar.GetScrollBarInfo(&info)) {
+        const BOOL bUpOff = (info.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) != 0;
+        const BOOL bDownOff = (info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) != 0;
+        if (bUpOff == !bEnable && bDownOff == !bEnable)
+            return;
+    }
     bar.SendMessage(SBM_ENABLE_ARROWS, bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
+// The bar at rect of its parent's client area.
+void PlaceBar(CScrollBar& bar, const CRect& rect)
+{
+    CRect rectNow;
+    bar.GetWindowRect(rectNow);
+    bar.GetParent()->ScreenToClient(rectNow);
+    if (rectNow != rect)
+        bar.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 } // namespace
@@ -216,7 +238,9 @@ void CUIXGridCtrl::AdjustLayout()
     if (GetSafeHwnd() == NULL || inLayout)
         return;
     inLayout = TRUE;
-    // Rows re-sorted now are laid out once, below, in the new geometry.
+    // Rows re-sorted now are laid out once, below, in the new geometry. The count of the shown rows below takes
+    // what this rebuild counted, never what an earlier one did.
+    shownRowCounts.valid = FALSE;
     if (rowPositionsDirty)
         ResetRowOrder();
     CalcRowHeight();
@@ -237,6 +261,7 @@ void CUIXGridCtrl::AdjustLayout()
     const int cxVert = vertScrollWanted ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int cyHorz = horzScrollWanted ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
     AdjustScrollBars();
+    shownRowCounts.valid = FALSE;
     int nVertHeight = 0;
     int nHorzWidth = 0;
     if (vertTotal > 0) {
@@ -256,15 +281,13 @@ void CUIXGridCtrl::AdjustLayout()
         EnableArrows(vertScrollBar, nVertHeight >= 1);
         const CRect rectVert = nVertHeight >= 1 ? CRect(CPoint(rowsRect.right, rectClient.top), CSize(cxVert, nVertHeight))
                                                 : CRect(0, 0, 0, 0);
-        vertScrollBar.SetWindowPos(NULL, rectVert.left, rectVert.top, rectVert.Width(), rectVert.Height(),
-                                   SWP_NOACTIVATE | SWP_NOZORDER);
+        PlaceBar(vertScrollBar, rectVert);
     }
     if (horzScrollBar.GetSafeHwnd() != NULL) {
         const CRect rectHorz = nHorzWidth >= 1 ? CRect(CPoint(rectClient.left, rectClient.bottom - cyHorz),
                                                        CSize(nHorzWidth, cyHorz))
                                                : CRect(0, 0, 0, 0);
-        horzScrollBar.SetWindowPos(NULL, rectHorz.left, rectHorz.top, rectHorz.Width(), rectHorz.Height(),
-                                   SWP_NOACTIVATE | SWP_NOZORDER);
+        PlaceBar(horzScrollBar, rectHorz);
     }
 
     OnColumnsLayoutChanged();
@@ -329,6 +352,7 @@ void CUIXGridCtrl::ResetRowOrder()
 
 void CUIXGridCtrl::RebuildShownList()
 {
+    shownRowCounts.valid = FALSE;
     CleanUpGroupRows(1);
     shownRows.RemoveAll();
     if (IsSorted() || IsGrouped())
@@ -396,7 +420,9 @@ void CUIXGridCtrl::RecalcRowPositions()
     const int nBandTop = rowsRect.top - std::max(tallRowHeight, rowHeight) * 2;
     const int nBandBottom = rowsRect.bottom + std::max(tallRowHeight, rowHeight) * 2;
     int nIndex = 0;
+    RowLookahead rowsAhead(lst, lst.GetHeadPosition());
     for (POSITION pos = lst.GetHeadPosition(); pos != NULL; nIndex++) {
+        rowsAhead.Next();
         CUIXGridRow* pRow = lst.GetNext(pos);
         if (y >= nBandTop && y <= nBandBottom)
             pRow->Repos(y);
@@ -513,10 +539,18 @@ int CUIXGridCtrl::CountVisibleRows(int& nGroups)
     nGroups = 0;
     if (virtualMode)
         return virtualRowCount;
+    if (shownRowCounts.valid) {
+        shownRowCounts.valid = FALSE;
+        nGroups = shownRowCounts.groups;
+        countedExtraLines = shownRowCounts.extraLines;
+        return shownRowCounts.shown;
+    }
     const CList<CUIXGridRow*, CUIXGridRow*>& lst = GetDisplayedList();
     const BOOL bFlat = IsSorted() && !IsGrouped();
     int nCount = 0;
+    RowLookahead rowsAhead(lst, lst.GetHeadPosition());
     for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
+        rowsAhead.Next();
         CUIXGridRow* pRow = lst.GetNext(pos);
         const BOOL bShown = bFlat ? !IsRowFilteredOut(pRow) : pRow->IsVisible();
         if (pRow->IsGroup() && (bFlat ? pRow->IsVisible() : bShown))
@@ -587,9 +621,13 @@ int ClampScrollPos(int nPos, int nTotal, int nPage)
 void SetBarInfo(CScrollBar& bar, int nTotal, int nPage, int nPos)
 {
     SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 0, nTotal, (UINT)nPage, nPos, 0};
-    bar.SetScrollInfo(&si, TRUE);
+    SCROLLINFO now = {sizeof(now), SIF_RANGE | SIF_PAGE | SIF_POS};
+    if (!bar.GetScrollInfo(&now, now.fMask) || now.nMin != si.nMin || now.nMax != si.nMax || now.nPage != si.nPage ||
+        now.nPos != si.nPos)
+        bar.SetScrollInfo(&si, TRUE);
     EnableArrows(bar, nTotal > 0);
-    bar.EnableWindow(TRUE);
+    if (!bar.IsWindowEnabled())
+        bar.EnableWindow(TRUE);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // values of a column and the group-by box buttons.
 #include "UIXGridCtrl.h"
 
+#include "GridPrefetch.h"
 #include "GridSortCache.h"
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <typeinfo>
 #include <vector>
 
@@ -63,6 +65,34 @@ int SortStateOf(const CUIXGridColumnsInfo& columns, const GridSortCache* pCache,
     bGroup = nState == 0 && columns.IsGroupColumn(nColumn);
     return nState;
 }
+
+// Whether the grid orders rows by the library's own comparisons: then the one sort may order them by the keys of
+// their items instead of calling the comparisons. The GNU compilers name the function that a virtual call on
+// the grid reaches (a bound member function pointer taken as a plain one); with another compiler only the
+// library's grid class itself is known to compare as the library does.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+BOOL ComparesAsTheLibrary(CUIXGridCtrl* pGrid)
+{
+    typedef int (*ItemsFn)(CUIXGridCtrl*, CUIXGridItem*, CUIXGridItem*);
+    typedef int (*ColumnFn)(CUIXGridCtrl*, CUIXGridRow*, CUIXGridRow*, int);
+    typedef int (*KeysFn)(CUIXGridCtrl*, CUIXGridRow*, CUIXGridRow*);
+    typedef int (*GroupNumberFn)(CUIXGridCtrl*, CUIXGridRow*, int);
+    return (ItemsFn)(pGrid->*(&CUIXGridCtrl::CompareItems)) == (ItemsFn)(&CUIXGridCtrl::CompareItems) &&
+           (ColumnFn)(pGrid->*(&CUIXGridCtrl::CompareRows)) == (ColumnFn)(&CUIXGridCtrl::CompareRows) &&
+           (ColumnFn)(pGrid->*(&CUIXGridCtrl::CompareGroup)) == (ColumnFn)(&CUIXGridCtrl::CompareGroup) &&
+           (KeysFn)(pGrid->*(&CUIXGridCtrl::CompareSortKeys)) == (KeysFn)(&CUIXGridCtrl::CompareSortKeys) &&
+           (GroupNumberFn)(pGrid->*(&CUIXGridCtrl::GetCustomGroupNumber)) ==
+               (GroupNumberFn)(&CUIXGridCtrl::GetCustomGroupNumber);
+}
+#pragma GCC diagnostic pop
+#else
+BOOL ComparesAsTheLibrary(CUIXGridCtrl* pGrid)
+{
+    return typeid(*pGrid) == typeid(CUIXGridCtrl);
+}
+#endif
 
 } // namespace
 
@@ -166,52 +196,110 @@ void CUIXGridCtrl::RebuildSortedRows()
         return;
     }
 
-    CUIXSortableArray sorted;
-    sorted.SetSize(rows.GetCount());
-    int nIndex = 0;
-    // The ids order equal rows (CUIXSortableArray::Compare); the layout after the rebuild numbers them anew.
-    for (POSITION pos = rows.GetHeadPosition(); pos != NULL; nIndex++) {
-        CUIXGridRow* pRow = rows.GetNext(pos);
-        pRow->rowId = nIndex;
-        sorted[nIndex] = pRow;
-    }
     std::vector<int> keys((size_t)nKeys);
     const int nBuilt = columnsInfo.GetGroupAndSortColumns(keys.data(), nKeys);
     if (nBuilt < 1)
         return;
-    SetSortKeys(keys.data(), nBuilt, nGroups);
-    std::unique_ptr<GridSortCache> cache(
-        new GridSortCache(sorted.GetData(), (int)sorted.GetSize(), keys.data(), nBuilt, columnsInfo));
-    sortCache = cache.get();
-    // The grid's own comparisons, when no derived grid replaces them, order ranked rows as their ranks do.
-    if (typeid(*this) != typeid(CUIXGridCtrl) || !cache->SortRows(sorted.GetData(), (int)sorted.GetSize()))
-        std::qsort(sorted.GetData(), (size_t)sorted.GetSize(), sizeof(CUIXGridRow*), CUIXSortableArray::Compare);
-
-    // One pass makes the group rows: a row that differs from the one before it at level m + 1 starts new
-    // groups from there on.
-    std::vector<POSITION> groupStarts((size_t)nGroups, NULL);
-    for (INT_PTR i = 0; i < sorted.GetSize(); i++) {
-        CUIXGridRow* pRow = sorted[i];
-        CUIXGridRow* pPrevious = shownRows.IsEmpty() ? NULL : shownRows.GetTail();
-        POSITION posRow = shownRows.AddTail(pRow);
-        int nMatched = -1;
-        if (pPrevious != NULL) {
-            while (nMatched + 1 < nGroups && CompareGroup(pPrevious, pRow, keys[(size_t)nMatched + 1]) == 0)
-                nMatched++;
+    // A grid that compares as the library does is ordered by the keys of its items alone; the group rows' making,
+    // and the comparisons of a derived grid, ask about single items.
+    const BOOL bByKeys = ComparesAsTheLibrary(this);
+    const int nRows = (int)rows.GetCount();
+    // The thread's cache keeps its memory from one sort to the next; a sort inside a sort has its own.
+    GridSortCache* pThreadCache = GridSortCache::TakeForThisThread();
+    std::unique_ptr<GridSortCache> ownCache(pThreadCache == NULL ? new GridSortCache : NULL);
+    GridSortCache& cache = pThreadCache != NULL ? *pThreadCache : *ownCache;
+    // The sort buffer and the cache serve this sort only, whatever a comparison or a group row's making throws.
+    struct SortInProgress
+    {
+        SortInProgress(CUIXGridCtrl& grid, const int* pKeys, int nCount, int nGroupCount, GridSortCache& running)
+            : owner(grid), cache(running)
+        {
+            owner.SetSortKeys(pKeys, nCount, nGroupCount);
+            owner.sortCache = &cache;
         }
-        for (int k = nMatched + 1; k < nGroups; k++)
-            groupStarts[(size_t)k] = posRow;
-        POSITION posMatched = nMatched >= 0 ? groupStarts[(size_t)nMatched] : NULL;
-        POSITION posGroup = pRow->CreateGroupRows(shownRows, posRow, posMatched, nMatched, pRow);
-        CUIXGridRow* pGroup = posGroup != NULL ? shownRows.GetAt(posGroup) : NULL;
-        if (pGroup != NULL && pGroup->IsGroupByValueRow()) {
-            pGroup->subRows.AddTail(pRow);
-            pRow->SetParent(pGroup);
+        ~SortInProgress() { End(); }
+        void End()
+        {
+            if (owner.sortCache == NULL)
+                return;
+            owner.sortCache = NULL;
+            owner.SetSortKeys(NULL, 0, 0);
+            cache.End();
+        }
+        CUIXGridCtrl& owner;
+        GridSortCache& cache;
+    };
+    cache.Begin(keys.data(), nBuilt, columnsInfo, nRows, !bByKeys || nGroups > 0);
+    SortInProgress running(*this, keys.data(), nBuilt, nGroups, cache);
+    CUIXSortableArray& sorted = cache.GetRows();
+    // One walk of the row list: each row's id (its arrival order, which orders equal rows: the layout after the
+    // rebuild numbers them anew) and what its items hold in the key columns. Each row, then its item array, then
+    // its first key item are asked for ahead of the walk, each once the one before it has come.
+    RowLookahead rowsAhead(rows, rows.GetHeadPosition(), TRUE);
+    RowItemLookahead itemsAhead(rows, rows.GetHeadPosition(), keys[0]);
+    // Without grouping the shown list holds these rows alone: the walk counts them as the layout's count of the
+    // shown list would (CountVisibleRows).
+    ShownRowCounts counts = {nGroups == 0, 0, 0, 0};
+    int nIndex = 0;
+    for (POSITION pos = rows.GetHeadPosition(); pos != NULL && nIndex < nRows; nIndex++) {
+        rowsAhead.Next();
+        itemsAhead.Next();
+        CUIXGridRow* pRow = rows.GetNext(pos);
+        pRow->rowId = nIndex;
+        sorted[nIndex] = pRow;
+        cache.AddRow(pRow);
+        if (counts.valid) {
+            if (pRow->IsGroup() && pRow->IsVisible())
+                counts.groups++;
+            if (!IsRowFilteredOut(pRow)) {
+                counts.shown++;
+                counts.extraLines += pRow->GetLinesNumber() - 1;
+            }
         }
     }
-    sortCache = NULL;
-    SetSortKeys(NULL, 0, 0);
+    cache.Rank();
+    // The rows' ids in the new order; after a sort of the array itself, its own order.
+    const std::vector<int>* pOrder = bByKeys ? cache.OrderRows() : NULL;
+    std::vector<int> identity;
+    if (pOrder == NULL) {
+        std::qsort(sorted.GetData(), (size_t)sorted.GetSize(), sizeof(CUIXGridRow*), CUIXSortableArray::Compare);
+        identity.resize((size_t)sorted.GetSize());
+        std::iota(identity.begin(), identity.end(), 0);
+        pOrder = &identity;
+    }
+    const std::vector<int>& order = *pOrder;
+
+    if (nGroups == 0) {
+        for (int nId : order)
+            shownRows.AddTail(sorted[nId]);
+    } else {
+        // One pass makes the group rows: a row that differs from the one before it at level m + 1 starts new
+        // groups from there on.
+        std::vector<POSITION> groupStarts((size_t)nGroups, NULL);
+        for (int nId : order) {
+            CUIXGridRow* pRow = sorted[nId];
+            CUIXGridRow* pPrevious = shownRows.IsEmpty() ? NULL : shownRows.GetTail();
+            POSITION posRow = shownRows.AddTail(pRow);
+            int nMatched = -1;
+            if (pPrevious != NULL) {
+                while (nMatched + 1 < nGroups && CompareGroup(pPrevious, pRow, keys[(size_t)nMatched + 1]) == 0)
+                    nMatched++;
+            }
+            for (int k = nMatched + 1; k < nGroups; k++)
+                groupStarts[(size_t)k] = posRow;
+            POSITION posMatched = nMatched >= 0 ? groupStarts[(size_t)nMatched] : NULL;
+            POSITION posGroup = pRow->CreateGroupRows(shownRows, posRow, posMatched, nMatched, pRow);
+            CUIXGridRow* pGroup = posGroup != NULL ? shownRows.GetAt(posGroup) : NULL;
+            if (pGroup != NULL && pGroup->IsGroupByValueRow()) {
+                pGroup->subRows.AddTail(pRow);
+                pRow->SetParent(pGroup);
+            }
+        }
+    }
+    running.End();
     CleanUpGroupRows(2);
+    shownRowCounts = counts;
+    shownRowCounts.valid = counts.valid && shownRows.GetCount() == nRows;
 }
 
 void CUIXGridCtrl::CleanUpGroupRows(int nKind)

@@ -6,6 +6,7 @@
 #include "uilib_testing.h"
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -360,4 +361,210 @@ TEST_F(GridTest, GroupByBoxButtonsClimbDownFromMeasuredWidths)
     EXPECT_EQ(grid.GetGroupByBoxItemRect(2, rect, &dc), -1);
     EXPECT_TRUE(rect.IsRectEmpty());
     dc.SelectObject(pOld);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The one sort of program grids and of every value kind
+
+namespace {
+
+// A program's grid class that leaves the comparisons as they are: it is ordered by its items' keys alone.
+class ProgramGrid : public CUIXGridCtrl
+{
+public:
+    void OnSelChanged(const CUIXGridRange& range, BOOL bSelect) override
+    {
+        selectionChanges++;
+        CUIXGridCtrl::OnSelChanged(range, bSelect);
+    }
+    int selectionChanges = 0;
+};
+
+// A program's grid class that compares items its own way (backwards): its comparisons order its rows.
+class BackwardsGrid : public CUIXGridCtrl
+{
+public:
+    int CompareItems(CUIXGridItem* pItem1, CUIXGridItem* pItem2) override
+    {
+        return -CUIXGridCtrl::CompareItems(pItem1, pItem2);
+    }
+};
+
+// Numbers the grid numbers its own way: groups of four rows each.
+class NumberedGroupsGrid : public CUIXGridCtrl
+{
+public:
+    int GetCustomGroupNumber(CUIXGridRow* pRow, int nColumn) override
+    {
+        return nColumn == 7 ? (int)(V_I4(&pRow->ItemAt(7)->GetValue()) / 4) : -1;
+    }
+};
+
+_variant_t DateValue(double dblDate)
+{
+    _variant_t value;
+    V_VT(&value) = VT_DATE;
+    V_DATE(&value) = dblDate;
+    return value;
+}
+
+_variant_t Typed(VARTYPE vt, long long n)
+{
+    _variant_t value;
+    V_VT(&value) = vt;
+    switch (vt) {
+    case VT_I2: V_I2(&value) = (SHORT)n; break;
+    case VT_UI4: V_UI4(&value) = (ULONG)n; break;
+    case VT_I8: V_I8(&value) = n; break;
+    case VT_BOOL: V_BOOL(&value) = n != 0 ? VARIANT_TRUE : VARIANT_FALSE; break;
+    default: V_I4(&value) = (LONG)n; break;
+    }
+    return value;
+}
+
+// Rows of every value kind a number column holds, with ties, signed zeros, extremes and unsigned values past the
+// signed range; column 6 the arrival order, column 7 a small number to group by.
+void FillKinds(CUIXGridCtrl& grid, int nRows)
+{
+    const double reals[] = {2.5, -0.0, 0.0, -7.25, 1e300, -1e300, 2.5, 0.0, 3.0, -7.25};
+    const long long wide[] = {LLONG_MIN, LLONG_MAX, 0, -1, 1, LLONG_MAX, 5, -5};
+    const long long unsignedValues[] = {0, 1, 0x7FFFFFFF, 0x80000000LL, 0xFFFFFFFFLL, 2};
+    for (int i = 0; i < nRows; i++) {
+        CUIXGridRow* pRow = grid.CreateRow(0);
+        pRow->AddItem(new CUIXGridItem(_variant_t(reals[(i * 7) % 10])));
+        pRow->AddItem(new CUIXGridItem(Typed(VT_I8, wide[(i * 5) % 8])));
+        pRow->AddItem(new CUIXGridItem(DateValue(45000.5 + (i * 13) % 9 - (i % 3) * 0.25)));
+        pRow->AddItem(new CUIXGridItem(Typed(VT_UI4, unsignedValues[(i * 11) % 6])));
+        pRow->AddItem(new CUIXGridItem(Typed(VT_BOOL, (i * 3) % 5 == 0)));
+        pRow->AddItem(new CUIXGridItem(Typed(VT_I2, (i * 17) % 23 - 11)));
+        pRow->AddItem(new CUIXGridItem(_variant_t((long)i)));
+        pRow->AddItem(new CUIXGridItem(_variant_t((long)((i * 29) % 13))));
+        grid.AddRow(pRow, FALSE);
+    }
+}
+
+// The rows other than the grid's group rows, in the shown order.
+std::vector<CUIXGridRow*> ShownValueRows(CUIXGridCtrl& grid)
+{
+    std::vector<CUIXGridRow*> shown;
+    for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+        CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+        if (!pRow->IsGroupByValueRow())
+            shown.push_back(pRow);
+    }
+    return shown;
+}
+
+// The order the grid's own comparisons give, on the grouped keys and then the sorted ones, ties in arrival order.
+std::vector<CUIXGridRow*> ComparisonOrder(CUIXGridCtrl& grid)
+{
+    std::vector<int> keys((size_t)grid.GetColumnsInfo().GetGroupColumnCount() +
+                          grid.GetColumnsInfo().GetSortColumnCount());
+    const int nKeys = grid.GetColumnsInfo().GetGroupAndSortColumns(keys.data(), (int)keys.size());
+    const int nGroups = grid.GetColumnsInfo().GetGroupColumnCount();
+    std::vector<CUIXGridRow*> rows;
+    for (POSITION pos = grid.rows.GetHeadPosition(); pos != NULL;)
+        rows.push_back(grid.rows.GetNext(pos));
+    std::stable_sort(rows.begin(), rows.end(), [&](CUIXGridRow* p1, CUIXGridRow* p2) {
+        for (int i = 0; i < nKeys; i++) {
+            const int nResult = i < nGroups ? grid.CompareGroup(p1, p2, keys[(size_t)i])
+                                            : grid.CompareRows(p1, p2, keys[(size_t)i]);
+            if (nResult != 0)
+                return nResult < 0;
+        }
+        return false;
+    });
+    return rows;
+}
+
+template <typename Grid>
+void ExpectTheComparisonsOrder(const char* pszGrid)
+{
+    GridOwner owner;
+    ASSERT_TRUE(owner.CreateOwner());
+    Grid grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 400));
+    for (int i = 0; i < 8; i++) {
+        CString strName;
+        strName.Format(_T("c%d"), i);
+        grid.InsertColumn(i, strName, 40);
+    }
+    FillKinds(grid, 120);
+    grid.GetColumnsInfo().multiSort = TRUE;
+    const struct Case
+    {
+        int group; // grouped column or -1
+        int column;
+        BOOL ascending;
+        int second; // a second sort column or -1
+        BOOL secondAscending;
+    } cases[] = {
+        {-1, 0, TRUE, -1, TRUE},  {-1, 0, FALSE, -1, TRUE}, {-1, 1, TRUE, -1, TRUE},  {-1, 1, FALSE, -1, TRUE},
+        {-1, 2, TRUE, -1, TRUE},  {-1, 2, FALSE, -1, TRUE}, {-1, 3, TRUE, -1, TRUE},  {-1, 3, FALSE, -1, TRUE},
+        {-1, 4, TRUE, -1, TRUE},  {-1, 4, FALSE, -1, TRUE}, {-1, 5, TRUE, -1, TRUE},  {-1, 5, FALSE, -1, TRUE},
+        {-1, 4, TRUE, 0, FALSE},  {-1, 0, FALSE, 5, TRUE},  {-1, 3, TRUE, 1, FALSE},  {7, 0, FALSE, -1, TRUE},
+        {7, 5, TRUE, 2, FALSE},   {4, 7, FALSE, -1, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << pszGrid << ": group " << c.group << ", " << c.column << " " << c.ascending
+                                        << ", " << c.second << " " << c.secondAscending);
+        grid.GetColumnsInfo().RemoveAllSortColumns();
+        if (c.group >= 0)
+            grid.InsertGroupColumn(0, c.group);
+        grid.SetSortColumn(c.column, c.ascending);
+        if (c.second >= 0)
+            grid.SetSortColumn(c.second, c.secondAscending, TRUE);
+        EXPECT_TRUE(ShownValueRows(grid) == ComparisonOrder(grid));
+        if (c.group >= 0)
+            grid.RemoveGroupColumn(c.group);
+    }
+    grid.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+} // namespace
+
+// Rows of every number kind (reals with signed zeros and extremes, 64-bit integers at their limits, dates,
+// unsigned values past the signed range, booleans, short integers), sorted by one and two columns, up and down,
+// grouped: the grid, a program's grid that leaves the comparisons alone, one that compares its own way and one
+// that numbers its groups itself all show the order their own comparisons give, equal rows in arrival order.
+TEST(GridOneSort, EveryNumberKindInTheOrderOfTheGridsOwnComparisons)
+{
+    ExpectTheComparisonsOrder<CUIXGridCtrl>("library's grid");
+    ExpectTheComparisonsOrder<ProgramGrid>("program's grid");
+    ExpectTheComparisonsOrder<BackwardsGrid>("backwards grid");
+    ExpectTheComparisonsOrder<NumberedGroupsGrid>("numbered groups grid");
+}
+
+// The layout after a sort takes the rows' count from the sort's walk of them: the scroll range is the one a
+// count of the shown list gives, with rows taken out by a filter and rows of several lines.
+TEST_F(GridTest, TheScrollRangeAfterASortCountsTheShownRowsAndTheirLines)
+{
+    AddColumns({60, 60});
+    CreateGrid(CRect(0, 0, 300, 120));
+    for (int i = 0; i < 60; i++) {
+        CUIXGridRow* pRow = i % 7 == 0 ? grid.CreateMultiLineRow(3) : grid.CreateRow(2);
+        pRow->ItemAt(0)->SetValue(_variant_t((long)((i * 37) % 60)), FALSE);
+        pRow->ItemAt(1)->SetValue(_variant_t((long)i), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+    // Rows whose number ends in 3 are taken out.
+    grid.filterCallback = [](CUIXGridRow* pRow, LPARAM) -> BOOL { return V_I4(&pRow->ItemAt(1)->GetValue()) % 10 == 3; };
+    for (BOOL bFilter : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFilter);
+        grid.columnFilter = bFilter;
+        grid.SetSortColumn(0, FALSE);
+        SCROLLINFO sorted = {sizeof(sorted), SIF_ALL};
+        ASSERT_TRUE(grid.vertScrollBar.GetScrollInfo(&sorted, SIF_ALL));
+        // A layout of the same rows counts the shown list itself.
+        grid.AdjustLayout();
+        SCROLLINFO counted = {sizeof(counted), SIF_ALL};
+        ASSERT_TRUE(grid.vertScrollBar.GetScrollInfo(&counted, SIF_ALL));
+        EXPECT_EQ(counted.nMax, sorted.nMax);
+        EXPECT_EQ(counted.nPage, sorted.nPage);
+        EXPECT_GT(sorted.nMax, 0);
+    }
+    grid.columnFilter = FALSE;
+    grid.filterCallback = NULL;
 }

@@ -211,6 +211,11 @@ public:
     int cellsVersion;
     BOOL inEdit;
     BOOL group;
+    // Beside the placement: a sort and a layout of many rows read and write these with it, each row once, and
+    // are quicker the fewer memory lines of a row they meet.
+    int rowId;
+    // The row's height in text lines.
+    int lineCount;
     BOOL expanded;
     BOOL selected;
     // Editing may start from the keyboard and the mouse.
@@ -226,9 +231,6 @@ public:
     BOOL ownsSubRows;
     // Direct sub-rows of more than one text line.
     int multiLineSubRows;
-    int rowId;
-    // The row's height in text lines.
-    int lineCount;
     // Keys the open editor does not use go to the grid's editing shortcuts; off: to the row's OnKeyChar.
     BOOL gridShortcuts;
 

@@ -142,6 +142,9 @@ public:
     // Whether the layout loaded last puts the bar somewhere: any bar but a pane; a pane among the loaded bars, in
     // an auto-hide record, held by a loaded floating frame or named in a loaded tree.
     BOOL IsPlacedByLoadedLayout(CUIXControlBar* pBar) const;
+    // After a layout was applied, moves the frame's own sliders that still hold panes (ones the layout does not
+    // name) after the loaded sliders, nearest the client area.
+    void KeepUnnamedPanesInside(const CObList& lstLoadedSliders);
 
     // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
     // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.

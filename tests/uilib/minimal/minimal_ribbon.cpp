@@ -1,13 +1,17 @@
 // The guide's ribbon program: a library frame whose commands are on a ribbon bar rather than on a menu bar and
 // toolbars. A Home category (Clipboard: a split Paste button, Cut and Copy; Font: a group of Bold, Italic and
 // Underline, a check box and a "Size" spin edit; Styles: a gallery), a View category, the application button with
-// its menu, and a quick access toolbar with three of the commands. It starts in the look named on its command line
-// (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category.
+// its menu, a quick access toolbar with three of the commands, and a docking pane at the left with smart docking.
+// It starts in the look named on its command line (--look N, 0 to 9 in the order of kLooks) and switches the look
+// through the View category, setting smart docking again after each switch.
 //
-// Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each
-// and exits with the number of checks that failed (0: all held); with UIX_SCREENSHOT_DIR set it also writes the
-// ribbon of each look there as ribbon_<look>.bmp.
+// Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
+// then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
+// smart-docking markers show; it exits with the number of checks that failed (0: all held). With
+// UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp.
+#include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonButtonsGroup.h"
@@ -18,6 +22,7 @@
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
+#include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
@@ -49,7 +54,8 @@ const Look kLooks[] = {
     {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
 };
 
-// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it.
+// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it. A switch
+// of the look puts the docking mode back to standard: smart docking is set again after it.
 void SetLook(const Look& look)
 {
     if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
@@ -57,12 +63,14 @@ void SetLook(const Look& look)
     else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
         CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
     CUIXVisualManager::SetManagerClass(look.managerClass);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
 }
 
 // The placeholder colours of the image strips (tools/gen_toolbar_rc.py): image n shows colour n.
 const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60, 220),
                                   RGB(230, 170, 30), RGB(150, 50, 170), RGB(20, 160, 170)};
 const COLORREF kDocumentColour = RGB(255, 255, 255);
+const COLORREF kPaneColour = RGB(250, 230, 160);
 
 class CRibbonFrame : public CUIXFrameWnd
 {
@@ -70,6 +78,7 @@ public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
     CColourWnd document;
+    CContentPane pane;
     // What the check reads back: the elements on the Home page (owned by their panels).
     CUIXRibbonButton* paste = NULL;
     CUIXRibbonEdit* size = NULL;
@@ -94,6 +103,14 @@ protected:
             ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
         ribbon.SetActiveCategory(ribbon.GetCategory(0));
         AddControlBar(&ribbon);
+        // A pane at the left, docked as on the other frames. The docking mode is class-wide and set with the look
+        // (SetLook): a program that never sets a look sets smart docking here.
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!pane.Create(this, _T("Pane"), IDC_FIRST_PANE, CBRS_LEFT, kPaneColour))
+            return -1;
+        pane.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&pane);
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
     }
     void BuildApplicationButton()
@@ -329,6 +346,72 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     expect(nContrast >= 15, _T("the inactive tab's label stands out from the row"));
 }
 
+// Runs the program's messages until none is left, as its loop does.
+void HandleMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (!AfxGetThread()->PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+}
+
+// The real mouse: the cursor to the point, or the left button down or up, each handled as the loop does.
+void MouseTo(CPoint pt)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &input, sizeof(INPUT));
+    HandleMessages();
+}
+void LeftButton(BOOL bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+    for (DWORD dwStart = ::GetTickCount();
+         ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) != (bDown != FALSE) && ::GetTickCount() - dwStart < 2000;)
+        HandleMessages();
+    HandleMessages();
+}
+
+// After a look chosen on the View category, the pane dragged by its caption shows the smart-docking guides: the
+// side markers while it is held over the frame.
+void CheckSmartDockingAfterLookSwitch(CRibbonFrame& frame, Checker& check)
+{
+    for (int iLook : {2, 9}) {
+        frame.SendMessage(WM_COMMAND, ID_VIEW_LOOK_FIRST + iLook);
+        HandleMessages();
+        CString strWhat;
+        strWhat.Format(_T("%s: the pane is docked before its drag"), kLooks[iLook].name);
+        check.Expect(frame.pane.GetParentMiniFrame() == NULL && frame.pane.IsWindowVisible(), strWhat);
+        CRect rectPane;
+        frame.pane.GetWindowRect(rectPane);
+        const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame.pane.GetCaptionHeight() / 2 + 1);
+        CRect rectDocument;
+        frame.document.GetWindowRect(rectDocument);
+        MouseTo(ptCaption);
+        LeftButton(TRUE);
+        MouseTo(ptCaption + CPoint(10, 10));
+        MouseTo(rectDocument.CenterPoint() + CPoint(10, 10));
+        MouseTo(rectDocument.CenterPoint());
+        CUIXSmartDockingManager* pSmart = frame.GetDockManager()->m_pSDManager;
+        strWhat.Format(_T("%s: the dragged pane shows the smart-docking markers"), kLooks[iLook].name);
+        check.Expect(pSmart != NULL && pSmart->IsStarted() && pSmart->AreSideMarkersShown(), strWhat);
+        LeftButton(FALSE);
+        // Docked again for what follows.
+        if (frame.pane.GetParentMiniFrame() != NULL)
+            frame.pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE);
+        frame.RecalcLayout();
+        HandleMessages();
+    }
+}
+
 int CheckRibbon(CRibbonFrame& frame)
 {
     Checker check(_T("ribbon program"));
@@ -343,6 +426,7 @@ int CheckRibbon(CRibbonFrame& frame)
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         CheckLook(frame, look, check);
     }
+    CheckSmartDockingAfterLookSwitch(frame, check);
     return check.failures;
 }
 

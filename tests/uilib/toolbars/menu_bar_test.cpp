@@ -647,6 +647,8 @@ TEST_F(MenuBarTest, InContextHelpModeASubmenuShowsEveryCommand)
     ::SetMenu(frame.m_hWnd, hMainMenu);
     ::DestroyMenu(hOld);
 
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
     PersonalizedMenusScope personalized;
     for (UINT uiUsed : {kFirstTool, kFirstMore, kFirstMore})
         CUIXToolBar::AddCommandUsage(uiUsed);
@@ -686,6 +688,13 @@ TEST_F(MenuBarTest, InContextHelpModeASubmenuShowsEveryCommand)
         pTools->OnCancelMode();
         Pump();
     }
+    // The mouse goes back where it was, away from the menus of the tests that follow.
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(30);
 }
 
 TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachTheFrame)

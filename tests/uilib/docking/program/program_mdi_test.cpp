@@ -205,6 +205,8 @@ protected:
         frame->RecalcLayout();
         Pump();
     }
+    // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
+    void FloatTheLoadedLeftPane();
     CRect In(CWnd& wnd)
     {
         CRect rect = ScreenRect(wnd);
@@ -220,10 +222,35 @@ protected:
 // stays there. Tried three times, each on a frame made afresh from the saved layout.
 TEST_F(ProgramMDITest, TheLeftPaneFloatedFromALoadedLayoutGivesTheDocumentsItsPlaceAtOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
-    frame->SendMessage(WM_CLOSE);
-    Pump();
-    ASSERT_EQ(NULL, frame->GetSafeHwnd());
+    // Saved as made, then saved again after the pane floated and came back by a double click of its caption.
+    for (BOOL bFloatedBefore : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFloatedBefore);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        if (bFloatedBefore) {
+            ASSERT_TRUE(frame->left.FloatBar(CRect(500, 200, 700, 500), UIX_DOCKMETHOD_DBLCLICK, TRUE));
+            Pump();
+            CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
+            ASSERT_TRUE(pMiniFrame != NULL);
+            CRect rectFrame = ScreenRect(*pMiniFrame);
+            const CPoint ptCaption(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
+            MoveTo(ptCaption);
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+            ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
+            frame->RecalcLayout();
+            Pump();
+        }
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        ASSERT_EQ(NULL, frame->GetSafeHwnd());
+        ASSERT_NO_FATAL_FAILURE(FloatTheLoadedLeftPane());
+    }
+}
+
+void ProgramMDITest::FloatTheLoadedLeftPane()
+{
     for (int nTry = 0; nTry < 3; nTry++) {
         SCOPED_TRACE(nTry);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());

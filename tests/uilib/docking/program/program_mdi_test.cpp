@@ -182,13 +182,17 @@ protected:
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
         ::RegDeleteTree(HKEY_CURRENT_USER, kRoot);
     }
-    // Makes the frame, shown and active, with three documents in tab groups, as the program does at its start.
+    // Makes the frame, shown and active, then three documents in tab groups, as the program does at its start.
     void MakeFrame()
     {
         frame.reset();
         Pump();
         frame = std::make_unique<CProgramMDIFrame>();
         ASSERT_TRUE(frame->Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(30, 30, 930, 680)));
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+        frame->ShowWindow(SW_SHOW);
+        frame->SetForegroundWindow();
+        PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 2000);
         for (int i = 0; i < 3; i++) {
             CDocumentWnd* pDocument = new CDocumentWnd;
             CString strName;
@@ -198,12 +202,9 @@ protected:
         }
         UIX_MDI_TAB_PARAMS params;
         frame->GetClientArea().EnableTabGroups(TRUE, params);
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-        frame->ShowWindow(SW_SHOW);
-        frame->SetForegroundWindow();
-        PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 2000);
         frame->RecalcLayout();
         Pump();
+        ASSERT_EQ(1, frame->GetClientArea().GetTabGroups().GetCount());
     }
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();

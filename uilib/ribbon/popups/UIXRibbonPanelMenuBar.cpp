@@ -13,6 +13,7 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonGallery.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolTipFactory.h"
 #include "UIXVisualManager.h"
 
@@ -411,6 +412,12 @@ void CUIXRibbonPanelMenuBar::ForgetElement(const CUIXBaseRibbonElement* pElement
     }
     if (autoRepeatElement == pElement)
         StopAutoRepeat();
+    // The bar's tip and the ribbon's may show the element's tip, and read it when they time out.
+    if (CUIXToolTipCtrl* pTip = DYNAMIC_DOWNCAST(CUIXToolTipCtrl, ToolTip))
+        pTip->ForgetRibbonElement(pElement);
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
+        if (pRibbonBar->toolTip != NULL)
+            pRibbonBar->toolTip->ForgetRibbonElement(pElement);
 }
 
 void CUIXRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

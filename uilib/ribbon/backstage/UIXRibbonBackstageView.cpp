@@ -7,6 +7,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonStatusBar.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBackstageView, CUIXRibbonPanelMenuBar)
 
@@ -141,19 +142,22 @@ void CUIXRibbonBackstageView::OnBackstageChanged(BOOL bShown)
         if (!bShown)
             pRibbonBar->ResetApplicationButton();
     }
-    // The frame's caption may follow the view; its non-client area is painted with the rest below.
-    pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
-                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // A look that puts the view's top into the frame's caption changes the frame's non-client area; it is
+    // painted with the rest below.
+    if (CUIXVisualManager::GetInstance()->ReservedRibbonOption382())
+        pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     if (bRibbon) {
         pRibbonBar->ForceRecalcLayout(FALSE);
     } else if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame)) {
         pFrameWnd->RecalcLayout(TRUE);
     }
     // The bars the view hid may have stood above the ribbon, which the layout moved up into their place: the
-    // view follows it. Then the frame is painted, once.
+    // view follows it. Then the frame, the ribbon and what they show are painted once, when the message loop
+    // comes to it (the view, which shows itself after its creation, with them).
     if (bShown)
         PlaceOverRibbon();
-    pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void CUIXRibbonBackstageView::PlaceOverRibbon()

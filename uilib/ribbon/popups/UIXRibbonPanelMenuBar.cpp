@@ -748,7 +748,9 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)
         pManager->OnDrawRibbonCategory(pDC, category, rectCategory);
         category->OnDraw(pDC);
     } else if (panel != NULL) {
-        if (panel->parentCategory != NULL) {
+        // The backstage view's panel paints all of the view itself (its commands column and its page area): a
+        // category face under it would only be painted over, at the cost of a whole frame's area.
+        if (panel->parentCategory != NULL && !IsBackstageView()) {
             // The category's face is the popup's background; the category draws for this bar meanwhile.
             CRect rectCategory = rectClient;
             rectCategory.InflateRect(3, 3);

@@ -7,8 +7,8 @@
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each
 // and exits with the number of checks that failed (0: all held); with UIX_SCREENSHOT_DIR set it also writes the
-// ribbon of each look there as ribbon_<look>.bmp. It then opens the backstage view with the real mouse in three
-// looks, checks it by its pixels (backstage_<look>.bmp), and runs Save by a click and Exit by Enter.
+// ribbon of each look there as ribbon_<look>.bmp. It then opens the backstage view with the real mouse in five
+// looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs Save by a click and Exit by Enter.
 #include "UIXDialog.h"
 #include "UIXFrameWnd.h"
 #include "UIXRibbonBackstagePageRecent.h"
@@ -510,7 +510,7 @@ int SelectedLookPixels(CUIXRibbonBackstageView& view, CUIXBaseRibbonElement& com
     return nDifferent;
 }
 
-// In the Windows, a 2007 and a 2010 look: the application button opens the view over the ribbon, the button is
+// In the Windows, XP, 2003, a 2007 and a 2010 look: the application button opens the view over the ribbon, the button is
 // drawn at its place above the commands, the first page (Info) shows with its command drawn selected, and Escape
 // closes the view. Then Save runs by a click and Exit by Enter, each closing the view.
 void CheckBackstage(CRibbonFrame& frame, Checker& check)
@@ -518,7 +518,7 @@ void CheckBackstage(CRibbonFrame& frame, Checker& check)
     CString strWhat;
     frame.SetForegroundWindow();
     RunUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); });
-    for (const int iLook : {0, 3, 7}) {
+    for (const int iLook : {0, 1, 2, 3, 7}) {
         const Look& look = kLooks[iLook];
         const auto expect = [&](bool bHolds, LPCTSTR lpszWhat) {
             strWhat.Format(_T("%s: the backstage view: %s"), look.name, lpszWhat);

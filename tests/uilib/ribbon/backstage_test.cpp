@@ -75,14 +75,15 @@ TEST_F(Backstage, ShowingAndClosingRestoresExactlyTheVisibleWindows)
     ASSERT_TRUE(view.CreateBackstageWindow());
 
     // From the ribbon's top (where the frame's layout put it once the view had hidden the other children), below
-    // its caption, to the bottom of the frame's client area.
+    // its caption (as high as its layout made it), to the bottom of the frame's client area.
     CRect rectClient, rectView, rectRibbon;
     frame.GetClientRect(rectClient);
     view.GetWindowRect(rectView);
     frame.ScreenToClient(rectView);
     ribbon.GetWindowRect(rectRibbon);
     frame.ScreenToClient(rectRibbon);
-    EXPECT_EQ(CRect(0, rectRibbon.top + 24, rectClient.right, rectClient.bottom), rectView);
+    EXPECT_EQ(CRect(0, rectRibbon.top + ribbon.GetCaptionHeight(), rectClient.right, rectClient.bottom), rectView);
+    EXPECT_GT(ribbon.GetCaptionHeight(), 0);
     EXPECT_EQ(&frame, view.GetParent());
     EXPECT_EQ(-1, (int)view.GetDlgCtrlID());
     EXPECT_TRUE(view.GetStyle() & WS_CLIPCHILDREN);

@@ -2,8 +2,9 @@
 // toolbars. A Home category (Clipboard: a split Paste button, Cut and Copy; Font: a group of Bold, Italic and
 // Underline, a check box and a "Size" spin edit; Styles: a gallery), a View category, the application button with
 // its menu, a backstage view (the File page the application button opens instead, with the pages Info and Recent
-// and the commands Save and Exit), and a quick access toolbar with three of the commands. It starts in the look named on its command line
-// (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category.
+// and the commands Save and Exit), and a quick access toolbar with three of the commands. It starts in the look
+// named on its command line (--look N, 0 to 9 in the order of kLooks) and switches the look through the View
+// category.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each
 // and exits with the number of checks that failed (0: all held); with UIX_SCREENSHOT_DIR set it also writes the
@@ -510,9 +511,9 @@ int SelectedLookPixels(CUIXRibbonBackstageView& view, CUIXBaseRibbonElement& com
     return nDifferent;
 }
 
-// In the Windows, XP, 2003, a 2007 and a 2010 look: the application button opens the view over the ribbon, the button is
-// drawn at its place above the commands, the first page (Info) shows with its command drawn selected, and Escape
-// closes the view. Then Save runs by a click and Exit by Enter, each closing the view.
+// In the Windows, XP, 2003, a 2007 and a 2010 look: the application button opens the view over the ribbon, the
+// button is drawn at its place above the commands, the first page (Info) shows with its command drawn selected,
+// and Escape closes the view. Then Save runs by a click and Exit by Enter, each closing the view.
 void CheckBackstage(CRibbonFrame& frame, Checker& check)
 {
     CString strWhat;

@@ -907,7 +907,8 @@ TEST_F(ApplicationMenu, ATipShownForAResultKeepsNothingOfItOnceAKeyReplacesTheRe
         bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
         pTip->SendMessage(TTM_POPUP);
         if (!pTip->IsWindowVisible()) {
-            MSG msg = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), ::GetTickCount(), {ptScreen.x, ptScreen.y}};
+            MSG msg = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), ::GetTickCount(),
+                       {ptScreen.x, ptScreen.y}};
             pTip->RelayEvent(&msg);
             PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 5000);
         }

@@ -909,7 +909,14 @@ protected:
     }
     CString LookName() const
     {
-        return GetParam() == BackstageLook::windows ? _T("windows") : GetParam() == BackstageLook::office2007 ? _T("2007") : _T("2010");
+        switch (GetParam()) {
+        case BackstageLook::windows:
+            return _T("windows");
+        case BackstageLook::office2007:
+            return _T("2007");
+        default:
+            return _T("2010");
+        }
     }
 
     CMenu menu;

@@ -118,6 +118,9 @@ public:
     void CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar);
     // Hides every floating frame (remembered) or shows the remembered ones again.
     void ShowMiniFrames(BOOL bShow);
+    // While set (a window that covers the frame, as the ribbon's backstage view, has hidden the frame's bars), a
+    // hidden dock bar keeps no room in the layout: what stood below it moves up.
+    void SetHiddenDockBarsTakeNoRoom(BOOL bNoRoom) { m_bHiddenDockBarsTakeNoRoom = bNoRoom; }
 
     // The saved layout: each bar's and floating frame's own state, then the archive of the structure, as the
     // binary value "DockingCBAndSliders" of the key "%sUIXDockManager-%d". Loading only collects; SetDockState
@@ -249,6 +252,7 @@ public:
     CString m_strCustomizeText;
     CList<HWND, HWND> m_lstHiddenMDITabbedBars;
     BOOL m_bBarsHidden;
+    BOOL m_bHiddenDockBarsTakeNoRoom = FALSE;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;
     BOOL m_bMaximizeFloatingFrames;

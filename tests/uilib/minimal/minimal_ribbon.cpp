@@ -548,7 +548,10 @@ CUIXBaseRibbonElement* InView(CUIXRibbonBackstageView& view, UINT uiID)
 // The application button clicked: the backstage view, or NULL.
 CUIXRibbonBackstageView* OpenBackstage(CRibbonFrame& frame)
 {
-    CPoint point = frame.applicationButton.rect.CenterPoint();
+    // Two clicks at one point in quick succession make a double click, which closes the frame in the classic
+    // looks: each opening clicks 12 pixels away from the one before.
+    static int nOpenings = 0;
+    CPoint point = frame.applicationButton.rect.CenterPoint() + CPoint(nOpenings++ % 2 == 0 ? -6 : 6, 0);
     frame.ribbon.ClientToScreen(&point);
     ClickAt(point);
     RunUntil([&] { return FindBackstageView(frame) != NULL; });

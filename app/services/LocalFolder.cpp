@@ -16,6 +16,11 @@ PFN_DOS_FILE_NAME DosFileNameFunction()
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
 }
 
+bool IsNetworkPath(const CString& strPath)
+{
+    return strPath.Left(2) == _T("\\\\");
+}
+
 bool IsUnixPath(const CString& strTyped)
 {
     return strTyped.GetLength() > 1 && strTyped[0] == _T('/') && strTyped[1] != _T('/');
@@ -85,11 +90,18 @@ LocalFolderCheck CheckLocalFolder(CString& strFolder)
 {
     if (strFolder.IsEmpty())
         return localFolderEmpty;
-    if (strFolder.Left(2) == _T("\\\\"))
+    if (IsNetworkPath(strFolder))
         return localFolderOnNetwork;
+    // A folder's path ends with its separator before it is made whole: "C:" is the drive's root, not the folder
+    // the program last used on it.
+    if (strFolder.Right(1) != _T("\\") && strFolder.Right(1) != _T("/"))
+        strFolder += IsUnixPath(strFolder) ? _T('/') : _T('\\');
     strFolder = WindowsPathOf(strFolder);
     if (strFolder.Right(1) != _T("\\"))
         strFolder += _T("\\");
+    // Typed with slashes ("//server/share"), a network path shows itself only now.
+    if (IsNetworkPath(strFolder))
+        return localFolderOnNetwork;
     return IsExistingFolder(strFolder) ? localFolderFound : localFolderMissing;
 }
 

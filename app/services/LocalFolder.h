@@ -17,7 +17,8 @@ enum LocalFolderCheck
 // current folder is on, whether it exists yet or not.
 CString WindowsPathOf(const CString& strTyped);
 
-// Checks the folder in this order: not empty, not a network path, existing. Once it is not empty and not on the
+// Checks the folder in this order: not empty, not a network path ("\\server\share", also typed with slashes),
+// existing. Once it is not empty and not on the
 // network it is a Windows path (WindowsPathOf) ending with a backslash, whether it exists or not.
 LocalFolderCheck CheckLocalFolder(CString& strFolder);
 

@@ -208,6 +208,9 @@ TEST(LocalFolder, ChecksInOrderAndEndsTheFolderWithABackslash)
         {unixScratch + L"/notyet/deeper", localFolderMissing, scratch.Path() + L"\\notyet\\deeper\\"},
         {unixScratch + L"//notyet/./deeper/../deepest/", localFolderMissing, scratch.Path() + L"\\notyet\\deepest\\"},
         {slashed + L"/notyet/deeper", localFolderMissing, scratch.Path() + L"\\notyet\\deeper\\"},
+        {L"//server/share", localFolderOnNetwork, L"\\\\server\\share\\"},
+        // A drive alone is its root.
+        {scratch.Path().substr(0, 2), localFolderFound, scratch.Path().substr(0, 2) + L"\\"},
     };
     for (const Case& c : typed) {
         CString strFolder = c.folder.c_str();

@@ -128,7 +128,8 @@ public:
             pane.EnableDocking(CBRS_ALIGN_ANY);
             frame.DockControlBar(&pane);
             contents.emplace_back(new CWnd);
-            if (!contents.back()->CreateEx(0, windowClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &pane, 1))
+            if (!contents.back()->CreateEx(0, windowClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &pane,
+                                           1))
                 return false;
             if (!pane.FloatBar(CRect(CPoint(200 + 300 * i, 200), CSize(240, 200)), UIX_DOCKMETHOD_UNKNOWN, TRUE))
                 return false;

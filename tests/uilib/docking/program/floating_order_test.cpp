@@ -240,8 +240,10 @@ protected:
             ASSERT_EQ(frame.GetSafeHwnd(), ::GetWindow(panes[i].GetParentMiniFrame()->GetSafeHwnd(), GW_OWNER));
         }
         Idle(frame);
-        for (CFilledPane& pane : panes)
-            ASSERT_TRUE(IsAbove(pane.GetParentMiniFrame()->GetSafeHwnd(), frame.GetSafeHwnd())) << "the panes float over their frame";
+        for (CFilledPane& pane : panes) {
+            ASSERT_TRUE(IsAbove(pane.GetParentMiniFrame()->GetSafeHwnd(), frame.GetSafeHwnd()))
+                << "the panes float over their frame";
+        }
         ScreenShot("float_order_floated");
     }
     // The program's idle pass: the frame updates its bars.
@@ -367,11 +369,12 @@ TEST_F(FloatingOrderMDITest, DocumentsActivatedByTheUserLeaveTheFloatingPanesAbo
             break;
         }
         case Input::ctrlTab: {
-            ::SetFocus(hBefore);
-            Pump();
+            // The keys go to the active document, left with the focus by the tab clicked before.
+            ASSERT_TRUE(::GetFocus() == hBefore || ::IsChild(hBefore, ::GetFocus()));
             HeldKey ctrl(VK_CONTROL);
             PressKey(VK_TAB);
-            EXPECT_TRUE(PumpUntil([&] { return ActiveDocument() != hBefore; }, 2000)) << "Ctrl+Tab goes to the next document";
+            EXPECT_TRUE(PumpUntil([&] { return ActiveDocument() != hBefore; }, 2000))
+                << "Ctrl+Tab goes to the next document";
             break;
         }
         case Input::documentClicked: {

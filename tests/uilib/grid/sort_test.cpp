@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -567,4 +568,199 @@ TEST_F(GridTest, TheScrollRangeAfterASortCountsTheShownRowsAndTheirLines)
     }
     grid.columnFilter = FALSE;
     grid.filterCallback = NULL;
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The order of a number column, written out
+
+namespace {
+
+_variant_t NullValue()
+{
+    _variant_t value;
+    V_VT(&value) = VT_NULL;
+    return value;
+}
+
+// A program's grid class that orders a column by the magnitude of its numbers (its own row comparison).
+class MagnitudeGrid : public CUIXGridCtrl
+{
+public:
+    int CompareRows(CUIXGridRow* pRow1, CUIXGridRow* pRow2, int nColumn) override
+    {
+        const long n1 = std::labs(V_I4(&pRow1->ItemAt(nColumn)->GetValue()));
+        const long n2 = std::labs(V_I4(&pRow2->ItemAt(nColumn)->GetValue()));
+        const int nResult = n1 < n2 ? -1 : (n1 == n2 ? 0 : 1);
+        return GetColumnsInfo().GetColumnState(nColumn) < 0 ? -nResult : nResult;
+    }
+};
+
+// A program's grid class that puts the last row added first, whatever the keys (its own comparison on all keys).
+class LatestFirstGrid : public CUIXGridCtrl
+{
+public:
+    int CompareSortKeys(CUIXGridRow* pRow1, CUIXGridRow* pRow2) override
+    {
+        const long n1 = V_I4(&pRow1->ItemAt(1)->GetValue());
+        const long n2 = V_I4(&pRow2->ItemAt(1)->GetValue());
+        return n1 > n2 ? -1 : (n1 == n2 ? 0 : 1);
+    }
+};
+
+// A grid of class Grid whose column 0 holds the values and column 1 each row's arrival number; sorted by column
+// 0 through SetSortColumn or through clicks on its header cell, its rows are read back as their arrival numbers.
+template <typename Grid>
+class ValueColumnGrid
+{
+public:
+    explicit ValueColumnGrid(const std::vector<_variant_t>& values, BOOL bQuickSort = TRUE)
+    {
+        created = owner.CreateOwner() &&
+                  grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 400) != FALSE;
+        if (!created)
+            return;
+        grid.quickSort = bQuickSort;
+        grid.InsertColumn(0, _T("value"), 120);
+        grid.InsertColumn(1, _T("arrival"), 60);
+        for (size_t i = 0; i < values.size(); i++) {
+            CUIXGridRow* pRow = grid.CreateRow(0);
+            pRow->AddItem(new CUIXGridItem(values[i]));
+            pRow->AddItem(new CUIXGridItem(_variant_t((long)i)));
+            grid.AddRow(pRow, FALSE);
+        }
+        grid.AdjustLayout();
+        grid.UpdateWindow();
+    }
+    ~ValueColumnGrid()
+    {
+        if (grid.GetSafeHwnd() != NULL)
+            grid.DestroyWindow();
+        if (owner.GetSafeHwnd() != NULL)
+            owner.DestroyWindow();
+    }
+    // A press and release of the left button on the column's header cell.
+    void ClickHeader()
+    {
+        CRect rect;
+        grid.GetColumnsInfo().GetColumnRect(0, rect);
+        const CPoint point(rect.CenterPoint().x, grid.GetHeaderArea().CenterPoint().y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    }
+    // The shown rows' arrival numbers, in the shown order.
+    std::wstring Order()
+    {
+        std::wstring text;
+        for (POSITION pos = grid.shownRows.GetHeadPosition(); pos != NULL;) {
+            CUIXGridRow* pRow = grid.shownRows.GetNext(pos);
+            text += (text.empty() ? L"" : L" ") + std::to_wstring(V_I4(&pRow->ItemAt(1)->GetValue()));
+        }
+        return text;
+    }
+
+    BOOL created = FALSE;
+    GridOwner owner;
+    Grid grid;
+};
+
+struct OrderCase
+{
+    const char* what;
+    std::vector<_variant_t> values;
+    const wchar_t* ascending;  // the arrival numbers in the ascending order
+    const wchar_t* descending; // and in the descending one
+};
+
+std::vector<OrderCase> OrderCases()
+{
+    return {
+        {"VT_I4 with negative numbers and ties",
+         {_variant_t(5L), _variant_t(-3L), _variant_t(12L), _variant_t(-3L), _variant_t(0L), _variant_t(-100L),
+          _variant_t(5L), _variant_t(7L)},
+         L"5 1 3 4 0 6 7 2",
+         L"2 7 0 6 4 1 3 5"},
+        {"VT_R8 with fractions, signed zeros and extremes",
+         {_variant_t(0.5), _variant_t(-0.0), _variant_t(-2.25), _variant_t(0.0), _variant_t(1e300), _variant_t(-1e300),
+          _variant_t(0.5)},
+         L"5 2 1 3 0 6 4",
+         L"4 0 6 1 3 2 5"},
+        {"VT_I8 at its limits",
+         {Typed(VT_I8, LLONG_MAX), Typed(VT_I8, -1), Typed(VT_I8, LLONG_MIN), Typed(VT_I8, 0), Typed(VT_I8, -1),
+          Typed(VT_I8, 4294967296LL)},
+         L"2 1 4 3 5 0",
+         L"0 5 3 1 4 2"},
+        // An empty or NULL item has an empty text, which comes before any number's text.
+        {"empty and NULL items among numbers",
+         {_variant_t(5L), _variant_t(), _variant_t(-3L), NullValue(), _variant_t(5L), _variant_t(0L), _variant_t()},
+         L"1 3 6 2 5 0 4",
+         L"0 4 5 2 1 3 6"},
+        {"one value throughout", {_variant_t(7L), _variant_t(7L), _variant_t(7L)}, L"0 1 2", L"0 1 2"},
+        // Texts by the user's locale: letter case second to the letters, so not by code units.
+        {"a text column",
+         {_variant_t(L"cherry"), _variant_t(L"Banana"), _variant_t(L"apple"), _variant_t(L"Banana"), _variant_t(L"")},
+         L"4 2 1 3 0",
+         L"0 1 3 2 4"},
+    };
+}
+
+template <typename Grid>
+void ExpectWrittenOrders(const char* pszGrid, BOOL bQuickSort)
+{
+    for (const OrderCase& c : OrderCases()) {
+        SCOPED_TRACE(testing::Message() << pszGrid << ": " << c.what);
+        ValueColumnGrid<Grid> sorted(c.values, bQuickSort);
+        ASSERT_TRUE(sorted.created);
+        sorted.grid.SetSortColumn(0);
+        EXPECT_EQ(sorted.Order(), c.ascending);
+        sorted.grid.SetSortColumn(0, FALSE);
+        EXPECT_EQ(sorted.Order(), c.descending);
+        // From the header: a click on an unsorted column sorts it ascending, the next one descending.
+        sorted.grid.GetColumnsInfo().RemoveAllSortColumns();
+        sorted.ClickHeader();
+        EXPECT_EQ(sorted.grid.GetColumnsInfo().GetColumnState(0), 1);
+        EXPECT_EQ(sorted.Order(), c.ascending);
+        sorted.ClickHeader();
+        EXPECT_EQ(sorted.grid.GetColumnsInfo().GetColumnState(0), -1);
+        EXPECT_EQ(sorted.Order(), c.descending);
+    }
+}
+
+// Sorted ascending from code, then descending by a click on the header.
+template <typename Grid>
+void ExpectOverrideOrder(const char* pszWhat, const std::vector<_variant_t>& values, const wchar_t* ascending,
+                         const wchar_t* descending)
+{
+    SCOPED_TRACE(pszWhat);
+    ValueColumnGrid<Grid> sorted(values);
+    ASSERT_TRUE(sorted.created);
+    sorted.grid.SetSortColumn(0);
+    EXPECT_EQ(sorted.Order(), ascending);
+    sorted.ClickHeader();
+    EXPECT_EQ(sorted.grid.GetColumnsInfo().GetColumnState(0), -1);
+    EXPECT_EQ(sorted.Order(), descending);
+}
+
+} // namespace
+
+// Numbers of each width with negative values and ties, empty and NULL items among them, and a text column, sorted
+// up and down from code and from the header: the library's grid, a program's grid class that leaves the
+// comparisons alone (both by the one sort's keys) and the row-by-row insertion all give the written order, equal
+// rows in their arrival order.
+TEST(GridOneSort, ANumberColumnSortsInTheWrittenOrderUpAndDown)
+{
+    ExpectWrittenOrders<CUIXGridCtrl>("library's grid", TRUE);
+    ExpectWrittenOrders<ProgramGrid>("program's grid", TRUE);
+    ExpectWrittenOrders<CUIXGridCtrl>("row by row", FALSE);
+}
+
+// A program's grid class that compares items, rows or whole rows its own way is ordered by its override, from
+// code and from the header, not by the keys of its items.
+TEST(GridOneSort, AProgramsOwnComparisonOrdersItsGrid)
+{
+    const std::vector<_variant_t> values = {_variant_t(5L), _variant_t(-3L), _variant_t(12L), _variant_t(-3L),
+                                            _variant_t(0L), _variant_t(-100L), _variant_t(5L),  _variant_t(7L)};
+    ExpectOverrideOrder<BackwardsGrid>("items compared backwards", values, L"2 7 0 6 4 1 3 5", L"5 1 3 4 0 6 7 2");
+    ExpectOverrideOrder<MagnitudeGrid>("rows compared by magnitude", values, L"4 1 3 0 6 7 2 5", L"5 2 7 0 6 1 3 4");
+    ExpectOverrideOrder<LatestFirstGrid>("all keys compared, the latest row first", values, L"7 6 5 4 3 2 1 0",
+                                         L"7 6 5 4 3 2 1 0");
 }

@@ -1231,6 +1231,9 @@ protected:
     void ResetRowOrder();
     // The group rows set aside and the shown list built afresh (empty when neither sorted nor grouped).
     void RebuildShownList();
+    // Whether the shown list is rebuilt by the library's own one sort of rows ordered by their keys, without
+    // grouping: that sort writes its order over the nodes of the list before it.
+    BOOL SortsOverShownNodes();
     void DeleteGroupRow(CUIXGridRow* pGroup);
     void MarkDirtyAndPostLayout(BOOL bRedraw);
     // Binds the row and puts it with its unbound descendants into the row list after pos (the head for NULL).

@@ -354,7 +354,10 @@ void CUIXGridCtrl::RebuildShownList()
 {
     shownRowCounts.valid = FALSE;
     CleanUpGroupRows(1);
-    shownRows.RemoveAll();
+    // The nodes of a long list freed and taken afresh would cost more than its sort: each page of fresh memory
+    // faults when it is first written.
+    if (!SortsOverShownNodes())
+        shownRows.RemoveAll();
     if (IsSorted() || IsGrouped())
         RebuildSortedRows();
 }

@@ -176,10 +176,30 @@ BOOL CUIXGridCtrl::GetSortKeys(const int*& pKeys, int& nCount, int& nGroupCount)
 //////////////////////////////////////////////////////////////////////////////
 // The shown list
 
+BOOL CUIXGridCtrl::SortsOverShownNodes()
+{
+    if (!quickSort || !IsSorted() || IsGrouped() || !ComparesAsTheLibrary(this))
+        return FALSE;
+    // The library's own rebuild, not a program's (which is given the list empty).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    typedef void (*RebuildFn)(CUIXGridCtrl*);
+    return (RebuildFn)(this->*(&CUIXGridCtrl::RebuildSortedRows)) == (RebuildFn)(&CUIXGridCtrl::RebuildSortedRows);
+#pragma GCC diagnostic pop
+#else
+    return typeid(*this) == typeid(CUIXGridCtrl);
+#endif
+}
+
 void CUIXGridCtrl::RebuildSortedRows()
 {
+    // The shown list holds the previous order only for the one sort that writes over it (SortsOverShownNodes);
+    // every other way builds the list from empty.
     const int nGroups = columnsInfo.GetGroupColumnCount();
     const int nKeys = nGroups + columnsInfo.GetSortColumnCount();
+    if (nKeys < 1 || !quickSort || nGroups > 0)
+        shownRows.RemoveAll();
     if (nKeys < 1)
         return;
     if (!quickSort) {
@@ -198,8 +218,10 @@ void CUIXGridCtrl::RebuildSortedRows()
 
     std::vector<int> keys((size_t)nKeys);
     const int nBuilt = columnsInfo.GetGroupAndSortColumns(keys.data(), nKeys);
-    if (nBuilt < 1)
+    if (nBuilt < 1) {
+        shownRows.RemoveAll();
         return;
+    }
     // A grid that compares as the library does is ordered by the keys of its items alone; the group rows' making,
     // and the comparisons of a derived grid, ask about single items.
     const BOOL bByKeys = ComparesAsTheLibrary(this);
@@ -270,8 +292,18 @@ void CUIXGridCtrl::RebuildSortedRows()
     const std::vector<int>& order = *pOrder;
 
     if (nGroups == 0) {
-        for (int nId : order)
-            shownRows.AddTail(sorted[nId]);
+        // Over the nodes of the previous order first, as far as they go.
+        POSITION posShown = shownRows.GetHeadPosition();
+        for (int nId : order) {
+            if (posShown == NULL) {
+                shownRows.AddTail(sorted[nId]);
+                continue;
+            }
+            shownRows.SetAt(posShown, sorted[nId]);
+            shownRows.GetNext(posShown);
+        }
+        while (shownRows.GetCount() > (INT_PTR)order.size())
+            shownRows.RemoveTail();
     } else {
         // One pass makes the group rows: a row that differs from the one before it at level m + 1 starts new
         // groups from there on.

@@ -663,3 +663,30 @@ INSTANTIATE_TEST_SUITE_P(Looks, GuideMDISplitTest, testing::Values(kWindowsLook,
                          [](const testing::TestParamInfo<Look>& info) { return std::string(CStringA(info.param.name)); });
 
 } // namespace
+
+namespace {
+
+// ---- A floating pane ----
+
+// While the floating frame of a pane is the active window, one click on a document's tab activates the frame and
+// the document.
+TEST_F(GuideMDITest, OneClickOnATabWhileAFloatingPaneIsActiveShowsItsDocument)
+{
+    OpenInAGroup(3);
+    ASSERT_TRUE(frame->firstPane.FloatBar(CRect(600, 300, 800, 500), UIX_DOCKMETHOD_UNKNOWN));
+    Pump();
+    CWnd* pFloating = frame->firstPane.GetParent();
+    ASSERT_NE(frame.get(), pFloating);
+    pFloating->SetActiveWindow();
+    Pump();
+    ASSERT_EQ(pFloating->GetSafeHwnd(), ::GetActiveWindow());
+    CUIXTabWnd& group = Group(0);
+    const int iOther = ShownTabOtherThanActive(group);
+    ASSERT_GE(iOther, 0);
+    ClickAt(TabCentre(group, iOther));
+    EXPECT_EQ(frame->GetSafeHwnd(), ::GetActiveWindow());
+    EXPECT_EQ(iOther, group.GetActiveTab());
+    EXPECT_EQ(Document(group, iOther)->GetSafeHwnd(), Active());
+}
+
+} // namespace

@@ -485,6 +485,7 @@ TEST_F(GuideMDITest, ADocumentChosenAnyWayShowsInItsGroup)
         }
     }
     EXPECT_EQ(AllDocuments().size(), listed.size());
+    SaveScreenShot(*frame, _T("mdi_groups_window_menu"));
     ASSERT_NE(nullptr, pListed) << "the Window menu lists a hidden document";
     CRect rectItem;
     pItems->GetItemRect(iListed, rectItem);

@@ -691,3 +691,36 @@ TEST_F(GuideMDITest, OneClickOnATabWhileAFloatingPaneIsActiveShowsItsDocument)
 }
 
 } // namespace
+
+namespace {
+
+// ---- Switching looks ----
+
+// After the tab state is loaded, a switch from the 2003 look to 2007 Black takes, every time: the look draws the
+// frame's caption itself and the screen changes; and 2010 Black draws the inactive MDI tabs in its own grey.
+TEST_F(GuideMDITest, ALookSwitchAfterALoadedStateTakes)
+{
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    for (int i = 0; i < 3; i++) {
+        SetLook(k2003Look);
+        ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+        Pump();
+        const std::unique_ptr<Canvas> before = ClientPixels(*frame);
+        SetLook(k2007Black);
+        EXPECT_TRUE(CUIXVisualManager::GetInstance()->IsOwnerDrawCaption()) << "round " << i;
+        EXPECT_GT(DifferentPixels(*before, *ClientPixels(*frame)), 0) << "round " << i;
+        SetLook(k2010Black);
+        CUIXTabWnd& group = Group(0);
+        CRect rectTab;
+        group.GetTabRect(group.GetActiveTab() == 0 ? 1 : 0, rectTab);
+        const COLORREF face = ClientPixels(group)->At(rectTab.left + 4, rectTab.bottom - 3);
+        // Grey: the three channels alike.
+        EXPECT_TRUE(GetRValue(face) == GetGValue(face) && GetGValue(face) == GetBValue(face))
+            << "round " << i << ": " << (int)GetRValue(face) << "," << (int)GetGValue(face) << "," << (int)GetBValue(face);
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace

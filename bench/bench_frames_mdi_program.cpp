@@ -1,14 +1,15 @@
 // Parts v and w of bench_frames: an MDI frame as the README's guide builds it (a menu bar, a toolbar, a status
-// bar, two docking panes) holding 20 documents, each with an edit of a few hundred lines as its view, in two tab
-// groups side by side.
+// bar, two docking panes) holding 20 documents, each with an edit of a few hundred lines as its view, in tab
+// groups, in the library's own look.
 //
-//   v. mdi20size   the frame resized through 20 sizes, each painted before the next; the average of one size.
-//                  Beside it the floor: bare windows with no library code, one for each child window of the
-//                  frame under the same parent, with the same clipping styles, moved by the window system to the
-//                  places the library gave them at each size (only those whose place or visibility changed) and
-//                  painted the same way (goal: 1.5 x the floor)
+//   v. mdi20size   the frame with its documents in two groups side by side resized through 20 sizes, each
+//                  painted before the next; the average of one size. Beside it the floor: bare windows with no
+//                  library code, one for each child window of the frame under the same parent, with the same
+//                  clipping styles (an edit is an edit with the same text), moved by the window system to the
+//                  places and visibility the library gave them at each size (only those that changed) and painted
+//                  the same way (goal: 1.5 x the floor)
 //   w. mdi20paint  one full repaint of the frame (every window invalidated, erased and painted at once) with its
-//                  20 documents, against the same frame holding one document (goal: 1.2 x)
+//                  20 documents in one group, against the same frame holding one document (goal: 1.2 x)
 // The messages each size and each repaint cost are counted on both sides by hooks on the thread.
 #include "BenchParts.h"
 #include "Stopwatch.h"
@@ -36,7 +37,7 @@ namespace {
 
 const int kDocuments = 20;
 const int kSizes = 20;
-const int kRepaints = 20;
+const int kRepaints = 40;
 const CSize kFirstSize(1000, 700);
 
 // The frame's outer size at step i: growing and shrinking in both directions.

@@ -505,6 +505,44 @@ TEST_F(GuideMDITest, ADocumentChosenAnyWayShowsInItsGroup)
     ExpectOnlyActiveDocumentsShown(Client(), "the active document closed");
 }
 
+// A frame that shows its menu as the system's menu bar (no library menu bar): when the Window menu opens, the
+// system's document list in it gives way to every document of the groups, and an item activates its document.
+TEST_F(GuideMDITest, AWindowMenuOfTheSystemListsEveryDocumentOfTheGroups)
+{
+    OpenInAGroup(5);
+    SplitInTwo(TRUE);
+    HMENU hWindow = frame->GetWindowMenuPopup(frame->m_hMenuDefault);
+    ASSERT_NE((HMENU)NULL, hWindow);
+    // As the system sends it when the menu opens.
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)hWindow, MAKELPARAM(1, FALSE));
+    const std::vector<CGuideDocument*> documents = AllDocuments();
+    std::vector<UINT> items;
+    for (int i = 0; i < ::GetMenuItemCount(hWindow); i++) {
+        const UINT nID = ::GetMenuItemID(hWindow, i);
+        if (nID >= 0xFF00 && nID != (UINT)-1)
+            items.push_back(nID);
+    }
+    ASSERT_EQ(documents.size(), items.size());
+    CGuideDocument* pHidden = NULL;
+    UINT nHiddenItem = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        TCHAR szText[64] = {};
+        ::GetMenuString(hWindow, items[i], szText, _countof(szText), MF_BYCOMMAND);
+        EXPECT_EQ(documents[i]->name, CString(szText).Mid(3));
+        const BOOL bChecked = (::GetMenuState(hWindow, items[i], MF_BYCOMMAND) & MF_CHECKED) != 0;
+        EXPECT_EQ(documents[i]->GetSafeHwnd() == Active(), bChecked) << CStringA(documents[i]->name).GetString();
+        if (pHidden == NULL && !documents[i]->IsWindowVisible()) {
+            pHidden = documents[i];
+            nHiddenItem = items[i];
+        }
+    }
+    ASSERT_NE(nullptr, pHidden);
+    frame->SendMessage(WM_COMMAND, nHiddenItem);
+    Pump();
+    EXPECT_EQ(pHidden->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "a document chosen from the system's Window menu");
+}
+
 // The tab state saved and loaded again, and the groups left and entered again: every document keeps its tab, and
 // the documents hidden behind the active tabs come back hidden, or framed and shown without groups.
 TEST_F(GuideMDITest, HiddenDocumentsKeepTheirTabsThroughTheStateAndTheModes)

@@ -29,7 +29,8 @@
 //   m-p         print preview of 50 pages and a dialog bar of 100 controls: see bench_frames_preview.cpp
 //   q-u         a page-button pane of 200 buttons, the MDI tab state and a taskbar thumbnail: see
 //               bench_frames_panes.cpp
-//   v-w         the guide's MDI frame with 20 documents resized and repainted: see bench_frames_mdi_program.cpp
+//   v-w         floating panes kept above their frame as the focus moves: see bench_frames_float.cpp
+//   x-y         the guide's MDI frame with 20 documents resized and repainted: see bench_frames_mdi_program.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -455,13 +456,14 @@ int RunTasksPaneParts(const std::string& parts, int nRounds);
 int RunTabDragParts(const std::string& parts, int nRounds);
 int RunPreviewParts(const std::string& parts, int nRounds);
 int RunPanesParts(const std::string& parts, int nRounds);
+int RunFloatParts(const std::string& parts, int nRounds);
 int RunMDIProgramParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstuvw", nRounds, parts))
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstuvwxy", nRounds, parts))
         return 1;
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;
@@ -529,9 +531,10 @@ int main(int argc, char** argv)
     const int nDragResult = RunTabDragParts(parts, nRounds);
     const int nPreviewResult = RunPreviewParts(parts, nRounds);
     const int nPanesResult = RunPanesParts(parts, nRounds);
+    const int nFloatResult = RunFloatParts(parts, nRounds);
     const int nMDIProgramResult = RunMDIProgramParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult, nMDIProgramResult})
+    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult, nFloatResult, nMDIProgramResult})
         if (nResult != 0)
             return nResult;
     return nPanesResult;

@@ -1,14 +1,14 @@
-// Parts v and w of bench_frames: an MDI frame as the README's guide builds it (a menu bar, a toolbar, a status
+// Parts x and y of bench_frames: an MDI frame as the README's guide builds it (a menu bar, a toolbar, a status
 // bar, two docking panes) holding 20 documents, each with an edit of a few hundred lines as its view, in tab
 // groups, in the library's own look.
 //
-//   v. mdi20size   the frame with its documents in two groups side by side resized through 20 sizes, each
+//   x. mdi20size   the frame with its documents in two groups side by side resized through 20 sizes, each
 //                  painted before the next; the average of one size. Beside it the floor: bare windows with no
 //                  library code, one for each child window of the frame under the same parent, with the same
 //                  clipping styles (an edit is an edit with the same text), moved by the window system to the
 //                  places and visibility the library gave them at each size (only those that changed) and painted
 //                  the same way (goal: 1.5 x the floor)
-//   w. mdi20paint  one full repaint of the frame (every window invalidated, erased and painted at once) with its
+//   y. mdi20paint  one full repaint of the frame (every window invalidated, erased and painted at once) with its
 //                  20 documents in one group, against the same frame holding one document (goal: 1.2 x)
 // The messages each size and each repaint cost are counted on both sides by hooks on the thread.
 #include "BenchParts.h"
@@ -457,7 +457,7 @@ int RunMDIProgram(const std::string& parts, int nRounds);
 
 int RunMDIProgramParts(const std::string& parts, int nRounds)
 {
-    if (parts.find_first_of("vw") == std::string::npos)
+    if (parts.find_first_of("xy") == std::string::npos)
         return 0;
     // The library's own look, as a program shows it before it picks another: the frame draws no caption and casts no
     // shadow of its own, so both sides carry the same frame.
@@ -472,7 +472,7 @@ namespace {
 
 int RunMDIProgram(const std::string& parts, int nRounds)
 {
-    if (parts.find('v') != std::string::npos) {
+    if (parts.find('x') != std::string::npos) {
         CBenchMDIProgram frame;
         if (!BuildProgram(frame, kDocuments, TRUE)) {
             printf("bench_frames: the MDI program's frame could not be built\n");
@@ -480,7 +480,7 @@ int RunMDIProgram(const std::string& parts, int nRounds)
         }
         RunSizes(frame, nRounds);
     }
-    if (parts.find('w') != std::string::npos) {
+    if (parts.find('y') != std::string::npos) {
         CBenchMDIProgram many, one;
         if (!BuildProgram(many, kDocuments, FALSE) || !BuildProgram(one, 1, FALSE)) {
             printf("bench_frames: the MDI program's frames could not be built\n");

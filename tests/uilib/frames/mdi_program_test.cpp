@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // Rectangles print as their numbers in failure messages.
@@ -726,6 +727,168 @@ TEST_F(GuideMDITest, OneClickOnATabWhileAFloatingPaneIsActiveShowsItsDocument)
     EXPECT_EQ(frame->GetSafeHwnd(), ::GetActiveWindow());
     EXPECT_EQ(iOther, group.GetActiveTab());
     EXPECT_EQ(Document(group, iOther)->GetSafeHwnd(), Active());
+}
+
+} // namespace
+
+namespace {
+
+// ---- The active tab leaving its group, the tab list ----
+
+// The active document of a group closed with the strip's close button, then dragged to the other group: each time
+// the group shows the tab that took its place (the one to its right; the one to its left when it was the last).
+TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToItsNeighbour)
+{
+    OpenInAGroup(10);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& first = Group(0);
+    CUIXTabWnd& second = Group(1);
+    ASSERT_EQ(5, first.GetTabsNum());
+    auto Names = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < first.GetTabsNum(); i++)
+            names.push_back(std::string(CStringA(Document(first, i)->name)));
+        return names;
+    };
+    auto ActiveName = [&] { return std::string(CStringA(Document(first, first.GetActiveTab())->name)); };
+
+    // Closed: the second of five tabs.
+    ClickAt(TabCentre(first, 1));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 1)->GetSafeHwnd(); }, 3000));
+    std::vector<std::string> names = Names();
+    CUIXTabButton& close = first.GetCloseButton();
+    ASSERT_TRUE(close.IsWindowVisible());
+    CRect rectClose;
+    close.GetWindowRect(rectClose);
+    ClickAt(rectClose.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 4; }, 3000));
+    EXPECT_EQ(names[2], ActiveName()) << "the closed tab's right neighbour";
+    EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "the active document closed");
+
+    // Dragged away, down out of its strip first (along the strip the drag would reorder the tabs), then over to the
+    // other group's strip: the same tab, now the neighbour.
+    names = Names();
+    const int iDragged = first.GetActiveTab();
+    ASSERT_EQ(1, iDragged);
+    const CPoint ptFrom = TabCentre(first, iDragged);
+    const CPoint ptTo = TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1);
+    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
+        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
+        for (int i = 1; i <= 8; i++) {
+            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
+            Pump();
+        }
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+    ASSERT_EQ(3, first.GetTabsNum());
+    EXPECT_EQ(names[2], ActiveName()) << "the dragged tab's right neighbour; the group held " << ::testing::PrintToString(names);
+    ExpectOnlyActiveDocumentsShown(Client(), "the active document dragged away");
+
+    // Closed: the last tab, whose neighbour is on its left.
+    names = Names();
+    ClickAt(TabCentre(first, 2));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 2)->GetSafeHwnd(); }, 3000));
+    first.GetCloseButton().GetWindowRect(rectClose);
+    ClickAt(rectClose.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 2; }, 3000));
+    EXPECT_EQ(names[1], ActiveName()) << "the closed last tab's left neighbour";
+    EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
+}
+
+// What the tab-list menu held while it was open, read from inside the menu's own loop.
+struct TabListSeen
+{
+    std::vector<std::string> items;
+    std::vector<BOOL> checked;
+    std::string chosen; // the item clicked
+    int ticks = 0;
+};
+TabListSeen g_tabList;
+
+// Reads the open menu's items, then clicks the wanted one.
+void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    TabListSeen& seen = g_tabList;
+    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+        if (++seen.ticks > 500)
+            ::KillTimer(NULL, idEvent);
+        return;
+    }
+    ::KillTimer(NULL, idEvent);
+    HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
+    int iChosen = -1;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+        TCHAR sz[64] = {};
+        ::GetMenuString(hMenu, i, sz, _countof(sz), MF_BYPOSITION);
+        seen.items.push_back(std::string(CStringA(sz)));
+        seen.checked.push_back((::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+        if (seen.chosen == seen.items.back())
+            iChosen = i;
+    }
+    CRect rectItem;
+    if (iChosen < 0 || !::GetMenuItemRect(hMenuWnd, hMenu, iChosen, rectItem)) {
+        ::EndMenu();
+        return;
+    }
+    const CPoint pt = rectItem.CenterPoint();
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; i++) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | flags[i];
+    }
+    ::SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The tab-list button of a group with twelve documents: its menu lists them by name with their numbers in order
+// ("Document 2" before "Document 10"), marks the active one, and its item clicked shows the document.
+TEST_F(GuideMDITest, TheTabListOrdersByNumberAndMarksTheActiveDocument)
+{
+    for (int i = 0; i < 12; i++)
+        ASSERT_NE(nullptr, frame->OpenDocument());
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    CUIXTabWnd& group = Group(0);
+    const std::string strActive(CStringA(Document(group, group.GetActiveTab())->name));
+    CUIXTabButton& button = group.GetScrollRightButton();
+    ASSERT_TRUE(button.IsWindowVisible());
+    CRect rectButton;
+    button.GetWindowRect(rectButton);
+
+    g_tabList = TabListSeen();
+    g_tabList.chosen = "Document 2";
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, ReadAndChooseFromTabList);
+    ClickAt(rectButton.CenterPoint());
+    // The tab list keeps the active tab in view by moving it to the front: documents are found by name.
+    auto ActiveName = [&] {
+        CGuideDocument* pActive = static_cast<CGuideDocument*>(
+            DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(Active())));
+        return pActive != NULL ? std::string(CStringA(pActive->name)) : std::string();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return ActiveName() == "Document 2"; }, 5000)) << ActiveName();
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+    Pump();
+
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 12; i++)
+        expected.push_back("Document " + std::to_string(i));
+    EXPECT_EQ(expected, g_tabList.items);
+    ASSERT_EQ(g_tabList.items.size(), g_tabList.checked.size());
+    for (size_t i = 0; i < g_tabList.items.size(); i++)
+        EXPECT_EQ(g_tabList.items[i] == strActive, g_tabList.checked[i] != FALSE) << g_tabList.items[i];
+    EXPECT_EQ(Active(), group.GetActiveWnd()->GetSafeHwnd());
+    ExpectOnlyActiveDocumentsShown(Client(), "a document chosen from the tab list");
 }
 
 } // namespace

@@ -717,13 +717,18 @@ TEST_F(GuideMDITest, OneClickOnATabWhileAFloatingPaneIsActiveShowsItsDocument)
     Pump();
     CWnd* pFloating = frame->firstPane.GetParent();
     ASSERT_NE(frame.get(), pFloating);
-    pFloating->SetActiveWindow();
-    Pump();
-    ASSERT_EQ(pFloating->GetSafeHwnd(), ::GetActiveWindow());
+    // The floating frame made the active window as a user does: a click into the pane, then one on its caption.
+    CRect rectContent, rectFloating;
+    frame->firstPane.Content().GetWindowRect(rectContent);
+    ClickAt(rectContent.CenterPoint());
+    pFloating->GetWindowRect(rectFloating);
+    ClickAt(CPoint(rectFloating.CenterPoint().x, rectContent.top - 5));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetActiveWindow() == pFloating->GetSafeHwnd(); }, 3000));
     CUIXTabWnd& group = Group(0);
     const int iOther = ShownTabOtherThanActive(group);
     ASSERT_GE(iOther, 0);
     ClickAt(TabCentre(group, iOther));
+    Pump();
     EXPECT_EQ(frame->GetSafeHwnd(), ::GetActiveWindow());
     EXPECT_EQ(iOther, group.GetActiveTab());
     EXPECT_EQ(Document(group, iOther)->GetSafeHwnd(), Active());
@@ -920,6 +925,38 @@ TEST_F(GuideMDITest, ALookSwitchAfterALoadedStateTakes)
         // Grey: the three channels alike.
         EXPECT_TRUE(GetRValue(face) == GetGValue(face) && GetGValue(face) == GetBValue(face))
             << "round " << i << ": " << (int)GetRValue(face) << "," << (int)GetGValue(face) << "," << (int)GetBValue(face);
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+// Every look in turn after the tab state is loaded, twice round: each 2007 and 2010 look takes (it draws the caption
+// itself) and changes the screen.
+TEST_F(GuideMDITest, EveryLookTakesAfterALoadedState)
+{
+    const Look kXPLook = {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1};
+    const Look k2007Aqua = {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua};
+    const Look k2007Silver = {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007),
+                              CUIXVisualManager2007::VS2007_Silver};
+    const Look k2010Silver = {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010),
+                              CUIXVisualManager2010::VS2010_Silver};
+    const Look looks[] = {kWindowsLook, kXPLook,    k2003Look,  k2007Blue,  k2007Black,
+                          k2007Aqua,    k2007Silver, k2010Blue, k2010Silver, k2010Black};
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    for (int nRound = 0; nRound < 2; nRound++) {
+        for (const Look& look : looks) {
+            ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+            Pump();
+            const std::unique_ptr<Canvas> before = ClientPixels(*frame);
+            SetLook(look);
+            if (look.style < 0)
+                continue;
+            EXPECT_TRUE(CUIXVisualManager::GetInstance()->IsOwnerDrawCaption())
+                << CStringA(look.name).GetString() << " round " << nRound;
+            EXPECT_GT(DifferentPixels(*before, *ClientPixels(*frame)), 0)
+                << CStringA(look.name).GetString() << " round " << nRound;
+        }
     }
     CUIXVisualManager::SetManagerClass(NULL);
 }

@@ -5,7 +5,8 @@
 // Run with --check (as the test command does), it opens three documents, checks what the frame shows, saves the
 // tab state, loads it again, checks the documents came back with an active one, moves a document to a new group
 // and back through its tab's menu, and exits with the number of checks that failed (0: all held); each failure is
-// written to the debug output.
+// written to the debug output. With UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as
+// mdi_tab_menu_<groups>_frame.bmp and mdi_tab_menu_<groups>.bmp, as each menu shows.
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMDIChildWnd.h"
@@ -309,6 +310,17 @@ void ClickTab(CUIXTabWnd& group, int iTab, BOOL bRight = FALSE)
     ClickAt(pt, bRight);
 }
 
+// With UIX_SCREENSHOT_DIR set, the window's client pixels are written there as <name>.bmp.
+void SaveShot(CWnd& wnd, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    CString strPath;
+    strPath.Format(_T("%s\\%s.bmp"), szFolder, lpszName);
+    Pixels(wnd).Save(strPath);
+}
+
 // The tab menu of the active document's tab, opened with a right click; the command's item is clicked when it is
 // offered and enabled. FALSE when the menu does not show or does not offer the command enabled.
 BOOL ChooseFromTabMenu(Checker& check, CMinimalMDIFrame& frame, UINT nCommand, LPCTSTR lpszWhen)
@@ -324,6 +336,11 @@ BOOL ChooseFromTabMenu(Checker& check, CMinimalMDIFrame& frame, UINT nCommand, L
     if (pMenu == NULL)
         return FALSE;
     CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
+    HandleMessages();
+    CString strShot;
+    strShot.Format(_T("mdi_tab_menu_%d"), (int)frame.GetClientArea().GetTabGroups().GetCount());
+    SaveShot(frame, strShot + _T("_frame"));
+    SaveShot(*pMenu, strShot);
     int iItem = -1;
     BOOL bAllEnabled = pItems->GetCount() > 0;
     for (int i = 0; i < pItems->GetCount(); i++) {

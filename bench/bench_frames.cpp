@@ -30,6 +30,7 @@
 //   q-u         a page-button pane of 200 buttons, the MDI tab state and a taskbar thumbnail: see
 //               bench_frames_panes.cpp
 //   v-w         floating panes kept above their frame as the focus moves: see bench_frames_float.cpp
+//   x-y         the guide's MDI frame with 20 documents resized and repainted: see bench_frames_mdi_program.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -456,12 +457,13 @@ int RunTabDragParts(const std::string& parts, int nRounds);
 int RunPreviewParts(const std::string& parts, int nRounds);
 int RunPanesParts(const std::string& parts, int nRounds);
 int RunFloatParts(const std::string& parts, int nRounds);
+int RunMDIProgramParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstuvw", nRounds, parts))
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstuvwxy", nRounds, parts))
         return 1;
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;
@@ -530,8 +532,9 @@ int main(int argc, char** argv)
     const int nPreviewResult = RunPreviewParts(parts, nRounds);
     const int nPanesResult = RunPanesParts(parts, nRounds);
     const int nFloatResult = RunFloatParts(parts, nRounds);
+    const int nMDIProgramResult = RunMDIProgramParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult, nFloatResult})
+    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult, nFloatResult, nMDIProgramResult})
         if (nResult != 0)
             return nResult;
     return nPanesResult;

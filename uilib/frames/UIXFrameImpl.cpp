@@ -554,8 +554,25 @@ void CUIXFrameImpl::OnSysCommand(UINT nID)
 
 void CUIXFrameImpl::OnSetText()
 {
-    if (IsRibbonCaption(TRUE))
+    if (IsRibbonCaption(TRUE)) {
         ribbonBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return;
+    }
+    // The system paints a new title itself only on a window whose style holds both caption bits; an owner-drawn
+    // caption (the frame has given up WS_BORDER) would keep showing the old title until something else paints it.
+    // Its band is painted again at once: RedrawWindow takes the rectangle in client coordinates, and RDW_FRAME
+    // lets it reach the non-client area.
+    if (!IsOwnerDrawCaption() || !frame->IsWindowVisible() || frame->IsIconic())
+        return;
+    CRect rectCaption = GetCaptionRect();
+    if (rectCaption.IsRectEmpty())
+        return;
+    CRect rectWindow, rectClient;
+    frame->GetWindowRect(rectWindow);
+    frame->GetClientRect(rectClient);
+    frame->ClientToScreen(rectClient);
+    rectCaption.OffsetRect(rectWindow.left - rectClient.left, rectWindow.top - rectClient.top);
+    frame->RedrawWindow(rectCaption, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
 }
 
 void CUIXFrameImpl::BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos)

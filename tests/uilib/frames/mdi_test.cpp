@@ -32,6 +32,16 @@ namespace {
 
 const CRect kFrameRect(0, 0, 900, 640);
 
+} // namespace
+
+// Rectangles print as their numbers in failure messages.
+inline void PrintTo(const CRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom << ")";
+}
+
+namespace {
+
 class CTestMDIFrame : public CUIXMDIFrameWnd
 {
 public:
@@ -583,20 +593,29 @@ TEST_F(MDITest, LayoutsLeaveNoStalePictures)
 
 // ---- Groups ----
 
-TEST_F(MDITest, GroupsStripTheFramesAndFitTheDocumentsToTheirContentArea)
+// The documents lose their frames; the active one covers its group's content area and the one behind it is hidden
+// until its tab is chosen, when it shows there instead.
+TEST_F(MDITest, GroupsStripTheFramesAndShowTheActiveDocumentOverTheContentArea)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("A"));
     CUIXMDIChildWnd* pB = AddChild(_T("B"));
     EnableGroups();
     ASSERT_EQ(1, (int)Client().GetTabGroups().GetCount());
-    for (CUIXMDIChildWnd* pChild : {pA, pB}) {
-        const DWORD dwStyle = pChild->GetStyle();
-        EXPECT_EQ(0u, dwStyle & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MAXIMIZE));
-        CRect rectArea;
-        Group(0)->GetWndArea(rectArea);
-        Group(0)->MapWindowPoints(&Client(), rectArea);
-        EXPECT_EQ(rectArea, RectIn(pChild, &Client()));
-    }
+    CRect rectArea;
+    Group(0)->GetWndArea(rectArea);
+    Group(0)->MapWindowPoints(&Client(), rectArea);
+    for (CUIXMDIChildWnd* pChild : {pA, pB})
+        EXPECT_EQ(0u, pChild->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MAXIMIZE));
+    ASSERT_EQ(pB->GetSafeHwnd(), Active());
+    EXPECT_TRUE(pB->IsWindowVisible());
+    EXPECT_EQ(rectArea, RectIn(pB, &Client()));
+    EXPECT_FALSE(pA->IsWindowVisible());
+    Client().ActivateChildTab(pA->GetSafeHwnd());
+    Pump();
+    EXPECT_EQ(pA->GetSafeHwnd(), Active());
+    EXPECT_TRUE(pA->IsWindowVisible());
+    EXPECT_EQ(rectArea, RectIn(pA, &Client()));
+    EXPECT_FALSE(pB->IsWindowVisible());
     EXPECT_EQ(0u, Client().GetExStyle() & WS_EX_CLIENTEDGE);
 }
 
@@ -640,13 +659,18 @@ TEST_F(MDITest, CascadeAndTileLeaveTabbedDocumentsInTheirGroupsAndAreOffWithTabs
             EXPECT_EQ(rectGroups[i], RectIn(Group(i), &Client())) << nID;
         }
         EXPECT_EQ(2, Group(0)->GetTabsNum() + Group(1)->GetTabsNum() - 1) << nID;
+        // Each group's active document over its content area, the others hidden behind it.
         for (CUIXMDIChildWnd* pChild : {pA, pB, pC}) {
             CUIXTabWnd* pGroup = pChild->GetRelatedTabGroup();
             ASSERT_NE(nullptr, pGroup);
             CRect rectArea;
             pGroup->GetWndArea(rectArea);
             pGroup->MapWindowPoints(&Client(), rectArea);
-            EXPECT_EQ(rectArea, RectIn(pChild, &Client())) << nID;
+            const BOOL bActive = pGroup->GetActiveWnd() == pChild;
+            EXPECT_EQ(bActive, pChild->IsWindowVisible()) << nID;
+            if (bActive) {
+                EXPECT_EQ(rectArea, RectIn(pChild, &Client())) << nID;
+            }
             EXPECT_EQ(0u, pChild->GetStyle() & WS_CAPTION) << nID;
         }
     }
@@ -710,8 +734,9 @@ TEST_F(MDITest, GroupSizesKeepTheirProportionsAfterAResize)
     EXPECT_EQ(40, RectIn(Group(0), &Client()).Width());
 }
 
-// A resize places the groups' hidden documents with the next messages; a document shown before then is in place.
-TEST_F(MDITest, DocumentsBehindTheActiveOneFollowAResizeBeforeTheyShow)
+// A resize places each group's active document at once; the documents hidden behind them are left alone until
+// their tab is chosen, when they show in place and the one they replace hides.
+TEST_F(MDITest, DocumentsBehindTheActiveOneAreHiddenAndPlacedWhenTheyShow)
 {
     CUIXMDIChildWnd* pA = AddChild(_T("A"));
     CUIXMDIChildWnd* pB = AddChild(_T("B"));
@@ -727,24 +752,19 @@ TEST_F(MDITest, DocumentsBehindTheActiveOneFollowAResizeBeforeTheyShow)
     for (int nWidth : {kFrameRect.Width() - 120, kFrameRect.Width() + 80}) {
         frame->SetWindowPos(NULL, 0, 0, nWidth, kFrameRect.Height() - 40, SWP_NOMOVE | SWP_NOZORDER);
         CUIXTabWnd* pFirst = Group(0);
-        // The active document of each group at once.
         CWnd* pActiveFirst = pFirst->GetActiveWnd();
-        EXPECT_EQ(area(pFirst), RectIn(pActiveFirst, &Client()));
-        EXPECT_EQ(area(Group(1)), RectIn(Group(1)->GetActiveWnd(), &Client()));
-        // The one behind it, when it is activated before any message.
         CWnd* pBehind = pActiveFirst == pA ? (CWnd*)pB : (CWnd*)pA;
-        Client().ActivateChildTab(pBehind->GetSafeHwnd());
-        EXPECT_EQ(area(pFirst), RectIn(pBehind, &Client()));
-        Pump();
-        for (CWnd* pDoc : {(CWnd*)pA, (CWnd*)pB})
-            EXPECT_EQ(area(pFirst), RectIn(pDoc, &Client()));
+        EXPECT_EQ(area(pFirst), RectIn(pActiveFirst, &Client()));
         EXPECT_EQ(area(Group(1)), RectIn(pC, &Client()));
+        EXPECT_TRUE(pActiveFirst->IsWindowVisible());
+        EXPECT_FALSE(pBehind->IsWindowVisible());
+        Client().ActivateChildTab(pBehind->GetSafeHwnd());
+        EXPECT_TRUE(pBehind->IsWindowVisible());
+        EXPECT_EQ(area(pFirst), RectIn(pBehind, &Client()));
+        EXPECT_FALSE(pActiveFirst->IsWindowVisible());
+        EXPECT_EQ(pBehind->GetSafeHwnd(), Active());
+        Pump();
     }
-    // A resize followed by the next messages leaves every document in place, the hidden ones too.
-    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() - 60, kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    Pump();
-    for (CWnd* pDoc : {(CWnd*)pA, (CWnd*)pB})
-        EXPECT_EQ(area(Group(0)), RectIn(pDoc, &Client()));
 }
 
 TEST_F(MDITest, ClosingTheLastTabOfAGroupGivesItsSpaceAwayAndActivatesTheNextGroup)

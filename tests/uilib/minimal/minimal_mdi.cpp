@@ -3,17 +3,22 @@
 // saved when the frame closes and loaded again at the next start.
 //
 // Run with --check (as the test command does), it opens three documents, checks what the frame shows, saves the
-// tab state, loads it again, checks the documents came back with an active one, and exits with the number of
-// checks that failed (0: all held); each failure is written to the debug output.
+// tab state, loads it again, checks the documents came back with an active one, moves a document to a new group
+// and back through its tab's menu, and exits with the number of checks that failed (0: all held); each failure is
+// written to the debug output. With UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as
+// mdi_tab_menu_<groups>_frame.bmp and mdi_tab_menu_<groups>.bmp, as each menu shows.
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
 #include "UIXMenuBar.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
 #include "UIXStatusBar.h"
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
 
 #include "minimal_check.h"
 #include "minimal_content.h"
@@ -82,6 +87,36 @@ public:
         return CreateDocumentWindow(lpcszDocName, pObj);
     }
 
+    // The menu of a tab (a right click on a tab first makes its document the active one, and a tab dropped where it
+    // makes no group shows it too). The library's own offers only "Tabbed Document", for a pane shown as a
+    // document: this one offers the moves the client area allows for the active document's group. It is a library
+    // popup menu owned by the frame, so its commands reach the frame's handlers below as any menu's do; the popup
+    // keeps an item enabled only while the frame has a handler for its command.
+    BOOL ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override
+    {
+        const struct
+        {
+            DWORD item;
+            UINT command;
+            LPCTSTR text;
+        } entries[] = {
+            {CUIXMainClientAreaWnd::itemNewVerticalGroup, ID_WINDOW_NEW_VERT_GROUP, _T("New &Vertical Tab Group")},
+            {CUIXMainClientAreaWnd::itemNewHorizontalGroup, ID_WINDOW_NEW_HORZ_GROUP, _T("New Hori&zontal Tab Group")},
+            {CUIXMainClientAreaWnd::itemMoveToPrevGroup, ID_WINDOW_MOVE_PREV_GROUP, _T("Move to P&revious Tab Group")},
+            {CUIXMainClientAreaWnd::itemMoveToNextGroup, ID_WINDOW_MOVE_NEXT_GROUP, _T("Move to Ne&xt Tab Group")},
+        };
+        CMenu menu;
+        menu.CreatePopupMenu();
+        for (const auto& entry : entries) {
+            if (dwAllowedItems & entry.item)
+                menu.AppendMenu(MF_STRING, entry.command, entry.text);
+        }
+        if (menu.GetMenuItemCount() == 0)
+            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
+        CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+        return pPopup->Create(this, point.x, point.y, menu.Detach(), FALSE, TRUE);
+    }
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
@@ -134,6 +169,43 @@ protected:
     {
         pCmdUI->SetCheck((pCmdUI->m_nID == ID_VIEW_FIRST_PANE ? firstPane : secondPane).IsVisible());
     }
+    // The tab menu's commands move the active document: into a new group on the right (or bottom) half of its
+    // group, as a tab dropped at the group's edge does, or into the group before or after its group.
+    afx_msg void OnNewTabGroup(UINT nID)
+    {
+        CUIXMainClientAreaWnd& client = GetClientArea();
+        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
+        if (pGroup == NULL)
+            return;
+        const BOOL bVertical = nID == ID_WINDOW_NEW_VERT_GROUP;
+        CRect rect;
+        pGroup->GetWindowRect(rect);
+        if (bVertical)
+            rect.left = rect.CenterPoint().x;
+        else
+            rect.top = rect.CenterPoint().y;
+        if (CUIXTabWnd* pNew = client.CreateAdjacentTabGroup(pGroup, rect, bVertical))
+            client.MoveTabToGroup(pGroup, pNew, -1);
+    }
+    afx_msg void OnMoveToTabGroup(UINT nID)
+    {
+        CUIXMainClientAreaWnd& client = GetClientArea();
+        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
+        if (pGroup == NULL)
+            return;
+        CUIXTabWnd* pTarget = NULL;
+        if (nID == ID_WINDOW_MOVE_NEXT_GROUP) {
+            pTarget = client.GetNextTabGroup(pGroup);
+        } else {
+            for (POSITION pos = client.GetTabGroups().GetHeadPosition(); pos != NULL && pTarget == NULL;) {
+                CUIXTabWnd* pBefore = (CUIXTabWnd*)client.GetTabGroups().GetNext(pos);
+                if (client.GetNextTabGroup(pBefore) == pGroup)
+                    pTarget = pBefore;
+            }
+        }
+        if (pTarget != NULL)
+            client.MoveTabToGroup(pGroup, pTarget, -1);
+    }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -147,6 +219,8 @@ BEGIN_MESSAGE_MAP(CMinimalMDIFrame, CUIXMDIFrameWnd)
     ON_COMMAND(ID_FILE_OPEN, &CMinimalMDIFrame::OnFileOpen)
     ON_COMMAND_RANGE(ID_VIEW_FIRST_PANE, ID_VIEW_SECOND_PANE, &CMinimalMDIFrame::OnViewPane)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_FIRST_PANE, ID_VIEW_SECOND_PANE, &CMinimalMDIFrame::OnUpdateViewPane)
+    ON_COMMAND_RANGE(ID_WINDOW_NEW_VERT_GROUP, ID_WINDOW_NEW_HORZ_GROUP, &CMinimalMDIFrame::OnNewTabGroup)
+    ON_COMMAND_RANGE(ID_WINDOW_MOVE_PREV_GROUP, ID_WINDOW_MOVE_NEXT_GROUP, &CMinimalMDIFrame::OnMoveToTabGroup)
 END_MESSAGE_MAP()
 
 //////////////////////////////////////////////////////////////////////////////
@@ -208,25 +282,84 @@ void HandleMessages()
                 ::DispatchMessage(&msg);
             }
         }
+        // The idle-time update of the frames' bars and menus, popups included.
         if (nRound == 0)
-            AfxGetMainWnd()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            AfxGetApp()->CWinApp::OnIdle(0);
     }
 }
 
+// A click of the real mouse at a point of the screen, left or right.
+void ClickAt(CPoint pt, BOOL bRight = FALSE)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | (bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | (bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    ::SendInput(2, inputs, sizeof(INPUT));
+    HandleMessages();
+}
+
 // A click of the real mouse on a group's tab.
-void ClickTab(CUIXTabWnd& group, int iTab)
+void ClickTab(CUIXTabWnd& group, int iTab, BOOL bRight = FALSE)
 {
     CRect rectTab;
     group.GetTabRect(iTab, rectTab);
     CPoint pt = rectTab.CenterPoint();
     group.ClientToScreen(&pt);
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
+    ClickAt(pt, bRight);
+}
+
+// With UIX_SCREENSHOT_DIR set, the window's client pixels are written there as <name>.bmp.
+void SaveShot(CWnd& wnd, LPCTSTR lpszName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0)
+        return;
+    CString strPath;
+    strPath.Format(_T("%s\\%s.bmp"), szFolder, lpszName);
+    Pixels(wnd).Save(strPath);
+}
+
+// The tab menu of the active document's tab, opened with a right click; the command's item is clicked when it is
+// offered and enabled. FALSE when the menu does not show or does not offer the command enabled.
+BOOL ChooseFromTabMenu(Checker& check, CMinimalMDIFrame& frame, UINT nCommand, LPCTSTR lpszWhen)
+{
+    CUIXTabWnd* pGroup = frame.GetClientArea().GetActiveChildGroup();
+    if (pGroup == NULL)
+        return FALSE;
+    ClickTab(*pGroup, pGroup->GetActiveTab(), TRUE);
+    CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+    CString strWhat;
+    strWhat.Format(_T("%s: a right click on the tab shows the tab menu"), lpszWhen);
+    check.Expect(pMenu != NULL, strWhat);
+    if (pMenu == NULL)
+        return FALSE;
+    CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
     HandleMessages();
+    CString strShot;
+    strShot.Format(_T("mdi_tab_menu_%d"), (int)frame.GetClientArea().GetTabGroups().GetCount());
+    SaveShot(frame, strShot + _T("_frame"));
+    SaveShot(*pMenu, strShot);
+    int iItem = -1;
+    BOOL bAllEnabled = pItems->GetCount() > 0;
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        if (pItems->GetButton(i)->CommandId == nCommand)
+            iItem = i;
+        bAllEnabled &= (pItems->GetButton(i)->Style & TBBS_DISABLED) == 0;
+    }
+    strWhat.Format(_T("%s: the tab menu offers the command, and every item it shows is enabled"), lpszWhen);
+    check.Expect(iItem >= 0 && bAllEnabled, strWhat);
+    if (iItem < 0 || !bAllEnabled) {
+        pMenu->SendMessage(WM_CLOSE);
+        HandleMessages();
+        return FALSE;
+    }
+    CRect rectItem;
+    pItems->GetItemRect(iItem, rectItem);
+    pItems->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    return TRUE;
 }
 
 int CheckFrame(CMinimalMDIFrame& frame)
@@ -271,6 +404,18 @@ int CheckFrame(CMinimalMDIFrame& frame)
     HandleMessages();
     CheckGroups(check, frame, 3, _T("loaded"));
     CheckTitle(check, frame, _T("loaded"));
+    // The tab menu of the program: the active document to a new group beside its group, and back.
+    CUIXMainClientAreaWnd& client = frame.GetClientArea();
+    const HWND hMoved = (HWND)client.SendMessage(WM_MDIGETACTIVE);
+    if (ChooseFromTabMenu(check, frame, ID_WINDOW_NEW_VERT_GROUP, _T("one group"))) {
+        const CObList& groups = client.GetTabGroups();
+        CUIXTabWnd* pSecond = groups.GetCount() == 2 ? (CUIXTabWnd*)groups.GetTail() : NULL;
+        check.Expect(pSecond != NULL && pSecond->GetTabsNum() == 1 && pSecond->GetTabWnd(0)->GetSafeHwnd() == hMoved &&
+                         client.GetArrangement() == CUIXMainClientAreaWnd::arrangeVertical,
+                     _T("New Vertical Tab Group moves the active document into a new group beside its group"));
+        if (ChooseFromTabMenu(check, frame, ID_WINDOW_MOVE_PREV_GROUP, _T("two groups")))
+            CheckGroups(check, frame, 3, _T("moved back to the previous group"));
+    }
     // Without tabs a document may be maximized: the system names it in the caption, after the program.
     frame.GetClientArea().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
     HandleMessages();

@@ -7,8 +7,12 @@
 #define ID_VIEW_SECOND_PANE        32771
 #define IDC_FIRST_PANE             200
 #define IDC_SECOND_PANE            201
-// The MDI variant (minimal_mdi.cpp).
+// The MDI variant (minimal_mdi.cpp) and the commands of its tab menu.
 #define IDR_MINIMAL_MDI_FRAME      130
+#define ID_WINDOW_NEW_VERT_GROUP   32772
+#define ID_WINDOW_NEW_HORZ_GROUP   32773
+#define ID_WINDOW_MOVE_PREV_GROUP  32774
+#define ID_WINDOW_MOVE_NEXT_GROUP  32775
 // The ribbon program (minimal_ribbon.cpp).
 #define IDR_RIBBON_PASTE_MENU      132
 #define IDB_RIBBON_SMALL           133

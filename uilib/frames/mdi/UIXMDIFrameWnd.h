@@ -147,6 +147,12 @@ protected:
 
     // Copies the system's list of open documents into the popup as library items.
     void AddWindowsToMenu(CUIXPopupMenu* pMenuPopup);
+    // With tab groups: the Window menu's document items name every document of the groups (the system's own list
+    // names only the documents that show), and an item's command activates its document.
+    void ListGroupDocuments(HMENU hWindowMenu);
+    static CString GetWindowListText(int i, CWnd* pDocument);
+    BOOL ActivateListedDocument(UINT nID);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     // The tab under the screen point of a strip or group activated and offered the context menu.
     void OnTabContextMenu(CUIXTabWnd* pTabWnd, CPoint point);
     int PreTranslateKeyDown(MSG* pMsg);

@@ -15,6 +15,8 @@
 
 #include <afxole.h>
 
+#include <vector>
+
 #include "uilib_res.h"
 
 namespace {
@@ -160,6 +162,10 @@ BOOL CUIXMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     BOOL bResult;
     if (m_Impl.PreprocessCommand(wParam, &bResult))
         return bResult;
+    // The system would look up a document item of the Window menu in its own list, which holds only the documents
+    // that show.
+    if (lParam == 0 && ActivateListedDocument(LOWORD(wParam)))
+        return TRUE;
     return CMDIFrameWnd::OnCommand(wParam, lParam);
 }
 
@@ -191,10 +197,64 @@ BOOL CUIXMDIFrameWnd::ShowPopupMenu(CUIXPopupMenu* pMenuPopup)
     return OnShowPopupMenu(pMenuPopup);
 }
 
+CString CUIXMDIFrameWnd::GetWindowListText(int i, CWnd* pDocument)
+{
+    CString strLabel;
+    if (CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pDocument))
+        strLabel = pChild->GetFrameText();
+    else
+        pDocument->GetWindowText(strLabel);
+    // As the system numbers its list: the first nine with a mnemonic.
+    CString strText;
+    strText.Format(i < 9 ? _T("&%d %s") : _T("%d %s"), i + 1, (LPCTSTR)strLabel);
+    return strText;
+}
+
+void CUIXMDIFrameWnd::ListGroupDocuments(HMENU hWindowMenu)
+{
+    // The system's list names only the documents that show; its items give way to the groups' documents.
+    for (int i = ::GetMenuItemCount(hWindowMenu) - 1; i >= 0; i--) {
+        const UINT nID = ::GetMenuItemID(hWindowMenu, i);
+        if (nID >= kFirstDocumentItem && nID != (UINT)-1)
+            ::DeleteMenu(hWindowMenu, i, MF_BYPOSITION);
+    }
+    const std::vector<CWnd*> documents = m_wndClientArea.GetGroupDocuments();
+    const int nLast = ::GetMenuItemCount(hWindowMenu) - 1;
+    if (!documents.empty() && nLast >= 0 && (::GetMenuState(hWindowMenu, nLast, MF_BYPOSITION) & MF_SEPARATOR) == 0)
+        ::AppendMenu(hWindowMenu, MF_SEPARATOR, 0, NULL);
+    CWnd* pActive = MDIGetActive();
+    for (int i = 0; i < (int)documents.size(); i++)
+        ::AppendMenu(hWindowMenu, MF_STRING | (documents[i] == pActive ? MF_CHECKED : 0), kFirstDocumentItem + i,
+                     GetWindowListText(i, documents[i]));
+}
+
+void CUIXMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    if (!bSysMenu && pPopupMenu->GetSafeHmenu() == m_hmenuWindow && m_wndClientArea.AreTabGroups())
+        ListGroupDocuments(m_hmenuWindow);
+    CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+BOOL CUIXMDIFrameWnd::ActivateListedDocument(UINT nID)
+{
+    if (!m_wndClientArea.AreTabGroups() || nID < kFirstDocumentItem)
+        return FALSE;
+    const std::vector<CWnd*> documents = m_wndClientArea.GetGroupDocuments();
+    if (nID - kFirstDocumentItem >= documents.size())
+        return FALSE;
+    MDIActivate(documents[nID - kFirstDocumentItem]);
+    return TRUE;
+}
+
 void CUIXMDIFrameWnd::AddWindowsToMenu(CUIXPopupMenu* pMenuPopup)
 {
     BOOL bFirst = TRUE;
     BOOL bMoreWindows = FALSE;
+    // With tab groups the documents hidden behind their groups' active tabs are listed too, in tab order.
+    if (m_wndClientArea.AreTabGroups()) {
+        ListGroupDocuments(m_hmenuWindow);
+        bMoreWindows = m_wndClientArea.GetGroupDocuments().size() > kMoreWindowsItem - kFirstDocumentItem;
+    }
     const int nCount = ::GetMenuItemCount(m_hmenuWindow);
     for (int i = 0; i < nCount; i++) {
         const UINT nID = ::GetMenuItemID(m_hmenuWindow, i);
@@ -206,7 +266,8 @@ void CUIXMDIFrameWnd::AddWindowsToMenu(CUIXPopupMenu* pMenuPopup)
         }
         if (bFirst) {
             pMenuPopup->GetMenuBar()->InsertSeparator();
-            ::SendMessage(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+            if (!m_wndClientArea.AreTabGroups())
+                ::SendMessage(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
             bFirst = FALSE;
         }
         TCHAR szText[1024] = {};
@@ -274,7 +335,8 @@ void CUIXMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     if (pWnd == &m_wndClientArea) {
         CPoint ptClient = point;
         m_wndClientArea.ScreenToClient(&ptClient);
-        CWnd* pUnder = m_wndClientArea.ChildWindowFromPoint(ptClient);
+        // The documents hidden behind their groups' active tabs do not count.
+        CWnd* pUnder = m_wndClientArea.ChildWindowFromPoint(ptClient, CWP_SKIPINVISIBLE);
         if (CUIXTabWnd* pGroup = DYNAMIC_DOWNCAST(CUIXTabWnd, pUnder)) {
             if (m_wndClientArea.IsTabGroup(pGroup))
                 OnTabContextMenu(pGroup, point);
@@ -285,6 +347,13 @@ void CUIXMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     }
     if (pWnd == &strip) {
         OnTabContextMenu(&strip, point);
+        return;
+    }
+    // A right click on a group's strip reaches the frame naming the group itself: the window system passes the
+    // message up from the window clicked, the client area included, without changing the window it names.
+    CUIXTabWnd* pGroup = DYNAMIC_DOWNCAST(CUIXTabWnd, pWnd);
+    if (pGroup != NULL && m_wndClientArea.IsTabGroup(pGroup)) {
+        OnTabContextMenu(pGroup, point);
         return;
     }
     Default();

@@ -32,12 +32,14 @@ DWORD CUIXMainClientAreaWnd::frameStyleMask = WS_CAPTION | WS_THICKFRAME;
 BEGIN_MESSAGE_MAP(CUIXMainClientAreaWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_STYLECHANGING()
+    ON_WM_PARENTNOTIFY()
     ON_MESSAGE(WM_MDISETMENU, &CUIXMainClientAreaWnd::OnSetMenu)
     ON_MESSAGE(WM_MDIREFRESHMENU, &CUIXMainClientAreaWnd::OnRefreshMenu)
     ON_MESSAGE(WM_MDIDESTROY, &CUIXMainClientAreaWnd::OnMDIDestroy)
     ON_MESSAGE(WM_MDINEXT, &CUIXMainClientAreaWnd::OnMDINext)
     ON_MESSAGE(CUIXMainClientAreaWnd::updateTabsMessage, &CUIXMainClientAreaWnd::OnUpdateTabs)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CUIXMainClientAreaWnd::OnIdleUpdateCmdUI)
+    ON_REGISTERED_MESSAGE(UIXM_ON_CHANGING_ACTIVE_TAB, &CUIXMainClientAreaWnd::OnChangingActiveTab)
     ON_REGISTERED_MESSAGE(UIXM_ONCHANGE_ACTIVE_TAB, &CUIXMainClientAreaWnd::OnChangeActiveTab)
     ON_REGISTERED_MESSAGE(UIXM_ON_TABGROUPMOUSEMOVE, &CUIXMainClientAreaWnd::OnTabGroupMouseMove)
     ON_REGISTERED_MESSAGE(UIXM_ON_MOVETABCOMPLETE, &CUIXMainClientAreaWnd::OnMoveTabComplete)
@@ -51,8 +53,7 @@ CUIXMainClientAreaWnd::CUIXMainClientAreaWnd()
       m_mapGroupImages(10), m_mapGroupIcons(10), m_bTabGroups(FALSE), m_lstRemovedGroups(10),
       m_nArrangement(arrangeNone), m_nMinGroupSize(40), m_rectNewGroup(0, 0, 0, 0), m_bNewGroupVertical(FALSE),
       m_nNewGroupZone(40), m_bUpdating(FALSE), m_lstOpenedDocuments(10), m_bSplitterMoving(FALSE),
-      m_bFocusInMDIArea(FALSE), m_bFitPending(FALSE), m_bRestoringFrames(FALSE),
-      m_bSwitchingModes(FALSE)
+      m_bFocusInMDIArea(FALSE), m_bRestoringFrames(FALSE)
 {
 }
 
@@ -209,7 +210,9 @@ void CUIXMainClientAreaWnd::ApplyTabParams(CUIXTabWnd* pTabWnd)
     pTabWnd->SetTopEdgeLine(TRUE);
     pTabWnd->SetLabelNoPrefix(TRUE, FALSE);
     pTabWnd->SetActiveTabBoldFont(m_params.boldActiveTab);
-    pTabWnd->SetActivateLastVisibleTab(TRUE);
+    // When the active tab leaves a group (closed, dragged or moved away) its neighbour takes its place, as the tab
+    // window chooses by itself: the one to its right, the one to its left when it was the last.
+    pTabWnd->SetActivateLastVisibleTab(FALSE);
     pBase->activateOnRightClick = TRUE;
     if (pBase->largeFontHeight != m_params.largeFontHeight)
         pTabWnd->SetLargeFontHeight(m_params.largeFontHeight);
@@ -256,6 +259,8 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
     // document moved back to its own rectangle by the style change has its frame calculated by that move; only
     // the others calculate it again here. While the client is frozen its documents count as hidden, which spares
     // each move the window system's work of what it uncovers; the client takes its edge once, after them all.
+    // The documents hidden behind their groups' active tabs show again, each over its group's area when it has no
+    // rectangle of its own to go back to.
     BOOL bChanged = FALSE;
     const BOOL bFreeze = bFramed && IsWindowVisible();
     if (bFreeze)
@@ -268,11 +273,19 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
             CWnd* pWnd = pGroup->GetTabWnd(i);
             if (pWnd->GetSafeHwnd() == NULL)
                 continue;
+            CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
+            if ((pWnd->GetStyle() & WS_VISIBLE) == 0) {
+                if (pChild == NULL || pChild->GetNormalRect().IsRectEmpty())
+                    PlaceHiddenDocument(pGroup, pWnd);
+                pWnd->SetWindowPos(NULL, 0, 0, 0, 0,
+                                   SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                bChanged = TRUE;
+            }
             const CRect rectBefore = RectInClient(pWnd);
             if (!pWnd->ModifyStyle(0, frameStyleMask | WS_SYSMENU, 0))
                 continue;
             bChanged = TRUE;
-            if (DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd) == NULL || RectInClient(pWnd) == rectBefore)
+            if (pChild == NULL || RectInClient(pWnd) == rectBefore)
                 pWnd->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
                                                      SWP_FRAMECHANGED | SWP_NOREDRAW);
         }
@@ -288,8 +301,6 @@ void CUIXMainClientAreaWnd::SetChildrenFrames(BOOL bFramed)
 
 void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARAMS& params)
 {
-    // Documents that leave the groups for their own rectangles need not reach their places in the groups first.
-    CompleteFit(m_bTabGroups && !bEnable);
     if (m_bPlainTabs)
         EnablePlainTabs(FALSE, params);
     if (m_wndTab.GetSafeHwnd() != NULL)
@@ -334,9 +345,17 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
         pGroup->ShowWindow(SW_SHOWNOACTIVATE);
         ApplyTabParams(pGroup);
     }
-    m_bSwitchingModes = TRUE;
+    // Entering the groups moves each group's active document into it and hides the others: with the client frozen
+    // its documents count as hidden, which spares each move the window system's work of what it uncovers, and the
+    // client is painted once.
+    const BOOL bFreeze = IsWindowVisible();
+    if (bFreeze)
+        FreezeRedraw(TRUE);
     UpdateTabGroups(TRUE);
-    m_bSwitchingModes = FALSE;
+    if (bFreeze) {
+        FreezeRedraw(FALSE);
+        RedrawWindow(NULL, NULL, kInvalidateAll);
+    }
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;)
         ((CUIXTabWnd*)m_lstTabGroups.GetNext(pos))->RecalcLayout();
     if (hActive != NULL)
@@ -345,7 +364,6 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
 
 void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
 {
-    CompleteFit();
     POSITION posGroup = m_lstTabGroups.Find(pGroup);
     if (posGroup == NULL)
         return;
@@ -391,7 +409,6 @@ void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
 
 void CUIXMainClientAreaWnd::CloseChildren(CUIXTabWnd* pGroup)
 {
-    CompleteFit();
     if (pGroup != NULL) {
         for (int i = pGroup->GetTabsNum() - 1; i >= 0; i--) {
             CWnd* pWnd = pGroup->GetTabWnd(i);
@@ -492,6 +509,20 @@ BOOL CUIXMainClientAreaWnd::ActiveChildHasSysMenu() const
     return hActive != NULL && (::GetWindowLong(hActive, GWL_STYLE) & WS_SYSMENU) != 0;
 }
 
+std::vector<CWnd*> CUIXMainClientAreaWnd::GetGroupDocuments() const
+{
+    std::vector<CWnd*> documents;
+    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
+        const CUIXTabWnd* pGroup = (const CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
+        for (int i = 0; i < pGroup->GetTabsNum(); i++) {
+            CWnd* pWnd = pGroup->GetTabWnd(i);
+            if (pWnd->GetSafeHwnd() != NULL)
+                documents.push_back(pWnd);
+        }
+    }
+    return documents;
+}
+
 DWORD CUIXMainClientAreaWnd::GetTabGroupMenuItems() const
 {
     CUIXTabWnd* pGroup = GetActiveChildGroup();
@@ -534,6 +565,21 @@ BOOL CUIXMainClientAreaWnd::OnEraseBkgnd(CDC* pDC)
     if (CUIXVisualManager::GetInstance()->OnFillPopupWindowBackground(pDC, rectClient))
         return TRUE;
     return (BOOL)Default();
+}
+
+void CUIXMainClientAreaWnd::OnParentNotify(UINT message, LPARAM lParam)
+{
+    // A press in a child window brings the client's child under the point forward, which activates it when it is a
+    // document. The system finds that child among hidden windows too: in the groups it would activate a document
+    // hidden behind its group's active tab that happens to lie under the point. Here only what shows counts.
+    if (!m_bTabGroups || LOWORD(message) != WM_LBUTTONDOWN) {
+        Default();
+        return;
+    }
+    const CPoint pt((short)LOWORD(lParam), (short)HIWORD(lParam));
+    const HWND hUnder = ::ChildWindowFromPointEx(m_hWnd, pt, CWP_SKIPINVISIBLE);
+    if (hUnder != NULL && hUnder != m_hWnd && hUnder != (HWND)SendMessage(WM_MDIGETACTIVE))
+        ::SetWindowPos(hUnder, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
 
 void CUIXMainClientAreaWnd::OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
@@ -586,7 +632,14 @@ LRESULT CUIXMainClientAreaWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 LRESULT CUIXMainClientAreaWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
 {
     CUIXTabWnd* pTabWnd = (CUIXTabWnd*)lParam;
-    if (!g_uixGlobalData.isWin7OrLater || !m_bTabGroups || !IsTabGroup(pTabWnd))
+    if (!m_bTabGroups || !IsTabGroup(pTabWnd))
+        return 0;
+    // The group's new active document shows over its content area (one that comes from another group is still
+    // where it was); its others hide, the active document of the frame excepted until the activation has moved on
+    // (ActivateChildTab).
+    FitChildrenToGroup(pTabWnd);
+    ShowOnlyActiveDocuments((HWND)SendMessage(WM_MDIGETACTIVE));
+    if (!g_uixGlobalData.isWin7OrLater)
         return 0;
     CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pTabWnd->GetTabWnd((int)wParam));
     if (pChild == NULL || !pChild->IsRegisteredWithTaskbarTabs())

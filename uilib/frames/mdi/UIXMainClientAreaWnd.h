@@ -103,6 +103,8 @@ public:
     CUIXTabWnd* TabGroupFromPoint(CPoint ptScreen) const;
     CUIXMDIChildWnd* FindNextTaskbarChild(CUIXMDIChildWnd* pChild) const;
     BOOL ActiveChildHasSysMenu() const;
+    // The documents of the groups, group by group, each in tab order: the frame's Window menu lists them.
+    std::vector<CWnd*> GetGroupDocuments() const;
 
     CUIXTabWnd& GetMDITabs() { return m_wndTab; }
     const CObList& GetTabGroups() const { return m_lstTabGroups; }
@@ -120,20 +122,21 @@ protected:
     // Configures a strip or group from the option record.
     void ApplyTabParams(CUIXTabWnd* pTabWnd);
     void LayoutTabGroups(CRect rect);
-    // Which of a group's documents FitChildrenToGroup places.
-    // fitStaying: the inactive ones that have no rectangle of their own to go back to when the groups end.
-    enum FitScope { fitAll, fitActive, fitInactive, fitStaying };
-    void FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope = fitAll);
+    // Places the active document of the group over its content area (the other documents are hidden).
+    void FitChildrenToGroup(CUIXTabWnd* pGroup);
     // FitChildrenToGroup for a group whether or not it shows.
-    void PlaceGroupChildren(CUIXTabWnd* pGroup, FitScope scope);
-    // Every document of the groups that show to its place.
+    void PlaceActiveDocument(CUIXTabWnd* pGroup);
+    // Every group that shows places its active document.
     void FitEveryGroup();
-    // A layout of the groups places only their active documents and leaves the others, hidden behind them, to
-    // one pass at the next message: a resize drag moves each document once, not at every step. The pass runs
-    // before anything can show them: an activation, a mode change, a change of groups.
-    void PutOffInactiveFit();
-    // With bLeavingGroups the documents about to regain their frames and rectangles are left where they are.
-    void CompleteFit(BOOL bLeavingGroups = FALSE);
+    // A hidden document of the group moved over the group's content area, still hidden.
+    void PlaceHiddenDocument(CUIXTabWnd* pGroup, CWnd* pWnd);
+    // Shows the window of each group's active tab and hides the group's other documents, except hKeep (the
+    // active document while the activation moves on to another one).
+    void ShowOnlyActiveDocuments(HWND hKeep);
+    // The group's tab iTab is not its active one: its document is hidden.
+    static BOOL IsBehindActiveTab(const CUIXTabWnd& group, int iTab);
+    // The group's content area in client-area coordinates.
+    CRect GroupArea(CUIXTabWnd* pGroup) const;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Places the strip's windows without a system menu over the client area.
     void FitChildrenToStrip();
@@ -157,6 +160,7 @@ protected:
     static CRect ContentMarginsOf(const CUIXTabWnd& tab);
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg LRESULT OnSetMenu(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshMenu(WPARAM wParam, LPARAM lParam);
@@ -164,6 +168,7 @@ protected:
     afx_msg LRESULT OnMDINext(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateTabs(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangingActiveTab(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTabGroupMouseMove(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMoveTabComplete(WPARAM wParam, LPARAM lParam);
@@ -203,9 +208,5 @@ protected:
     CStringList m_lstOpenedDocuments;
     BOOL m_bSplitterMoving;
     BOOL m_bFocusInMDIArea;
-    // Set while inactive documents wait for their place (PutOffInactiveFit).
-    BOOL m_bFitPending;
     BOOL m_bRestoringFrames;
-    // Set while EnableTabGroups changes the mode.
-    BOOL m_bSwitchingModes;
 };

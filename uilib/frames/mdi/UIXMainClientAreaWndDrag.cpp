@@ -223,7 +223,6 @@ BOOL CUIXMainClientAreaWnd::MoveTabToGroup(CUIXTabWnd* pSource, CUIXTabWnd* pTar
     CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pSource->GetTabWnd(iTab));
     if (iTab == -1 || pChild == NULL)
         return FALSE;
-    CompleteFit();
     const COLORREF clrBk = pSource->GetTabBkColor(iTab);
     const COLORREF clrText = pSource->GetTabTextColor(iTab);
     const CString strLabel = pChild->GetFrameText();

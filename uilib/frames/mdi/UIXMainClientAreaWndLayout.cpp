@@ -11,9 +11,6 @@
 
 namespace {
 
-// Posted by a layout of the groups that put off its inactive documents.
-const UINT kCompleteFitMessage = ::RegisterWindowMessage(_T("UIXMainClientAreaWnd.CompleteFit"));
-
 // The window rectangle whose client area covers the rectangle exactly.
 CRect GrownByFrame(HWND hWnd, const CRect& rectClientArea)
 {
@@ -187,7 +184,6 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
 {
     if (m_bUpdating)
         return;
-    CompleteFit();
     BOOL bChanged = FALSE;
     CUIXMDIChildWnd* pLastAdded = NULL;
     for (HWND hChild : ChildrenInZOrder()) {
@@ -197,11 +193,14 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
         // Only the style changes here: the fit to the group below moves and sizes the document, which
         // calculates its frame again.
         pChild->ModifyStyle(frameStyleMask | WS_MAXIMIZE | WS_SYSMENU, 0, 0);
-        const BOOL bBelongs = pChild->CanShowOnMDITabs() && pChild->IsWindowVisible();
+        CUIXTabWnd* pGroup = pChild->GetRelatedTabGroup();
+        int iTab = pGroup != NULL ? pGroup->GetTabFromHwnd(hChild) : -1;
+        // A document hidden behind its group's active tab still has its tab; one the program hides has none. (The
+        // window's own style tells: the client may be frozen while the groups are made.)
+        const BOOL bShown = (pChild->GetStyle() & WS_VISIBLE) != 0 || (iTab >= 0 && IsBehindActiveTab(*pGroup, iTab));
+        const BOOL bBelongs = pChild->CanShowOnMDITabs() && bShown;
         const TabLook look = LookOf(pChild);
 
-        CUIXTabWnd* pGroup = pChild->GetRelatedTabGroup();
-        int iTab = -1;
         BOOL bRemoved = FALSE;
         if (pGroup == NULL) {
             if (pChild->IsIgnoreSize() || !bBelongs)
@@ -227,9 +226,8 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
                 pGroup->ShowWindow(SW_SHOWNOACTIVATE);
             pLastAdded = pChild;
         } else {
-            iTab = pGroup->GetTabFromHwnd(hChild);
             if (iTab >= 0) {
-                if (pChild->IsWindowVisible()) {
+                if (bShown) {
                     bChanged |= UpdateTabLook(*pGroup, iTab, look);
                 } else {
                     pGroup->RemoveTab(iTab);
@@ -253,6 +251,7 @@ void CUIXMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureActiveVisible)
         ActivateChildTab(pLastAdded->GetSafeHwnd());
         pLastAdded->BringWindowToTop();
     }
+    ShowOnlyActiveDocuments((HWND)SendMessage(WM_MDIGETACTIVE));
     CUIXTabWnd* pActiveGroup = GetActiveTabGroup();
     if (bEnsureActiveVisible && pActiveGroup != NULL)
         pActiveGroup->EnsureVisible(pActiveGroup->GetActiveTab());
@@ -280,7 +279,6 @@ void CUIXMainClientAreaWnd::ActivateChildTab(HWND hWndChild)
     if (m_bUpdating)
         return;
     if (m_bTabGroups) {
-        CompleteFit();
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hWndChild));
         CUIXTabWnd* pGroup = pChild != NULL ? pChild->GetRelatedTabGroup() : NULL;
         const int iTab = pGroup != NULL ? pGroup->GetTabFromHwnd(hWndChild) : -1;
@@ -304,6 +302,8 @@ void CUIXMainClientAreaWnd::ActivateChildTab(HWND hWndChild)
         // A change of tab repaints the group; a group that only became the active one repaints here.
         if (!bWasActiveGroup && iWasActive == pGroup->GetActiveTab())
             pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        // The document that was active before, now behind its group's active tab, hides.
+        ShowOnlyActiveDocuments(hWndChild);
         return;
     }
     if (m_bTabsShown && m_wndTab.GetSafeHwnd() != NULL) {
@@ -328,6 +328,7 @@ LRESULT CUIXMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam)
     if (pChild != NULL && pChild->GetRelatedTabGroup() != NULL) {
         CUIXTabWnd* pGroup = pChild->GetRelatedTabGroup();
         pChild->SetRelatedTabGroup(NULL);
+        const BOOL bWasActive = hChild == (HWND)SendMessage(WM_MDIGETACTIVE);
         const int nOldHeight = pGroup->GetTabsHeight();
         const int iTab = pGroup->GetTabFromHwnd(hChild);
         if (iTab >= 0) {
@@ -336,6 +337,10 @@ LRESULT CUIXMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam)
         }
         if (pGroup->GetTabsNum() > 0) {
             bRelayout |= pGroup->GetTabsHeight() != nOldHeight;
+            // The document that took the closed one's tab takes its activation too: the window system would pick
+            // the next window it shows, which may be another group's.
+            if (bWasActive && pGroup->GetActiveWnd() != NULL)
+                hActivateNext = pGroup->GetActiveWnd()->GetSafeHwnd();
         } else {
             if (m_lstTabGroups.GetCount() > 1 && pGroup->IsMDITab()) {
                 CUIXTabWnd* pNext = GetNextTabGroup(pGroup);
@@ -514,8 +519,7 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetHead();
         pGroup->ShowWindow(SW_SHOWNOACTIVATE);
         pGroup->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        FitChildrenToGroup(pGroup, fitActive);
-        PutOffInactiveFit();
+        FitChildrenToGroup(pGroup);
         return;
     }
 
@@ -563,127 +567,114 @@ void CUIXMainClientAreaWnd::LayoutTabGroups(CRect rect)
         if (rectNew != RectInClient(pGroup))
             pGroup->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
                                  SWP_NOZORDER | SWP_NOACTIVATE);
-        FitChildrenToGroup(pGroup, fitActive);
-    }
-    PutOffInactiveFit();
-}
-
-void CUIXMainClientAreaWnd::PutOffInactiveFit()
-{
-    if (!m_bFitPending)
-        PostMessage(kCompleteFitMessage);
-    m_bFitPending = TRUE;
-}
-
-void CUIXMainClientAreaWnd::CompleteFit(BOOL bLeavingGroups)
-{
-    if (!m_bFitPending)
-        return;
-    m_bFitPending = FALSE;
-    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
-        CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
-        if (pGroup->GetSafeHwnd() != NULL)
-            FitChildrenToGroup(pGroup, bLeavingGroups ? fitStaying : fitInactive);
+        FitChildrenToGroup(pGroup);
     }
 }
 
 LRESULT CUIXMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == kCompleteFitMessage) {
-        CompleteFit();
-        return 0;
-    }
     // Cascading or tiling would move the group windows and the documents out of their groups: with tabs the
     // documents stay where their tabs put them, however the request came.
     if ((message == WM_MDITILE || message == WM_MDICASCADE || message == WM_MDIICONARRANGE) &&
         (m_bTabGroups || m_bTabsShown))
         return 0;
-    // Whatever may show another document, or change the groups, finds every document in place.
-    if (message == WM_MDIACTIVATE || message == WM_MDINEXT || message == WM_MDIDESTROY ||
-        message == WM_MDITILE || message == WM_MDICASCADE || message == WM_MDIICONARRANGE ||
-        message == WM_MDIRESTORE || message == WM_MDIMAXIMIZE || message == UIXM_ON_CHANGING_ACTIVE_TAB ||
-        message == UIXM_ONCHANGE_ACTIVE_TAB || message == UIXM_ON_TABGROUPMOUSEMOVE ||
-        message == UIXM_ON_MOVETABCOMPLETE || message == UIXM_GETDRAGBOUNDS || message == WM_DESTROY)
-        CompleteFit();
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The documents of the groups: only the window of each group's active tab shows, over the group's content area.
+// The others are hidden, so that neither a painting nor a layout reaches them; each is placed when it is about
+// to show (OnChangingActiveTab).
+
+BOOL CUIXMainClientAreaWnd::IsBehindActiveTab(const CUIXTabWnd& group, int iTab)
+{
+    const int iActive = group.GetActiveTab();
+    return iActive >= 0 && iTab >= 0 && iTab != iActive;
+}
+
+CRect CUIXMainClientAreaWnd::GroupArea(CUIXTabWnd* pGroup) const
+{
+    CRect rectArea;
+    pGroup->GetWndArea(rectArea);
+    pGroup->MapWindowPoints(const_cast<CUIXMainClientAreaWnd*>(this), rectArea);
+    return rectArea;
 }
 
 void CUIXMainClientAreaWnd::FitEveryGroup()
 {
-    std::vector<CUIXTabWnd*> groups;
+    for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;)
+        FitChildrenToGroup((CUIXTabWnd*)m_lstTabGroups.GetNext(pos));
+}
+
+void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup)
+{
+    // The group's own style tells whether it shows: the client may be frozen while the groups are made.
+    if ((pGroup->GetStyle() & WS_VISIBLE) == 0 && CUIXMDIFrameWnd::redrawFreeze)
+        return;
+    PlaceActiveDocument(pGroup);
+}
+
+void CUIXMainClientAreaWnd::PlaceActiveDocument(CUIXTabWnd* pGroup)
+{
+    const CRect rectArea = GroupArea(pGroup);
+    CWnd* pWnd = pGroup->GetActiveWnd();
+    if (pWnd->GetSafeHwnd() == NULL) {
+        // Nothing covers the area: whatever a document left there goes.
+        if (pGroup->GetTabsNum() > 0)
+            RedrawWindow(rectArea, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return;
+    }
+    if (pWnd->IsIconic())
+        pWnd->ShowWindow(SW_RESTORE);
+    PlaceChild(pWnd, rectArea, TRUE);
+    CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
+    if (pChild != NULL && pChild->IsTaskbarTabsSupportEnabled() && pChild->IsRegisteredWithTaskbarTabs()) {
+        pChild->InvalidateIconicBitmaps();
+        pChild->SetTaskbarTabOrder(NULL);
+    }
+}
+
+void CUIXMainClientAreaWnd::PlaceHiddenDocument(CUIXTabWnd* pGroup, CWnd* pWnd)
+{
+    // A minimized document is restored as it shows (PlaceActiveDocument).
+    if (pWnd->GetSafeHwnd() == NULL || (pWnd->GetStyle() & WS_VISIBLE) != 0 || pWnd->IsIconic())
+        return;
+    const CRect rectArea = GroupArea(pGroup);
+    if (RectInClient(pWnd) != rectArea)
+        pWnd->SetWindowPos(NULL, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+void CUIXMainClientAreaWnd::ShowOnlyActiveDocuments(HWND hKeep)
+{
+    if (!m_bTabGroups || m_bUpdating)
+        return;
+    const UINT nHide = SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
     for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
         CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
-        if (pGroup->IsWindowVisible() || !CUIXMDIFrameWnd::redrawFreeze)
-            groups.push_back(pGroup);
-    }
-    // Entering the groups moves every document into its group: with the client frozen its documents count as
-    // hidden, which spares each move the window system's work of what it uncovers, and the client is painted once.
-    const BOOL bFreeze = m_bSwitchingModes && IsWindowVisible();
-    if (bFreeze)
-        FreezeRedraw(TRUE);
-    for (CUIXTabWnd* pGroup : groups)
-        PlaceGroupChildren(pGroup, fitAll);
-    if (bFreeze) {
-        FreezeRedraw(FALSE);
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-    }
-}
-
-void CUIXMainClientAreaWnd::FitChildrenToGroup(CUIXTabWnd* pGroup, FitScope scope)
-{
-    if (!pGroup->IsWindowVisible() && CUIXMDIFrameWnd::redrawFreeze)
-        return;
-    PlaceGroupChildren(pGroup, scope);
-}
-
-void CUIXMainClientAreaWnd::PlaceGroupChildren(CUIXTabWnd* pGroup, FitScope scope)
-{
-    CRect rectArea;
-    pGroup->GetWndArea(rectArea);
-    pGroup->MapWindowPoints(this, rectArea);
-    // Documents behind the active one move without painting: where they reached past the area, what they covered
-    // is painted again, and a group with no active document to cover the area paints the area too.
-    CRgn rgnUncovered;
-    rgnUncovered.CreateRectRgn(0, 0, 0, 0);
-    BOOL bAreaUncovered = FALSE;
-    for (int i = 0; i < pGroup->GetTabsNum(); i++) {
-        CWnd* pWnd = pGroup->GetTabWnd(i);
-        const BOOL bActive = i == pGroup->GetActiveTab();
-        const BOOL bInScope = scope == fitAll || (scope == fitActive) == (bActive != FALSE);
-        if (pWnd->GetSafeHwnd() == NULL || !bInScope)
+        const int iActive = pGroup->GetActiveTab();
+        // A group that has not activated a tab yet leaves its documents as they are.
+        if (iActive < 0)
             continue;
-        if (scope == fitStaying) {
-            CUIXMDIChildWnd* pReturning = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
-            if (pReturning != NULL && !pReturning->GetNormalRect().IsRectEmpty())
-                continue;
+        CWnd* pActive = pGroup->GetTabWnd(iActive);
+        if (pActive->GetSafeHwnd() != NULL && (pActive->GetStyle() & WS_VISIBLE) == 0) {
+            PlaceHiddenDocument(pGroup, pActive);
+            pActive->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
-        if (pWnd->IsIconic())
-            pWnd->ShowWindow(SW_RESTORE);
-        const CRect rectOld = RectInClient(pWnd);
-        CRect rectBoth;
-        rectBoth.UnionRect(rectOld, rectArea);
-        if (!bActive && rectOld != rectArea && rectBoth != rectArea) {
-            CRgn rgnOld, rgnArea;
-            rgnOld.CreateRectRgnIndirect(rectOld);
-            rgnArea.CreateRectRgnIndirect(rectArea);
-            rgnOld.CombineRgn(&rgnOld, &rgnArea, RGN_DIFF);
-            rgnUncovered.CombineRgn(&rgnUncovered, &rgnOld, RGN_OR);
-        }
-        if (!bActive && rectOld != rectArea && pGroup->GetActiveWnd() == NULL)
-            bAreaUncovered = TRUE;
-        PlaceChild(pWnd, rectArea, bActive);
-        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd);
-        if (pChild != NULL && pChild->IsTaskbarTabsSupportEnabled() && pChild->IsRegisteredWithTaskbarTabs()) {
-            pChild->InvalidateIconicBitmaps();
-            pChild->SetTaskbarTabOrder(NULL);
+        for (int i = 0; i < pGroup->GetTabsNum(); i++) {
+            const HWND hWnd = pGroup->GetTabWnd(i)->GetSafeHwnd();
+            // The active document is hidden only once another one has taken its place as the active one.
+            if (i != iActive && hWnd != NULL && hWnd != hKeep && (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0)
+                ::SetWindowPos(hWnd, NULL, 0, 0, 0, 0, nHide);
         }
     }
-    if (bAreaUncovered) {
-        CRgn rgnArea;
-        rgnArea.CreateRectRgnIndirect(rectArea);
-        rgnUncovered.CombineRgn(&rgnUncovered, &rgnArea, RGN_OR);
-    }
-    CRect rectBox;
-    if (rgnUncovered.GetRgnBox(rectBox) != NULLREGION)
-        RedrawWindow(NULL, &rgnUncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+LRESULT CUIXMainClientAreaWnd::OnChangingActiveTab(WPARAM wParam, LPARAM lParam)
+{
+    // The document about to show is placed while it is still hidden: it shows in place, painted once.
+    CUIXTabWnd* pGroup = reinterpret_cast<CUIXTabWnd*>(lParam);
+    if (m_bTabGroups && IsTabGroup(pGroup))
+        PlaceHiddenDocument(pGroup, pGroup->GetTabWnd((int)wParam));
+    return 0;
 }

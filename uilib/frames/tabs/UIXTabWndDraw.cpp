@@ -14,13 +14,17 @@ namespace {
 // The colours GetTabFrameColors answers, in its order.
 enum { clrShadow, clrBlack, clrHighlight, clrFace, clrDarkShadow, clrLight, clrCount };
 
-// The four border strips of width nBorder inside rect, and the gap between the window area and the strip.
+// The four border strips of width nBorder inside rect, and the gap between the window area and the strip. A strip
+// reaches the window area when that lies further in: the layout keeps a pixel free beside a resize bar (the right
+// strip is one pixel wider for the bar on the right; below, the area ends a pixel above the bar's band).
 void FillBorderStrips(CDC* pDC, const CRect& rect, int nBorder, int nRightExtra, const CRect& rectWnd, int nLocation)
 {
+    const int nRight = std::max(nBorder + nRightExtra, (int)(rect.right - rectWnd.right));
+    const int nBottom = std::max(nBorder, (int)(rect.bottom - rectWnd.bottom));
     pDC->PatBlt(rect.left, rect.top, nBorder, rect.Height(), PATCOPY);
     pDC->PatBlt(rect.left, rect.top, rect.Width(), nBorder, PATCOPY);
-    pDC->PatBlt(rect.right - nBorder - nRightExtra, rect.top, nBorder + nRightExtra, rect.Height(), PATCOPY);
-    pDC->PatBlt(rect.left, rect.bottom - nBorder, rect.Width(), nBorder, PATCOPY);
+    pDC->PatBlt(rect.right - nRight, rect.top, nRight, rect.Height(), PATCOPY);
+    pDC->PatBlt(rect.left, rect.bottom - nBottom, rect.Width(), nBottom, PATCOPY);
     if (nLocation == CUIXBaseTabWnd::locationBottom)
         pDC->PatBlt(rect.left, rectWnd.bottom, rect.Width(), rect.bottom - rectWnd.bottom, PATCOPY);
     else

@@ -72,7 +72,9 @@ BOOL CUIXTabWnd::SetActiveTab(int iTab)
     CWnd* pWnd = GetActiveWnd();
     if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
         return FALSE;
-    pWnd->ShowWindow(SW_SHOW);
+    // An MDI document the client area hid behind another tab shows without taking the activation: a document
+    // window shown with activation becomes the frame's active document, whichever group it is in.
+    pWnd->ShowWindow(mdiTabMode ? SW_SHOWNA : SW_SHOW);
     if (!hideInactiveWindows)
         pWnd->BringWindowToTop();
     // A window shown already needs no new layout.

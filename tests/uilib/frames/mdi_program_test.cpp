@@ -1,0 +1,964 @@
+// An MDI frame as the README's guide builds it (a menu bar with a Window menu, a toolbar, a status bar, two
+// docking panes, documents whose views are edits, tab groups), driven with the real mouse and keyboard.
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMainClientAreaWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXStatusBar.h"
+#include "UIXTabWnd.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+#include "UIXVisualManagerXP.h"
+
+#include "canvas_testing.h"
+#include "minimal_content.h"
+#include "pump_testing.h"
+
+#include <afxpriv.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Rectangles print as their numbers in failure messages.
+inline void PrintTo(const CRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom << ")";
+}
+
+namespace {
+
+const CRect kFrameRect(0, 0, 1000, 700);
+const TCHAR kStateProfile[] = _T("Software\\UIXGuideMDITest\\");
+const TCHAR kStateKey[] = _T("Software\\UIXGuideMDITest");
+
+// A document's view: an edit that counts the paintings and size changes it is sent.
+class CCountingEdit : public CEdit
+{
+public:
+    int paints = 0;
+    int sizes = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT)
+            paints++;
+        else if (message == WM_SIZE)
+            sizes++;
+        return CEdit::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A named document whose view is an edit showing its name.
+class CGuideDocument : public CUIXMDIChildWnd
+{
+public:
+    explicit CGuideDocument(LPCTSTR lpszName) : name(lpszName) {}
+    LPCTSTR GetDocumentName(CObject** /*ppObj*/) override { return name; }
+
+    CString name;
+    CCountingEdit view;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!view.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, CRect(0, 0, 0, 0), this,
+                         AFX_IDW_PANE_FIRST))
+            return -1;
+        view.SetWindowText(name);
+        return 0;
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGuideDocument, CUIXMDIChildWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+const UINT kCommandFirstPane = 0x8201;
+
+class CGuideFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~CGuideFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    CUIXMDIChildWnd* CreateDocumentWindow(LPCTSTR lpcszDocName, CObject* /*pObj*/) override
+    {
+        CGuideDocument* pChild = new CGuideDocument(lpcszDocName);
+        if (!pChild->Create(NULL, lpcszDocName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, this))
+            return NULL;
+        return pChild;
+    }
+    CUIXMDIChildWnd* CreateNewWindow(LPCTSTR lpcszDocName, CObject* pObj) override
+    {
+        return CreateDocumentWindow(lpcszDocName, pObj);
+    }
+    CGuideDocument* OpenDocument()
+    {
+        CString strName;
+        strName.Format(_T("Document %d"), ++documents);
+        return static_cast<CGuideDocument*>(CreateDocumentWindow(strName, NULL));
+    }
+
+    CUIXMenuBar menuBar;
+    CUIXToolBar toolBar;
+    CUIXStatusBar statusBar;
+    CContentPane firstPane;
+    CContentPane secondPane;
+    int documents = 0;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        // The frame's menu, as a menu resource would give it: the client lists the documents in its Window menu.
+        CMenu menu, file, window;
+        menu.CreateMenu();
+        file.CreatePopupMenu();
+        file.AppendMenu(MF_STRING, ID_FILE_NEW, _T("&New"));
+        window.CreatePopupMenu();
+        window.AppendMenu(MF_STRING, ID_WINDOW_NEW, _T("&New Window"));
+        window.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)window.Detach(), _T("&Window"));
+        m_hMenuDefault = menu.Detach();
+        MDISetMenu(CMenu::FromHandle(m_hMenuDefault), CMenu::FromHandle(GetWindowMenuPopup(m_hMenuDefault)));
+        if (!menuBar.Create(this) || !toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR))
+            return -1;
+        toolBar.InsertButton(new CUIXToolbarButton(ID_FILE_NEW, -1, _T("New")));
+        const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+        if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        menuBar.EnableDocking(CBRS_ALIGN_ANY);
+        toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&menuBar);
+        DockControlBar(&toolBar);
+        if (!firstPane.Create(this, _T("First"), kCommandFirstPane, CBRS_LEFT, RGB(250, 230, 160), CSize(150, 300)) ||
+            !secondPane.Create(this, _T("Second"), kCommandFirstPane + 1, CBRS_RIGHT, RGB(170, 220, 250),
+                               CSize(150, 300)))
+            return -1;
+        firstPane.EnableDocking(CBRS_ALIGN_ANY);
+        secondPane.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&firstPane);
+        DockControlBar(&secondPane);
+        return 0;
+    }
+    afx_msg void OnFileNew() { OpenDocument(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGuideFrame, CUIXMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_FILE_NEW, &CGuideFrame::OnFileNew)
+END_MESSAGE_MAP()
+
+// ---- Real input ----
+
+void MouseAt(CPoint ptScreen, DWORD dwFlags)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void ClickAt(CPoint ptScreen, BOOL bRight = FALSE)
+{
+    MouseAt(ptScreen, 0);
+    MouseAt(ptScreen, bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+    MouseAt(ptScreen, bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+// The keys pressed in order and released in reverse.
+void PressKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD vk : keys) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        inputs.push_back(in);
+    }
+    for (auto it = keys.end(); it != keys.begin();) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = *--it;
+        in.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(in);
+    }
+    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    Pump();
+}
+
+// A tab of the group other than its active one, shown whole in its strip (the strip may scroll); -1 when none.
+int ShownTabOtherThanActive(CUIXTabWnd& group)
+{
+    CRect rectStrip;
+    group.GetTabsRect(rectStrip);
+    for (int i = 0; i < group.GetTabsNum(); i++) {
+        CRect rectTab;
+        group.GetTabRect(i, rectTab);
+        if (i != group.GetActiveTab() && !rectTab.IsRectEmpty() && rectTab.left >= rectStrip.left &&
+            rectTab.right <= rectStrip.right)
+            return i;
+    }
+    return -1;
+}
+
+CPoint TabCentre(CUIXTabWnd& group, int iTab)
+{
+    CRect rect;
+    group.GetTabRect(iTab, rect);
+    CPoint pt = rect.CenterPoint();
+    group.ClientToScreen(&pt);
+    return pt;
+}
+
+class GuideMDITest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, kStateKey);
+        frame = std::make_unique<CGuideFrame>();
+        ASSERT_TRUE(frame->Create(NULL, _T("Guide MDI"), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE | WS_VISIBLE, kFrameRect));
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        frame->SetForegroundWindow();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        Pump();
+        ::RegDeleteTree(HKEY_CURRENT_USER, kStateKey);
+    }
+
+    CUIXMainClientAreaWnd& Client() { return frame->GetClientArea(); }
+    int Groups() { return (int)Client().GetTabGroups().GetCount(); }
+    CUIXTabWnd& Group(int i)
+    {
+        return *(CUIXTabWnd*)Client().GetTabGroups().GetAt(Client().GetTabGroups().FindIndex(i));
+    }
+    HWND Active() { return (HWND)Client().SendMessage(WM_MDIGETACTIVE); }
+    // The messages handled, then the program's idle-time update (the frame's title among it), as its loop does.
+    void PumpAndIdle()
+    {
+        Pump();
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        Pump();
+    }
+    CGuideDocument* Document(CUIXTabWnd& group, int iTab) { return (CGuideDocument*)group.GetTabWnd(iTab); }
+
+    // n documents in one tab group, the last one active.
+    void OpenInAGroup(int n)
+    {
+        for (int i = 0; i < n; i++)
+            ASSERT_NE(nullptr, frame->OpenDocument());
+        Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+        Pump();
+    }
+    // The group's last half moves to a new group beside it (bVertical) or below it.
+    void SplitInTwo(BOOL bVertical)
+    {
+        CUIXTabWnd& first = Group(0);
+        const int nMove = first.GetTabsNum() / 2;
+        CRect rect;
+        first.GetWindowRect(rect);
+        if (bVertical)
+            rect.left = rect.CenterPoint().x;
+        else
+            rect.top = rect.CenterPoint().y;
+        first.SetActiveTab(first.GetTabsNum() - 1);
+        CUIXTabWnd* pSecond = Client().CreateAdjacentTabGroup(&first, rect, bVertical);
+        ASSERT_NE(nullptr, pSecond);
+        for (int i = 0; i < nMove; i++)
+            Client().MoveTabToGroup(&first, pSecond, first.GetTabsNum() - 1);
+        frame->RecalcLayout();
+        Pump();
+    }
+    // Clicks the menu bar's item with the text and answers the popup menu it opens, NULL when none opens.
+    CUIXPopupMenu* OpenMenuOfTheBar(LPCTSTR lpszItem)
+    {
+        CUIXMenuBar& menuBar = frame->menuBar;
+        for (int i = 0; i < menuBar.GetCount(); i++) {
+            if (menuBar.GetButton(i)->Text != lpszItem)
+                continue;
+            CRect rectItem;
+            menuBar.GetItemRect(i, rectItem);
+            menuBar.ClientToScreen(rectItem);
+            ClickAt(rectItem.CenterPoint());
+            PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
+            return CUIXPopupMenu::GetActivePopupMenu();
+        }
+        return NULL;
+    }
+    std::vector<CGuideDocument*> AllDocuments()
+    {
+        std::vector<CGuideDocument*> documents;
+        for (int g = 0; g < Groups(); g++) {
+            for (int i = 0; i < Group(g).GetTabsNum(); i++)
+                documents.push_back(Document(Group(g), i));
+        }
+        return documents;
+    }
+
+    std::unique_ptr<CGuideFrame> frame;
+};
+
+// ---- Looks ----
+
+struct Look
+{
+    LPCTSTR name;
+    CRuntimeClass* managerClass;
+    int style; // the 2007 or 2010 style; -1 for the other looks
+};
+const Look kWindowsLook = {_T("windows"), RUNTIME_CLASS(CUIXVisualManager), -1};
+const Look k2003Look = {_T("2003"), RUNTIME_CLASS(CUIXVisualManager2003), -1};
+const Look k2007Blue = {_T("2007_blue"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue};
+const Look k2007Black = {_T("2007_black"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black};
+const Look k2010Blue = {_T("2010_blue"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue};
+const Look k2010Black = {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black};
+
+void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << CStringA(look.name).GetString();
+}
+
+// Makes the look the program's as the guide says: a 2007 or 2010 style first, then the manager class.
+void SetLook(const Look& look)
+{
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007)) {
+        EXPECT_TRUE(CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style)) << look.name;
+    } else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010)) {
+        EXPECT_TRUE(CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style)) << look.name;
+    }
+    EXPECT_TRUE(CUIXVisualManager::SetManagerClass(look.managerClass)) << look.name;
+    Pump();
+}
+
+// A rectangle of the window (window coordinates) as the window shows it, read through its window DC.
+std::unique_ptr<Canvas> WindowPixels(CWnd& wnd, const CRect& rect)
+{
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    CWindowDC dc(&wnd);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), rect.left, rect.top,
+             SRCCOPY);
+    return canvas;
+}
+
+// The pixels of the frame's caption band that painting the frame's non-client area again changes.
+int StaleCaptionPixels(CUIXMDIFrameWnd& frame)
+{
+    Pump();
+    const CRect rect = frame.GetFrameImpl().GetCaptionRect();
+    if (rect.IsRectEmpty())
+        return -1;
+    const std::unique_ptr<Canvas> shown = WindowPixels(frame, rect);
+    frame.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    const std::unique_ptr<Canvas> fresh = WindowPixels(frame, rect);
+    const int nStale = DifferentPixels(*shown, *fresh);
+    if (nStale != 0) {
+        SaveCanvasShot(*shown, _T("mdi_caption_shown"));
+        SaveCanvasShot(*fresh, _T("mdi_caption_fresh"));
+    }
+    return nStale;
+}
+
+// ---- Documents behind their groups' active tabs ----
+
+// Every group's active document shows over the group's content area and every other document of the group is
+// hidden; the active document of the frame is one of those shown, the active group's.
+void ExpectOnlyActiveDocumentsShown(CUIXMainClientAreaWnd& client, const char* lpszWhen)
+{
+    int nShown = 0;
+    const HWND hActive = (HWND)client.SendMessage(WM_MDIGETACTIVE);
+    for (POSITION pos = client.GetTabGroups().GetHeadPosition(); pos != NULL;) {
+        CUIXTabWnd* pGroup = (CUIXTabWnd*)client.GetTabGroups().GetNext(pos);
+        CRect rectArea;
+        pGroup->GetWndArea(rectArea);
+        pGroup->ClientToScreen(rectArea);
+        for (int i = 0; i < pGroup->GetTabsNum(); i++) {
+            CWnd* pDocument = pGroup->GetTabWnd(i);
+            const BOOL bActiveTab = i == pGroup->GetActiveTab();
+            EXPECT_EQ(bActiveTab, pDocument->IsWindowVisible()) << lpszWhen << ": tab " << i;
+            if (!bActiveTab)
+                continue;
+            nShown++;
+            CRect rectDocument;
+            pDocument->GetWindowRect(rectDocument);
+            EXPECT_EQ(rectArea, rectDocument) << lpszWhen;
+            if (pDocument->GetSafeHwnd() == hActive) {
+                EXPECT_TRUE(pGroup->IsMDITab()) << lpszWhen << ": the active document's group is the active group";
+            }
+        }
+    }
+    EXPECT_EQ((int)client.GetTabGroups().GetCount(), nShown) << lpszWhen;
+    EXPECT_TRUE(hActive != NULL && ::IsWindowVisible(hActive)) << lpszWhen << ": the active document shows";
+}
+
+// 20 documents in two groups: a resize of the frame and a full repaint reach only the two documents that show.
+TEST_F(GuideMDITest, OnlyEachGroupsActiveDocumentIsPaintedOrResized)
+{
+    OpenInAGroup(20);
+    SplitInTwo(TRUE);
+    ASSERT_EQ(2, Groups());
+    ExpectOnlyActiveDocumentsShown(Client(), "after the split");
+    for (CGuideDocument* pDoc : AllDocuments())
+        pDoc->view.paints = pDoc->view.sizes = 0;
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width() + 100, kFrameRect.Height() + 60,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    Pump();
+    ExpectOnlyActiveDocumentsShown(Client(), "after a resize");
+    for (CGuideDocument* pDoc : AllDocuments()) {
+        const BOOL bShown = pDoc->IsWindowVisible();
+        EXPECT_EQ(bShown ? 1 : 0, pDoc->view.sizes != 0) << (LPCTSTR)pDoc->name;
+        EXPECT_EQ(bShown ? 1 : 0, pDoc->view.paints != 0) << (LPCTSTR)pDoc->name;
+    }
+}
+
+// Whatever makes a document the active one shows it in its group, in place, and hides the one it replaces: a click
+// on its tab, Ctrl+Tab, its item in the Window menu, and the close of the document before it.
+TEST_F(GuideMDITest, ADocumentChosenAnyWayShowsInItsGroup)
+{
+    OpenInAGroup(12);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& first = Group(0);
+    CUIXTabWnd& second = Group(1);
+    auto Shows = [&](CWnd* pDocument) { return Active() == pDocument->GetSafeHwnd() && pDocument->IsWindowVisible(); };
+
+    // A click on a tab of the group that is not the active one.
+    const int iClicked = ShownTabOtherThanActive(first);
+    ASSERT_GE(iClicked, 0);
+    CWnd* pClicked = Document(first, iClicked);
+    ClickAt(TabCentre(first, iClicked));
+    EXPECT_TRUE(PumpUntil([&] { return Shows(pClicked); }, 3000));
+    EXPECT_TRUE(::GetFocus() == pClicked->GetSafeHwnd() || ::IsChild(pClicked->GetSafeHwnd(), ::GetFocus()));
+    ExpectOnlyActiveDocumentsShown(Client(), "a tab clicked");
+
+    // Ctrl+Tab walks on in the group's tab order.
+    ASSERT_LT(iClicked + 1, first.GetTabsNum());
+    CWnd* pNext = Document(first, iClicked + 1);
+    PressKeys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(PumpUntil([&] { return Shows(pNext); }, 3000));
+    ExpectOnlyActiveDocumentsShown(Client(), "Ctrl+Tab");
+
+    // The Window menu, opened with the mouse on the menu bar, lists every document, those hidden behind their
+    // groups' active tabs among them; a click on one's item shows it.
+    CUIXPopupMenu* pWindowMenu = OpenMenuOfTheBar(_T("&Window"));
+    ASSERT_NE(nullptr, pWindowMenu);
+    std::vector<CString> listed;
+    CUIXPopupMenuBar* pItems = pWindowMenu->GetMenuBar();
+    int iListed = -1;
+    CGuideDocument* pListed = NULL;
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        const CString strText = pItems->GetButton(i)->Text;
+        for (CGuideDocument* pDoc : AllDocuments()) {
+            // "&3 Document 3" or, from the tenth on, "10 Document 10".
+            if (strText.Right(pDoc->name.GetLength() + 1) != _T(" ") + pDoc->name)
+                continue;
+            listed.push_back(pDoc->name);
+            if (pListed == NULL && !pDoc->IsWindowVisible() && pDoc->GetRelatedTabGroup() == &second) {
+                pListed = pDoc;
+                iListed = i;
+            }
+        }
+    }
+    EXPECT_EQ(AllDocuments().size(), listed.size());
+    SaveScreenShot(*frame, _T("mdi_groups_window_menu"));
+    ASSERT_NE(nullptr, pListed) << "the Window menu lists a hidden document";
+    CRect rectItem;
+    pItems->GetItemRect(iListed, rectItem);
+    pItems->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return Shows(pListed); }, 3000));
+    ExpectOnlyActiveDocumentsShown(Client(), "a Window menu item");
+
+    // Closing the active document shows and activates the document its group now shows.
+    const HWND hClosed = pListed->GetSafeHwnd();
+    pListed->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hClosed));
+    CWnd* pSuccessor = second.GetActiveWnd();
+    ASSERT_NE(nullptr, pSuccessor);
+    EXPECT_TRUE(Shows(pSuccessor));
+    ExpectOnlyActiveDocumentsShown(Client(), "the active document closed");
+}
+
+// A frame that shows its menu as the system's menu bar (no library menu bar): when the Window menu opens, the
+// system's document list in it gives way to every document of the groups, and an item activates its document.
+TEST_F(GuideMDITest, AWindowMenuOfTheSystemListsEveryDocumentOfTheGroups)
+{
+    OpenInAGroup(5);
+    SplitInTwo(TRUE);
+    HMENU hWindow = frame->GetWindowMenuPopup(frame->m_hMenuDefault);
+    ASSERT_NE((HMENU)NULL, hWindow);
+    // As the system sends it when the menu opens.
+    frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)hWindow, MAKELPARAM(1, FALSE));
+    const std::vector<CGuideDocument*> documents = AllDocuments();
+    std::vector<UINT> items;
+    for (int i = 0; i < ::GetMenuItemCount(hWindow); i++) {
+        const UINT nID = ::GetMenuItemID(hWindow, i);
+        if (nID >= 0xFF00 && nID != (UINT)-1)
+            items.push_back(nID);
+    }
+    ASSERT_EQ(documents.size(), items.size());
+    CGuideDocument* pHidden = NULL;
+    UINT nHiddenItem = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        TCHAR szText[64] = {};
+        ::GetMenuString(hWindow, items[i], szText, _countof(szText), MF_BYCOMMAND);
+        EXPECT_EQ(documents[i]->name, CString(szText).Mid(3));
+        const BOOL bChecked = (::GetMenuState(hWindow, items[i], MF_BYCOMMAND) & MF_CHECKED) != 0;
+        EXPECT_EQ(documents[i]->GetSafeHwnd() == Active(), bChecked) << CStringA(documents[i]->name).GetString();
+        if (pHidden == NULL && !documents[i]->IsWindowVisible()) {
+            pHidden = documents[i];
+            nHiddenItem = items[i];
+        }
+    }
+    ASSERT_NE(nullptr, pHidden);
+    frame->SendMessage(WM_COMMAND, nHiddenItem);
+    Pump();
+    EXPECT_EQ(pHidden->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "a document chosen from the system's Window menu");
+}
+
+// The tab state saved and loaded again, and the groups left and entered again: every document keeps its tab, and
+// the documents hidden behind the active tabs come back hidden, or framed and shown without groups.
+TEST_F(GuideMDITest, HiddenDocumentsKeepTheirTabsThroughTheStateAndTheModes)
+{
+    OpenInAGroup(8);
+    SplitInTwo(TRUE);
+    const int nFirst = Group(0).GetTabsNum(), nSecond = Group(1).GetTabsNum();
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+    Pump();
+    ASSERT_EQ(2, Groups());
+    EXPECT_EQ(nFirst, Group(0).GetTabsNum());
+    EXPECT_EQ(nSecond, Group(1).GetTabsNum());
+    ExpectOnlyActiveDocumentsShown(Client(), "loaded");
+
+    // A change of title reaches the tab of a hidden document too.
+    CGuideDocument* pHidden = Document(Group(0), Group(0).GetActiveTab() == 0 ? 1 : 0);
+    ASSERT_FALSE(pHidden->IsWindowVisible());
+    pHidden->SetWindowText(_T("Renamed"));
+    CString strLabel;
+    Group(0).GetTabLabel(Group(0).GetTabFromHwnd(pHidden->GetSafeHwnd()), strLabel);
+    EXPECT_EQ(CString(_T("Renamed")), strLabel);
+
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    int nDocuments = 0;
+    for (HWND hChild = ::GetWindow(Client().m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        if (pChild == NULL)
+            continue;
+        CGuideDocument* pDoc = static_cast<CGuideDocument*>(pChild);
+        nDocuments++;
+        EXPECT_TRUE(pDoc->IsWindowVisible()) << (LPCTSTR)pDoc->name;
+        EXPECT_EQ((DWORD)(WS_CAPTION | WS_SYSMENU), pDoc->GetStyle() & (WS_CAPTION | WS_SYSMENU)) << (LPCTSTR)pDoc->name;
+    }
+    EXPECT_EQ(8, nDocuments);
+    Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    int nTabs = 0;
+    for (int g = 0; g < Groups(); g++)
+        nTabs += Group(g).GetTabsNum();
+    EXPECT_EQ(8, nTabs);
+    ExpectOnlyActiveDocumentsShown(Client(), "groups again");
+}
+
+// A tab dragged with the mouse onto the other group's strip: the document shows there, and its old group shows the
+// document that took its tab.
+TEST_F(GuideMDITest, ADocumentDraggedToTheOtherGroupShowsThere)
+{
+    OpenInAGroup(6);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& first = Group(0);
+    CUIXTabWnd& second = Group(1);
+    ClickAt(TabCentre(first, 0));
+    CGuideDocument* pDragged = Document(first, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Active() == pDragged->GetSafeHwnd(); }, 3000));
+    const int nSecond = second.GetTabsNum();
+    const CPoint ptFrom = TabCentre(first, 0);
+    const CPoint ptTo = TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1);
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int i = 1; i <= 10; i++) {
+        MouseAt(ptFrom + CPoint((ptTo.x - ptFrom.x) * i / 10, (ptTo.y - ptFrom.y) * i / 10), 0);
+        Pump();
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+    ASSERT_EQ(nSecond + 1, second.GetTabsNum());
+    EXPECT_EQ(&second, pDragged->GetRelatedTabGroup());
+    EXPECT_EQ(pDragged->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "a tab dragged to the other group");
+}
+
+} // namespace
+
+namespace {
+
+class GuideMDILookTest : public GuideMDITest, public testing::WithParamInterface<Look>
+{
+protected:
+    void TearDown() override
+    {
+        GuideMDITest::TearDown();
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+};
+
+// A tab clicked or Ctrl+Tab pressed: the frame's window text names the new active document, and the caption the
+// look draws shows that text.
+TEST_P(GuideMDILookTest, TheDrawnCaptionFollowsTheActiveDocument)
+{
+    SetLook(GetParam());
+    OpenInAGroup(3);
+    PumpAndIdle();
+    EXPECT_EQ(0, StaleCaptionPixels(*frame)) << "the caption as first drawn";
+    CUIXTabWnd& group = Group(0);
+    const int iClicked = group.GetActiveTab() == 0 ? 1 : 0;
+    ClickAt(TabCentre(group, iClicked));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, iClicked)->GetSafeHwnd(); }, 3000));
+    PumpAndIdle();
+    CString strTitle;
+    frame->GetWindowText(strTitle);
+    EXPECT_EQ(0, strTitle.Find(Document(group, iClicked)->name)) << (LPCTSTR)strTitle;
+    EXPECT_EQ(0, StaleCaptionPixels(*frame)) << "after a tab click";
+    PressKeys({VK_CONTROL, VK_TAB});
+    const int iNext = iClicked + 1;
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, iNext)->GetSafeHwnd(); }, 3000));
+    PumpAndIdle();
+    frame->GetWindowText(strTitle);
+    EXPECT_EQ(0, strTitle.Find(Document(group, iNext)->name)) << (LPCTSTR)strTitle;
+    EXPECT_EQ(0, StaleCaptionPixels(*frame)) << "after Ctrl+Tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnerDrawnLooks, GuideMDILookTest, testing::Values(k2007Blue, k2010Black),
+                         [](const testing::TestParamInfo<Look>& info) { return std::string(CStringA(info.param.name)); });
+
+} // namespace
+
+namespace {
+
+// ---- A horizontal split ----
+
+class GuideMDISplitTest : public GuideMDILookTest
+{
+};
+
+// The rows between the upper group's document and its resize bar are the group's frame, painted in the look's
+// colours: no pixel there is left unpainted (black).
+TEST_P(GuideMDISplitTest, TheUpperGroupIsFramedDownToItsResizeBar)
+{
+    SetLook(GetParam());
+    OpenInAGroup(4);
+    SplitInTwo(FALSE);
+    ASSERT_EQ(2, Groups());
+    CUIXTabWnd& upper = Group(0);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    Pump();
+    CRect rectArea, rectClient;
+    upper.GetWndArea(rectArea);
+    upper.GetClientRect(rectClient);
+    // The resize bar takes the group's last 5 rows.
+    const int nBarTop = rectClient.bottom - 5;
+    ASSERT_LT(rectArea.bottom, nBarTop);
+    const std::unique_ptr<Canvas> shown = ClientPixels(upper);
+    int nBlack = 0;
+    for (int y = rectArea.bottom; y < nBarTop; y++) {
+        for (int x = rectArea.left; x < rectArea.right; x++)
+            nBlack += shown->At(x, y) == RGB(0, 0, 0);
+    }
+    EXPECT_EQ(0, nBlack);
+    CString strName;
+    strName.Format(_T("mdi_split_%s"), GetParam().name);
+    SaveWindowShot(*frame, strName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GuideMDISplitTest, testing::Values(kWindowsLook, k2010Blue, k2007Blue),
+                         [](const testing::TestParamInfo<Look>& info) { return std::string(CStringA(info.param.name)); });
+
+} // namespace
+
+namespace {
+
+// ---- A floating pane ----
+
+// While the floating frame of a pane is the active window, one click on a document's tab activates the frame and
+// the document.
+TEST_F(GuideMDITest, OneClickOnATabWhileAFloatingPaneIsActiveShowsItsDocument)
+{
+    OpenInAGroup(3);
+    ASSERT_TRUE(frame->firstPane.FloatBar(CRect(600, 300, 800, 500), UIX_DOCKMETHOD_UNKNOWN));
+    Pump();
+    CWnd* pFloating = frame->firstPane.GetParent();
+    ASSERT_NE(frame.get(), pFloating);
+    // The floating frame made the active window as a user does: a click into the pane, then one on its caption.
+    CRect rectContent, rectFloating;
+    frame->firstPane.Content().GetWindowRect(rectContent);
+    ClickAt(rectContent.CenterPoint());
+    pFloating->GetWindowRect(rectFloating);
+    ClickAt(CPoint(rectFloating.CenterPoint().x, rectContent.top - 5));
+    ASSERT_TRUE(PumpUntil([&] { return ::GetActiveWindow() == pFloating->GetSafeHwnd(); }, 3000));
+    CUIXTabWnd& group = Group(0);
+    const int iOther = ShownTabOtherThanActive(group);
+    ASSERT_GE(iOther, 0);
+    ClickAt(TabCentre(group, iOther));
+    Pump();
+    EXPECT_EQ(frame->GetSafeHwnd(), ::GetActiveWindow());
+    EXPECT_EQ(iOther, group.GetActiveTab());
+    EXPECT_EQ(Document(group, iOther)->GetSafeHwnd(), Active());
+}
+
+} // namespace
+
+namespace {
+
+// ---- The active tab leaving its group, the tab list ----
+
+// The active document of a group closed with the strip's close button, then dragged to the other group: each time
+// the group shows the tab that took its place (the one to its right; the one to its left when it was the last).
+TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToItsNeighbour)
+{
+    OpenInAGroup(10);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& first = Group(0);
+    CUIXTabWnd& second = Group(1);
+    ASSERT_EQ(5, first.GetTabsNum());
+    auto Names = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < first.GetTabsNum(); i++)
+            names.push_back(std::string(CStringA(Document(first, i)->name)));
+        return names;
+    };
+    auto ActiveName = [&] { return std::string(CStringA(Document(first, first.GetActiveTab())->name)); };
+
+    // Closed: the second of five tabs.
+    ClickAt(TabCentre(first, 1));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 1)->GetSafeHwnd(); }, 3000));
+    std::vector<std::string> names = Names();
+    CUIXTabButton& close = first.GetCloseButton();
+    ASSERT_TRUE(close.IsWindowVisible());
+    CRect rectClose;
+    close.GetWindowRect(rectClose);
+    ClickAt(rectClose.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 4; }, 3000));
+    EXPECT_EQ(names[2], ActiveName()) << "the closed tab's right neighbour";
+    EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "the active document closed");
+
+    // Dragged away, down out of its strip first (along the strip the drag would reorder the tabs), then over to the
+    // other group's strip: the same tab, now the neighbour.
+    names = Names();
+    const int iDragged = first.GetActiveTab();
+    ASSERT_EQ(1, iDragged);
+    const CPoint ptFrom = TabCentre(first, iDragged);
+    const CPoint ptTo = TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1);
+    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
+        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
+        for (int i = 1; i <= 8; i++) {
+            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
+            Pump();
+        }
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+    ASSERT_EQ(3, first.GetTabsNum());
+    EXPECT_EQ(names[2], ActiveName()) << "the dragged tab's right neighbour; the group held " << ::testing::PrintToString(names);
+    ExpectOnlyActiveDocumentsShown(Client(), "the active document dragged away");
+
+    // Closed: the last tab, whose neighbour is on its left.
+    names = Names();
+    ClickAt(TabCentre(first, 2));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 2)->GetSafeHwnd(); }, 3000));
+    first.GetCloseButton().GetWindowRect(rectClose);
+    ClickAt(rectClose.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 2; }, 3000));
+    EXPECT_EQ(names[1], ActiveName()) << "the closed last tab's left neighbour";
+    EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
+    ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
+}
+
+// What the tab-list menu held while it was open, read from inside the menu's own loop.
+struct TabListSeen
+{
+    std::vector<std::string> items;
+    std::vector<BOOL> checked;
+    std::string chosen; // the item clicked
+    int ticks = 0;
+};
+TabListSeen g_tabList;
+
+// Reads the open menu's items, then clicks the wanted one.
+void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    TabListSeen& seen = g_tabList;
+    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+        if (++seen.ticks > 500)
+            ::KillTimer(NULL, idEvent);
+        return;
+    }
+    ::KillTimer(NULL, idEvent);
+    HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
+    int iChosen = -1;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+        TCHAR sz[64] = {};
+        ::GetMenuString(hMenu, i, sz, _countof(sz), MF_BYPOSITION);
+        seen.items.push_back(std::string(CStringA(sz)));
+        seen.checked.push_back((::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+        if (seen.chosen == seen.items.back())
+            iChosen = i;
+    }
+    CRect rectItem;
+    if (iChosen < 0 || !::GetMenuItemRect(hMenuWnd, hMenu, iChosen, rectItem)) {
+        ::EndMenu();
+        return;
+    }
+    const CPoint pt = rectItem.CenterPoint();
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; i++) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | flags[i];
+    }
+    ::SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The tab-list button of a group with twelve documents: its menu lists them by name with their numbers in order
+// ("Document 2" before "Document 10"), marks the active one, and its item clicked shows the document.
+TEST_F(GuideMDITest, TheTabListOrdersByNumberAndMarksTheActiveDocument)
+{
+    for (int i = 0; i < 12; i++)
+        ASSERT_NE(nullptr, frame->OpenDocument());
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    CUIXTabWnd& group = Group(0);
+    const std::string strActive(CStringA(Document(group, group.GetActiveTab())->name));
+    CUIXTabButton& button = group.GetScrollRightButton();
+    ASSERT_TRUE(button.IsWindowVisible());
+    CRect rectButton;
+    button.GetWindowRect(rectButton);
+
+    g_tabList = TabListSeen();
+    g_tabList.chosen = "Document 2";
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, ReadAndChooseFromTabList);
+    ClickAt(rectButton.CenterPoint());
+    // The tab list keeps the active tab in view by moving it to the front: documents are found by name.
+    auto ActiveName = [&] {
+        CGuideDocument* pActive = static_cast<CGuideDocument*>(
+            DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(Active())));
+        return pActive != NULL ? std::string(CStringA(pActive->name)) : std::string();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return ActiveName() == "Document 2"; }, 5000)) << ActiveName();
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+    Pump();
+
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 12; i++)
+        expected.push_back("Document " + std::to_string(i));
+    EXPECT_EQ(expected, g_tabList.items);
+    ASSERT_EQ(g_tabList.items.size(), g_tabList.checked.size());
+    for (size_t i = 0; i < g_tabList.items.size(); i++)
+        EXPECT_EQ(g_tabList.items[i] == strActive, g_tabList.checked[i] != FALSE) << g_tabList.items[i];
+    EXPECT_EQ(Active(), group.GetActiveWnd()->GetSafeHwnd());
+    ExpectOnlyActiveDocumentsShown(Client(), "a document chosen from the tab list");
+}
+
+} // namespace
+
+namespace {
+
+// ---- Switching looks ----
+
+// After the tab state is loaded, a switch from the 2003 look to 2007 Black takes, every time: the look draws the
+// frame's caption itself and the screen changes; and 2010 Black draws the inactive MDI tabs in its own grey.
+TEST_F(GuideMDITest, ALookSwitchAfterALoadedStateTakes)
+{
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    for (int i = 0; i < 3; i++) {
+        SetLook(k2003Look);
+        ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+        Pump();
+        const std::unique_ptr<Canvas> before = ClientPixels(*frame);
+        SetLook(k2007Black);
+        EXPECT_TRUE(CUIXVisualManager::GetInstance()->IsOwnerDrawCaption()) << "round " << i;
+        EXPECT_GT(DifferentPixels(*before, *ClientPixels(*frame)), 0) << "round " << i;
+        SetLook(k2010Black);
+        CUIXTabWnd& group = Group(0);
+        CRect rectTab;
+        group.GetTabRect(group.GetActiveTab() == 0 ? 1 : 0, rectTab);
+        const COLORREF face = ClientPixels(group)->At(rectTab.left + 4, rectTab.bottom - 3);
+        // Grey: the three channels alike.
+        EXPECT_TRUE(GetRValue(face) == GetGValue(face) && GetGValue(face) == GetBValue(face))
+            << "round " << i << ": " << (int)GetRValue(face) << "," << (int)GetGValue(face) << "," << (int)GetBValue(face);
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+// Every look in turn after the tab state is loaded, twice round: each 2007 and 2010 look takes (it draws the caption
+// itself) and changes the screen.
+TEST_F(GuideMDITest, EveryLookTakesAfterALoadedState)
+{
+    const Look kXPLook = {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1};
+    const Look k2007Aqua = {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua};
+    const Look k2007Silver = {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007),
+                              CUIXVisualManager2007::VS2007_Silver};
+    const Look k2010Silver = {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010),
+                              CUIXVisualManager2010::VS2010_Silver};
+    const Look looks[] = {kWindowsLook, kXPLook,    k2003Look,  k2007Blue,  k2007Black,
+                          k2007Aqua,    k2007Silver, k2010Blue, k2010Silver, k2010Black};
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    for (int nRound = 0; nRound < 2; nRound++) {
+        for (const Look& look : looks) {
+            ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+            Pump();
+            const std::unique_ptr<Canvas> before = ClientPixels(*frame);
+            SetLook(look);
+            if (look.style < 0)
+                continue;
+            EXPECT_TRUE(CUIXVisualManager::GetInstance()->IsOwnerDrawCaption())
+                << CStringA(look.name).GetString() << " round " << nRound;
+            EXPECT_GT(DifferentPixels(*before, *ClientPixels(*frame)), 0)
+                << CStringA(look.name).GetString() << " round " << nRound;
+        }
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace

@@ -38,7 +38,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
                        _T("values of columns it does not name are kept as column_<id>")},
     {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
-                       _T("its columns and records")},
+                       _T("its columns and records, and its rows may belong to another table")},
     {kDamageKindTable, _T("the object catalog does not list this table: it was found by its columns and allocation, ")
                        _T("and is named by its object id")},
     {kDamageKindTable, _T("no catalog describes the columns of this table: each record is kept as its fixed-length ")
@@ -151,6 +151,19 @@ void CDamageReport::AddTable(EDamageReason eReason, const CString& strTable)
 UINT CDamageReport::GetCount(EDamageReason eReason) const
 {
     return (eReason >= 0 && eReason < kDamageReasonCount) ? m_Counts[eReason] : 0;
+}
+
+CString CDamageReport::JoinedTableNames(EDamageReason eReason) const
+{
+    CString strNames;
+    for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
+        if (m_TableReasons[i] != (DWORD)eReason)
+            continue;
+        if (!strNames.IsEmpty())
+            strNames += _T(", ");
+        strNames += m_TableNames[i];
+    }
+    return strNames;
 }
 
 UINT CDamageReport::GetTotal(EDamageKind eKind) const

@@ -76,6 +76,10 @@ public:
     ULONGLONG GetEstimatedRowsLost() const { return m_nEstimatedRowsLost; }
 
     UINT GetCount(EDamageReason eReason) const;
+    // The names of the tables listed for the reason, in the order they were met, joined by ", " (empty when none):
+    // for the summary the application shows, which names the tables placed by their records (their rows may belong
+    // to another table).
+    CString JoinedTableNames(EDamageReason eReason) const;
     // The pages, records, values and tables skipped or lost, all reasons of a kind together.
     UINT GetTotal(EDamageKind eKind) const;
     // Nothing to report: stale copies of pages left out, which every real file holds, do not count.

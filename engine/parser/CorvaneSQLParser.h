@@ -300,6 +300,61 @@ public:
     std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
     // The same by the allocation unit of the pages (SQL Server 2005 and later).
     std::map<ULONGLONG, ST_SharedRecordShape> SharedRecordShapesOfUnits(const std::set<ULONGLONG>& units);
+    // What the records of a unit's data pages in use hold, all of them read: the least and most columns a record
+    // counts and the least and most ends of its fixed-length part (a table altered since some of its records were
+    // written holds records of more than one shape), and the most variable-length columns one holds.
+    struct ST_RecordProfile
+    {
+        UINT nRecords = 0;
+        UINT nLeastColumns = 0;
+        UINT nMostColumns = 0;
+        UINT nLeastFixedEnd = 0;
+        UINT nMostFixedEnd = 0;
+        UINT nMostVariableColumns = 0;
+        bool IsShared() const { return nLeastColumns == nMostColumns && nLeastFixedEnd == nMostFixedEnd; }
+    };
+    // The profiles of the units among units that have a record, in one pass over the page map. Empty after an abort.
+    std::map<ULONGLONG, ST_RecordProfile> RecordProfilesOfUnits(const std::set<ULONGLONG>& units);
+    // What the column information tells of the records a user table's rowset holds (2005 and later):
+    //   kShapeOfCatalog    the rowset catalog places every stored column: the column count, the end of the fixed-length
+    //                      part and the variable-length columns of the table's current records
+    //   kShapeDerived      the rowset catalog lost the places of some columns, which were placed by their declared
+    //                      order (ColumnInfoRecordShape's bFromLostLayout): the same three, as that order gives them
+    //   kShapeDeclared     the table has no rowset (its rowset row lost, none found by its columns), but its declared
+    //                      columns are known: the columns a record counts lie between nLeastColumns and nMostColumns
+    //                      (a computed column may be stored, a dropped one may still be), and where neither can be,
+    //                      nColumns and nFixedEnd are what the declared columns give
+    //   kShapeUnknown      nothing tells: its records may have any shape
+    struct ST_TableShape
+    {
+        enum EKind
+        {
+            kShapeUnknown,
+            kShapeOfCatalog,
+            kShapeDerived,
+            kShapeDeclared,
+        };
+        EKind eKind = kShapeUnknown;
+        UINT nColumns = 0;
+        UINT nFixedEnd = 0;
+        UINT nVariableColumns = 0;
+        UINT nLeastColumns = 0;
+        UINT nMostColumns = 0;
+    };
+    ST_TableShape ColumnInfoTableShape(UINT nObjectId) const;
+    // Whether the records of a unit could be the table's, as far as what is known of its shape tells: a table of
+    // unknown shape could own any unit.
+    static bool CouldOwnUnit(const ST_TableShape& table, const ST_RecordProfile& unit);
+    // Whether the records of a unit bear out the table's whole layout, so that the unit may be taken as the table's:
+    // its newest records count every stored column the layout places and end their fixed-length part where it does,
+    // and none holds more variable-length columns than it places; a layout derived from the declared columns must be
+    // held by every record (IsColumnInfoLayoutDerivedFor). A table of declared or unknown shape has no layout to
+    // bear out.
+    bool UnitBearsOutLayout(UINT nObjectId, const ST_TableShape& table, const ST_RecordProfile& unit) const;
+    // Whether the row-count catalog counts the table without rows.
+    bool IsCountedEmpty(UINT nObjectId) const;
+    // Drops the rowset the object was given by its columns (IsColumnInfoRowsetMatched): it has none again.
+    void ForgetColumnInfoRowsetMatch(UINT nObjectId);
     // Gives the column information the object nObjectId, whose records are those of the unit, read as bytes.
     void AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
@@ -320,11 +375,16 @@ public:
     // in the scan damage. Every object the object catalog lists, of any type, and every internal table the
     // object-reference catalog names is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
-    // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
-    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);
-    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (units: unit
-    // -> first page) that no table took is listed as dbo.recovered_<object id of its pages> and read as bytes.
-    void RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units);
+    // Lists the object as the table dbo.recovered_<id> (or by the name given) and names it in the scan damage for
+    // eReason.
+    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason, const CString& strName = CString());
+    // The schema id the tables the engine lists under names of its own are given: dbo's.
+    static const UINT kDboSchemaId = 1;
+    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (profiles:
+    // the units no table took, with their records' profiles) that a table left without its unit (tables, with their
+    // shapes) could own is listed as dbo.recovered_<object id of its pages> and read as bytes.
+    void RecoverUnplacedUnits(const std::map<ULONGLONG, ST_RecordProfile>& profiles,
+                              const std::map<UINT, ST_TableShape>& tables);
     std::set<UINT> m_CatalogObjectIds;
     // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
     // was not may a table's stored columns be placed by their declared order.
@@ -335,17 +395,20 @@ public:
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
-    // (its page damaged) is placed in the one unit of the page map that no catalog row places and whose records have
-    // its shape, when exactly one has it and it fits no other such table; such tables, and those whose rowset was
-    // found by its columns, are named in the scan damage.
+    // (its page damaged) is placed in a unit of the page map that no catalog row places when that unit's records bear
+    // out its whole layout, no other unit's do, and no other table left without its unit could own it; a table whose
+    // rowset was found by its columns while the rowset catalog lost layout rows keeps it on the same terms. Such
+    // tables are named in the scan damage; a unit none takes comes back by its pages' object id
+    // (RecoverUnplacedUnits).
     void PlaceTablesByRecordShape();
     std::set<UINT> m_TablesPlacedByShape;
 
 private:
-    // SharedRecordShapes by the key each entry of the page map gives.
+    // The record profiles of the keys each entry of the page map gives (SharedRecordShapes, RecordProfilesOfUnits);
+    // with bSharedOnly a key whose records differ is given up at the first that does.
     template <class KEY>
-    std::map<KEY, ST_SharedRecordShape> SharedRecordShapesBy(const std::set<KEY>& keys,
-                                                             const std::function<KEY(size_t)>& keyOfEntry);
+    std::map<KEY, ST_RecordProfile> RecordProfilesBy(const std::set<KEY>& keys,
+                                                     const std::function<KEY(size_t)>& keyOfEntry, bool bSharedOnly);
     bool ParseUserTableColumnInfo2005();
     bool ParseUserTableColumnInfo2008();
 
@@ -498,7 +561,8 @@ private:
     bool m_bTableCatalogIntact = true;
     // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
     bool m_bColumnCatalogIntact = true;
-    // Whether the allocation-unit catalog was read intact (2005 and later; always for 2000).
+    // Whether the catalogs that place every allocation unit in its table, the rowset catalog and the allocation-unit
+    // catalog, were read intact (2005 and later; always for 2000).
     bool m_bAllocCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.

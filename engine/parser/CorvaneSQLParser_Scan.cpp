@@ -394,25 +394,21 @@ void CCorvaneSQLParser::ReadCatalogMaps()
     BuildAllocationEvidence();
     // The columns, the allocation and the row counts of the tables.
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
-    std::vector<ST_TableDefinition*> catalog;
-    if (b2000)
-        catalog = {m_SysTables2000.GetTable(kSysColumnsTable2000), m_SysTables2000.GetTable(kSysIndexesTable2000)};
-    else
-        catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
-                   m_SysTables2008.GetTable(kSysAllocUnitsTable)};
-    m_bTableCatalogIntact = true;
-    m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
+    m_bColumnCatalogIntact = IsCatalogTableIntact(b2000 ? *m_SysTables2000.GetTable(kSysColumnsTable2000)
+                                                        : *m_SysTables2008.GetTable(kSysColParsTable));
     // The layout of the rowsets' columns (2005: two tables, 2008 and later: one).
     m_bLayoutCatalogIntact =
         b2000 || (m_nSqlVersion == kSqlVersion2008
                       ? IsCatalogTableIntact(m_SysTables2008.m_SysRSCols)
                       : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
                             IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
-    m_bAllocCatalogIntact = b2000 || IsCatalogTableIntact(*catalog.back());
+    // A unit is placed in its table through its rowset: the rowset catalog and the allocation-unit catalog together.
+    m_bAllocCatalogIntact = b2000 || (IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetsTable)) &&
+                                      IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysAllocUnitsTable)));
     m_bIndexKeyCatalogIntact = !b2000 && IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysIsColsTable));
-    for (ST_TableDefinition* pTable : catalog)
-        m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
-                                                                                   : IsCatalogTableIntact(*pTable));
+    // SQL Server 2000 places and counts a table's rows by its index rows.
+    m_bTableCatalogIntact = m_bColumnCatalogIntact && m_bAllocCatalogIntact &&
+                            (!b2000 || IsCatalogTableIntact(*m_SysTables2000.GetTable(kSysIndexesTable2000)));
 }
 
 bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)

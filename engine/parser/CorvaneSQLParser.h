@@ -85,8 +85,9 @@ public:
     // from it, for the user (SetLastFailure writes both).
     enum EEngineFailure {
         kFailureNone,
-        kFailureOpen,                       // the source file cannot be opened
-        kFailureFileHeld,                   // another program holds the source file open (detail: its path)
+        kFailureOpen,                       // the source file cannot be opened (detail: its path; the cause is the
+                                            // system's error, m_nOpenError)
+        kFailureFileHeld,                   // another program holds the source file open without sharing it
         kFailureUnreadable,                 // no page of the source file could be read
         kFailureChunkSize,                  // the chunk size is no multiple of a page
         kFailureNoChunkBuffer,              // no memory for the chunk buffer
@@ -429,6 +430,7 @@ public:
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
     CString m_strLastError;
     EEngineFailure m_eLastFailure = kFailureNone;
+    DWORD m_nOpenError = 0;             // the system's error of the last failed open of the source file
     CString m_strSourcePath;
     DWORD m_nDatabaseCollation;         // the database's collation id from its boot page; 0 when unread
 
@@ -507,8 +509,9 @@ protected:
 private:
     // ---- The source file (CorvaneSQLParser_Pages.cpp) ---------------------------------------------
     // Closes m_File when open and opens strPath read-only, sharing reading and writing with others (the
-    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the last
-    // error is "Unable to open source file, Make sure that file is not shared" and the result false.
+    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the result is false
+    // and the last error is "Unable to open source file, Make sure that file is not shared" where another program
+    // holds the file without sharing it, else the file's name and the cause the system gives.
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
     // file holds the value. False, with the version message as last error, when the value lies outside the

@@ -12,11 +12,12 @@ const int kSysRowSetColumnsTable = 5;
 bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
 {
     if (!m_File.OpenReadOnly(strPath)) {
-        DWORD nError = ::GetLastError();
-        if (nError == ERROR_SHARING_VIOLATION || nError == ERROR_LOCK_VIOLATION)
+        // A sharing conflict has the general text; every other failure is said as the system gives it, with the file.
+        m_nOpenError = ::GetLastError();
+        if (m_nOpenError == ERROR_SHARING_VIOLATION || m_nOpenError == ERROR_LOCK_VIOLATION)
             SetLastFailure(kFailureFileHeld, strPath);
         else
-            SetLastFailure(kFailureOpen);
+            SetLastFailure(kFailureOpen, strPath);
         return false;
     }
     m_strSourcePath = strPath;

@@ -511,7 +511,7 @@ TEST_F(ProgramOpen, TablesPlacedByTheirRecordsAreNamedForTheUser)
     WriteWholeFile(path, bytes);
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
-    const std::wstring& text = s_pServices->Texts()[0];
+    const std::wstring text = s_pServices->Texts()[0];
     EXPECT_NE(std::wstring::npos, text.find(L"; the rows of 0 table(s) could not be found.")) << Narrow(text);
     EXPECT_NE(std::wstring::npos, text.find(L"they were found by the shape of their records and may belong to another "
                                             L"table: dbo."))

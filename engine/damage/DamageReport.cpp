@@ -23,6 +23,9 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
     {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
     {kDamageKindPage, _T("its header names a page outside the file; it was read where its allocation places it")},
+    {kDamageKindPage, _T("the object catalog is damaged and does not describe itself: the objects it still lists were ")
+                      _T("read, and tables found only by their data pages are named by the object ids those pages ")
+                      _T("carry")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -62,7 +65,8 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamageBootPage && nReason != kDamageObjectCatalog && nReason != kDamageTablePlacedByShape &&
+           nReason != kDamageTableNotListed &&
            nReason != kDamageTableUnitUnplaced &&
            nReason != kDamagePageIdOutsideFile;
 }
@@ -213,7 +217,7 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (TableOutcome(i, true) != nullptr)
             strLine.Format(_T("%s:  %u table(s) %s: %s"), (LPCTSTR)strWhere, m_Counts[i], TableOutcome(i, true),
                            kReasons[i].pszText);
-        else if (i == kDamageBootPage)
+        else if (i == kDamageBootPage || i == kDamageObjectCatalog)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
             strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],

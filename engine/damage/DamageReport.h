@@ -23,6 +23,7 @@ enum EDamageReason
     kDamageBootPage,                // the boot page is damaged: the version was found from the catalog
     kDamagePageOfTableUnreadable,   // the table's allocation pages give it the page, but it is no page of the table
     kDamagePageIdOutsideFile,       // the header's page id lies outside the file: read where its allocation puts it
+    kDamageObjectCatalog,           // the object catalog was not found whole: what it holds was read, the rest by pages
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page

@@ -65,6 +65,9 @@ const ULONGLONG kLongestBatchChars = (65536ULL * 4096 - 1024 * 1024) / 2;
 const TCHAR kUserTableObjectType[] = _T("U ");
 // The server's own objects have ids below this; they are never listed as tables of the user's.
 const UINT kFirstUserObjectId = 100;
+// The index id field of a page of a user table's allocation unit (SQL Server 2005 and later) is this or more; SQL
+// Server 2000 numbers its indexes below it.
+const WORD kFirstUnitIndexId2005 = 256;
 
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
@@ -519,7 +522,8 @@ private:
     // (VersionOfCatalog), the damage is counted and the last error says so.
     bool DetectSqlVersion();
     // The version whose system catalog a scan of the file finds, as for a version chosen by hand, when exactly one
-    // does; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
+    // does; failing that, the version of the one object catalog whose rows are found at all, though none describes
+    // itself; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
     int VersionOfCatalog();
     // False in such a probe: it sends no progress messages.
     bool m_bSendProgress = true;
@@ -704,13 +708,33 @@ private:
     void ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit);
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
-    // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
+    // Whether a scan that ran to its end found the catalog of the version it read the file as; false, with the
+    // reason as last error, when it did not. A detected version's catalog is found by any row of its object or column
+    // catalog, a chosen one's by the object catalog's row describing itself. Failing that, a file that holds only
+    // the other version's object catalog pages is that version's (another version must be chosen); any other that
+    // holds object rows of the version, or data pages of user tables, is read as far as it goes, its object catalog
+    // named as damaged (kDamageObjectCatalog).
     bool CheckCatalogFound();
-    // Whether any page of the file is a data page of the object catalog of some version (SQL Server 2000's
-    // "sysobjects", 2005's and later "sysschobjs"): a file without one is no database, or one damaged beyond
-    // recovery, whichever version is chosen. Reads the pages from the start and stops at the first; true when the
-    // user aborted meanwhile (nothing is claimed then).
-    bool HoldsObjectCatalogPage();
+    // Whether the object catalog rows read hold any row, and the row describing the object catalog itself.
+    void FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow);
+    // What a pass over the file's pages finds, whatever version it is: data pages that hold a row of SQL Server 2000's
+    // object catalog ("sysobjects"), of the later versions' ("sysschobjs"), and of user tables (IsUserDataPage).
+    // Stops once all three are found; bAborted when the user aborted meanwhile (nothing is claimed then).
+    struct ST_FileSurvey
+    {
+        bool bObjectCatalog2000 = false;
+        bool bObjectCatalog2005 = false;
+        bool bUserDataPages = false;
+        bool bAborted = false;
+    };
+    ST_FileSurvey SurveyFile();
+    // Whether page nPage (its bytes, torn bits repaired in place) is a data page of a user table in any version: its
+    // header names it, and a user object or unit, and a record of it reads as a row.
+    static bool IsUserDataPage(BYTE* pPage, UINT nPage);
+    // Whether a record of the page (torn bits repaired in place) reads as a row.
+    static bool HoldsRow(BYTE* pPage);
+    // The scan found no object catalog row at all and reads the tables by their data pages alone.
+    bool m_bObjectCatalogLost = false;
 
     // The allocation states of the PFS pages the scan read, as far as they are believed.
     CPageAllocation m_Allocation;

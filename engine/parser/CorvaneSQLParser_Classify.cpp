@@ -381,7 +381,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         return;
     // The units of data pages in use that no catalog row places. The system tables' units carry index ids below 256
     // and object ids below 100 in their headers.
-    const ULONGLONG kFirstUnitIndexId = 256;
+    const ULONGLONG kFirstUnitIndexId = kFirstUnitIndexId2005;
     std::set<ULONGLONG> units;
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
     ULONGLONG nLastUnit = ~0ULL;
@@ -471,7 +471,8 @@ void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, ST_Record
     for (const auto& unit : profiles) {
         if (!unit.second.IsShared() || m_AllocUnits.ObjectOf(unit.first) != 0)
             continue;
-        bool bOwned = false;
+        // With no object catalog row left, any unit may be a table's.
+        bool bOwned = m_bObjectCatalogLost;
         for (auto table = tables.begin(); table != tables.end() && !bOwned; ++table)
             bOwned = CouldOwnUnit(table->second, unit.second);
         if (!bOwned)
@@ -725,8 +726,10 @@ void CCorvaneSQLParser::MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPag
 
 ST_TableDefinition* CCorvaneSQLParser::SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId)
 {
+    // SQL Server 2000 numbers indexes below 256; the pages of a later version's user units carry small object ids
+    // with index ids from 256 on, and are no 2000 catalog's.
     if (m_nSqlVersion == kSqlVersion2000)
-        return m_SysTables2000.TableOfPage(nPageType, nObjectId);
+        return nIndexId < kFirstUnitIndexId2005 ? m_SysTables2000.TableOfPage(nPageType, nObjectId) : nullptr;
     return m_SysTables2008.TableOfPage(nPageType, nObjectId, nIndexId);
 }
 

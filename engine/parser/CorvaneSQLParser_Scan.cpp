@@ -8,6 +8,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <new>
 #include <set>
@@ -17,6 +19,7 @@
 #include "CollationCodePage.h"
 #include "CorvaneMessages.h"
 #include "FileManager.h"
+#include "RecordLayout.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ const int kSysScalarTypesTable = 9;
 
 // Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
 const size_t kWalkPageCacheLimit = 256;
-// Pages read between two calls of the pump while the file is searched for a catalog page.
-const ULONGLONG kCatalogProbePollPages = 256;
+// Pages read at a time (and between two calls of the pump) while the file is surveyed for catalog and data pages.
+const ULONGLONG kSurveyChunkPages = 64;
 
 // A page pointer of the catalog ("first", "FirstIAM", "pgfirst", "pgfirstiam"): page number (4), file number (2). Only
 // pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
@@ -149,23 +152,32 @@ void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM
 // ---------------------------------------------------------------------------------------------------------------
 // The common scan
 
+void CCorvaneSQLParser::FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow)
+{
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
+                                         : m_SysTables2008.GetTable(kSysSchObjsTable);
+    UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
+    bAnyRow = bOwnRow = false;
+    CCatalogRowWalker rows(*pObjects, m_nScanMode);
+    while (!bOwnRow && rows.Next()) {
+        bAnyRow = true;
+        bOwnRow = (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
+    }
+}
+
 bool CCorvaneSQLParser::CheckCatalogFound()
 {
     // After an abort the builds run and stop at once; the catalog was not looked for to the end.
     if (m_bScanAborted)
         return true;
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
-    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
-                                         : m_SysTables2008.GetTable(kSysSchObjsTable);
     // A detected version stands on the boot page: any object row is its catalog. A version chosen by hand is
-    // believed only when its object catalog describes itself: the pages of another version's catalog decode
+    // believed at once only when its object catalog describes itself: the pages of another version's catalog decode
     // into rows too, of nothing.
-    UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
-    bool bFound = false;
-    CCatalogRowWalker rows(*pObjects, m_nScanMode);
-    while (!bFound && rows.Next())
-        bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
-    if (bFound)
+    bool bAnyRow = false, bOwnRow = false;
+    FindObjectCatalogRows(bAnyRow, bOwnRow);
+    if (bOwnRow || (bAnyRow && !m_bVersionChosenByHand))
         return true;
     // An object catalog whose every page is lost leaves the other catalog tables of the version the boot page names:
     // the tables they describe are listed by their object ids (RecoverUnlistedTables).
@@ -176,11 +188,28 @@ bool CCorvaneSQLParser::CheckCatalogFound()
         if (columns.Next())
             return true;
     }
-    // Another version is worth choosing only when the file holds some version's catalog.
-    if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
-        SetLastFailure(kFailureNoCatalogOfChosenVersion);
-    else
-        SetNoCatalogFailure();
+    // The object catalog pages of SQL Server 2000 and of the later versions carry object ids of their own: a file
+    // that holds only the other version's is that version's, which is worth choosing.
+    ST_FileSurvey survey = SurveyFile();
+    if (survey.bAborted)
+        return true;
+    bool bOwnPages = b2000 ? survey.bObjectCatalog2000 : survey.bObjectCatalog2005;
+    bool bOtherPages = b2000 ? survey.bObjectCatalog2005 : survey.bObjectCatalog2000;
+    if (bOtherPages && !bOwnPages) {
+        if (m_bVersionChosenByHand)
+            SetLastFailure(kFailureNoCatalogOfChosenVersion);
+        else
+            SetNoCatalogFailure();
+        return false;
+    }
+    // Else the version is the file's as far as the file shows: what its object catalog still lists is read, and the
+    // tables whose data pages remain are found by them (RecoverUnlistedTables, RecoverUnplacedUnits).
+    if (bAnyRow || survey.bUserDataPages) {
+        m_bObjectCatalogLost = !bAnyRow;
+        m_ScanDamage.Add(kDamageObjectCatalog);
+        return true;
+    }
+    SetNoCatalogFailure();
     return false;
 }
 
@@ -195,24 +224,58 @@ bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
     return m_eLastFailure == kFailureNoCatalogOfChosenVersion;
 }
 
-bool CCorvaneSQLParser::HoldsObjectCatalogPage()
+CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile()
 {
+    ST_FileSurvey survey;
     ST_TableDefinition* pObjects2000 = m_SysTables2000.GetTable(kSysObjectsTable2000);
     ST_TableDefinition* pObjects2005 = m_SysTables2008.GetTable(kSysSchObjsTable);
-    std::vector<BYTE> page(kPageSize);
-    const ULONGLONG nPages = m_nFileSize / kPageSize;
-    for (ULONGLONG nPage = 0; nPage < nPages && nPage <= UINT_MAX; nPage++) {
-        if (nPage % kCatalogProbePollPages == 0 && PollPump())
-            return true;
-        if (!m_File.ReadPage(static_cast<UINT>(nPage), page.data()))
-            continue;
-        const BYTE nType = PageByte(page.data(), kPageTypeOffset);
-        if (nType != kPageTypeData)
-            continue;
-        const UINT nObjectId = PageDword(page.data(), kObjectIdOffset);
-        const WORD nIndexId = PageWord(page.data(), kIndexIdOffset);
-        if (m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000 ||
-            m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+    const ULONGLONG nPages = std::min<ULONGLONG>(m_nFileSize / kPageSize, (ULONGLONG)UINT_MAX + 1);
+    std::vector<BYTE> chunk(kSurveyChunkPages * kPageSize);
+    for (ULONGLONG nFirst = 0; nFirst < nPages; nFirst += kSurveyChunkPages) {
+        if (PollPump()) {
+            survey.bAborted = true;
+            return survey;
+        }
+        DWORD nCount = (DWORD)(std::min<ULONGLONG>(kSurveyChunkPages, nPages - nFirst) * kPageSize);
+        UINT nRead = m_File.ReadAt(nFirst * kPageSize, chunk.data(), nCount) / kPageSize;
+        for (UINT j = 0; j < nRead; j++) {
+            BYTE* pPage = chunk.data() + (size_t)j * kPageSize;
+            const BYTE nType = PageByte(pPage, kPageTypeOffset);
+            if (nType != kPageTypeData || PageByte(pPage, kHeaderVersionOffset) != kPageHeaderVersion)
+                continue;
+            const UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+            const WORD nIndexId = PageWord(pPage, kIndexIdOffset);
+            if (nIndexId < kFirstUnitIndexId2005 && m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000)
+                survey.bObjectCatalog2000 = survey.bObjectCatalog2000 || HoldsRow(pPage);
+            else if (m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+                survey.bObjectCatalog2005 = survey.bObjectCatalog2005 || HoldsRow(pPage);
+            else if (!survey.bUserDataPages && IsUserDataPage(pPage, (UINT)(nFirst + j)))
+                survey.bUserDataPages = true;
+        }
+        if (survey.bObjectCatalog2000 && survey.bObjectCatalog2005 && survey.bUserDataPages)
+            break;
+    }
+    return survey;
+}
+
+bool CCorvaneSQLParser::IsUserDataPage(BYTE* pPage, UINT nPage)
+{
+    // A page of the file's own (its header names it), of a user object (SQL Server 2000: an object id from 100 on;
+    // later versions: a unit whose index id field is 256 or more), holding a record that reads as a row.
+    const UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+    const WORD nIndexId = PageWord(pPage, kIndexIdOffset);
+    if (PageDword(pPage, kPageIdOffset) != nPage || (nObjectId < kFirstUserObjectId && nIndexId < kFirstUnitIndexId2005))
+        return false;
+    return HoldsRow(pPage);
+}
+
+bool CCorvaneSQLParser::HoldsRow(BYTE* pPage)
+{
+    CPageFile::RepairTornPageIfFlagged(pPage);
+    for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+        UINT nRecord = 0;
+        ST_RecordLayout layout;
+        if (GetSlotRecordOffset(pPage, nSlot, nRecord) && ParseDataRecord(pPage, nRecord, layout) == kRecordRow)
             return true;
     }
     return false;
@@ -239,6 +302,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bObjectCatalogLost = false;
     m_bAllocCatalogIntact = true;
     m_bColumnCatalogIntact = true;
     m_bLayoutCatalogIntact = true;
@@ -249,8 +313,11 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
     if (!DetectSqlVersion()) {
-        // Choosing the version by hand is no help for a file that holds no version's catalog.
-        if (!HoldsObjectCatalogPage())
+        // Choosing the version by hand helps where the file holds some version's object catalog, or tables' data
+        // pages that a version chosen reads (CheckCatalogFound); a file that holds neither is no database, or one
+        // damaged beyond recovery.
+        ST_FileSurvey survey = SurveyFile();
+        if (!survey.bAborted && !survey.bObjectCatalog2000 && !survey.bObjectCatalog2005 && !survey.bUserDataPages)
             SetNoCatalogFailure();
         return false;
     }

@@ -176,11 +176,14 @@ TEST(DamagedFiles, FileOfRandomBytes)
     image.bytes.resize(2 * 1024 * 1024);
     for (unsigned char& b : image.bytes)
         b = (unsigned char)random();
+    // No version's catalog and no table's page: the same answer detected or chosen.
     for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "random file, version " + std::to_string(nVersion));
+            EXPECT_FALSE(bResult);
+            EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
         }
     }
 }
@@ -222,14 +225,17 @@ TEST(DamagedFiles, SlotOffsetsOutOfRange)
                     image.SetWord(n, SlotEntryOffset(i), value);
                 }
             }
-            ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
-            bool bResult = ScanImage(scan, image);
-            ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
-            // No record can be read: no catalog is found, and the scan says so.
-            if (nPattern < 3) {
-                EXPECT_FALSE(bResult);
-                EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
-                EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+            // No record can be read: no catalog is found, detected or chosen, and the scan says so alike; no other
+            // version would find one (before, the version chosen by hand was sent to choose another).
+            for (int nVersion : {kSqlVersionAutoDetect, VersionOf(pszFile)}) {
+                ScanEngine scan(kScanModeStandard, nVersion);
+                bool bResult = ScanImage(scan, image);
+                ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
+                if (nPattern < 3) {
+                    EXPECT_FALSE(bResult);
+                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+                    EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+                }
             }
         }
     }
@@ -1661,6 +1667,120 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
               }
             }
         }
+    }
+}
+
+// A damaged boot page gives the same, true answer as the version chosen by hand. 2008_northwnd with its boot page and
+// the page of its object catalog that holds the catalog's own row (116) overwritten: its object catalog no longer
+// describes itself, but only the later versions' object catalog is in the file. Detected and chosen alike it is read
+// as SQL Server 2008 and later, its damage named and the tables whose object rows were lost listed by their object
+// ids; SQL Server 2000 chosen is sent to choose another version. The same file with every data page's slot array
+// destroyed holds no catalog at all, nor a record of any table: it is said to hold no catalog, detected or chosen,
+// since no version chosen would read anything. Before, the first was sent to choose the version by hand and then, for
+// every version chosen, to choose another; the second was sent to choose by hand as well.
+TEST(DamagedCatalog, AFileWithoutASelfDescribingCatalogGetsTheSameAnswerDetectedOrChosen)
+{
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(34u, image.ObjectId(116));
+    Overwrite(image, {9, 116}, kFillRandom);
+    std::set<UINT> detected;
+    for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2008, kSqlVersion2000}) {
+        SCOPED_TRACE(nVersion);
+        ScanEngine scan(kScanModeStandard, nVersion);
+        bool bOpened = ScanImage(scan, image);
+        ExpectSurvived(scan, bOpened, "version " + std::to_string(nVersion));
+        if (nVersion == kSqlVersion2000) {
+            EXPECT_FALSE(bOpened);
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
+            EXPECT_TRUE(scan.Engine().IsChosenVersionWithoutCatalog());
+            continue;
+        }
+        ASSERT_TRUE(bOpened) << NarrowText(scan.Text(scan.Engine().m_strLastError));
+        EXPECT_EQ(kSqlVersion2008, scan.Engine().m_nSqlVersion);
+        EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageObjectCatalog));
+        EXPECT_EQ(nVersion == kSqlVersionAutoDetect ? 1u : 0u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+        std::set<UINT> tables;
+        ForEachUserTable(scan.Engine(), [&](const CString&, UINT nObjectId) { tables.insert(nObjectId); });
+        EXPECT_EQ(13u, tables.size()) << ScanDamageText(scan.Engine());
+        if (nVersion == kSqlVersionAutoDetect)
+            detected = tables;
+        else
+            EXPECT_EQ(detected, tables);
+    }
+
+    for (UINT n = 0; n < image.PageCount(); n++) {
+        if (image.Type(n) != kPageTypeData)
+            continue;
+        for (UINT i = 0; i < PageWord(image.Page(n), kSlotCountOffset) && i < kReadableSlotEntries; i++)
+            image.SetWord(n, SlotEntryOffset(i), 0xFFFF);
+    }
+    for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2008, kSqlVersion2005, kSqlVersion2000}) {
+        SCOPED_TRACE(nVersion);
+        ScanEngine scan(kScanModeStandard, nVersion);
+        bool bOpened = ScanImage(scan, image);
+        ExpectSurvived(scan, bOpened, "no record, version " + std::to_string(nVersion));
+        EXPECT_FALSE(bOpened);
+        EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+        EXPECT_FALSE(scan.Engine().IsVersionNotIdentified());
+        EXPECT_FALSE(scan.Engine().IsChosenVersionWithoutCatalog());
+    }
+}
+
+// 2000_pubs with its object catalog (sysobjects, page 8), every page of its allocation and column catalogs (sysindexes,
+// syscolumns) and its boot page overwritten: no catalog describes a table any more, but every row of its tables (255)
+// lies on untouched data pages, which name their tables' object ids. The version cannot be detected, and choosing it by hand helps: with SQL
+// Server 2000 chosen (and with the boot page whole, detected), each table with rows comes back as
+// dbo.recovered_<object id>, its records read as bytes, every row of its untouched pages, and the lost object
+// catalog is named. Before, the file was said to hold no catalog, chosen or not.
+TEST(DamagedCopies, A2000FileWithoutItsCatalogsKeepsTheRowsOfItsDataPages)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    std::vector<TableCount> whole = UserTableCounts(intact.Engine(), true);
+    MdfImage sample(TestMdfPath(L"2000_pubs.mdf"));
+    std::vector<UINT> pages = sample.DataPagesOf(1);
+    for (UINT nObject : {2u, 3u}) {
+        std::vector<UINT> catalog = sample.DataPagesOf(nObject);
+        pages.insert(pages.end(), catalog.begin(), catalog.end());
+    }
+    for (bool bBootPage : {false, true}) {
+        SCOPED_TRACE(bBootPage ? "boot page overwritten" : "boot page whole");
+        MdfImage image = sample;
+        std::vector<UINT> damaged = pages;
+        if (bBootPage)
+            damaged.push_back(9);
+        Overwrite(image, damaged, kFillRandom);
+        std::map<UINT, UINT> expected;
+        UINT nExpected = 0;
+        for (const TableCount& table : whole) {
+            for (const auto& page : table.pageRows) {
+                if (std::find(damaged.begin(), damaged.end(), page.first) == damaged.end()) {
+                    expected[table.nObjectId] += page.second;
+                    nExpected += page.second;
+                }
+            }
+        }
+        EXPECT_EQ(255u, nExpected);
+        if (bBootPage) {
+            ScanEngine detected(kScanModeStandard);
+            EXPECT_FALSE(ScanImage(detected, image));
+            EXPECT_TRUE(detected.Engine().IsVersionNotIdentified())
+                << NarrowText(detected.Text(detected.Engine().m_strLastError));
+        }
+        ScanEngine scan(kScanModeStandard, bBootPage ? kSqlVersion2000 : kSqlVersionAutoDetect);
+        ASSERT_TRUE(ScanImage(scan, image)) << NarrowText(scan.Text(scan.Engine().m_strLastError));
+        std::string text = ScanDamageText(scan.Engine());
+        EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageObjectCatalog)) << text;
+        std::map<UINT, UINT> got;
+        ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
+            UINT nRows = 0;
+            ReadTableRows(scan.Engine(), nObjectId, nRows);
+            got[nObjectId] = nRows;
+            EXPECT_EQ("recovered_" + std::to_string(nObjectId), NarrowText((LPCWSTR)strName));
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText((LPCWSTR)strName) + " read as bytes"))
+                << text;
+        });
+        EXPECT_EQ(expected, got) << text;
     }
 }
 

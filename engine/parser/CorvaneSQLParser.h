@@ -17,6 +17,7 @@
 #include <afxcoll.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -579,13 +580,19 @@ private:
     const BYTE* m_pChunkPages = nullptr;
     ULONGLONG m_nChunkFirstPage = 0;
     UINT m_nChunkPageCount = 0;
-    // While the scan reads the file: pages beyond the chunk that chain walks read, kept for the walks that read them
-    // again (each page of a chain is read to find the chain's start, then to pass its records). At most
-    // kWalkPageCacheLimit pages; emptied when the scan has read the file.
-    bool m_bKeepWalkPages = false;
-    std::unordered_map<UINT, std::vector<BYTE>> m_WalkPages;
-    // Reads page nPage from the chunk in memory when it holds the page, else from the file; false when it cannot
-    // be read (the buffer then holds zeros).
+    // From the scan's first read to the end of its builds: pages beyond the chunk that were read, kept for the reads
+    // that come back to them (each page of a chain is read to find the chain's start, then to pass its records; the
+    // catalog's checks read its pages again). A page is read with the aligned block of pages around it, in one read
+    // (m_pSourceBlock), and the block's catalog and IAM pages are kept with it. At most 2 MiB; dropped when the scan
+    // ends (DropSourcePages).
+    bool m_bKeepSourcePages = false;
+    std::unordered_map<UINT, std::vector<BYTE>> m_SourcePages;
+    std::unique_ptr<BYTE[]> m_pSourceBlock;
+    void DropSourcePages();
+    // Whether a page (its header) is one the scan reads again: a data page of the version's catalog, or an IAM page.
+    bool ReadAgainLater(const BYTE* pPage);
+    // Reads page nPage from the chunk in memory when it holds the page, else from the blocks the scan keeps, else
+    // from the file; false when it cannot be read (the buffer then holds zeros).
     bool ReadSourcePage(UINT nPage, BYTE* pPage);
     // Index id from the header of every page in the page map, same order and length as m_PageMapPages: with the
     // object id it gives the page's allocation unit (PageMapAllocUnit).
@@ -715,11 +722,13 @@ private:
     // holds object rows of the version, or data pages of user tables, is read as far as it goes, its object catalog
     // named as damaged (kDamageObjectCatalog).
     bool CheckCatalogFound();
-    // Whether the object catalog rows read hold any row, and the row describing the object catalog itself.
-    void FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow);
+    // Whether the object catalog rows read hold any row, and the row describing the object catalog itself (not looked
+    // for beyond the first row with bAnyIsEnough).
+    void FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow, bool bAnyIsEnough = false);
     // What a pass over the file's pages finds, whatever version it is: data pages that hold a row of SQL Server 2000's
     // object catalog ("sysobjects"), of the later versions' ("sysschobjs"), and of user tables (IsUserDataPage).
-    // Stops once all three are found; bAborted when the user aborted meanwhile (nothing is claimed then).
+    // Stops once all three are found (with bFirstOnly, once any is); bAborted when the user aborted meanwhile (nothing
+    // is claimed then).
     struct ST_FileSurvey
     {
         bool bObjectCatalog2000 = false;
@@ -727,7 +736,7 @@ private:
         bool bUserDataPages = false;
         bool bAborted = false;
     };
-    ST_FileSurvey SurveyFile();
+    ST_FileSurvey SurveyFile(bool bFirstOnly = false);
     // Whether page nPage (its bytes, torn bits repaired in place) is a data page of a user table in any version: its
     // header names it, and a user object or unit, and a record of it reads as a row.
     static bool IsUserDataPage(BYTE* pPage, UINT nPage);

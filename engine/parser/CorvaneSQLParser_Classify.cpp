@@ -375,9 +375,9 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         if (ColumnInfoAllocUnitOf(nObjectId) == 0 && !IsCountedEmpty(nObjectId) && !bKeptElsewhere)
             withoutUnit[nObjectId] = ColumnInfoTableShape(nObjectId);
     }
-    // Nothing to place, and nothing to recover where the allocation catalog places every unit: the page map is not
-    // walked.
-    if (withoutUnit.empty() && matched.empty() && m_bAllocCatalogIntact)
+    // Where the allocation catalog places every unit, a table it gives none has no rows in the file (the server keeps
+    // it elsewhere), and no unit is left to recover: the page map is not walked.
+    if (matched.empty() && m_bAllocCatalogIntact)
         return;
     // The units of data pages in use that no catalog row places. The system tables' units carry index ids below 256
     // and object ids below 100 in their headers.

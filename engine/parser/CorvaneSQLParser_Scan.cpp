@@ -40,8 +40,12 @@ const int kSysAllocUnitsTable = 7;
 const int kSysIsColsTable = 8;
 const int kSysScalarTypesTable = 9;
 
-// Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
-const size_t kWalkPageCacheLimit = 256;
+// A page read beyond the chunk in memory comes with the block of this many pages around it, aligned (64 KiB): the
+// catalog's pages lie close together, and a chain walk reads the pages before and after the one it meets. Of a block
+// the scan keeps the page asked for and the pages it will read again (ReadAgainLater), at most kSourcePageLimit pages
+// (2 MiB), until its builds are done.
+const UINT kSourceBlockPages = 8;
+const size_t kSourcePageLimit = 256;
 // Pages read at a time (and between two calls of the pump) while the file is surveyed for catalog and data pages.
 const ULONGLONG kSurveyChunkPages = 64;
 
@@ -87,6 +91,7 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
     m_ScanDamage.Clear();
     m_bScanning = true;
     bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
+    DropSourcePages();
     m_bScanning = false;
     LogDamage(m_ScanDamage, strPath);
     return bResult;
@@ -152,7 +157,7 @@ void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM
 // ---------------------------------------------------------------------------------------------------------------
 // The common scan
 
-void CCorvaneSQLParser::FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow)
+void CCorvaneSQLParser::FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow, bool bAnyIsEnough)
 {
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
     ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
@@ -160,7 +165,7 @@ void CCorvaneSQLParser::FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow)
     UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
     bAnyRow = bOwnRow = false;
     CCatalogRowWalker rows(*pObjects, m_nScanMode);
-    while (!bOwnRow && rows.Next()) {
+    while (!bOwnRow && !(bAnyRow && bAnyIsEnough) && rows.Next()) {
         bAnyRow = true;
         bOwnRow = (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
     }
@@ -176,7 +181,7 @@ bool CCorvaneSQLParser::CheckCatalogFound()
     // believed at once only when its object catalog describes itself: the pages of another version's catalog decode
     // into rows too, of nothing.
     bool bAnyRow = false, bOwnRow = false;
-    FindObjectCatalogRows(bAnyRow, bOwnRow);
+    FindObjectCatalogRows(bAnyRow, bOwnRow, !m_bVersionChosenByHand);
     if (bOwnRow || (bAnyRow && !m_bVersionChosenByHand))
         return true;
     // An object catalog whose every page is lost leaves the other catalog tables of the version the boot page names:
@@ -224,7 +229,7 @@ bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
     return m_eLastFailure == kFailureNoCatalogOfChosenVersion;
 }
 
-CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile()
+CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile(bool bFirstOnly)
 {
     ST_FileSurvey survey;
     ST_TableDefinition* pObjects2000 = m_SysTables2000.GetTable(kSysObjectsTable2000);
@@ -252,7 +257,8 @@ CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile()
             else if (!survey.bUserDataPages && IsUserDataPage(pPage, (UINT)(nFirst + j)))
                 survey.bUserDataPages = true;
         }
-        if (survey.bObjectCatalog2000 && survey.bObjectCatalog2005 && survey.bUserDataPages)
+        bool bAny = survey.bObjectCatalog2000 || survey.bObjectCatalog2005 || survey.bUserDataPages;
+        if ((bFirstOnly && bAny) || (survey.bObjectCatalog2000 && survey.bObjectCatalog2005 && survey.bUserDataPages))
             break;
     }
     return survey;
@@ -291,6 +297,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
         SetLastFailure(kFailureChunkSize);
         return false;
     }
+    DropSourcePages();
     if (!OpenSourceFile(strPath))
         return false;
     m_Allocation.Reset(m_nFileSize / kPageSize);
@@ -316,7 +323,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
         // Choosing the version by hand helps where the file holds some version's object catalog, or tables' data
         // pages that a version chosen reads (CheckCatalogFound); a file that holds neither is no database, or one
         // damaged beyond recovery.
-        ST_FileSurvey survey = SurveyFile();
+        ST_FileSurvey survey = SurveyFile(true);
         if (!survey.bAborted && !survey.bObjectCatalog2000 && !survey.bObjectCatalog2005 && !survey.bUserDataPages)
             SetNoCatalogFailure();
         return false;
@@ -346,7 +353,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
-    m_bKeepWalkPages = true;
+    m_bKeepSourcePages = true;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
         if (PollPump()) {
             bAborted = true;
@@ -361,8 +368,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!bAborted && nRemainder != 0)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
-    m_bKeepWalkPages = false;
-    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_WalkPages);
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
@@ -389,18 +394,50 @@ bool CCorvaneSQLParser::ReadSourcePage(UINT nPage, BYTE* pPage)
         memcpy(pPage, m_pChunkPages + (size_t)(nPage - m_nChunkFirstPage) * kPageSize, kPageSize);
         return true;
     }
-    if (!m_bKeepWalkPages)
+    if (!m_bKeepSourcePages)
         return m_File.ReadPage(nPage, pPage);
-    auto kept = m_WalkPages.find(nPage);
-    if (kept != m_WalkPages.end()) {
+    auto kept = m_SourcePages.find(nPage);
+    if (kept != m_SourcePages.end()) {
         memcpy(pPage, kept->second.data(), kPageSize);
         return true;
     }
-    if (!m_File.ReadPage(nPage, pPage))
-        return false;
-    if (m_WalkPages.size() < kWalkPageCacheLimit)
-        m_WalkPages[nPage].assign(pPage, pPage + kPageSize);
+    if (m_SourcePages.size() >= kSourcePageLimit)
+        return m_File.ReadPage(nPage, pPage);
+    // The block's whole pages inside the file.
+    UINT nFirst = nPage - nPage % kSourceBlockPages;
+    ULONGLONG nOffset = (ULONGLONG)nFirst * kPageSize;
+    ULONGLONG nInFile = nOffset < m_nFileSize ? m_nFileSize - nOffset : 0;
+    DWORD nWanted = (DWORD)(std::min<ULONGLONG>(nInFile / kPageSize, kSourceBlockPages) * kPageSize);
+    if (m_pSourceBlock == nullptr)
+        m_pSourceBlock.reset(new (std::nothrow) BYTE[(size_t)kSourceBlockPages * kPageSize]);
+    if (m_pSourceBlock == nullptr)
+        return m_File.ReadPage(nPage, pPage);
+    UINT nRead = nWanted != 0 ? m_File.ReadAt(nOffset, m_pSourceBlock.get(), nWanted) / kPageSize : 0;
+    if (nPage - nFirst >= nRead)
+        return m_File.ReadPage(nPage, pPage);
+    for (UINT j = 0; j < nRead && m_SourcePages.size() < kSourcePageLimit; j++) {
+        const BYTE* pBlockPage = m_pSourceBlock.get() + (size_t)j * kPageSize;
+        if (nFirst + j == nPage || ReadAgainLater(pBlockPage))
+            m_SourcePages[nFirst + j].assign(pBlockPage, pBlockPage + kPageSize);
+    }
+    memcpy(pPage, m_pSourceBlock.get() + (size_t)(nPage - nFirst) * kPageSize, kPageSize);
     return true;
+}
+
+bool CCorvaneSQLParser::ReadAgainLater(const BYTE* pPage)
+{
+    // The chain walks read the data pages of the catalog, and its checks read them and the IAM pages again.
+    BYTE nType = PageByte(pPage, kPageTypeOffset);
+    return nType == kPageTypeIam ||
+           (nType == kPageTypeData && SystemTableOfPage(nType, PageDword(pPage, kObjectIdOffset),
+                                                        PageWord(pPage, kIndexIdOffset)) != nullptr);
+}
+
+void CCorvaneSQLParser::DropSourcePages()
+{
+    m_bKeepSourcePages = false;
+    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_SourcePages);
+    m_pSourceBlock.reset();
 }
 
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
@@ -506,7 +543,7 @@ bool CCorvaneSQLParser::IsCatalogTableIntact(ST_TableDefinition& table)
         for (UINT nPage : pages) {
             if (m_Allocation.IsInQuestion(nPage) || m_Allocation.IsPageFree(nPage))
                 continue;
-            if (!m_File.ReadPage(nPage, page.data()) || !belongs(page.data(), nUnit))
+            if (!ReadSourcePage(nPage, page.data()) || !belongs(page.data(), nUnit))
                 return false;
         }
     }
@@ -578,7 +615,7 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
         UINT nPage = m_PageMapPages[nEntry];
         if (m_PageMapTypes[nEntry] != kPageTypeIam || nHeaderUnit == 0 || recorded.count(nHeaderUnit) != 0)
             continue;
-        if (PollPump() || !m_File.ReadPage(nPage, page.data()))
+        if (PollPump() || !ReadSourcePage(nPage, page.data()))
             return;
         CPageFile::RepairTornPageIfFlagged(page.data());
         if (PageDword(page.data(), kPrevPageOffset) == 0 && !CAllocationEvidence::IsEmptyIamChain(page.data()))
@@ -598,7 +635,7 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
 CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()
 {
     return [this](UINT nPage, BYTE* pPage) {
-        if (!m_File.ReadPage(nPage, pPage))
+        if (!ReadSourcePage(nPage, pPage))
             return false;
         CPageFile::RepairTornPageIfFlagged(pPage);
         return true;

@@ -20,3 +20,9 @@
 #define ID_FONT_SIZE               32784
 #define ID_FONT_STYLES             32785
 #define ID_VIEW_LOOK_FIRST         32790
+// The ribbon program's backstage view (minimal_ribbon.cpp).
+#define IDD_RIBBON_INFO            140
+#define IDC_RIBBON_INFO_TEXT       141
+#define ID_FILE_INFO               32850
+#define ID_FILE_RECENT             32851
+#define ID_VIEW_BACKSTAGE          32852

@@ -102,6 +102,7 @@ bool Pump(int, void*)
 struct ST_ScanResult
 {
     double seconds = 1e30;
+    double threadSeconds = 1e30;    // the processor time of the best round's thread, which load inflates far less
     bool bOk = false;
     int nVersion = kSqlVersionAutoDetect;
     INT_PTR nObjects = 0;
@@ -138,6 +139,7 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
             bOk = pEngine->OpenDatabase(CString(path.c_str()));
         }
         double seconds = watch.Seconds();
+        result.threadSeconds = std::min(result.threadSeconds, watch.ThreadSeconds());
         result.seconds = std::min(result.seconds, seconds);
         result.bOk = bOk;
         result.nVersion = pEngine->m_nSqlVersion;
@@ -175,8 +177,9 @@ std::wstring SamplePath(const std::wstring& name)
 
 void CompareScansOfEverySample(int nRounds)
 {
-    wprintf(L"1. Standard and Advanced scan of every sample, best of %d\n", nRounds);
-    wprintf(L"   %-42ls %9ls %9ls %7ls\n", L"file", L"Standard", L"Advanced", L"ratio");
+    wprintf(L"1. Standard and Advanced scan of every sample, best of %d (the Standard scan's processor time beside it)\n",
+            nRounds);
+    wprintf(L"   %-42ls %9ls %9ls %9ls %7ls\n", L"file", L"Standard", L"(cpu)", L"Advanced", L"ratio");
     double worst = 0;
     for (const std::wstring& name : SampleFiles()) {
         std::wstring path = SamplePath(name);
@@ -184,7 +187,8 @@ void CompareScansOfEverySample(int nRounds)
         ST_ScanResult advanced = Scan(path, kScanModeAdvanced, nRounds);
         double ratio = advanced.seconds / standard.seconds;
         worst = std::max(worst, ratio);
-        wprintf(L"   %-42ls %8.3fs %8.3fs %6.2fx%ls\n", name.c_str(), standard.seconds, advanced.seconds, ratio,
+        wprintf(L"   %-42ls %8.3fs %8.3fs %8.3fs %6.2fx%ls\n", name.c_str(), standard.seconds, standard.threadSeconds,
+                advanced.seconds, ratio,
                 standard.bOk && advanced.bOk && standard.nObjects == advanced.nObjects ? L"" : L"  (results differ)");
     }
     wprintf(L"   the Advanced scan takes at most %.2f x the Standard scan\n\n", worst);

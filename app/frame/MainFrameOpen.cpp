@@ -196,6 +196,14 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
     strFormat.LoadString(IDS_MSG_PARTS_NOT_READ);
     strText.Format(strFormat, damage.GetTotal(kDamageKindPage), damage.GetTotal(kDamageKindRecord),
                    damage.GetTotal(kDamageKindValue), damage.GetTotal(kDamageKindTable));
+    // A table placed by its records lost nothing that can be counted, but what it shows may be another table's.
+    const CString strPlaced = damage.JoinedTableNames(kDamageTablePlacedByShape);
+    if (!strPlaced.IsEmpty()) {
+        CString strPlacedText;
+        strFormat.LoadString(IDS_MSG_TABLES_PLACED_BY_RECORDS);
+        strPlacedText.Format(strFormat, (LPCTSTR)strPlaced);
+        strText += strPlacedText;
+    }
     AppMessageBox(strText, MB_OK | MB_ICONWARNING);
 }
 

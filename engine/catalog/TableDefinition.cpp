@@ -1,5 +1,7 @@
 #include "TableDefinition.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace {
@@ -110,6 +112,7 @@ void ST_TableDefinition::Clear()
     m_nRowsHeld = 0;
     m_PagesRead.RemoveAll();
     m_Columns.RemoveAll();
+    m_NameIndexCache.clear();
     DeleteRows();
 }
 
@@ -119,6 +122,7 @@ void ST_TableDefinition::DefineColumns(const ST_UIntList& types, const CStringAr
                                        const ST_IntList& wanted)
 {
     m_strName = strName;
+    m_NameIndexCache.clear();
 
     POSITION posType = types.GetHeadPosition();
     POSITION posLength = lengths.GetHeadPosition();
@@ -332,32 +336,48 @@ bool ST_TableDefinition::ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell)
     return true;
 }
 
-bool ST_TableDefinition::FindCell(ROWS* pRow, LPCTSTR pszName, CellRef& cell)
+INT_PTR ST_TableDefinition::ColumnIndexOf(LPCTSTR pszName)
 {
-    POSITION posType = m_Columns.m_Types.GetHeadPosition();
-    for (INT_PTR i = 0; posType != nullptr && i < m_Columns.m_Names.GetSize(); ++i) {
-        m_Columns.m_Types.GetNext(posType);
+    // A column has a type and a name at the same position.
+    INT_PTR nColumns = std::min<INT_PTR>(m_Columns.m_Types.GetCount(), m_Columns.m_Names.GetSize());
+    for (const auto& known : m_NameIndexCache) {
+        if (known.first == pszName && known.second < nColumns && m_Columns.m_Names.GetAt(known.second) == pszName)
+            return known.second;
+    }
+    for (INT_PTR i = 0; i < nColumns; ++i) {
         if (m_Columns.m_Names.GetAt(i) != pszName)
             continue;
+        if (m_NameIndexCache.size() >= kNameIndexCacheSize)
+            m_NameIndexCache.clear();
+        m_NameIndexCache.emplace_back(pszName, i);
+        return i;
+    }
+    return -1;
+}
 
-        if (m_nRowSource == 1) {
-            // The first matching column decides, whether or not its spooled cell can be read.
-            if (ReadSpoolCell(i, cell))
-                return true;
-            cell.bSpoolUnreadable = true;
-            return false;
-        }
-        if (m_nRowSource == 0 && pRow != nullptr && pRow->GetCount() > i) {
-            POSITION pos = pRow->FindIndex(i);
-            ITEM* pItem = pos != nullptr ? pRow->GetAt(pos) : nullptr;
-            if (pItem != nullptr) {
-                cell.pRowItem = pItem;
-                cell.nLength = pItem->nLength;
-                cell.nInFile = pItem->nInFile;
-                cell.bEngineFlag = pItem->bEngineFlag;
-                cell.bNull = pItem->bNull;
-                return true;
-            }
+bool ST_TableDefinition::FindCell(ROWS* pRow, LPCTSTR pszName, CellRef& cell)
+{
+    // The first column of the name decides.
+    INT_PTR i = ColumnIndexOf(pszName);
+    if (i < 0)
+        return false;
+    if (m_nRowSource == 1) {
+        // Whether or not its spooled cell can be read.
+        if (ReadSpoolCell(i, cell))
+            return true;
+        cell.bSpoolUnreadable = true;
+        return false;
+    }
+    if (m_nRowSource == 0 && pRow != nullptr && pRow->GetCount() > i) {
+        POSITION pos = pRow->FindIndex(i);
+        ITEM* pItem = pos != nullptr ? pRow->GetAt(pos) : nullptr;
+        if (pItem != nullptr) {
+            cell.pRowItem = pItem;
+            cell.nLength = pItem->nLength;
+            cell.nInFile = pItem->nInFile;
+            cell.bEngineFlag = pItem->bEngineFlag;
+            cell.bNull = pItem->bNull;
+            return true;
         }
     }
     return false;

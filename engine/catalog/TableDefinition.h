@@ -176,6 +176,13 @@ private:
         bool bSpoolUnreadable = false;  // the name matched but the spool could not be read
     };
     bool FindCell(ROWS* pRow, LPCTSTR pszName, CellRef& cell);
+    // The position of the first column of the name; -1 when none. The getters are called with the same few names over
+    // and over, each the same text at the same address: the positions found are kept by the address given, and a
+    // position kept is used only while the column there still has the name, and none is kept across a change of the
+    // columns (Clear, DefineColumns).
+    INT_PTR ColumnIndexOf(LPCTSTR pszName);
+    static const size_t kNameIndexCacheSize = 64;
+    std::vector<std::pair<LPCTSTR, INT_PTR>> m_NameIndexCache;
     bool ReadSpoolCell(INT_PTR nItemIndex, CellRef& cell);
     bool FindPlacementOfPhysicalId(short nPhysicalId, bool bMissingIsFound, short& nOffset, BYTE& nBitPosition) const;
     void DeleteRows();

@@ -23,6 +23,9 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindPage, _T("the boot page is damaged; the SQL Server version was found from the system catalog")},
     {kDamageKindPage, _T("the table's allocation pages place it in the table, but its contents are damaged")},
     {kDamageKindPage, _T("its header names a page outside the file; it was read where its allocation places it")},
+    {kDamageKindPage, _T("the object catalog is damaged and does not describe itself: the objects it still lists were ")
+                      _T("read, and tables found only by their data pages are named by the object ids those pages ")
+                      _T("carry")},
     {kDamageKindRecord, _T("its slot entry points outside the page")},
     {kDamageKindRecord, _T("its header is damaged")},
     {kDamageKindValue, _T("its bounds in the record are damaged")},
@@ -38,7 +41,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
     {kDamageKindTable, _T("some columns of this table could not be found: the column catalog is damaged; the ")
                        _T("values of columns it does not name are kept as column_<id>")},
     {kDamageKindTable, _T("the allocation catalog does not place this table: its pages were found by the shape of ")
-                       _T("its columns and records")},
+                       _T("its columns and records, and its rows may belong to another table")},
     {kDamageKindTable, _T("the object catalog does not list this table: it was found by its columns and allocation, ")
                        _T("and is named by its object id")},
     {kDamageKindTable, _T("no catalog describes the columns of this table: each record is kept as its fixed-length ")
@@ -62,7 +65,8 @@ bool IsStaleCopy(int nReason)
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
-           nReason != kDamageBootPage && nReason != kDamageTablePlacedByShape && nReason != kDamageTableNotListed &&
+           nReason != kDamageBootPage && nReason != kDamageObjectCatalog && nReason != kDamageTablePlacedByShape &&
+           nReason != kDamageTableNotListed &&
            nReason != kDamageTableUnitUnplaced &&
            nReason != kDamagePageIdOutsideFile;
 }
@@ -153,6 +157,19 @@ UINT CDamageReport::GetCount(EDamageReason eReason) const
     return (eReason >= 0 && eReason < kDamageReasonCount) ? m_Counts[eReason] : 0;
 }
 
+CString CDamageReport::JoinedTableNames(EDamageReason eReason) const
+{
+    CString strNames;
+    for (INT_PTR i = 0; i < m_TableNames.GetSize(); i++) {
+        if (m_TableReasons[i] != (DWORD)eReason)
+            continue;
+        if (!strNames.IsEmpty())
+            strNames += _T(", ");
+        strNames += m_TableNames[i];
+    }
+    return strNames;
+}
+
 UINT CDamageReport::GetTotal(EDamageKind eKind) const
 {
     UINT nTotal = 0;
@@ -200,7 +217,7 @@ void CDamageReport::FormatLogLines(const CString& strWhere, CStringArray& lines)
         else if (TableOutcome(i, true) != nullptr)
             strLine.Format(_T("%s:  %u table(s) %s: %s"), (LPCTSTR)strWhere, m_Counts[i], TableOutcome(i, true),
                            kReasons[i].pszText);
-        else if (i == kDamageBootPage)
+        else if (i == kDamageBootPage || i == kDamageObjectCatalog)
             strLine.Format(_T("%s:  %s"), (LPCTSTR)strWhere, kReasons[i].pszText);
         else
             strLine.Format(_T("%s:  %u %s: %s"), (LPCTSTR)strWhere, m_Counts[i],

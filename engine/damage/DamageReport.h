@@ -23,6 +23,7 @@ enum EDamageReason
     kDamageBootPage,                // the boot page is damaged: the version was found from the catalog
     kDamagePageOfTableUnreadable,   // the table's allocation pages give it the page, but it is no page of the table
     kDamagePageIdOutsideFile,       // the header's page id lies outside the file: read where its allocation puts it
+    kDamageObjectCatalog,           // the object catalog was not found whole: what it holds was read, the rest by pages
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page
@@ -76,6 +77,10 @@ public:
     ULONGLONG GetEstimatedRowsLost() const { return m_nEstimatedRowsLost; }
 
     UINT GetCount(EDamageReason eReason) const;
+    // The names of the tables listed for the reason, in the order they were met, joined by ", " (empty when none):
+    // for the summary the application shows, which names the tables placed by their records (their rows may belong
+    // to another table).
+    CString JoinedTableNames(EDamageReason eReason) const;
     // The pages, records, values and tables skipped or lost, all reasons of a kind together.
     UINT GetTotal(EDamageKind eKind) const;
     // Nothing to report: stale copies of pages left out, which every real file holds, do not count.

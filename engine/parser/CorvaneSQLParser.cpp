@@ -20,15 +20,36 @@ const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it i
                                _T("no SQL Server database file.");
 const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
                                   _T("less than one page.");
-const TCHAR kOpenFailedText[] = _T("Unable to open source file, Make sure that file is not shared");
-const TCHAR kFileHeldText[] = _T("Unable to open source file %s: another program holds it open and does not let it ")
-                              _T("be read. Close it there and click recover again.");
+// A file another program holds open without sharing it: the case the general text was written for.
+const TCHAR kFileHeldText[] = _T("Unable to open source file, Make sure that file is not shared");
+// Any other failure to open: the file's name and the cause the system gives.
+const TCHAR kOpenFailedText[] = _T("Unable to open source file %s: %s");
+const TCHAR kOpenFailedUnnamedText[] = _T("Unable to open source file: %s");
+const TCHAR kSystemErrorText[] = _T("system error %lu.");
 const TCHAR kVersionNotIdentifiedText[] =
     _T("SQL database version was not identified using \"Auto detect\" process. \r\n")
     _T("Please select the correct SQL version manually and click recover.");
 const TCHAR kBootPageDamagedText[] =
     _T("The boot page of the file is damaged: its SQL Server version was found from its system catalog.");
 const TCHAR kNoRowSinkText[] = _T("No record list or export is attached to the record pass");
+// The system's own words for an error code, without the line break they end with.
+CString SystemErrorText(DWORD nError)
+{
+    CString strText;
+    LPWSTR pszMessage = nullptr;
+    DWORD nLength = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, nError, 0, reinterpret_cast<LPWSTR>(&pszMessage), 0, nullptr);
+    if (nLength != 0 && pszMessage != nullptr)
+        strText = pszMessage;
+    if (pszMessage != nullptr)
+        ::LocalFree(pszMessage);
+    strText.TrimRight();
+    if (strText.IsEmpty())
+        strText.Format(kSystemErrorText, nError);
+    return strText;
+}
+
 }  // namespace
 
 CCorvaneSQLParser::CCorvaneSQLParser()
@@ -87,10 +108,13 @@ void CCorvaneSQLParser::SetLastFailure(EEngineFailure eFailure, const CString& s
         m_strLastError.Empty();
         break;
     case kFailureOpen:
-        m_strLastError = kOpenFailedText;
+        if (strDetail.IsEmpty())
+            m_strLastError.Format(kOpenFailedUnnamedText, (LPCTSTR)SystemErrorText(m_nOpenError));
+        else
+            m_strLastError.Format(kOpenFailedText, (LPCTSTR)strDetail, (LPCTSTR)SystemErrorText(m_nOpenError));
         break;
     case kFailureFileHeld:
-        m_strLastError.Format(kFileHeldText, (LPCTSTR)strDetail);
+        m_strLastError = kFileHeldText;
         break;
     case kFailureUnreadable:
         m_strLastError = kUnreadableFileText;

@@ -17,6 +17,7 @@
 #include <afxcoll.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -65,6 +66,9 @@ const ULONGLONG kLongestBatchChars = (65536ULL * 4096 - 1024 * 1024) / 2;
 const TCHAR kUserTableObjectType[] = _T("U ");
 // The server's own objects have ids below this; they are never listed as tables of the user's.
 const UINT kFirstUserObjectId = 100;
+// The index id field of a page of a user table's allocation unit (SQL Server 2005 and later) is this or more; SQL
+// Server 2000 numbers its indexes below it.
+const WORD kFirstUnitIndexId2005 = 256;
 
 // Bytes read per scan step unless the creator sets another multiple of kPageSize.
 const ULONGLONG kDefaultChunkSize = 0x10000;
@@ -85,8 +89,9 @@ public:
     // from it, for the user (SetLastFailure writes both).
     enum EEngineFailure {
         kFailureNone,
-        kFailureOpen,                       // the source file cannot be opened
-        kFailureFileHeld,                   // another program holds the source file open (detail: its path)
+        kFailureOpen,                       // the source file cannot be opened (detail: its path; the cause is the
+                                            // system's error, m_nOpenError)
+        kFailureFileHeld,                   // another program holds the source file open without sharing it
         kFailureUnreadable,                 // no page of the source file could be read
         kFailureChunkSize,                  // the chunk size is no multiple of a page
         kFailureNoChunkBuffer,              // no memory for the chunk buffer
@@ -300,6 +305,61 @@ public:
     std::map<UINT, ST_SharedRecordShape> SharedRecordShapes(const std::set<UINT>& objects);
     // The same by the allocation unit of the pages (SQL Server 2005 and later).
     std::map<ULONGLONG, ST_SharedRecordShape> SharedRecordShapesOfUnits(const std::set<ULONGLONG>& units);
+    // What the records of a unit's data pages in use hold, all of them read: the least and most columns a record
+    // counts and the least and most ends of its fixed-length part (a table altered since some of its records were
+    // written holds records of more than one shape), and the most variable-length columns one holds.
+    struct ST_RecordProfile
+    {
+        UINT nRecords = 0;
+        UINT nLeastColumns = 0;
+        UINT nMostColumns = 0;
+        UINT nLeastFixedEnd = 0;
+        UINT nMostFixedEnd = 0;
+        UINT nMostVariableColumns = 0;
+        bool IsShared() const { return nLeastColumns == nMostColumns && nLeastFixedEnd == nMostFixedEnd; }
+    };
+    // The profiles of the units among units that have a record, in one pass over the page map. Empty after an abort.
+    std::map<ULONGLONG, ST_RecordProfile> RecordProfilesOfUnits(const std::set<ULONGLONG>& units);
+    // What the column information tells of the records a user table's rowset holds (2005 and later):
+    //   kShapeOfCatalog    the rowset catalog places every stored column: the column count, the end of the fixed-length
+    //                      part and the variable-length columns of the table's current records
+    //   kShapeDerived      the rowset catalog lost the places of some columns, which were placed by their declared
+    //                      order (ColumnInfoRecordShape's bFromLostLayout): the same three, as that order gives them
+    //   kShapeDeclared     the table has no rowset (its rowset row lost, none found by its columns), but its declared
+    //                      columns are known: the columns a record counts lie between nLeastColumns and nMostColumns
+    //                      (a computed column may be stored, a dropped one may still be), and where neither can be,
+    //                      nColumns and nFixedEnd are what the declared columns give
+    //   kShapeUnknown      nothing tells: its records may have any shape
+    struct ST_TableShape
+    {
+        enum EKind
+        {
+            kShapeUnknown,
+            kShapeOfCatalog,
+            kShapeDerived,
+            kShapeDeclared,
+        };
+        EKind eKind = kShapeUnknown;
+        UINT nColumns = 0;
+        UINT nFixedEnd = 0;
+        UINT nVariableColumns = 0;
+        UINT nLeastColumns = 0;
+        UINT nMostColumns = 0;
+    };
+    ST_TableShape ColumnInfoTableShape(UINT nObjectId) const;
+    // Whether the records of a unit could be the table's, as far as what is known of its shape tells: a table of
+    // unknown shape could own any unit.
+    static bool CouldOwnUnit(const ST_TableShape& table, const ST_RecordProfile& unit);
+    // Whether the records of a unit bear out the table's whole layout, so that the unit may be taken as the table's:
+    // its newest records count every stored column the layout places and end their fixed-length part where it does,
+    // and none holds more variable-length columns than it places; a layout derived from the declared columns must be
+    // held by every record (IsColumnInfoLayoutDerivedFor). A table of declared or unknown shape has no layout to
+    // bear out.
+    bool UnitBearsOutLayout(UINT nObjectId, const ST_TableShape& table, const ST_RecordProfile& unit) const;
+    // Whether the row-count catalog counts the table without rows.
+    bool IsCountedEmpty(UINT nObjectId) const;
+    // Drops the rowset the object was given by its columns (IsColumnInfoRowsetMatched): it has none again.
+    void ForgetColumnInfoRowsetMatch(UINT nObjectId);
     // Gives the column information the object nObjectId, whose records are those of the unit, read as bytes.
     void AddColumnInfoUnitReadAsBytes(UINT nObjectId, ULONGLONG nUnit, const ST_SharedRecordShape& shape);
     // Whether the column information reads the object's records as bytes, no catalog describing its columns.
@@ -320,11 +380,16 @@ public:
     // in the scan damage. Every object the object catalog lists, of any type, and every internal table the
     // object-reference catalog names is in m_CatalogObjectIds.
     void RecoverUnlistedTables();
-    // Lists the object as the table dbo.recovered_<id> and names it in the scan damage for eReason.
-    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason);
-    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (units: unit
-    // -> first page) that no table took is listed as dbo.recovered_<object id of its pages> and read as bytes.
-    void RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units);
+    // Lists the object as the table dbo.recovered_<id> (or by the name given) and names it in the scan damage for
+    // eReason.
+    void ListRecoveredTable(UINT nObjectId, EDamageReason eReason, const CString& strName = CString());
+    // The schema id the tables the engine lists under names of its own are given: dbo's.
+    static const UINT kDboSchemaId = 1;
+    // After PlaceTablesByRecordShape, with the allocation catalog damaged: each unit of data pages in use (profiles:
+    // the units no table took, with their records' profiles) that a table left without its unit (tables, with their
+    // shapes) could own is listed as dbo.recovered_<object id of its pages> and read as bytes.
+    void RecoverUnplacedUnits(const std::map<ULONGLONG, ST_RecordProfile>& profiles,
+                              const std::map<UINT, ST_TableShape>& tables);
     std::set<UINT> m_CatalogObjectIds;
     // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
     // was not may a table's stored columns be placed by their declared order.
@@ -335,17 +400,20 @@ public:
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
-    // (its page damaged) is placed in the one unit of the page map that no catalog row places and whose records have
-    // its shape, when exactly one has it and it fits no other such table; such tables, and those whose rowset was
-    // found by its columns, are named in the scan damage.
+    // (its page damaged) is placed in a unit of the page map that no catalog row places when that unit's records bear
+    // out its whole layout, no other unit's do, and no other table left without its unit could own it; a table whose
+    // rowset was found by its columns while the rowset catalog lost layout rows keeps it on the same terms. Such
+    // tables are named in the scan damage; a unit none takes comes back by its pages' object id
+    // (RecoverUnplacedUnits).
     void PlaceTablesByRecordShape();
     std::set<UINT> m_TablesPlacedByShape;
 
 private:
-    // SharedRecordShapes by the key each entry of the page map gives.
+    // The record profiles of the keys each entry of the page map gives (SharedRecordShapes, RecordProfilesOfUnits);
+    // with bSharedOnly a key whose records differ is given up at the first that does.
     template <class KEY>
-    std::map<KEY, ST_SharedRecordShape> SharedRecordShapesBy(const std::set<KEY>& keys,
-                                                             const std::function<KEY(size_t)>& keyOfEntry);
+    std::map<KEY, ST_RecordProfile> RecordProfilesBy(const std::set<KEY>& keys,
+                                                     const std::function<KEY(size_t)>& keyOfEntry, bool bSharedOnly);
     bool ParseUserTableColumnInfo2005();
     bool ParseUserTableColumnInfo2008();
 
@@ -366,6 +434,7 @@ public:
     ULONGLONG m_nChunkSize;             // bytes read per scan step; a multiple of kPageSize
     CString m_strLastError;
     EEngineFailure m_eLastFailure = kFailureNone;
+    DWORD m_nOpenError = 0;             // the system's error of the last failed open of the source file
     CString m_strSourcePath;
     DWORD m_nDatabaseCollation;         // the database's collation id from its boot page; 0 when unread
 
@@ -444,8 +513,9 @@ protected:
 private:
     // ---- The source file (CorvaneSQLParser_Pages.cpp) ---------------------------------------------
     // Closes m_File when open and opens strPath read-only, sharing reading and writing with others (the
-    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the last
-    // error is "Unable to open source file, Make sure that file is not shared" and the result false.
+    // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the result is false
+    // and the last error is "Unable to open source file, Make sure that file is not shared" where another program
+    // holds the file without sharing it, else the file's name and the cause the system gives.
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
     // file holds the value. False, with the version message as last error, when the value lies outside the
@@ -453,7 +523,8 @@ private:
     // (VersionOfCatalog), the damage is counted and the last error says so.
     bool DetectSqlVersion();
     // The version whose system catalog a scan of the file finds, as for a version chosen by hand, when exactly one
-    // does; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
+    // does; failing that, the version of the one object catalog whose rows are found at all, though none describes
+    // itself; else kSqlVersionAutoDetect. Each version's catalog is looked for by an engine object of its own.
     int VersionOfCatalog();
     // False in such a probe: it sends no progress messages.
     bool m_bSendProgress = true;
@@ -498,7 +569,8 @@ private:
     bool m_bTableCatalogIntact = true;
     // Whether the column catalog was read intact: only when it was not may a table be read without its column rows.
     bool m_bColumnCatalogIntact = true;
-    // Whether the allocation-unit catalog was read intact (2005 and later; always for 2000).
+    // Whether the catalogs that place every allocation unit in its table, the rowset catalog and the allocation-unit
+    // catalog, were read intact (2005 and later; always for 2000).
     bool m_bAllocCatalogIntact = true;
 
     // ReadPageByNumber's own buffer.
@@ -508,13 +580,19 @@ private:
     const BYTE* m_pChunkPages = nullptr;
     ULONGLONG m_nChunkFirstPage = 0;
     UINT m_nChunkPageCount = 0;
-    // While the scan reads the file: pages beyond the chunk that chain walks read, kept for the walks that read them
-    // again (each page of a chain is read to find the chain's start, then to pass its records). At most
-    // kWalkPageCacheLimit pages; emptied when the scan has read the file.
-    bool m_bKeepWalkPages = false;
-    std::unordered_map<UINT, std::vector<BYTE>> m_WalkPages;
-    // Reads page nPage from the chunk in memory when it holds the page, else from the file; false when it cannot
-    // be read (the buffer then holds zeros).
+    // From the scan's first read to the end of its builds: pages beyond the chunk that were read, kept for the reads
+    // that come back to them (each page of a chain is read to find the chain's start, then to pass its records; the
+    // catalog's checks read its pages again). A page is read with the aligned block of pages around it, in one read
+    // (m_pSourceBlock), and the block's catalog and IAM pages are kept with it. At most 2 MiB; dropped when the scan
+    // ends (DropSourcePages).
+    bool m_bKeepSourcePages = false;
+    std::unordered_map<UINT, std::vector<BYTE>> m_SourcePages;
+    std::unique_ptr<BYTE[]> m_pSourceBlock;
+    void DropSourcePages();
+    // Whether a page (its header) is one the scan reads again: a data page of the version's catalog, or an IAM page.
+    bool ReadAgainLater(const BYTE* pPage);
+    // Reads page nPage from the chunk in memory when it holds the page, else from the blocks the scan keeps, else
+    // from the file; false when it cannot be read (the buffer then holds zeros).
     bool ReadSourcePage(UINT nPage, BYTE* pPage);
     // Index id from the header of every page in the page map, same order and length as m_PageMapPages: with the
     // object id it gives the page's allocation unit (PageMapAllocUnit).
@@ -637,13 +715,35 @@ private:
     void ForEachCatalogTable(const std::function<void(ST_TableDefinition&)>& visit);
     // Notes the first failure to write a catalog spool of the Advanced scan (nothing once one is noted).
     void NoteCatalogSpoolFailure(const CString& strText);
-    // False, with the reason as last error, when a scan that ran to its end found no row of the object catalog.
+    // Whether a scan that ran to its end found the catalog of the version it read the file as; false, with the
+    // reason as last error, when it did not. A detected version's catalog is found by any row of its object or column
+    // catalog, a chosen one's by the object catalog's row describing itself. Failing that, a file that holds only
+    // the other version's object catalog pages is that version's (another version must be chosen); any other that
+    // holds object rows of the version, or data pages of user tables, is read as far as it goes, its object catalog
+    // named as damaged (kDamageObjectCatalog).
     bool CheckCatalogFound();
-    // Whether any page of the file is a data page of the object catalog of some version (SQL Server 2000's
-    // "sysobjects", 2005's and later "sysschobjs"): a file without one is no database, or one damaged beyond
-    // recovery, whichever version is chosen. Reads the pages from the start and stops at the first; true when the
-    // user aborted meanwhile (nothing is claimed then).
-    bool HoldsObjectCatalogPage();
+    // Whether the object catalog rows read hold any row, and the row describing the object catalog itself (not looked
+    // for beyond the first row with bAnyIsEnough).
+    void FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow, bool bAnyIsEnough = false);
+    // What a pass over the file's pages finds, whatever version it is: data pages that hold a row of SQL Server 2000's
+    // object catalog ("sysobjects"), of the later versions' ("sysschobjs"), and of user tables (IsUserDataPage).
+    // Stops once all three are found (with bFirstOnly, once any is); bAborted when the user aborted meanwhile (nothing
+    // is claimed then).
+    struct ST_FileSurvey
+    {
+        bool bObjectCatalog2000 = false;
+        bool bObjectCatalog2005 = false;
+        bool bUserDataPages = false;
+        bool bAborted = false;
+    };
+    ST_FileSurvey SurveyFile(bool bFirstOnly = false);
+    // Whether page nPage (its bytes, torn bits repaired in place) is a data page of a user table in any version: its
+    // header names it, and a user object or unit, and a record of it reads as a row.
+    static bool IsUserDataPage(BYTE* pPage, UINT nPage);
+    // Whether a record of the page (torn bits repaired in place) reads as a row.
+    static bool HoldsRow(BYTE* pPage);
+    // The scan found no object catalog row at all and reads the tables by their data pages alone.
+    bool m_bObjectCatalogLost = false;
 
     // The allocation states of the PFS pages the scan read, as far as they are believed.
     CPageAllocation m_Allocation;

@@ -51,6 +51,16 @@ bool SetHas(const CMap<UINT, UINT, BYTE, BYTE>& set, UINT nPage)
     return set.Lookup(nPage, nValue) != FALSE;
 }
 
+// The shape every record of a profile shares (the profile's IsShared).
+CCorvaneSQLParser::ST_SharedRecordShape SharedShapeOf(const CCorvaneSQLParser::ST_RecordProfile& profile)
+{
+    CCorvaneSQLParser::ST_SharedRecordShape shape;
+    shape.nColumns = profile.nMostColumns;
+    shape.nFixedEnd = profile.nMostFixedEnd;
+    shape.nVariableColumns = profile.nMostVariableColumns;
+    return shape;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -263,12 +273,13 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     if (bHasPages)
         return kDamageReasonCount;
     // Every table has a heap or a clustered index from its creation on, with a row in the catalog that counts its
-    // rows: a table the allocation catalog does not place, or does not count, has lost its place there.
+    // rows: a table the allocation catalog does not place, or does not count, has lost its place there. One the
+    // catalog counts without rows has lost nothing, placed or not.
+    if (IsCountedEmpty(nObjectId))
+        return kDamageReasonCount;
     if (m_nSqlVersion != kSqlVersion2000 && nAllocUnit == 0)
         return kDamageTablePagesNotFound;
-    if (bCounted)
-        return kDamageTablePagesLost;
-    return m_RowCountObjects.count(nObjectId) == 0 ? kDamageTablePagesNotFound : kDamageReasonCount;
+    return bCounted ? kDamageTablePagesLost : kDamageTablePagesNotFound;
 }
 
 EDamageReason CCorvaneSQLParser::DamageOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const
@@ -295,163 +306,199 @@ void CCorvaneSQLParser::NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocU
         m_TableDamage.Add(eMissing);
 }
 
+bool CCorvaneSQLParser::IsCountedEmpty(UINT nObjectId) const
+{
+    // The row-count catalog keeps a count for every heap and index; only counts above 0 are kept as counts.
+    ULONGLONG nRows = 0;
+    return m_RowCountObjects.count(nObjectId) != 0 && !(m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0);
+}
+
+bool CCorvaneSQLParser::CouldOwnUnit(const ST_TableShape& table, const ST_RecordProfile& unit)
+{
+    switch (table.eKind) {
+    case ST_TableShape::kShapeOfCatalog:
+        // The newest records hold every column the table has now.
+        return unit.nMostColumns == table.nColumns && unit.nMostFixedEnd == table.nFixedEnd;
+    case ST_TableShape::kShapeDerived:
+    case ST_TableShape::kShapeDeclared:
+        if (table.nLeastColumns == table.nMostColumns)
+            return unit.nMostColumns == table.nColumns && unit.nMostFixedEnd == table.nFixedEnd;
+        return unit.nMostColumns >= table.nLeastColumns && unit.nMostColumns <= table.nMostColumns;
+    default:
+        return true;
+    }
+}
+
+bool CCorvaneSQLParser::UnitBearsOutLayout(UINT nObjectId, const ST_TableShape& table,
+                                           const ST_RecordProfile& unit) const
+{
+    switch (table.eKind) {
+    case ST_TableShape::kShapeOfCatalog:
+        return unit.nRecords != 0 && unit.nMostColumns == table.nColumns && unit.nMostFixedEnd == table.nFixedEnd &&
+               unit.nMostVariableColumns <= table.nVariableColumns;
+    case ST_TableShape::kShapeDerived:
+        return unit.IsShared() && IsColumnInfoLayoutDerivedFor(nObjectId, SharedShapeOf(unit));
+    default:
+        return false;
+    }
+}
+
 void CCorvaneSQLParser::PlaceTablesByRecordShape()
 {
     if (m_nSqlVersion == kSqlVersion2000)
         return;
-    // The user tables the allocation catalog does not place, by the shape of their records. A table whose rowset
-    // was found by its columns has its unit placed in it here.
-    // A table whose shape rests on a lost layout could be the one a unit of its shape belongs to: it is counted
-    // among the tables of the shape, so that no other table takes that unit, and takes it itself only where the
-    // unit's records bear its derived layout out.
-    std::map<std::pair<UINT, UINT>, std::vector<UINT>> tablesByShape;
-    std::set<UINT> shapeFromLostLayout;
+    // A table's rowset found by its columns (the rowset catalog lost its row) is the table's when the rowset's layout
+    // rows are all there to be matched. Where the layout catalog lost rows, a rowset that lost some may show another
+    // table's columns: it is kept only on the terms of a unit placed by its records, below.
+    std::set<UINT> matched;
+    // The user tables the allocation catalog does not place, with what is known of their records. A table the
+    // row-count catalog counts without rows owns no unit, and neither does one that an intact column catalog gives no
+    // columns (the server keeps it elsewhere).
+    std::map<UINT, ST_TableShape> withoutUnit;
     POSITION posId = m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
         UINT nObjectId = m_ObjectIds.GetNext(posId);
-        if (m_ObjectTypes[i] != kUserTableObjectType || !IsColumnInfoRowsetMatched(nObjectId))
+        if (m_ObjectTypes[i] != kUserTableObjectType)
             continue;
-        m_TablesPlacedByShape.insert(nObjectId);
         ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
-        if (nUnit != 0 && m_AllocUnits.ObjectOf(nUnit) == 0)
-            m_AllocUnits.Add(nUnit, nObjectId);
-    }
-    posId = m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
-        UINT nObjectId = m_ObjectIds.GetNext(posId);
-        UINT nColumns = 0, nFixedEnd = 0;
-        bool bFromLostLayout = false;
-        if (m_ObjectTypes[i] == kUserTableObjectType && ColumnInfoAllocUnitOf(nObjectId) == 0 &&
-            ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout)) {
-            tablesByShape[std::make_pair(nColumns, nFixedEnd)].push_back(nObjectId);
-            if (bFromLostLayout)
-                shapeFromLostLayout.insert(nObjectId);
+        if (IsColumnInfoRowsetMatched(nObjectId)) {
+            if (m_bLayoutCatalogIntact)
+                m_TablesPlacedByShape.insert(nObjectId);
+            else if (nUnit != 0)
+                matched.insert(nObjectId);
+            else
+                ForgetColumnInfoRowsetMatch(nObjectId);
+            if (m_bLayoutCatalogIntact && nUnit != 0 && m_AllocUnits.ObjectOf(nUnit) == 0)
+                m_AllocUnits.Add(nUnit, nObjectId);
         }
+        bool bKeptElsewhere = m_bColumnCatalogIntact && !HasColumnInfo(nObjectId);
+        if (ColumnInfoAllocUnitOf(nObjectId) == 0 && !IsCountedEmpty(nObjectId) && !bKeptElsewhere)
+            withoutUnit[nObjectId] = ColumnInfoTableShape(nObjectId);
     }
-    // Nothing to place, and nothing to recover where the allocation catalog places every unit: the page map is not
-    // walked.
-    if (tablesByShape.empty() && m_bAllocCatalogIntact)
+    // Where the allocation catalog places every unit, a table it gives none has no rows in the file (the server keeps
+    // it elsewhere), and no unit is left to recover: the page map is not walked.
+    if (matched.empty() && m_bAllocCatalogIntact)
         return;
-    // The units of data pages in use that no catalog row places, each with its first page. The system tables' units
-    // carry index ids below 256 and object ids below 100 in their headers.
-    const ULONGLONG kFirstUnitIndexId = 256;
-    std::map<ULONGLONG, UINT> units;
+    // The units of data pages in use that no catalog row places. The system tables' units carry index ids below 256
+    // and object ids below 100 in their headers.
+    const ULONGLONG kFirstUnitIndexId = kFirstUnitIndexId2005;
+    std::set<ULONGLONG> units;
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
+    ULONGLONG nLastUnit = ~0ULL;
     for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
-        UINT nPage = m_PageMapPages[nEntry];
         ULONGLONG nUnit = PageMapAllocUnit(nEntry);
         bool bSystemUnit = (nUnit >> 48) < kFirstUnitIndexId && (UINT)(nUnit >> 16) < kFirstUserObjectId;
-        if (m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
-            units.count(nUnit) != 0 || m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(nPage))
+        if (nUnit == nLastUnit || m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
+            m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
             continue;
-        units[nUnit] = nPage;
+        units.insert(nUnit);
+        nLastUnit = nUnit;
     }
-    // The shape of each unit's records, from the first records of its first page (read only when a table could take
-    // one).
-    std::map<std::pair<UINT, UINT>, std::vector<ULONGLONG>> unitsByShape;
-    BYTE page[kPageSize];
-    for (auto unit = units.begin(); !tablesByShape.empty() && unit != units.end(); ++unit) {
-        if (PollPump() || !m_File.ReadPage(unit->second, page))
-            return;
-        CPageFile::RepairTornPageIfFlagged(page);
-        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
-            UINT nRecord = 0;
-            ST_RecordLayout layout;
-            if (GetSlotRecordOffset(page, nSlot, nRecord) && ParseDataRecord(page, nRecord, layout) == kRecordRow) {
-                unitsByShape[std::make_pair(layout.nColumnCount, layout.nFixedEnd)].push_back(unit->first);
-                break;
+    // Every record of those units is read: a unit goes to a table only where all of them bear the table out.
+    std::map<ULONGLONG, ST_RecordProfile> profiles = RecordProfilesOfUnits(units);
+    if (m_bScanAborted || PollPump())
+        return;
+    auto couldOtherOwn = [&](UINT nTable, const ST_RecordProfile& unit) {
+        for (const auto& other : withoutUnit) {
+            if (other.first != nTable && CouldOwnUnit(other.second, unit))
+                return true;
+        }
+        return false;
+    };
+    // The rowsets found by columns, until none is dropped: a table that loses its rowset is left without a unit, and
+    // could own the units of those kept so far.
+    for (bool bDropped = true; bDropped;) {
+        bDropped = false;
+        for (auto table = matched.begin(); table != matched.end();) {
+            ST_TableShape shape = ColumnInfoTableShape(*table);
+            auto unit = profiles.find(ColumnInfoAllocUnitOf(*table));
+            if (unit != profiles.end() && UnitBearsOutLayout(*table, shape, unit->second) &&
+                !couldOtherOwn(*table, unit->second)) {
+                ++table;
+                continue;
+            }
+            ForgetColumnInfoRowsetMatch(*table);
+            if (!IsCountedEmpty(*table))
+                withoutUnit[*table] = ColumnInfoTableShape(*table);
+            table = matched.erase(table);
+            bDropped = true;
+        }
+    }
+    for (UINT nObjectId : matched) {
+        ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
+        m_AllocUnits.Add(nUnit, nObjectId);
+        m_TablesPlacedByShape.insert(nObjectId);
+        profiles.erase(nUnit);
+    }
+    // A table takes the one unit whose records bear out its whole layout, when no other unit's do and no other table
+    // left without its unit could own it.
+    std::map<UINT, ULONGLONG> fits;
+    for (const auto& table : withoutUnit) {
+        ULONGLONG nFit = 0;
+        UINT nBearing = 0;
+        for (const auto& unit : profiles) {
+            if (UnitBearsOutLayout(table.first, table.second, unit.second)) {
+                nFit = unit.first;
+                nBearing++;
             }
         }
+        if (nBearing == 1 && !couldOtherOwn(table.first, profiles[nFit]))
+            fits[table.first] = nFit;
     }
-    // A table the only one of its shape takes the only unit of that shape. One whose shape rests on a layout derived
-    // from its declared columns takes it only when every record of the unit holds that layout and nothing in the
-    // catalog says the table was altered (IsColumnInfoLayoutDerivedFor).
-    std::map<UINT, ULONGLONG> fits;
-    std::set<ULONGLONG> unitsOfDerivedLayouts;
-    for (const auto& shape : tablesByShape) {
-        auto found = unitsByShape.find(shape.first);
-        if (shape.second.size() != 1 || found == unitsByShape.end() || found->second.size() != 1)
-            continue;
-        fits[shape.second.front()] = found->second.front();
-        if (shapeFromLostLayout.count(shape.second.front()) != 0)
-            unitsOfDerivedLayouts.insert(found->second.front());
-    }
-    std::map<ULONGLONG, ST_SharedRecordShape> unitShapes;
-    if (!unitsOfDerivedLayouts.empty())
-        unitShapes = SharedRecordShapesOfUnits(unitsOfDerivedLayouts);
     for (const auto& fit : fits) {
-        UINT nObjectId = fit.first;
-        if (shapeFromLostLayout.count(nObjectId) != 0) {
-            auto unitShape = unitShapes.find(fit.second);
-            if (unitShape == unitShapes.end() || !IsColumnInfoLayoutDerivedFor(nObjectId, unitShape->second))
-                continue;
-        }
-        SetColumnInfoAllocUnit(nObjectId, fit.second);
-        m_AllocUnits.Add(fit.second, nObjectId);
-        m_TablesPlacedByShape.insert(nObjectId);
+        SetColumnInfoAllocUnit(fit.first, fit.second);
+        m_AllocUnits.Add(fit.second, fit.first);
+        m_TablesPlacedByShape.insert(fit.first);
+        profiles.erase(fit.second);
+        withoutUnit.erase(fit.first);
     }
-    RecoverUnplacedUnits(units);
+    RecoverUnplacedUnits(profiles, withoutUnit);
 }
 
-void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, UINT>& units)
+void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, ST_RecordProfile>& profiles,
+                                             const std::map<UINT, ST_TableShape>& tables)
 {
     // An intact allocation catalog places every unit of the file; a unit it does not place is another object's (the
     // server's own), not a table that lost its place.
     if (m_bAllocCatalogIntact)
         return;
-    // The tables still without a unit that could own one: by the shape of their records (the column count alone
-    // where the layout was inferred), or any unit where nothing gives their shape. A table the catalog counts
-    // without rows owns none. The server's own tables lose their units with the same catalog page; a unit no such
-    // table could own is left out.
-    std::set<std::pair<UINT, UINT>> shapes;
-    std::set<UINT> columnCounts;
-    bool bShapeUnknown = false;
-    POSITION posId = m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; posId != nullptr && i < m_ObjectTypes.GetSize(); i++) {
-        UINT nObjectId = m_ObjectIds.GetNext(posId);
-        ULONGLONG nRows = 0;
-        bool bEmpty = m_RowCounts.Lookup(nObjectId, nRows) && nRows == 0;
-        if (m_ObjectTypes[i] != kUserTableObjectType || ColumnInfoAllocUnitOf(nObjectId) != 0 || bEmpty)
-            continue;
-        UINT nColumns = 0, nFixedEnd = 0;
-        bool bFromLostLayout = false;
-        if (!ColumnInfoRecordShape(nObjectId, nColumns, nFixedEnd, bFromLostLayout))
-            bShapeUnknown = true;
-        else if (bFromLostLayout)
-            columnCounts.insert(nColumns);
-        else
-            shapes.insert(std::make_pair(nColumns, nFixedEnd));
-    }
-    if (!bShapeUnknown && shapes.empty() && columnCounts.empty())
-        return;
     // A unit still unplaced holds rows of a table no catalog row ties it to: they are kept, in bytes, under the
-    // object id its pages' headers carry, unless a listed object has that id.
-    std::set<ULONGLONG> unplaced;
-    for (const auto& unit : units) {
-        UINT nObjectId = (UINT)(unit.first >> 16);
-        if (m_AllocUnits.ObjectOf(unit.first) == 0 && m_CatalogObjectIds.count(nObjectId) == 0)
-            unplaced.insert(unit.first);
-    }
-    if (unplaced.empty())
-        return;
-    for (const auto& shape : SharedRecordShapesOfUnits(unplaced)) {
-        UINT nObjectId = (UINT)(shape.first >> 16);
-        bool bOwned = bShapeUnknown || columnCounts.count(shape.second.nColumns) != 0 ||
-                      shapes.count(std::make_pair(shape.second.nColumns, shape.second.nFixedEnd)) != 0;
-        if (!bOwned || m_CatalogObjectIds.count(nObjectId) != 0)
+    // object id its pages' headers carry, unless a listed object has that id. The server's own tables lose their
+    // units with the same catalog page: a unit no table left without its unit could own is left out.
+    // The object ids the pages of user units carry are small numbers, which the server's own tables have too: such a
+    // unit is kept under an id no object has (object ids are positive 32-bit numbers), named by its pages' id.
+    const UINT kUnlistedIdBit = 0x80000000u;
+    for (const auto& unit : profiles) {
+        if (!unit.second.IsShared() || m_AllocUnits.ObjectOf(unit.first) != 0)
             continue;
-        AddColumnInfoUnitReadAsBytes(nObjectId, shape.first, shape.second);
-        m_AllocUnits.Add(shape.first, nObjectId);
-        ListRecoveredTable(nObjectId, kDamageTableUnitUnplaced);
+        // With no object catalog row left, any unit may be a table's.
+        bool bOwned = m_bObjectCatalogLost;
+        for (auto table = tables.begin(); table != tables.end() && !bOwned; ++table)
+            bOwned = CouldOwnUnit(table->second, unit.second);
+        if (!bOwned)
+            continue;
+        UINT nPagesObjectId = (UINT)(unit.first >> 16);
+        UINT nObjectId = nPagesObjectId;
+        if (nObjectId < kFirstUserObjectId || m_CatalogObjectIds.count(nObjectId) != 0)
+            nObjectId |= kUnlistedIdBit;
+        if (m_CatalogObjectIds.count(nObjectId) != 0 || HasColumnInfo(nObjectId))
+            continue;
+        CString strName;
+        strName.Format(_T("recovered_%u"), nPagesObjectId);
+        if (FindObjectIndex(kDboSchemaId, strName) >= 0)
+            strName.Format(_T("recovered_%u_%u"), nPagesObjectId, (UINT)(unit.first >> 48));
+        AddColumnInfoUnitReadAsBytes(nObjectId, unit.first, SharedShapeOf(unit.second));
+        m_AllocUnits.Add(unit.first, nObjectId);
+        ListRecoveredTable(nObjectId, kDamageTableUnitUnplaced, strName);
     }
 }
 
 template <class KEY>
-std::map<KEY, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapesBy(
-    const std::set<KEY>& keys, const std::function<KEY(size_t)>& keyOfEntry)
+std::map<KEY, CCorvaneSQLParser::ST_RecordProfile> CCorvaneSQLParser::RecordProfilesBy(
+    const std::set<KEY>& keys, const std::function<KEY(size_t)>& keyOfEntry, bool bSharedOnly)
 {
-    std::map<KEY, ST_SharedRecordShape> shapes;
-    std::set<KEY> mixed;   // keys whose records differ
+    std::map<KEY, ST_RecordProfile> profiles;
+    std::set<KEY> mixed;   // keys given up: their records differ
     BYTE page[kPageSize];
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapObjectIds.size()), m_PageMapTypes.size());
     for (size_t nEntry = 0; nEntry < nEntries && !keys.empty(); nEntry++) {
@@ -462,7 +509,7 @@ std::map<KEY, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::Shared
         if (keys.count(key) == 0 || mixed.count(key) != 0)
             continue;
         if (PollPump())
-            return std::map<KEY, ST_SharedRecordShape>();
+            return std::map<KEY, ST_RecordProfile>();
         if (!m_File.ReadPage(nPage, page))
             continue;
         CPageFile::RepairTornPageIfFlagged(page);
@@ -471,32 +518,50 @@ std::map<KEY, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::Shared
             ST_RecordLayout layout;
             if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
                 continue;
-            auto known = shapes.find(key);
-            if (known == shapes.end()) {
-                known = shapes.emplace(key, ST_SharedRecordShape()).first;
-                known->second.nFixedEnd = layout.nFixedEnd;
-                known->second.nColumns = layout.nColumnCount;
-            } else if (layout.nFixedEnd != known->second.nFixedEnd || layout.nColumnCount != known->second.nColumns) {
-                shapes.erase(known);
+            ST_RecordProfile& profile = profiles[key];
+            if (profile.nRecords++ == 0) {
+                profile.nLeastColumns = profile.nMostColumns = layout.nColumnCount;
+                profile.nLeastFixedEnd = profile.nMostFixedEnd = layout.nFixedEnd;
+            }
+            profile.nLeastColumns = std::min(profile.nLeastColumns, layout.nColumnCount);
+            profile.nMostColumns = std::max(profile.nMostColumns, layout.nColumnCount);
+            profile.nLeastFixedEnd = std::min(profile.nLeastFixedEnd, layout.nFixedEnd);
+            profile.nMostFixedEnd = std::max(profile.nMostFixedEnd, layout.nFixedEnd);
+            profile.nMostVariableColumns = std::max(profile.nMostVariableColumns, layout.nVariableCount);
+            if (bSharedOnly && !profile.IsShared()) {
+                profiles.erase(key);
                 mixed.insert(key);
                 break;
             }
-            known->second.nVariableColumns = std::max(known->second.nVariableColumns, layout.nVariableCount);
         }
     }
-    return shapes;
+    return profiles;
 }
 
 std::map<UINT, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapes(
     const std::set<UINT>& objects)
 {
-    return SharedRecordShapesBy<UINT>(objects, [this](size_t nEntry) { return m_PageMapObjectIds[nEntry]; });
+    std::map<UINT, ST_SharedRecordShape> shapes;
+    for (const auto& profile :
+         RecordProfilesBy<UINT>(objects, [this](size_t nEntry) { return m_PageMapObjectIds[nEntry]; }, true))
+        shapes[profile.first] = SharedShapeOf(profile.second);
+    return shapes;
 }
 
 std::map<ULONGLONG, CCorvaneSQLParser::ST_SharedRecordShape> CCorvaneSQLParser::SharedRecordShapesOfUnits(
     const std::set<ULONGLONG>& units)
 {
-    return SharedRecordShapesBy<ULONGLONG>(units, [this](size_t nEntry) { return PageMapAllocUnit(nEntry); });
+    std::map<ULONGLONG, ST_SharedRecordShape> shapes;
+    for (const auto& profile :
+         RecordProfilesBy<ULONGLONG>(units, [this](size_t nEntry) { return PageMapAllocUnit(nEntry); }, true))
+        shapes[profile.first] = SharedShapeOf(profile.second);
+    return shapes;
+}
+
+std::map<ULONGLONG, CCorvaneSQLParser::ST_RecordProfile> CCorvaneSQLParser::RecordProfilesOfUnits(
+    const std::set<ULONGLONG>& units)
+{
+    return RecordProfilesBy<ULONGLONG>(units, [this](size_t nEntry) { return PageMapAllocUnit(nEntry); }, false);
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()
@@ -661,8 +726,10 @@ void CCorvaneSQLParser::MarkWalkedBackFrom(ST_TableDefinition* pTable, UINT nPag
 
 ST_TableDefinition* CCorvaneSQLParser::SystemTableOfPage(BYTE nPageType, UINT nObjectId, WORD nIndexId)
 {
+    // SQL Server 2000 numbers indexes below 256; the pages of a later version's user units carry small object ids
+    // with index ids from 256 on, and are no 2000 catalog's.
     if (m_nSqlVersion == kSqlVersion2000)
-        return m_SysTables2000.TableOfPage(nPageType, nObjectId);
+        return nIndexId < kFirstUnitIndexId2005 ? m_SysTables2000.TableOfPage(nPageType, nObjectId) : nullptr;
     return m_SysTables2008.TableOfPage(nPageType, nObjectId, nIndexId);
 }
 

@@ -418,7 +418,8 @@ public:
     // The shape of the records of the object's rowset (2005 and later): the columns each counts and the end of its
     // fixed-length part; false when the catalog does not tell them. bFromLostLayout: the rowset catalog lost the
     // layout of some of its columns, and the shape is the one their declared order gives (PlaceColumnsOfLostLayout).
-    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout) const
+    bool RecordShape(UINT nObjectId, UINT& nColumns, UINT& nFixedEnd, bool& bFromLostLayout,
+                     UINT* pVariableColumns = nullptr) const
     {
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
         auto rowset = m_Layout.objectRowsets.find(nObjectId);
@@ -435,6 +436,9 @@ public:
             AddUnknownColumns(object);
         nColumns = static_cast<UINT>(stored.size());
         nFixedEnd = kRecordFixedDataOffset;
+        if (pVariableColumns != nullptr)
+            *pVariableColumns = static_cast<UINT>(std::count_if(
+                stored.begin(), stored.end(), [](const StoredColumn& place) { return place.nOffset < 0; }));
         for (const StoredColumn& place : stored) {
             if (place.nOffset <= 0)
                 continue;
@@ -447,6 +451,64 @@ public:
             nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
         }
         return true;
+    }
+
+    // What is known of the shape of the object's records (CCorvaneSQLParser::ST_TableShape).
+    CCorvaneSQLParser::ST_TableShape TableShape(UINT nObjectId) const
+    {
+        typedef CCorvaneSQLParser::ST_TableShape Shape;
+        Shape shape;
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr || m_ReadAsBytes.count(nObjectId) != 0)
+            return shape;
+        // The declared columns: a record counts each stored one; bit columns share bytes, eight to one.
+        std::set<UINT> ids;
+        UINT nStored = 0, nComputed = 0, nBits = 0, nVariable = 0, nFixedEnd = kRecordFixedDataOffset;
+        for (const ColumnEntry& column : pObject->columns) {
+            if (column.nNumber != 0)
+                continue;
+            ids.insert(column.nColumnId);
+            if (column.bComputed) {
+                nComputed++;
+                continue;
+            }
+            nStored++;
+            if (column.nType == kSqlTypeBit)
+                nBits++;
+            else if (IsFixedLengthType(column.nType))
+                nFixedEnd += column.nLength;
+            else
+                nVariable++;
+        }
+        nFixedEnd += (nBits + 7) / 8;
+        if (nStored == 0)
+            return shape;
+        // A gap in the column ids is a dropped column a record may still hold; where the column catalog lost pages, a
+        // column may be missing from the list without a gap. A computed column may be stored or not.
+        bool bGap = *ids.begin() != 1 || *ids.rbegin() != ids.size();
+        shape.nLeastColumns = nStored;
+        shape.nMostColumns = bGap || !m_bColumnCatalogIntact ? UINT_MAX : nStored + nComputed;
+        UINT nColumns = 0, nLayoutFixedEnd = 0, nLayoutVariable = 0;
+        bool bFromLostLayout = false;
+        if (RecordShape(nObjectId, nColumns, nLayoutFixedEnd, bFromLostLayout, &nLayoutVariable)) {
+            shape.eKind = bFromLostLayout ? Shape::kShapeDerived : Shape::kShapeOfCatalog;
+            shape.nColumns = nColumns;
+            shape.nFixedEnd = nLayoutFixedEnd;
+            shape.nVariableColumns = nLayoutVariable;
+        } else {
+            shape.eKind = Shape::kShapeDeclared;
+            shape.nColumns = nStored;
+            shape.nFixedEnd = nFixedEnd;
+            shape.nVariableColumns = nVariable;
+        }
+        return shape;
+    }
+
+    // Drops the rowset MatchRowsetsByColumns gave the object.
+    void ForgetRowsetMatch(UINT nObjectId)
+    {
+        if (m_MatchedObjects.erase(nObjectId) != 0)
+            m_Layout.objectRowsets.erase(nObjectId);
     }
 
     // Whether the layout PlaceColumnsOfLostLayout derived for the object from its declared columns is the one the
@@ -1303,6 +1365,17 @@ bool CCorvaneSQLParser::HasColumnInfoRowset(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoRowsetMatched(UINT nObjectId) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->MatchedObjects().count(nObjectId) != 0;
+}
+
+CCorvaneSQLParser::ST_TableShape CCorvaneSQLParser::ColumnInfoTableShape(UINT nObjectId) const
+{
+    return m_pColumnInfo != nullptr ? m_pColumnInfo->TableShape(nObjectId) : ST_TableShape();
+}
+
+void CCorvaneSQLParser::ForgetColumnInfoRowsetMatch(UINT nObjectId)
+{
+    if (m_pColumnInfo != nullptr)
+        m_pColumnInfo->ForgetRowsetMatch(nObjectId);
 }
 
 bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const

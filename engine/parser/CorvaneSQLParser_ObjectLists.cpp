@@ -205,11 +205,11 @@ void CCorvaneSQLParser::RecoverUnlistedTables()
     }
 }
 
-void CCorvaneSQLParser::ListRecoveredTable(UINT nObjectId, EDamageReason eReason)
+void CCorvaneSQLParser::ListRecoveredTable(UINT nObjectId, EDamageReason eReason, const CString& strGivenName)
 {
-    const UINT kDboSchemaId = 1;
-    CString strName;
-    strName.Format(_T("recovered_%u"), nObjectId);
+    CString strName = strGivenName;
+    if (strName.IsEmpty())
+        strName.Format(_T("recovered_%u"), nObjectId);
     m_ObjectNames.Add(strName);
     m_ObjectTypes.Add(kUserTableObjectType);
     m_ObjectIds.AddTail(nObjectId);

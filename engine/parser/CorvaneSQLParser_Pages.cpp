@@ -12,11 +12,12 @@ const int kSysRowSetColumnsTable = 5;
 bool CCorvaneSQLParser::OpenSourceFile(const CString& strPath)
 {
     if (!m_File.OpenReadOnly(strPath)) {
-        DWORD nError = ::GetLastError();
-        if (nError == ERROR_SHARING_VIOLATION || nError == ERROR_LOCK_VIOLATION)
+        // A sharing conflict has the general text; every other failure is said as the system gives it, with the file.
+        m_nOpenError = ::GetLastError();
+        if (m_nOpenError == ERROR_SHARING_VIOLATION || m_nOpenError == ERROR_LOCK_VIOLATION)
             SetLastFailure(kFailureFileHeld, strPath);
         else
-            SetLastFailure(kFailureOpen);
+            SetLastFailure(kFailureOpen, strPath);
         return false;
     }
     m_strSourcePath = strPath;
@@ -59,8 +60,10 @@ bool CCorvaneSQLParser::DetectSqlVersion()
 
 int CCorvaneSQLParser::VersionOfCatalog()
 {
-    int nFound = kSqlVersionAutoDetect;
-    int nHolding = 0;
+    // Each version's probe: whether its object catalog describes itself, and whether it holds rows at all (the pages
+    // of the two catalogs carry object ids of their own, so only a file of that version holds any).
+    int nDescribed = 0, nHolding = 0;
+    int nFoundDescribed = kSqlVersionAutoDetect, nFoundHolding = kSqlVersionAutoDetect;
     // SQL Server 2005 and 2008 share the object catalog: one scan tells both from SQL Server 2000.
     for (int nVersion : {kSqlVersion2000, kSqlVersion2008}) {
         CCorvaneSQLParser probe;
@@ -70,16 +73,27 @@ int CCorvaneSQLParser::VersionOfCatalog()
         probe.m_pPumpData = m_pPumpData;
         probe.m_bSendProgress = false;
         probe.m_bSkipPageIdCheck = m_bSkipPageIdCheck;
-        if (!probe.ScanFile(m_strSourcePath) || probe.m_bScanAborted || !probe.CheckCatalogFound())
+        if (!probe.ScanFile(m_strSourcePath) || probe.m_bScanAborted)
             continue;
-        nHolding++;
-        nFound = nVersion;
+        bool bAnyRow = false, bOwnRow = false;
+        probe.FindObjectCatalogRows(bAnyRow, bOwnRow);
+        if (!bAnyRow)
+            continue;
+        int nFound = nVersion;
         if (nVersion == kSqlVersion2008 &&
             probe.m_SysTables2008.GetTable(kSysRowSetColumnsTable)->m_Rows.GetCount() >
                 probe.m_SysTables2008.m_SysRSCols.m_Rows.GetCount())
             nFound = kSqlVersion2005;
+        nHolding++;
+        nFoundHolding = nFound;
+        if (bOwnRow) {
+            nDescribed++;
+            nFoundDescribed = nFound;
+        }
     }
-    return nHolding == 1 ? nFound : kSqlVersionAutoDetect;
+    if (nDescribed == 1)
+        return nFoundDescribed;
+    return nDescribed == 0 && nHolding == 1 ? nFoundHolding : kSqlVersionAutoDetect;
 }
 
 bool CCorvaneSQLParser::ReadPageByNumber(UINT nPage, UINT& nNextPage, UINT& nPrevPage)

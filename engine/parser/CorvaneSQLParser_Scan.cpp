@@ -8,6 +8,8 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <new>
 #include <set>
@@ -17,6 +19,7 @@
 #include "CollationCodePage.h"
 #include "CorvaneMessages.h"
 #include "FileManager.h"
+#include "RecordLayout.h"
 
 namespace {
 
@@ -37,10 +40,14 @@ const int kSysAllocUnitsTable = 7;
 const int kSysIsColsTable = 8;
 const int kSysScalarTypesTable = 9;
 
-// Pages the scan keeps of those its chain walks read beyond the chunk in memory (2 MiB).
-const size_t kWalkPageCacheLimit = 256;
-// Pages read between two calls of the pump while the file is searched for a catalog page.
-const ULONGLONG kCatalogProbePollPages = 256;
+// A page read beyond the chunk in memory comes with the block of this many pages around it, aligned (64 KiB): the
+// catalog's pages lie close together, and a chain walk reads the pages before and after the one it meets. Of a block
+// the scan keeps the page asked for and the pages it will read again (ReadAgainLater), at most kSourcePageLimit pages
+// (2 MiB), until its builds are done.
+const UINT kSourceBlockPages = 8;
+const size_t kSourcePageLimit = 256;
+// Pages read at a time (and between two calls of the pump) while the file is surveyed for catalog and data pages.
+const ULONGLONG kSurveyChunkPages = 64;
 
 // A page pointer of the catalog ("first", "FirstIAM", "pgfirst", "pgfirstiam"): page number (4), file number (2). Only
 // pages of the primary file (file 1) are read; 0 for any other or for a cell that holds no pointer.
@@ -84,6 +91,7 @@ bool CCorvaneSQLParser::OpenDatabase(const CString& strPath)
     m_ScanDamage.Clear();
     m_bScanning = true;
     bool bResult = m_nScanMode == kScanModeStandard ? ScanDatabaseStandard(strPath) : ScanDatabaseAdvanced(strPath);
+    DropSourcePages();
     m_bScanning = false;
     LogDamage(m_ScanDamage, strPath);
     return bResult;
@@ -149,23 +157,32 @@ void CCorvaneSQLParser::SendProgressMessage(UINT nMessage, WPARAM wParam, LPARAM
 // ---------------------------------------------------------------------------------------------------------------
 // The common scan
 
+void CCorvaneSQLParser::FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow, bool bAnyIsEnough)
+{
+    bool b2000 = m_nSqlVersion == kSqlVersion2000;
+    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
+                                         : m_SysTables2008.GetTable(kSysSchObjsTable);
+    UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
+    bAnyRow = bOwnRow = false;
+    CCatalogRowWalker rows(*pObjects, m_nScanMode);
+    while (!bOwnRow && !(bAnyRow && bAnyIsEnough) && rows.Next()) {
+        bAnyRow = true;
+        bOwnRow = (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
+    }
+}
+
 bool CCorvaneSQLParser::CheckCatalogFound()
 {
     // After an abort the builds run and stop at once; the catalog was not looked for to the end.
     if (m_bScanAborted)
         return true;
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
-    ST_TableDefinition* pObjects = b2000 ? m_SysTables2000.GetTable(kSysObjectsTable2000)
-                                         : m_SysTables2008.GetTable(kSysSchObjsTable);
     // A detected version stands on the boot page: any object row is its catalog. A version chosen by hand is
-    // believed only when its object catalog describes itself: the pages of another version's catalog decode
+    // believed at once only when its object catalog describes itself: the pages of another version's catalog decode
     // into rows too, of nothing.
-    UINT nOwnId = b2000 ? kSysObjectsId2000 : kSysSchObjsId;
-    bool bFound = false;
-    CCatalogRowWalker rows(*pObjects, m_nScanMode);
-    while (!bFound && rows.Next())
-        bFound = !m_bVersionChosenByHand || (UINT)pObjects->GetInt(rows.GetRow(), _T("id")) == nOwnId;
-    if (bFound)
+    bool bAnyRow = false, bOwnRow = false;
+    FindObjectCatalogRows(bAnyRow, bOwnRow, !m_bVersionChosenByHand);
+    if (bOwnRow || (bAnyRow && !m_bVersionChosenByHand))
         return true;
     // An object catalog whose every page is lost leaves the other catalog tables of the version the boot page names:
     // the tables they describe are listed by their object ids (RecoverUnlistedTables).
@@ -176,11 +193,28 @@ bool CCorvaneSQLParser::CheckCatalogFound()
         if (columns.Next())
             return true;
     }
-    // Another version is worth choosing only when the file holds some version's catalog.
-    if (m_bVersionChosenByHand && HoldsObjectCatalogPage())
-        SetLastFailure(kFailureNoCatalogOfChosenVersion);
-    else
-        SetNoCatalogFailure();
+    // The object catalog pages of SQL Server 2000 and of the later versions carry object ids of their own: a file
+    // that holds only the other version's is that version's, which is worth choosing.
+    ST_FileSurvey survey = SurveyFile();
+    if (survey.bAborted)
+        return true;
+    bool bOwnPages = b2000 ? survey.bObjectCatalog2000 : survey.bObjectCatalog2005;
+    bool bOtherPages = b2000 ? survey.bObjectCatalog2005 : survey.bObjectCatalog2000;
+    if (bOtherPages && !bOwnPages) {
+        if (m_bVersionChosenByHand)
+            SetLastFailure(kFailureNoCatalogOfChosenVersion);
+        else
+            SetNoCatalogFailure();
+        return false;
+    }
+    // Else the version is the file's as far as the file shows: what its object catalog still lists is read, and the
+    // tables whose data pages remain are found by them (RecoverUnlistedTables, RecoverUnplacedUnits).
+    if (bAnyRow || survey.bUserDataPages) {
+        m_bObjectCatalogLost = !bAnyRow;
+        m_ScanDamage.Add(kDamageObjectCatalog);
+        return true;
+    }
+    SetNoCatalogFailure();
     return false;
 }
 
@@ -195,24 +229,59 @@ bool CCorvaneSQLParser::IsChosenVersionWithoutCatalog() const
     return m_eLastFailure == kFailureNoCatalogOfChosenVersion;
 }
 
-bool CCorvaneSQLParser::HoldsObjectCatalogPage()
+CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile(bool bFirstOnly)
 {
+    ST_FileSurvey survey;
     ST_TableDefinition* pObjects2000 = m_SysTables2000.GetTable(kSysObjectsTable2000);
     ST_TableDefinition* pObjects2005 = m_SysTables2008.GetTable(kSysSchObjsTable);
-    std::vector<BYTE> page(kPageSize);
-    const ULONGLONG nPages = m_nFileSize / kPageSize;
-    for (ULONGLONG nPage = 0; nPage < nPages && nPage <= UINT_MAX; nPage++) {
-        if (nPage % kCatalogProbePollPages == 0 && PollPump())
-            return true;
-        if (!m_File.ReadPage(static_cast<UINT>(nPage), page.data()))
-            continue;
-        const BYTE nType = PageByte(page.data(), kPageTypeOffset);
-        if (nType != kPageTypeData)
-            continue;
-        const UINT nObjectId = PageDword(page.data(), kObjectIdOffset);
-        const WORD nIndexId = PageWord(page.data(), kIndexIdOffset);
-        if (m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000 ||
-            m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+    const ULONGLONG nPages = std::min<ULONGLONG>(m_nFileSize / kPageSize, (ULONGLONG)UINT_MAX + 1);
+    std::vector<BYTE> chunk(kSurveyChunkPages * kPageSize);
+    for (ULONGLONG nFirst = 0; nFirst < nPages; nFirst += kSurveyChunkPages) {
+        if (PollPump()) {
+            survey.bAborted = true;
+            return survey;
+        }
+        DWORD nCount = (DWORD)(std::min<ULONGLONG>(kSurveyChunkPages, nPages - nFirst) * kPageSize);
+        UINT nRead = m_File.ReadAt(nFirst * kPageSize, chunk.data(), nCount) / kPageSize;
+        for (UINT j = 0; j < nRead; j++) {
+            BYTE* pPage = chunk.data() + (size_t)j * kPageSize;
+            const BYTE nType = PageByte(pPage, kPageTypeOffset);
+            if (nType != kPageTypeData || PageByte(pPage, kHeaderVersionOffset) != kPageHeaderVersion)
+                continue;
+            const UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+            const WORD nIndexId = PageWord(pPage, kIndexIdOffset);
+            if (nIndexId < kFirstUnitIndexId2005 && m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000)
+                survey.bObjectCatalog2000 = survey.bObjectCatalog2000 || HoldsRow(pPage);
+            else if (m_SysTables2008.TableOfPage(nType, nObjectId, nIndexId) == pObjects2005)
+                survey.bObjectCatalog2005 = survey.bObjectCatalog2005 || HoldsRow(pPage);
+            else if (!survey.bUserDataPages && IsUserDataPage(pPage, (UINT)(nFirst + j)))
+                survey.bUserDataPages = true;
+        }
+        bool bAny = survey.bObjectCatalog2000 || survey.bObjectCatalog2005 || survey.bUserDataPages;
+        if ((bFirstOnly && bAny) || (survey.bObjectCatalog2000 && survey.bObjectCatalog2005 && survey.bUserDataPages))
+            break;
+    }
+    return survey;
+}
+
+bool CCorvaneSQLParser::IsUserDataPage(BYTE* pPage, UINT nPage)
+{
+    // A page of the file's own (its header names it), of a user object (SQL Server 2000: an object id from 100 on;
+    // later versions: a unit whose index id field is 256 or more), holding a record that reads as a row.
+    const UINT nObjectId = PageDword(pPage, kObjectIdOffset);
+    const WORD nIndexId = PageWord(pPage, kIndexIdOffset);
+    if (PageDword(pPage, kPageIdOffset) != nPage || (nObjectId < kFirstUserObjectId && nIndexId < kFirstUnitIndexId2005))
+        return false;
+    return HoldsRow(pPage);
+}
+
+bool CCorvaneSQLParser::HoldsRow(BYTE* pPage)
+{
+    CPageFile::RepairTornPageIfFlagged(pPage);
+    for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+        UINT nRecord = 0;
+        ST_RecordLayout layout;
+        if (GetSlotRecordOffset(pPage, nSlot, nRecord) && ParseDataRecord(pPage, nRecord, layout) == kRecordRow)
             return true;
     }
     return false;
@@ -228,6 +297,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
         SetLastFailure(kFailureChunkSize);
         return false;
     }
+    DropSourcePages();
     if (!OpenSourceFile(strPath))
         return false;
     m_Allocation.Reset(m_nFileSize / kPageSize);
@@ -239,6 +309,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_CatalogUnits.clear();
     m_DamagedCatalogTables.clear();
     m_bTableCatalogIntact = true;
+    m_bObjectCatalogLost = false;
     m_bAllocCatalogIntact = true;
     m_bColumnCatalogIntact = true;
     m_bLayoutCatalogIntact = true;
@@ -249,8 +320,11 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_LiveChainPrev.RemoveAll();
     ResetFreedRowBoundaries();
     if (!DetectSqlVersion()) {
-        // Choosing the version by hand is no help for a file that holds no version's catalog.
-        if (!HoldsObjectCatalogPage())
+        // Choosing the version by hand helps where the file holds some version's object catalog, or tables' data
+        // pages that a version chosen reads (CheckCatalogFound); a file that holds neither is no database, or one
+        // damaged beyond recovery.
+        ST_FileSurvey survey = SurveyFile(true);
+        if (!survey.bAborted && !survey.bObjectCatalog2000 && !survey.bObjectCatalog2005 && !survey.bUserDataPages)
             SetNoCatalogFailure();
         return false;
     }
@@ -279,7 +353,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
 
     ULONGLONG nPagesRead = 0;
     bool bAborted = false;
-    m_bKeepWalkPages = true;
+    m_bKeepSourcePages = true;
     for (ULONGLONG nChunk = 0; nChunk < nWholeChunks; nChunk++) {
         if (PollPump()) {
             bAborted = true;
@@ -294,8 +368,6 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     if (!bAborted && nRemainder != 0)
         bAborted = !ReadAndClassify(nWholeChunks * m_nChunkSize, (DWORD)nRemainder, pBuffer, nPagesRead);
     delete[] pBuffer;
-    m_bKeepWalkPages = false;
-    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_WalkPages);
     m_bScanAborted = bAborted;
     if (!bAborted)
         SettleFreedCatalogPages();
@@ -322,18 +394,50 @@ bool CCorvaneSQLParser::ReadSourcePage(UINT nPage, BYTE* pPage)
         memcpy(pPage, m_pChunkPages + (size_t)(nPage - m_nChunkFirstPage) * kPageSize, kPageSize);
         return true;
     }
-    if (!m_bKeepWalkPages)
+    if (!m_bKeepSourcePages)
         return m_File.ReadPage(nPage, pPage);
-    auto kept = m_WalkPages.find(nPage);
-    if (kept != m_WalkPages.end()) {
+    auto kept = m_SourcePages.find(nPage);
+    if (kept != m_SourcePages.end()) {
         memcpy(pPage, kept->second.data(), kPageSize);
         return true;
     }
-    if (!m_File.ReadPage(nPage, pPage))
-        return false;
-    if (m_WalkPages.size() < kWalkPageCacheLimit)
-        m_WalkPages[nPage].assign(pPage, pPage + kPageSize);
+    if (m_SourcePages.size() >= kSourcePageLimit)
+        return m_File.ReadPage(nPage, pPage);
+    // The block's whole pages inside the file.
+    UINT nFirst = nPage - nPage % kSourceBlockPages;
+    ULONGLONG nOffset = (ULONGLONG)nFirst * kPageSize;
+    ULONGLONG nInFile = nOffset < m_nFileSize ? m_nFileSize - nOffset : 0;
+    DWORD nWanted = (DWORD)(std::min<ULONGLONG>(nInFile / kPageSize, kSourceBlockPages) * kPageSize);
+    if (m_pSourceBlock == nullptr)
+        m_pSourceBlock.reset(new (std::nothrow) BYTE[(size_t)kSourceBlockPages * kPageSize]);
+    if (m_pSourceBlock == nullptr)
+        return m_File.ReadPage(nPage, pPage);
+    UINT nRead = nWanted != 0 ? m_File.ReadAt(nOffset, m_pSourceBlock.get(), nWanted) / kPageSize : 0;
+    if (nPage - nFirst >= nRead)
+        return m_File.ReadPage(nPage, pPage);
+    for (UINT j = 0; j < nRead && m_SourcePages.size() < kSourcePageLimit; j++) {
+        const BYTE* pBlockPage = m_pSourceBlock.get() + (size_t)j * kPageSize;
+        if (nFirst + j == nPage || ReadAgainLater(pBlockPage))
+            m_SourcePages[nFirst + j].assign(pBlockPage, pBlockPage + kPageSize);
+    }
+    memcpy(pPage, m_pSourceBlock.get() + (size_t)(nPage - nFirst) * kPageSize, kPageSize);
     return true;
+}
+
+bool CCorvaneSQLParser::ReadAgainLater(const BYTE* pPage)
+{
+    // The chain walks read the data pages of the catalog, and its checks read them and the IAM pages again.
+    BYTE nType = PageByte(pPage, kPageTypeOffset);
+    return nType == kPageTypeIam ||
+           (nType == kPageTypeData && SystemTableOfPage(nType, PageDword(pPage, kObjectIdOffset),
+                                                        PageWord(pPage, kIndexIdOffset)) != nullptr);
+}
+
+void CCorvaneSQLParser::DropSourcePages()
+{
+    m_bKeepSourcePages = false;
+    std::unordered_map<UINT, std::vector<BYTE>>().swap(m_SourcePages);
+    m_pSourceBlock.reset();
 }
 
 bool CCorvaneSQLParser::ReadAndClassify(ULONGLONG nOffset, DWORD nCount, BYTE* pBuffer, ULONGLONG& nPagesRead)
@@ -394,25 +498,21 @@ void CCorvaneSQLParser::ReadCatalogMaps()
     BuildAllocationEvidence();
     // The columns, the allocation and the row counts of the tables.
     bool b2000 = m_nSqlVersion == kSqlVersion2000;
-    std::vector<ST_TableDefinition*> catalog;
-    if (b2000)
-        catalog = {m_SysTables2000.GetTable(kSysColumnsTable2000), m_SysTables2000.GetTable(kSysIndexesTable2000)};
-    else
-        catalog = {m_SysTables2008.GetTable(kSysColParsTable), m_SysTables2008.GetTable(kSysRowSetsTable),
-                   m_SysTables2008.GetTable(kSysAllocUnitsTable)};
-    m_bTableCatalogIntact = true;
-    m_bColumnCatalogIntact = IsCatalogTableIntact(*catalog.front());
+    m_bColumnCatalogIntact = IsCatalogTableIntact(b2000 ? *m_SysTables2000.GetTable(kSysColumnsTable2000)
+                                                        : *m_SysTables2008.GetTable(kSysColParsTable));
     // The layout of the rowsets' columns (2005: two tables, 2008 and later: one).
     m_bLayoutCatalogIntact =
         b2000 || (m_nSqlVersion == kSqlVersion2008
                       ? IsCatalogTableIntact(m_SysTables2008.m_SysRSCols)
                       : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
                             IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
-    m_bAllocCatalogIntact = b2000 || IsCatalogTableIntact(*catalog.back());
+    // A unit is placed in its table through its rowset: the rowset catalog and the allocation-unit catalog together.
+    m_bAllocCatalogIntact = b2000 || (IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetsTable)) &&
+                                      IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysAllocUnitsTable)));
     m_bIndexKeyCatalogIntact = !b2000 && IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysIsColsTable));
-    for (ST_TableDefinition* pTable : catalog)
-        m_bTableCatalogIntact = m_bTableCatalogIntact && (pTable == catalog.front() ? m_bColumnCatalogIntact
-                                                                                   : IsCatalogTableIntact(*pTable));
+    // SQL Server 2000 places and counts a table's rows by its index rows.
+    m_bTableCatalogIntact = m_bColumnCatalogIntact && m_bAllocCatalogIntact &&
+                            (!b2000 || IsCatalogTableIntact(*m_SysTables2000.GetTable(kSysIndexesTable2000)));
 }
 
 bool CCorvaneSQLParser::ListPagesOfUnit(ULONGLONG nUnit, std::vector<UINT>& pages)
@@ -443,7 +543,7 @@ bool CCorvaneSQLParser::IsCatalogTableIntact(ST_TableDefinition& table)
         for (UINT nPage : pages) {
             if (m_Allocation.IsInQuestion(nPage) || m_Allocation.IsPageFree(nPage))
                 continue;
-            if (!m_File.ReadPage(nPage, page.data()) || !belongs(page.data(), nUnit))
+            if (!ReadSourcePage(nPage, page.data()) || !belongs(page.data(), nUnit))
                 return false;
         }
     }
@@ -515,7 +615,7 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
         UINT nPage = m_PageMapPages[nEntry];
         if (m_PageMapTypes[nEntry] != kPageTypeIam || nHeaderUnit == 0 || recorded.count(nHeaderUnit) != 0)
             continue;
-        if (PollPump() || !m_File.ReadPage(nPage, page.data()))
+        if (PollPump() || !ReadSourcePage(nPage, page.data()))
             return;
         CPageFile::RepairTornPageIfFlagged(page.data());
         if (PageDword(page.data(), kPrevPageOffset) == 0 && !CAllocationEvidence::IsEmptyIamChain(page.data()))
@@ -535,7 +635,7 @@ void CCorvaneSQLParser::AddUnitsOfUnrecordedIamChains(const std::set<ULONGLONG>&
 CAllocationEvidence::ReadPage CCorvaneSQLParser::RepairedPageReader()
 {
     return [this](UINT nPage, BYTE* pPage) {
-        if (!m_File.ReadPage(nPage, pPage))
+        if (!ReadSourcePage(nPage, pPage))
             return false;
         CPageFile::RepairTornPageIfFlagged(pPage);
         return true;

@@ -495,9 +495,9 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
 
 // The pages of 2008_northwnd's allocation catalog (sysallocunits, object 7) zeroed: the catalog still lists the
 // tables with their row counts, but no catalog row places a page in a table. The 11 tables with rows are placed by
-// the shape of their records; the 2 without rows have no page to place them by, and are not shown as empty without a
-// word: the message counts them with the other damage.
-TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
+// the shape of their records, and the message names them as tables whose rows may belong to another table; the 2
+// the catalog counts without rows lost nothing and are not counted.
+TEST_F(ProgramOpen, TablesPlacedByTheirRecordsAreNamedForTheUser)
 {
     const size_t kPage = 8192, kObjectIdOffset = 24;
     std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
@@ -511,8 +511,14 @@ TEST_F(ProgramOpen, TablesWhoseRowsCannotBeFoundAreCountedForTheUser)
     WriteWholeFile(path, bytes);
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
-    EXPECT_NE(std::wstring::npos, s_pServices->Texts()[0].find(L"; the rows of 2 table(s) could not be found."))
-        << Narrow(s_pServices->Texts()[0]);
+    const std::wstring text = s_pServices->Texts()[0];
+    EXPECT_NE(std::wstring::npos, text.find(L"; the rows of 0 table(s) could not be found.")) << Narrow(text);
+    EXPECT_NE(std::wstring::npos, text.find(L"they were found by the shape of their records and may belong to another "
+                                            L"table: dbo."))
+        << Narrow(text);
+    for (const wchar_t* pszTable : {L"dbo.Orders", L"dbo.Categories", L"dbo.Territories"})
+        EXPECT_NE(std::wstring::npos, text.find(pszTable)) << Narrow(text);
+    EXPECT_EQ(std::wstring::npos, text.find(L"CustomerDemographics")) << Narrow(text);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
 }
 

@@ -176,11 +176,14 @@ TEST(DamagedFiles, FileOfRandomBytes)
     image.bytes.resize(2 * 1024 * 1024);
     for (unsigned char& b : image.bytes)
         b = (unsigned char)random();
+    // No version's catalog and no table's page: the same answer detected or chosen.
     for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
         for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
             ScanEngine scan(nMode, nVersion);
             bool bResult = ScanImage(scan, image);
             ExpectSurvived(scan, bResult, "random file, version " + std::to_string(nVersion));
+            EXPECT_FALSE(bResult);
+            EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
         }
     }
 }
@@ -222,14 +225,17 @@ TEST(DamagedFiles, SlotOffsetsOutOfRange)
                     image.SetWord(n, SlotEntryOffset(i), value);
                 }
             }
-            ScanEngine scan(kScanModeStandard, VersionOf(pszFile));
-            bool bResult = ScanImage(scan, image);
-            ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
-            // No record can be read: no catalog is found, and the scan says so.
-            if (nPattern < 3) {
-                EXPECT_FALSE(bResult);
-                EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
-                EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+            // No record can be read: no catalog is found, detected or chosen, and the scan says so alike; no other
+            // version would find one (before, the version chosen by hand was sent to choose another).
+            for (int nVersion : {kSqlVersionAutoDetect, VersionOf(pszFile)}) {
+                ScanEngine scan(kScanModeStandard, nVersion);
+                bool bResult = ScanImage(scan, image);
+                ExpectSurvived(scan, bResult, NarrowText(pszFile) + " pattern " + std::to_string(nPattern));
+                if (nPattern < 3) {
+                    EXPECT_FALSE(bResult);
+                    EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+                    EXPECT_EQ(0, scan.Engine().m_ObjectIds.GetCount());
+                }
             }
         }
     }
@@ -913,6 +919,7 @@ struct ContentCheck
 {
     UINT nIntactRows = 0;       // rows of the intact file
     UINT nTrueRows = 0;         // rows that came back with their intact content, under their own table
+    std::map<UINT, UINT> trueRows;      // the same per object id
     std::vector<std::string> silent;    // tables altered or short without a line naming them
 };
 
@@ -940,6 +947,7 @@ ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine
         RowKeys same;
         std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
         check.nTrueRows += (UINT)same.size();
+        check.trueRows[nObjectId] = (UINT)same.size();
         if ((same.size() != rows.size() || same.size() != expected.size()) &&
             !IsNamed(engine, name->second, found->second))
             check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
@@ -1176,7 +1184,8 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
 // first IAM pages, which would show their pages in use: the IAM pages' own headers do. The rowset catalog's page 380
 // holds the rowsets of the last five tables: dbo.EmployeeTerritories is tied to its heap by its columns (int,
 // nvarchar), which views of the same columns never take. Every table with rows is placed so, named so, and gives
-// every row, none twice; the two without rows have no pages and are named as lost.
+// every row, none twice. The two without rows have no pages: where the rowset catalog still counts them without rows
+// they lost nothing and are not named (before, they were named as not read); where it lost their rows, they are.
 TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
     struct Case
@@ -1184,12 +1193,13 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
         std::vector<UINT> pages;
         EFill eFill;
         const char* pszPlaced;      // a table the case places
+        bool bRowCountsKept;        // the rowset catalog still counts every table
     };
-    const Case cases[] = {{{130}, kFillZeros, "Orders"},
-                          {{18}, kFillRandom, "Orders"},
-                          {{18, 130}, kFillRandom, "Orders"},
-                          {{1, 130}, kFillZeros, "Orders"},
-                          {{380}, kFillRandom, "EmployeeTerritories"}};
+    const Case cases[] = {{{130}, kFillZeros, "Orders", true},
+                          {{18}, kFillRandom, "Orders", false},
+                          {{18, 130}, kFillRandom, "Orders", false},
+                          {{1, 130}, kFillZeros, "Orders", true},
+                          {{380}, kFillRandom, "EmployeeTerritories", false}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     for (const Case& c : cases) {
@@ -1206,6 +1216,11 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
         std::string text = ScanDamageText(scan.Engine());
         EXPECT_NE(std::string::npos, text.find(std::string("table dbo.") + c.pszPlaced + " placed by its records: "))
             << text;
+        if (c.bRowCountsKept) {
+            EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTablePagesNotFound)) << text;
+            EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetTotal(kDamageKindTable)) << text;
+            EXPECT_EQ(std::string::npos, text.find("CustomerDemographics")) << text;
+        }
         UINT nRows = 0;
         for (const auto& table : got)
             nRows += (UINT)table.second.rows.size();
@@ -1458,6 +1473,48 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
     }
 }
 
+// 2008_northwnd with both pages of its rowset catalog (18, 380) overwritten, and the page of the rowset-column catalog
+// (184) that holds the layout rows of the last columns of dbo.Categories: what is left of Categories' rowset shows the
+// columns of dbo.EmployeeTerritories (int, nvarchar), and no rowset row ties either table to its rowset. With the
+// object catalog's page 110 and the column catalog's page 67 as well, eleven tables have no rowset at all. A rowset
+// found by its columns while layout rows are lost is kept only where its unit's records bear out the table's whole
+// layout and no other table left without its unit could own that unit; else the unit comes back as
+// dbo.recovered_<id>, named. No table gives another table's rows (before, EmployeeTerritories gave the 8 rows of
+// Categories as (EmployeeID, TerritoryID), named only as placed by its records), and no row is lost: the rows the
+// named tables do not give come back in the recovered ones.
+TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    for (const std::vector<UINT>& pages : {std::vector<UINT>{18, 380, 184}, std::vector<UINT>{18, 380, 110, 67, 184}}) {
+        SCOPED_TRACE(pages.size());
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, pages, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        UINT nRows = 0;
+        for (const auto& table : ReadUserTables(scan.Engine())) {
+            nRows += (UINT)table.second.rows.size();
+            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
+                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
+            }
+            auto found = whole.find(table.first);
+            if (found == whole.end())
+                continue;
+            RowKeys expected = found->second.rows, rows = table.second.rows;
+            std::sort(expected.begin(), expected.end());
+            std::sort(rows.begin(), rows.end());
+            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+                << NarrowText(table.first) << " gives rows it does not hold\n" << text;
+        }
+        EXPECT_LE(3308u, nRows) << text;
+        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+    }
+}
+
 // The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
 // only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
 // pages>, read as bytes and named, and a unit no table left could own (the server's own) is not listed: no more rows
@@ -1537,8 +1594,9 @@ TEST(DamagedCopies, ALayoutDerivedFromTheDeclaredColumnsNeverAltersARow)
             std::sort(rows.begin(), rows.end());
             EXPECT_EQ(expected, rows) << NarrowText(table.first) << " read through a derived layout\n" << text;
         }
-        if (check.nIntactRows != 0)
+        if (check.nIntactRows != 0) {
             EXPECT_LT(0u, nDerived) << text;
+        }
     }
 }
 
@@ -1612,6 +1670,120 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
     }
 }
 
+// A damaged boot page gives the same, true answer as the version chosen by hand. 2008_northwnd with its boot page and
+// the page of its object catalog that holds the catalog's own row (116) overwritten: its object catalog no longer
+// describes itself, but only the later versions' object catalog is in the file. Detected and chosen alike it is read
+// as SQL Server 2008 and later, its damage named and the tables whose object rows were lost listed by their object
+// ids; SQL Server 2000 chosen is sent to choose another version. The same file with every data page's slot array
+// destroyed holds no catalog at all, nor a record of any table: it is said to hold no catalog, detected or chosen,
+// since no version chosen would read anything. Before, the first was sent to choose the version by hand and then, for
+// every version chosen, to choose another; the second was sent to choose by hand as well.
+TEST(DamagedCatalog, AFileWithoutASelfDescribingCatalogGetsTheSameAnswerDetectedOrChosen)
+{
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(34u, image.ObjectId(116));
+    Overwrite(image, {9, 116}, kFillRandom);
+    std::set<UINT> detected;
+    for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2008, kSqlVersion2000}) {
+        SCOPED_TRACE(nVersion);
+        ScanEngine scan(kScanModeStandard, nVersion);
+        bool bOpened = ScanImage(scan, image);
+        ExpectSurvived(scan, bOpened, "version " + std::to_string(nVersion));
+        if (nVersion == kSqlVersion2000) {
+            EXPECT_FALSE(bOpened);
+            EXPECT_EQ(std::wstring(kNoCatalogOfChosenVersionText), scan.Text(scan.Engine().m_strLastError));
+            EXPECT_TRUE(scan.Engine().IsChosenVersionWithoutCatalog());
+            continue;
+        }
+        ASSERT_TRUE(bOpened) << NarrowText(scan.Text(scan.Engine().m_strLastError));
+        EXPECT_EQ(kSqlVersion2008, scan.Engine().m_nSqlVersion);
+        EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageObjectCatalog));
+        EXPECT_EQ(nVersion == kSqlVersionAutoDetect ? 1u : 0u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+        std::set<UINT> tables;
+        ForEachUserTable(scan.Engine(), [&](const CString&, UINT nObjectId) { tables.insert(nObjectId); });
+        EXPECT_EQ(13u, tables.size()) << ScanDamageText(scan.Engine());
+        if (nVersion == kSqlVersionAutoDetect)
+            detected = tables;
+        else
+            EXPECT_EQ(detected, tables);
+    }
+
+    for (UINT n = 0; n < image.PageCount(); n++) {
+        if (image.Type(n) != kPageTypeData)
+            continue;
+        for (UINT i = 0; i < PageWord(image.Page(n), kSlotCountOffset) && i < kReadableSlotEntries; i++)
+            image.SetWord(n, SlotEntryOffset(i), 0xFFFF);
+    }
+    for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2008, kSqlVersion2005, kSqlVersion2000}) {
+        SCOPED_TRACE(nVersion);
+        ScanEngine scan(kScanModeStandard, nVersion);
+        bool bOpened = ScanImage(scan, image);
+        ExpectSurvived(scan, bOpened, "no record, version " + std::to_string(nVersion));
+        EXPECT_FALSE(bOpened);
+        EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+        EXPECT_FALSE(scan.Engine().IsVersionNotIdentified());
+        EXPECT_FALSE(scan.Engine().IsChosenVersionWithoutCatalog());
+    }
+}
+
+// 2000_pubs with its object catalog (sysobjects, page 8), every page of its allocation and column catalogs (sysindexes,
+// syscolumns) and its boot page overwritten: no catalog describes a table any more, but every row of its tables (255)
+// lies on untouched data pages, which name their tables' object ids. The version cannot be detected, and choosing it by hand helps: with SQL
+// Server 2000 chosen (and with the boot page whole, detected), each table with rows comes back as
+// dbo.recovered_<object id>, its records read as bytes, every row of its untouched pages, and the lost object
+// catalog is named. Before, the file was said to hold no catalog, chosen or not.
+TEST(DamagedCopies, A2000FileWithoutItsCatalogsKeepsTheRowsOfItsDataPages)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2000_pubs.mdf")));
+    std::vector<TableCount> whole = UserTableCounts(intact.Engine(), true);
+    MdfImage sample(TestMdfPath(L"2000_pubs.mdf"));
+    std::vector<UINT> pages = sample.DataPagesOf(1);
+    for (UINT nObject : {2u, 3u}) {
+        std::vector<UINT> catalog = sample.DataPagesOf(nObject);
+        pages.insert(pages.end(), catalog.begin(), catalog.end());
+    }
+    for (bool bBootPage : {false, true}) {
+        SCOPED_TRACE(bBootPage ? "boot page overwritten" : "boot page whole");
+        MdfImage image = sample;
+        std::vector<UINT> damaged = pages;
+        if (bBootPage)
+            damaged.push_back(9);
+        Overwrite(image, damaged, kFillRandom);
+        std::map<UINT, UINT> expected;
+        UINT nExpected = 0;
+        for (const TableCount& table : whole) {
+            for (const auto& page : table.pageRows) {
+                if (std::find(damaged.begin(), damaged.end(), page.first) == damaged.end()) {
+                    expected[table.nObjectId] += page.second;
+                    nExpected += page.second;
+                }
+            }
+        }
+        EXPECT_EQ(255u, nExpected);
+        if (bBootPage) {
+            ScanEngine detected(kScanModeStandard);
+            EXPECT_FALSE(ScanImage(detected, image));
+            EXPECT_TRUE(detected.Engine().IsVersionNotIdentified())
+                << NarrowText(detected.Text(detected.Engine().m_strLastError));
+        }
+        ScanEngine scan(kScanModeStandard, bBootPage ? kSqlVersion2000 : kSqlVersionAutoDetect);
+        ASSERT_TRUE(ScanImage(scan, image)) << NarrowText(scan.Text(scan.Engine().m_strLastError));
+        std::string text = ScanDamageText(scan.Engine());
+        EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageObjectCatalog)) << text;
+        std::map<UINT, UINT> got;
+        ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
+            UINT nRows = 0;
+            ReadTableRows(scan.Engine(), nObjectId, nRows);
+            got[nObjectId] = nRows;
+            EXPECT_EQ("recovered_" + std::to_string(nObjectId), NarrowText((LPCWSTR)strName));
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText((LPCWSTR)strName) + " read as bytes"))
+                << text;
+        });
+        EXPECT_EQ(expected, got) << text;
+    }
+}
+
 // Every page of the object catalog's rows of a 2005-or-later sample overwritten in turn: the server's internal tables
 // listed there (the messages of a queue, a filestream tombstone, the commit table, ...) still have their columns and
 // rowsets, but they are the server's, never a user's table. A table that comes back as dbo.recovered_<object id>
@@ -1643,15 +1815,115 @@ TEST(DamagedCopies, InternalTablesOfALostObjectPageAreNotListed)
     }
 }
 
+namespace {
+
+// The pages of the column catalog (2000: syscolumns, object 3; later: sysColPars, object 41) that hold rows of each
+// object, by the object id each record carries at offset 4.
+std::map<UINT, std::set<UINT>> ColumnCatalogPages(MdfImage& image, int nVersion)
+{
+    const UINT kColumnCatalog = nVersion == kSqlVersion2000 ? 3 : 41;
+    const UINT kObjectIdOffsetInRecord = 4;
+    std::map<UINT, std::set<UINT>> pages;
+    for (UINT nPage : image.DataPagesOf(kColumnCatalog)) {
+        const BYTE* pPage = image.Page(nPage);
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+            UINT nRecord = 0;
+            if (GetSlotRecordOffset(pPage, nSlot, nRecord) && nRecord + kObjectIdOffsetInRecord + 4 <= kPageSize)
+                pages[PageDword(pPage, nRecord + kObjectIdOffsetInRecord)].insert(nPage);
+        }
+    }
+    return pages;
+}
+
+// Reads pages of a file in memory for the large-value walk, noting each page read.
+class NotingPageSource : public ILargeValuePageSource
+{
+public:
+    NotingPageSource(MdfImage& image, std::set<UINT>& read) : m_Image(image), m_Read(read) {}
+    bool ReadPage(UINT nPage, BYTE* pPage) override
+    {
+        if (nPage >= m_Image.PageCount())
+            return false;
+        memcpy(pPage, m_Image.Page(nPage), kPageSize);
+        CPageFile::RepairTornPageIfFlagged(pPage);
+        BYTE nType = PageByte(pPage, kPageTypeOffset);
+        if (nType == kPageTypeTextMix || nType == kPageTypeTextTree)
+            m_Read.insert(nPage);
+        return true;
+    }
+
+private:
+    MdfImage& m_Image;
+    std::set<UINT>& m_Read;
+};
+
+class DroppingSink : public ILargeValueSink
+{
+public:
+    bool Append(const BYTE*, UINT) override { return true; }
+};
+
+// The pages a row depends on beside its own: the text pages its large values lie on. For each page of the intact file that
+// holds rows (pageRows: page -> the rows a table read gives from it), one set per row in record order; where the
+// records of a page do not pair with its rows one to one, every row of the page depends on all its values' pages.
+std::map<UINT, std::vector<std::set<UINT>>> LargeValuePagesOfRows(MdfImage& image,
+                                                                  const std::map<UINT, UINT>& pageRows)
+{
+    std::map<UINT, std::vector<std::set<UINT>>> rows;
+    for (const auto& page : pageRows) {
+        BYTE pPage[kPageSize];
+        memcpy(pPage, image.Page(page.first), kPageSize);
+        CPageFile::RepairTornPageIfFlagged(pPage);
+        std::vector<std::set<UINT>>& dependencies = rows[page.first];
+        std::set<UINT> all;
+        for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout layout;
+            if (!GetSlotRecordOffset(pPage, nSlot, nRecord) || ParseDataRecord(pPage, nRecord, layout) != kRecordRow)
+                continue;
+            std::set<UINT> read;
+            for (UINT k = 1; k <= layout.nVariableCount; k++) {
+                UINT nOffset = 0, nLength = 0;
+                bool bComplex = false;
+                // SQL Server 2000 does not mark a text pointer as complex: any value of a pointer's length may be one.
+                if (!GetVariableColumn(pPage, layout, k, nOffset, nLength, bComplex) ||
+                    !(bComplex || nLength == kTextPointerSize))
+                    continue;
+                NotingPageSource source(image, read);
+                DroppingSink sink;
+                CLargeValueReader(source, sink).ReadInRowValue(pPage + nOffset, nLength);
+            }
+            read.erase(page.first);
+            all.insert(read.begin(), read.end());
+            dependencies.push_back(read);
+        }
+        if (dependencies.size() != page.second)
+            dependencies.assign(page.second, all);
+    }
+    return rows;
+}
+
+// What a damaged copy gave back, against the intact file.
+struct RecoveryFigures
+{
+    ULONGLONG nLimit = 0;       // rows on pages no damage touched, of tables whose column catalog pages are untouched
+    ULONGLONG nTrue = 0;        // of those tables, rows that came back with their intact content under their table
+};
+
+}  // namespace
+
 // 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
 // detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
-// short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage;
-// and of the rows on pages no damage touched at least the share below comes back with its intact content, under its
-// own table, on average. The figures per copy are printed.
+// short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage.
+// Of the rows on pages no damage touched (the physical limit), at least the share below comes back with its intact
+// content under its own table on average per copy; and for the tables whose column catalog rows are all on untouched
+// pages, at least 99.5% of their physical limit over all copies: a table the damage leaves its columns loses no more
+// than the pages it lost. The figures are printed.
 TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
 {
     const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
+    const double kLeastShareWithColumns = 0.995;
     struct Sample
     {
         const wchar_t* pszFile;
@@ -1663,9 +1935,16 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
         ScanEngine intactScan(kScanModeStandard);
         ASSERT_TRUE(intactScan.Scan(TestMdfPath(pszFile)));
         std::vector<TableCount> intact = UserTableCounts(intactScan.Engine(), true);
+        std::map<UINT, std::set<UINT>> columnPages = ColumnCatalogPages(original, VersionOf(pszFile));
+        std::map<UINT, std::vector<std::set<UINT>>> valuePagesOfRows;
+        for (const TableCount& table : intact) {
+            for (auto& page : LargeValuePagesOfRows(original, table.pageRows))
+                valuePagesOfRows[page.first] = page.second;
+        }
 
         std::vector<double> shares;
-        UINT nNotOpened = 0, nShortTables = 0;
+        RecoveryFigures withColumns;
+        UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
         for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
             std::mt19937 random(9100 + nCopy);
             MdfImage image = original;
@@ -1678,11 +1957,34 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
                 overwritten.insert(nPage);
                 what += " " + std::to_string(nPage);
             }
+            // A row can come back with its intact content only when neither its page nor a page of its large
+            // values was overwritten.
+            auto untouchedRows = [&](const TableCount& table) {
+                UINT nRows = 0;
+                for (const auto& page : table.pageRows) {
+                    if (overwritten.count(page.first) != 0)
+                        continue;
+                    for (const std::set<UINT>& valuePages : valuePagesOfRows[page.first]) {
+                        bool bTouched = std::any_of(valuePages.begin(), valuePages.end(),
+                                                    [&](UINT nPage) { return overwritten.count(nPage) != 0; });
+                        nRows += bTouched ? 0 : 1;
+                    }
+                }
+                return nRows;
+            };
+            auto columnsUntouched = [&](const TableCount& table) {
+                auto found = columnPages.find(table.nObjectId);
+                if (found == columnPages.end())
+                    return false;
+                for (UINT nPage : found->second) {
+                    if (overwritten.count(nPage) != 0)
+                        return false;
+                }
+                return true;
+            };
             UINT nUntouchedRows = 0;
-            for (const TableCount& table : intact) {
-                for (const auto& page : table.pageRows)
-                    nUntouchedRows += overwritten.count(page.first) != 0 ? 0 : page.second;
-            }
+            for (const TableCount& table : intact)
+                nUntouchedRows += untouchedRows(table);
             std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
             SCOPED_TRACE(trace);
             ScanEngine scan(kScanModeStandard);
@@ -1691,6 +1993,10 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
             if (!bOpened) {
                 nNotOpened++;
                 shares.push_back(0);
+                for (const TableCount& table : intact) {
+                    if (columnsUntouched(table))
+                        withColumns.nLimit += untouchedRows(table);
+                }
                 continue;
             }
             CCorvaneSQLParser& engine = scan.Engine();
@@ -1717,6 +2023,15 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
             ContentCheck check = CompareContent(intactScan.Engine(), engine);
             EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(engine);
             nRows = std::min(nRows, check.nTrueRows);
+            for (const TableCount& table : intact) {
+                if (!columnsUntouched(table))
+                    continue;
+                nTablesWithColumns++;
+                UINT nLimit = untouchedRows(table);
+                auto trueRows = check.trueRows.find(table.nObjectId);
+                withColumns.nLimit += nLimit;
+                withColumns.nTrue += std::min(nLimit, trueRows != check.trueRows.end() ? trueRows->second : 0u);
+            }
             EXPECT_FALSE(scan.Pump().bLimitReached);
             shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
         }
@@ -1732,7 +2047,13 @@ TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
                Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
                Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
                nShortTables);
+        double withColumnsShare = withColumns.nLimit == 0 ? 1.0 : (double)withColumns.nTrue / withColumns.nLimit;
+        printf("%s: tables whose column catalog is untouched (%u in %u copies): %llu of %llu rows on untouched pages "
+               "came back with their intact content, %s\n",
+               NarrowText(pszFile).c_str(), nTablesWithColumns, kCopies, withColumns.nTrue, withColumns.nLimit,
+               Percent(withColumnsShare).c_str());
         EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
+        EXPECT_GE(withColumnsShare, kLeastShareWithColumns) << NarrowText(pszFile);
     }
 }
 

@@ -65,3 +65,23 @@ TEST(DamageReport, ValuesBeyondTheListAreCountedOnly)
     report.FormatLogLines(L"t", lines);
     EXPECT_EQ(1 + CDamageReport::kMaxListedValues, lines.GetSize());
 }
+
+// Tables placed by the shape of their records are no loss, but their rows may belong to another table: the summary
+// names them, and so does each one's log line.
+TEST(DamageReport, TablesPlacedByTheirRecordsAreNamedAsMaybeAnotherTables)
+{
+    CDamageReport report;
+    report.AddTable(kDamageTablePagesNotFound, L"dbo.Orders");
+    report.AddTable(kDamageTablePlacedByShape, L"dbo.Region");
+    report.AddTable(kDamageTablePlacedByShape, L"dbo.Shippers");
+    EXPECT_EQ(1u, report.GetTotal(kDamageKindTable));
+    EXPECT_EQ(L"dbo.Region, dbo.Shippers", Wide(report.JoinedTableNames(kDamageTablePlacedByShape)));
+    EXPECT_EQ(L"dbo.Orders", Wide(report.JoinedTableNames(kDamageTablePagesNotFound)));
+    EXPECT_EQ(L"", Wide(report.JoinedTableNames(kDamageTableReadAsBytes)));
+    CStringArray lines;
+    report.FormatLogLines(L"scan", lines);
+    ASSERT_EQ(5, lines.GetSize());
+    EXPECT_EQ(L"scan:  table dbo.Region placed by its records: the allocation catalog does not place this table: its "
+              L"pages were found by the shape of its columns and records, and its rows may belong to another table",
+              Wide(lines[3]));
+}

@@ -6,7 +6,8 @@
 
 namespace {
 
-const wchar_t kOpenFailed[] = L"Unable to open source file, Make sure that file is not shared";
+// The text of a file another program holds open without sharing it.
+const wchar_t kFileHeldText[] = L"Unable to open source file, Make sure that file is not shared";
 const wchar_t kVersionNotIdentified[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
@@ -125,30 +126,51 @@ protected:
     }
 };
 
-TEST_F(SourceFileTest, MissingFileGivesTheOpenErrorText)
+// A file that cannot be opened for another reason than a sharing conflict is named with the cause the system gives:
+// before, every one of them said "Make sure that file is not shared". The system's words are its own (they differ
+// between Windows and Wine); its error code is the one the case brings about.
+TEST_F(SourceFileTest, AFileThatCannotBeOpenedIsNamedWithTheSystemsCause)
 {
-    const std::wstring paths[] = {
-        m_dir.File(L"no such file.mdf"),
-        m_dir.File(L"no such folder\\file.mdf"),
-        m_dir.Path(),  // a folder is no file
-        L"",
+    const struct
+    {
+        std::wstring path;
+        DWORD nError;
+    } cases[] = {
+        {m_dir.File(L"no such file.mdf"), ERROR_FILE_NOT_FOUND},
+        {m_dir.File(L"no such folder\\file.mdf"), ERROR_PATH_NOT_FOUND},
+        {m_dir.Path(), ERROR_ACCESS_DENIED},  // a folder is no file
+        {L"\\\\?\\C:\\file<1>.mdf", ERROR_INVALID_NAME},  // characters no file name may hold
+        {L"", ERROR_PATH_NOT_FOUND},
     };
-    for (const std::wstring& path : paths) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.path));
         CCorvaneSQLParser parser;
-        EXPECT_FALSE(parser.OpenDatabase(path.c_str())) << Narrow(path);
-        EXPECT_EQ(CString(kOpenFailed), parser.GetLastErrorText()) << Narrow(path);
+        EXPECT_FALSE(parser.OpenDatabase(c.path.c_str()));
+        EXPECT_EQ(CCorvaneSQLParser::kFailureOpen, parser.GetLastFailure());
+        EXPECT_EQ(c.nError, parser.m_nOpenError);
+        wchar_t szCause[512] = {};
+        ASSERT_NE(0u, ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, c.nError, 0,
+                                       szCause, _countof(szCause), nullptr));
+        CString strCause(szCause);
+        strCause.TrimRight();
+        CString strExpected;
+        if (c.path.empty())
+            strExpected.Format(L"Unable to open source file: %s", (LPCWSTR)strCause);
+        else
+            strExpected.Format(L"Unable to open source file %s: %s", c.path.c_str(), (LPCWSTR)strCause);
+        EXPECT_EQ(strExpected, parser.GetLastErrorText());
+        EXPECT_EQ(-1, parser.GetLastErrorText().Find(L"not shared"));
         EXPECT_FALSE(parser.m_File.IsOpen());
         EXPECT_TRUE(parser.m_strSourcePath.IsEmpty());
 
         CPageFile file;
-        EXPECT_FALSE(file.OpenReadOnly(path.c_str())) << Narrow(path);
+        EXPECT_FALSE(file.OpenReadOnly(c.path.c_str()));
         EXPECT_FALSE(file.IsOpen());
     }
 }
 
-// A file another program holds open without letting it be read: the text says so and names the file, where a missing
-// file keeps the general text.
-TEST_F(SourceFileTest, AFileHeldByAnotherProgramIsNamedAsHeld)
+// A file another program holds open without letting it be read: the case the general text was written for.
+TEST_F(SourceFileTest, AFileHeldByAnotherProgramGetsTheSharingText)
 {
     std::wstring path = WriteFileOf(L"held.mdf", 20 * kPageSize, 0);
     HANDLE hHeld = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -157,11 +179,8 @@ TEST_F(SourceFileTest, AFileHeldByAnotherProgramIsNamedAsHeld)
     CCorvaneSQLParser parser;
     EXPECT_FALSE(parser.OpenDatabase(path.c_str()));
     ::CloseHandle(hHeld);
-    CString strExpected;
-    strExpected.Format(L"Unable to open source file %s: another program holds it open and does not let it be read. "
-                       L"Close it there and click recover again.",
-                       path.c_str());
-    EXPECT_EQ(strExpected, parser.GetLastErrorText());
+    EXPECT_EQ(CCorvaneSQLParser::kFailureFileHeld, parser.GetLastFailure());
+    EXPECT_EQ(CString(kFileHeldText), parser.GetLastErrorText());
     EXPECT_FALSE(parser.m_File.IsOpen());
 }
 
@@ -174,7 +193,7 @@ TEST_F(SourceFileTest, AFailedOpenClosesTheFileOpenBefore)
     EXPECT_EQ(CString(good.c_str()), parser.m_strSourcePath);
     EXPECT_EQ(2ULL * kPageSize, parser.m_nFileSize);
     EXPECT_FALSE(parser.OpenDatabase(m_dir.File(L"missing.mdf").c_str()));
-    EXPECT_EQ(CString(kOpenFailed), parser.GetLastErrorText());
+    EXPECT_EQ(CCorvaneSQLParser::kFailureOpen, parser.GetLastFailure());
     EXPECT_FALSE(parser.m_File.IsOpen());
     UINT nNext = 5, nPrev = 5;
     EXPECT_FALSE(parser.ReadPageByNumber(0, nNext, nPrev));

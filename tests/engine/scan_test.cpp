@@ -16,7 +16,8 @@ namespace {
 const wchar_t kVersionText[] =
     L"SQL database version was not identified using \"Auto detect\" process. \r\n"
     L"Please select the correct SQL version manually and click recover.";
-const wchar_t kOpenFailedText[] = L"Unable to open source file, Make sure that file is not shared";
+// The start of the text of a file that cannot be opened: its name and the system's cause follow.
+const wchar_t kOpenFailedText[] = L"Unable to open source file ";
 const wchar_t kChunkSizeText[] = L"The chunk size should me in multiple of 8192";
 const wchar_t kNoCatalogText[] =
     L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
@@ -246,7 +247,10 @@ TEST(ScanErrors, FailuresAreToldApartByTheirCodeNotTheirText)
         ScanEngine scan(kScanModeStandard, c.nVersion);
         EXPECT_FALSE(scan.Scan(*c.pszFile != 0 ? TestMdfPath(c.pszFile) : scan.File(L"missing.mdf")));
         EXPECT_EQ(c.eFailure, scan.Engine().GetLastFailure());
-        EXPECT_EQ(std::wstring(c.pszText), scan.Text(scan.Engine().m_strLastError));
+        if (c.eFailure == Engine::kFailureOpen)
+            EXPECT_EQ(0u, scan.Text(scan.Engine().m_strLastError).find(c.pszText + scan.File(L"missing.mdf") + L": "));
+        else
+            EXPECT_EQ(std::wstring(c.pszText), scan.Text(scan.Engine().m_strLastError));
         EXPECT_EQ(c.eFailure == Engine::kFailureVersionNotIdentified, scan.Engine().IsVersionNotIdentified());
         EXPECT_EQ(c.eFailure == Engine::kFailureNoCatalogOfChosenVersion, scan.Engine().IsChosenVersionWithoutCatalog());
         // The same words from elsewhere (a save that halts hands its reason in) are no scan failure.
@@ -280,7 +284,8 @@ TEST(ScanErrors, FileThatCannotBeOpened)
     for (int nMode : {kScanModeStandard, kScanModeAdvanced}) {
         ScanEngine scan(nMode, kSqlVersion2008);
         EXPECT_FALSE(scan.Scan(scan.File(L"missing.mdf")));
-        EXPECT_EQ(std::wstring(kOpenFailedText), scan.Text(scan.Engine().m_strLastError));
+        EXPECT_EQ(0u, scan.Text(scan.Engine().m_strLastError).find(kOpenFailedText + scan.File(L"missing.mdf") + L": "))
+            << NarrowText(scan.Text(scan.Engine().m_strLastError));
     }
 }
 

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -741,8 +742,8 @@ namespace {
 // ---- The active tab leaving its group, the tab list ----
 
 // The active document of a group closed with the strip's close button, then dragged to the other group: each time
-// the group shows the tab that took its place (the one to its right; the one to its left when it was the last).
-TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToItsNeighbour)
+// the group shows its last tab, which the groups are set to activate, and only that document.
+TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
 {
     OpenInAGroup(10);
     SplitInTwo(TRUE);
@@ -767,12 +768,14 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToItsNeighbour)
     close.GetWindowRect(rectClose);
     ClickAt(rectClose.CenterPoint());
     ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 4; }, 3000));
-    EXPECT_EQ(names[2], ActiveName()) << "the closed tab's right neighbour";
+    EXPECT_EQ(names[4], ActiveName()) << "the group's last tab";
     EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
     ExpectOnlyActiveDocumentsShown(Client(), "the active document closed");
 
-    // Dragged away, down out of its strip first (along the strip the drag would reorder the tabs), then over to the
-    // other group's strip: the same tab, now the neighbour.
+    // The second tab dragged away, down out of its strip first (along the strip the drag would reorder the tabs),
+    // then over to the other group's strip.
+    ClickAt(TabCentre(first, 1));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 1)->GetSafeHwnd(); }, 3000));
     names = Names();
     const int iDragged = first.GetActiveTab();
     ASSERT_EQ(1, iDragged);
@@ -791,17 +794,17 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToItsNeighbour)
     MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
     Pump();
     ASSERT_EQ(3, first.GetTabsNum());
-    EXPECT_EQ(names[2], ActiveName()) << "the dragged tab's right neighbour; the group held " << ::testing::PrintToString(names);
+    EXPECT_EQ(names[3], ActiveName()) << "the group's last tab; the group held " << ::testing::PrintToString(names);
     ExpectOnlyActiveDocumentsShown(Client(), "the active document dragged away");
 
-    // Closed: the last tab, whose neighbour is on its left.
+    // Closed: the first tab.
     names = Names();
-    ClickAt(TabCentre(first, 2));
-    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 2)->GetSafeHwnd(); }, 3000));
+    ClickAt(TabCentre(first, 0));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(first, 0)->GetSafeHwnd(); }, 3000));
     first.GetCloseButton().GetWindowRect(rectClose);
     ClickAt(rectClose.CenterPoint());
     ASSERT_TRUE(PumpUntil([&] { return first.GetTabsNum() == 2; }, 3000));
-    EXPECT_EQ(names[1], ActiveName()) << "the closed last tab's left neighbour";
+    EXPECT_EQ(names[2], ActiveName()) << "the group's last tab";
     EXPECT_EQ(Document(first, first.GetActiveTab())->GetSafeHwnd(), Active());
     ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
 }
@@ -853,9 +856,9 @@ void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
     ::SendInput(3, inputs, sizeof(INPUT));
 }
 
-// The tab-list button of a group with twelve documents: its menu lists them by name with their numbers in order
-// ("Document 2" before "Document 10"), marks the active one, and its item clicked shows the document.
-TEST_F(GuideMDITest, TheTabListOrdersByNumberAndMarksTheActiveDocument)
+// The tab-list button of a group with twelve documents: its menu lists them by name, ordinally ("Document 10"
+// before "Document 2"), marks the active one, and its item clicked shows the document.
+TEST_F(GuideMDITest, TheTabListOrdersByLabelAndMarksTheActiveDocument)
 {
     for (int i = 0; i < 12; i++)
         ASSERT_NE(nullptr, frame->OpenDocument());
@@ -888,6 +891,7 @@ TEST_F(GuideMDITest, TheTabListOrdersByNumberAndMarksTheActiveDocument)
     std::vector<std::string> expected;
     for (int i = 1; i <= 12; i++)
         expected.push_back("Document " + std::to_string(i));
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, g_tabList.items);
     ASSERT_EQ(g_tabList.items.size(), g_tabList.checked.size());
     for (size_t i = 0; i < g_tabList.items.size(); i++)

@@ -210,9 +210,8 @@ void CUIXMainClientAreaWnd::ApplyTabParams(CUIXTabWnd* pTabWnd)
     pTabWnd->SetTopEdgeLine(TRUE);
     pTabWnd->SetLabelNoPrefix(TRUE, FALSE);
     pTabWnd->SetActiveTabBoldFont(m_params.boldActiveTab);
-    // When the active tab leaves a group (closed, dragged or moved away) its neighbour takes its place, as the tab
-    // window chooses by itself: the one to its right, the one to its left when it was the last.
-    pTabWnd->SetActivateLastVisibleTab(FALSE);
+    // When the active tab leaves a group (closed, dragged or moved away) the group's last tab takes its place.
+    pTabWnd->SetActivateLastVisibleTab(TRUE);
     pBase->activateOnRightClick = TRUE;
     if (pBase->largeFontHeight != m_params.largeFontHeight)
         pTabWnd->SetLargeFontHeight(m_params.largeFontHeight);

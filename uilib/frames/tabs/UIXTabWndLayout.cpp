@@ -32,52 +32,6 @@ CString EscapeAmpersands(const CString& strLabel)
     return strOut;
 }
 
-BOOL IsDigit(TCHAR ch)
-{
-    return ch >= _T('0') && ch <= _T('9');
-}
-
-// The order of the tab list: character by character as their codes compare (case counts: "Zeta" before
-// "alpha"), except that a run of digits compares as the number it writes, so that "Document 2" comes before
-// "Document 10". Runs of equal value written differently ("7" and "007") fall back to their characters.
-int CompareLabels(const CString& strA, const CString& strB)
-{
-    const int nA = strA.GetLength(), nB = strB.GetLength();
-    int i = 0, j = 0;
-    while (i < nA && j < nB) {
-        if (!IsDigit(strA[i]) || !IsDigit(strB[j])) {
-            if (strA[i] != strB[j])
-                return (_TUCHAR)strA[i] < (_TUCHAR)strB[j] ? -1 : 1;
-            i++;
-            j++;
-            continue;
-        }
-        // Both runs without their leading zeros: the longer one is the greater number, else the first digit
-        // that differs decides.
-        int iEnd = i, jEnd = j;
-        while (iEnd < nA && IsDigit(strA[iEnd]))
-            iEnd++;
-        while (jEnd < nB && IsDigit(strB[jEnd]))
-            jEnd++;
-        int iFirst = i, jFirst = j;
-        while (iFirst + 1 < iEnd && strA[iFirst] == _T('0'))
-            iFirst++;
-        while (jFirst + 1 < jEnd && strB[jFirst] == _T('0'))
-            jFirst++;
-        if (iEnd - iFirst != jEnd - jFirst)
-            return iEnd - iFirst < jEnd - jFirst ? -1 : 1;
-        for (int k = 0; k < iEnd - iFirst; k++) {
-            if (strA[iFirst + k] != strB[jFirst + k])
-                return strA[iFirst + k] < strB[jFirst + k] ? -1 : 1;
-        }
-        i = iEnd;
-        j = jEnd;
-    }
-    if (i < nA || j < nB)
-        return i < nA ? 1 : -1;
-    return strA.Compare(strB) < 0 ? -1 : strA.Compare(strB) > 0 ? 1 : 0;
-}
-
 } // namespace
 
 CUIXTabInfo* CUIXTabWnd::TabInOrder(int iPos, int& iTab) const
@@ -631,12 +585,12 @@ void CUIXTabWnd::ShowTabListMenu(int x, int y)
             continue;
         const CString strText = EscapeAmpersands(pTab->label);
         const UINT nCommand = (UINT)(kTabListCommandBase - i);
-        // Sorted by label (CompareLabels); the active tab's item carries a check mark.
+        // Sorted by label, ordinally; the active tab's item carries a check mark.
         int iInsert = -1;
         for (int iItem = 0; iItem < (int)menu.GetMenuItemCount(); iItem++) {
             CString strItem;
             menu.GetMenuString(iItem, strItem, MF_BYPOSITION);
-            if (CompareLabels(strItem, strText) > 0) {
+            if (strItem.Compare(strText) > 0) {
                 iInsert = iItem;
                 break;
             }

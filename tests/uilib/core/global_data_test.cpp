@@ -7,6 +7,7 @@
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 #include "canvas_testing.h"
+#include "gdi_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,82 @@ TEST(GlobalDataFonts, HeightsFollowTheMenuFont)
     g_uixGlobalData.fontUnderline.GetLogFont(&lfUnderline);
     EXPECT_TRUE(lfUnderline.lfUnderline);
     EXPECT_GT(g_uixGlobalData.textHeight, 0);
+}
+
+// The library's twelve shared fonts, in one order.
+std::vector<HFONT> SharedFontHandles()
+{
+    std::vector<HFONT> handles;
+    for (CFont* pFont : {&g_uixGlobalData.fontRegular, &g_uixGlobalData.fontLarge, &g_uixGlobalData.fontTooltip,
+                         &g_uixGlobalData.fontBold, &g_uixGlobalData.fontGuiBold, &g_uixGlobalData.fontUnderline,
+                         &g_uixGlobalData.fontGuiUnderline, &g_uixGlobalData.fontVertical,
+                         &g_uixGlobalData.fontVerticalUp, &g_uixGlobalData.fontSmall, &g_uixGlobalData.fontFiveQuarter,
+                         &g_uixGlobalData.fontMarlett})
+        handles.push_back((HFONT)pFont->GetSafeHandle());
+    return handles;
+}
+
+// Refreshes come often (a ribbon lays itself out with one, every setting that is not a font comes with one): when
+// the system's fonts are as they were, the handles windows hold stay and nothing new is made.
+TEST(GlobalDataFonts, ARefreshThatFindsTheSystemAsItWasKeepsEveryFont)
+{
+    g_uixGlobalData.UpdateFonts();
+    const std::vector<HFONT> handles = SharedFontHandles();
+    const DWORD dwBefore = GdiObjectsInUse();
+    for (int i = 0; i < 50; i++)
+        g_uixGlobalData.UpdateFonts();
+    EXPECT_EQ(handles, SharedFontHandles());
+    EXPECT_EQ(dwBefore, GdiObjectsInUse());
+}
+
+// A real change of the system's fonts, told by WM_SETTINGCHANGE to a top-level window: the library makes new fonts
+// and every window that showed one of its fonts shows the new one; the old handles live on, since a window may
+// still hold one. When the system goes back, the old handles are taken again rather than made anew: changes back
+// and forth make no more handles after the first.
+TEST(GlobalDataFonts, AChangeOfTheSystemsFontsReachesEveryWindowAndAChangeBackTakesTheFirstFontsAgain)
+{
+    g_uixGlobalData.UpdateFonts();
+    CWnd top;
+    ASSERT_TRUE(top.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP, CRect(0, 0, 200, 100), NULL, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(_T("STATIC"), _T("Text"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &top, 1));
+    child.SendMessage(WM_SETFONT, (WPARAM)g_uixGlobalData.fontBold.GetSafeHandle());
+    const std::vector<HFONT> first = SharedFontHandles();
+    const auto tell = [&] { g_uixGlobalData.OnSystemChange(&top, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS); };
+
+    ScopedMenuFontChange change;
+    ASSERT_TRUE(change.Applied());
+    tell();
+    const std::vector<HFONT> second = SharedFontHandles();
+    // Every font made from the menu font is new (the GUI and glyph fonts come from elsewhere); the first handles
+    // are all still fonts.
+    for (size_t i : {0, 1, 2, 3, 5, 7, 8, 9, 10})
+        EXPECT_NE(first[i], second[i]) << i;
+    for (HFONT hFont : first)
+        EXPECT_EQ((DWORD)OBJ_FONT, ::GetObjectType(hFont));
+    EXPECT_EQ(second[3], (HFONT)child.SendMessage(WM_GETFONT));
+    LOGFONT lf = {};
+    NONCLIENTMETRICS metrics;
+    ASSERT_TRUE(g_uixGlobalData.GetNonClientMetrics(&metrics));
+    g_uixGlobalData.fontRegular.GetLogFont(&lf);
+    EXPECT_EQ(UIX_GLOBAL_DATA::RegularFontHeight(metrics.lfMenuFont.lfHeight), lf.lfHeight);
+
+    change.Restore();
+    tell();
+    EXPECT_EQ(first, SharedFontHandles());
+    EXPECT_EQ(first[3], (HFONT)child.SendMessage(WM_GETFONT));
+
+    const DWORD dwBefore = GdiObjectsInUse();
+    for (int i = 0; i < 10; i++) {
+        ScopedMenuFontChange again;
+        tell();
+        EXPECT_EQ(second, SharedFontHandles());
+        again.Restore();
+        tell();
+    }
+    EXPECT_EQ(first, SharedFontHandles());
+    EXPECT_EQ(dwBefore, GdiObjectsInUse());
+    top.DestroyWindow();
 }
 
 TEST(GlobalData, DpiScale)

@@ -29,6 +29,7 @@
 #include "UIXVisualManager2010.h"
 #include "uilib_res.h"
 
+#include "gdi_testing.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -684,6 +685,29 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
     // The ribbon and its toolbar row are painted whole again.
     EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
     SaveWindowShot(frame, _T("ribbon_program_backstage_closed_") + strLook);
+}
+
+// Every opening and closing lays the ribbon out afresh, its fonts made for the display: the system's fonts did
+// not change, so the fonts the windows hold are kept, and fifty openings leave no more GDI objects than one.
+TEST_P(ProgramBackstage, OpeningTheViewAgainAndAgainLeavesNoGdiObjectsBehind)
+{
+    const auto openAndClose = [&] {
+        Click(mainButton.rect.CenterPoint());
+        Pump();
+        CUIXRibbonBackstageView* pView = FindView();
+        ASSERT_NE(nullptr, pView);
+        DispatchAsLoop(pView->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+        Pump();
+        ASSERT_EQ(nullptr, FindView());
+    };
+    // The first opening makes what the view and its pages keep for the next.
+    ASSERT_NO_FATAL_FAILURE(openAndClose());
+    const HFONT hRegular = (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle();
+    const DWORD dwBefore = GdiObjectsInUse();
+    for (int i = 0; i < 50; i++)
+        ASSERT_NO_FATAL_FAILURE(openAndClose());
+    EXPECT_LE(GdiObjectsInUse(), dwBefore + 4) << "each opening leaves GDI objects behind";
+    EXPECT_EQ(hRegular, (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),

@@ -12,6 +12,7 @@
 #include <afxglobals.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -362,16 +363,36 @@ UIX_GLOBAL_DATA::SharedFontList UIX_GLOBAL_DATA::SharedFonts()
             &fontGuiUnderline, &fontVertical, &fontVerticalUp, &fontSmall, &fontFiveQuarter, &fontMarlett};
 }
 
-UIX_GLOBAL_DATA::SharedFontHandles UIX_GLOBAL_DATA::RetireFonts()
+BOOL UIX_GLOBAL_DATA::IsFontOfForm(HFONT hFont, const LOGFONT& form)
 {
-    const SharedFontList fonts = SharedFonts();
-    SharedFontHandles handles;
-    for (size_t i = 0; i < fonts.size(); i++) {
-        handles[i] = (HFONT)fonts[i]->Detach();
-        if (handles[i] != NULL)
-            retiredFonts.Add(handles[i]);
+    // A font answers with the form it was made from; the face is compared up to its end only.
+    LOGFONT lf = {};
+    return hFont != NULL && ::GetObject(hFont, sizeof(lf), &lf) == sizeof(lf) &&
+           memcmp(&lf, &form, offsetof(LOGFONT, lfFaceName)) == 0 &&
+           _tcsncmp(lf.lfFaceName, form.lfFaceName, LF_FACESIZE) == 0;
+}
+
+void UIX_GLOBAL_DATA::MakeFont(CFont& font, const LOGFONT& form)
+{
+    const HFONT hCurrent = (HFONT)font.GetSafeHandle();
+    if (IsFontOfForm(hCurrent, form))
+        return;
+    // The system went back to fonts it had before: the handle made then is taken again.
+    HFONT hFont = NULL;
+    for (INT_PTR i = 0; i < retiredFonts.GetSize() && hFont == NULL; i++) {
+        if (IsFontOfForm((HFONT)retiredFonts[i], form)) {
+            hFont = (HFONT)retiredFonts[i];
+            retiredFonts.RemoveAt(i);
+        }
     }
-    return handles;
+    if (hFont == NULL)
+        hFont = ::CreateFontIndirect(&form);
+    // A font that cannot be made leaves the one there is.
+    if (hFont == NULL)
+        return;
+    if (hCurrent != NULL)
+        retiredFonts.Add(font.Detach());
+    font.Attach(hFont);
 }
 
 void UIX_GLOBAL_DATA::HandOutFonts(const SharedFontHandles& oldFonts)
@@ -380,7 +401,9 @@ void UIX_GLOBAL_DATA::HandOutFonts(const SharedFontHandles& oldFonts)
     SharedFontHandles newFonts;
     for (size_t i = 0; i < fonts.size(); i++)
         newFonts[i] = (HFONT)fonts[i]->GetSafeHandle();
-    AfxReplaceFonts(oldFonts.data(), newFonts.data(), (int)fonts.size());
+    // Most refreshes find the system as it was; then no window is asked for its font.
+    if (newFonts != oldFonts)
+        AfxReplaceFonts(oldFonts.data(), newFonts.data(), (int)fonts.size());
 }
 
 void UIX_GLOBAL_DATA::DeleteFonts()
@@ -398,8 +421,11 @@ void UIX_GLOBAL_DATA::UpdateFonts()
         CDesktopDC dc;
         dpiScale = DpiScaleFromLogPixels(::GetDeviceCaps(dc, LOGPIXELSX));
     }
-    // Windows may show the current fonts: they get the new ones, and the old handles are not deleted under them.
-    const SharedFontHandles oldFonts = RetireFonts();
+    // Windows may show the current fonts: those that change are handed to them afterwards.
+    SharedFontHandles oldFonts;
+    const SharedFontList fonts = SharedFonts();
+    for (size_t i = 0; i < fonts.size(); i++)
+        oldFonts[i] = (HFONT)fonts[i]->GetSafeHandle();
 
     NONCLIENTMETRICS metrics;
     GetNonClientMetrics(&metrics);
@@ -417,7 +443,7 @@ void UIX_GLOBAL_DATA::UpdateFonts()
                                      !bKeepMenuFace && FontFamilyExists(g_uixFaceSegoeUI),
                                      !bKeepMenuFace && FontFamilyExists(g_uixFaceTahoma), &lf.lfQuality);
     lstrcpyn(lf.lfFaceName, strFace, LF_FACESIZE);
-    fontRegular.CreateFontIndirect(&lf);
+    MakeFont(fontRegular, lf);
 
     int nHeight = lf.lfHeight, nAbs = abs(nHeight), nSign = nHeight < 0 ? -1 : 1;
     const struct
@@ -428,30 +454,28 @@ void UIX_GLOBAL_DATA::UpdateFonts()
     for (const auto& s : sized) {
         LOGFONT lfSized = lf;
         lfSized.lfHeight = nSign * s.height;
-        s.font.CreateFontIndirect(&lfSized);
+        MakeFont(s.font, lfSized);
     }
 
-    NONCLIENTMETRICS statusMetrics;
-    GetNonClientMetrics(&statusMetrics);
     LOGFONT lfTooltip = lf;
-    lfTooltip.lfWeight = statusMetrics.lfStatusFont.lfWeight;
-    lfTooltip.lfItalic = statusMetrics.lfStatusFont.lfItalic;
-    fontTooltip.CreateFontIndirect(&lfTooltip);
+    lfTooltip.lfWeight = metrics.lfStatusFont.lfWeight;
+    lfTooltip.lfItalic = metrics.lfStatusFont.lfItalic;
+    MakeFont(fontTooltip, lfTooltip);
 
     lf.lfWeight = metrics.lfMenuFont.lfWeight;
     lf.lfItalic = metrics.lfMenuFont.lfItalic;
     lf.lfUnderline = TRUE;
-    fontUnderline.CreateFontIndirect(&lf);
+    MakeFont(fontUnderline, lf);
     lf.lfUnderline = FALSE;
     lf.lfWeight = FW_BOLD;
-    fontBold.CreateFontIndirect(&lf);
+    MakeFont(fontBold, lf);
 
     LOGFONT lfMarlett = lf;
     lfMarlett.lfCharSet = SYMBOL_CHARSET;
     lfMarlett.lfWeight = 0;
     lfMarlett.lfHeight = ::GetSystemMetrics(SM_CYMENUCHECK) - 1;
     lstrcpyn(lfMarlett.lfFaceName, g_uixFaceMarlett, LF_FACESIZE);
-    fontMarlett.CreateFontIndirect(&lfMarlett);
+    MakeFont(fontMarlett, lfMarlett);
 
     CreateVerticalAndGuiFonts(metrics);
     UpdateTextMetrics();
@@ -473,15 +497,15 @@ void UIX_GLOBAL_DATA::CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics)
     lfVertical.lfItalic = metrics.lfMenuFont.lfItalic;
     lstrcpyn(lfVertical.lfFaceName, g_uixFaceArial, LF_FACESIZE);
     lfVertical.lfEscapement = 2700;
-    fontVertical.CreateFontIndirect(&lfVertical);
+    MakeFont(fontVertical, lfVertical);
     lfVertical.lfEscapement = 900;
-    fontVerticalUp.CreateFontIndirect(&lfVertical);
+    MakeFont(fontVerticalUp, lfVertical);
 
     lfGui.lfUnderline = TRUE;
-    fontGuiUnderline.CreateFontIndirect(&lfGui);
+    MakeFont(fontGuiUnderline, lfGui);
     lfGui.lfUnderline = FALSE;
     lfGui.lfWeight = FW_BOLD;
-    fontGuiBold.CreateFontIndirect(&lfGui);
+    MakeFont(fontGuiBold, lfGui);
 }
 
 void UIX_GLOBAL_DATA::UpdateTextMetrics()

@@ -61,6 +61,9 @@ struct UIX_GLOBAL_DATA
 
     // Refreshes and life cycle.
     void UpdateSysColors();
+    // Makes the shared fonts from the system's menu and status fonts and the screen. A font whose form did not
+    // change keeps its handle (the ribbon and toolbars refresh on every full layout); a changed one is handed to
+    // the windows that showed the old one, whose handle lives on until the clean-up.
     void UpdateFonts();
     void UpdateTextMetrics();
     void UpdateSystemParameters();
@@ -308,7 +311,8 @@ struct UIX_GLOBAL_DATA
     static CUIXHookList<BOOL (*)(CWnd* pWnd, CWnd*& pOwner)> floatingFrameOwners;
 
 private:
-    // Handles of fonts rebuilt since: windows may still show them, so they are deleted only at the clean-up.
+    // Handles of fonts replaced since: windows may still show them, so they are deleted only at the clean-up,
+    // and a refresh that asks for one of their forms again takes it back instead of making another.
     CPtrArray retiredFonts;
 
     void ReadOSVersion();
@@ -317,9 +321,12 @@ private:
     typedef std::array<CFont*, 12> SharedFontList;
     typedef std::array<HFONT, 12> SharedFontHandles;
     SharedFontList SharedFonts();
-    // Takes the handles off the shared fonts and keeps them until the clean-up.
-    SharedFontHandles RetireFonts();
-    // Gives the windows of this thread that show a retired font its new form.
+    // Whether the font was made from the form (a LOGFONT, the face compared up to its end).
+    static BOOL IsFontOfForm(HFONT hFont, const LOGFONT& form);
+    // Gives the shared font the form: the font stays when it has the form already, else a retired font of the
+    // form comes back or a new one is made, and the font it had is retired.
+    void MakeFont(CFont& font, const LOGFONT& form);
+    // Gives the windows of this thread that show a font replaced since the handles were taken its new form.
     void HandOutFonts(const SharedFontHandles& oldFonts);
     void DeleteFonts();
     void CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics);

@@ -10,11 +10,17 @@
 #include "UIXDockBarRow.h"
 #include "UIXDockingCBWrapper.h"
 #include "UIXDockManager.h"
+#include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
 #include "UIXMemDC.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
+#include "UIXOleCntrFrameWnd.h"
+#include "UIXOleDocIPFrameWnd.h"
+#include "UIXOleIPFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
@@ -340,8 +346,23 @@ void CUIXBaseControlBar::AdjustDockingLayout(HDWP hdwp)
         pMiniFrame->RecalcLayout();
         return;
     }
-    if (CUIXDockManager* pManager = DockSiteManager())
-        pManager->AdjustDockingLayout(hdwp);
+    CFrameWnd* pFrame = GetDockSiteFrameWnd();
+    if (pFrame == NULL || m_bMainWindowIsDialog)
+        return;
+    // The frame's own pass, not its dock manager's alone: the frame then puts its view or documents in the room
+    // the bars leave, so a pane that floats or hides gives its place to them at once.
+    if (CUIXFrameWnd* pPlain = DYNAMIC_DOWNCAST(CUIXFrameWnd, pFrame))
+        pPlain->AdjustDockingLayout(hdwp);
+    else if (CUIXMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, pFrame))
+        pMDIFrame->AdjustDockingLayout(hdwp);
+    else if (CUIXOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CUIXOleIPFrameWnd, pFrame))
+        pIPFrame->AdjustDockingLayout(hdwp);
+    else if (CUIXOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CUIXOleDocIPFrameWnd, pFrame))
+        pDocIPFrame->AdjustDockingLayout(hdwp);
+    else if (CUIXMDIChildWnd* pMDIChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pFrame))
+        pMDIChild->AdjustDockingLayout(hdwp);
+    else if (CUIXOleCntrFrameWnd* pContainer = DYNAMIC_DOWNCAST(CUIXOleCntrFrameWnd, pFrame))
+        pContainer->AdjustDockingLayout(hdwp);
 }
 
 BOOL CUIXBaseControlBar::OnShowControlBarsMenu(CWnd* pFrame, CPoint point)

@@ -332,7 +332,16 @@ void CUIXSlider::RepositionBars(CRect& rectNew, HDWP& hdwp)
         pParent->ScreenToClient(rectSlider);
         pParent->ScreenToClient(rectTree);
     }
-    hdwp = MoveBar(rectSlider, TRUE, hdwp);
+    // A slider that moves is painted afresh where it lands: the pixels it would carry along may be ones the
+    // windows moved in the same pass have painted over since (a floated pane's slider taking another's place).
+    const CRect rectShown = ShownRect(rectSlider);
+    CRect rectOld;
+    GetWindowRect(rectOld);
+    if (CWnd* pParent = GetParent())
+        pParent->ScreenToClient(rectOld);
+    if (rectOld != rectShown)
+        hdwp = SetBarWindowPos(NULL, rectShown.left, rectShown.top, rectShown.Width(), rectShown.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS, hdwp);
     if (containerManager == NULL)
         return;
     containerManager->ResizeBarContainers(rectTree, hdwp);

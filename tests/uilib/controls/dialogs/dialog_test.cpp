@@ -22,6 +22,7 @@
 #include "UIXClosePopupDialogImpl.h"
 #include "canvas_testing.h"
 #include "controls_testing.h"
+#include "gdi_testing.h"
 #include "library_dialog_testing.h"
 
 #include <gtest/gtest.h>
@@ -593,11 +594,18 @@ TEST(DialogSystemChanges, AnyTopLevelDialogRefreshesTheSharedDataAndRepaints)
     const HFONT hBold = (HFONT)g_uixGlobalData.fontBold.GetSafeHandle();
     g_uixGlobalData.smallIconWidth = 0;
     dialog.RedrawWindow(NULL, NULL, RDW_VALIDATE | RDW_ALLCHILDREN);
+    ScopedMenuFontChange fontChange;
+    ASSERT_TRUE(fontChange.Applied());
     dialog.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
     EXPECT_EQ(::GetSystemMetrics(SM_CXSMICON), g_uixGlobalData.smallIconWidth);
     EXPECT_NE(hBold, (HFONT)g_uixGlobalData.fontBold.GetSafeHandle());
     EXPECT_EQ((HFONT)g_uixGlobalData.fontBold.GetSafeHandle(), (HFONT)::SendMessage(hPush, WM_GETFONT, 0, 0));
     EXPECT_TRUE(::GetUpdateRect(hPush, NULL, FALSE));
+    // The system's fonts as they were: the library's are the first handles again, and the child shows them.
+    fontChange.Restore();
+    dialog.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    EXPECT_EQ(hBold, (HFONT)g_uixGlobalData.fontBold.GetSafeHandle());
+    EXPECT_EQ(hBold, (HFONT)::SendMessage(hPush, WM_GETFONT, 0, 0));
     theApp.m_pMainWnd = NULL;
 }
 

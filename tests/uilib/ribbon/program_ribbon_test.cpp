@@ -715,6 +715,39 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
     SaveWindowShot(frame, _T("ribbon_program_backstage_closed_") + strLook);
 }
 
+// Alt, the application button's letter, then a page's letter: the view opens and the page's key tip shows its
+// page.
+TEST_P(ProgramBackstage, APagesKeyTipShowsItsPage)
+{
+    mainButton.SetKeys(_T("F"));
+    // In the view, as in a menu, a command's key tip is its label's mnemonic.
+    recent->SetText(_T("&Recent"));
+    frame.SetForegroundWindow();
+    frame.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000));
+    for (WORD wKey : {(WORD)VK_MENU, (WORD)'F'}) {
+        RealKey(wKey);
+        Pump(50);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FindView() != NULL; }, 5000));
+    CUIXRibbonBackstageView* pView = FindView();
+    // The view shows its key tips once the program is idle.
+    Idle();
+    ASSERT_EQ(pView->panel, ribbon.keyTipTarget);
+    CUIXBaseRibbonElement* pRecent = InView(pView, kRecent);
+    ASSERT_NE(nullptr, pRecent);
+    EXPECT_FALSE(pRecent->IsChecked());
+    RealKey('R');
+    EXPECT_TRUE(PumpUntil([&] { return pRecent->IsChecked(); }, 5000));
+    auto* pPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pRecent->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_NE(nullptr, pPage->GetForm());
+    EXPECT_TRUE(pPage->GetForm()->IsWindowVisible());
+    EXPECT_FALSE(InView(pView, kInfo)->IsChecked());
+    SaveWindowShot(frame, GetParam() ? _T("ribbon_program_backstage_key_tip_2010")
+                                     : _T("ribbon_program_backstage_key_tip_windows"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2010" : "Windows");

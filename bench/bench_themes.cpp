@@ -47,9 +47,10 @@
 //               blue style; the average of 200 draws (goal: 3 ms at most)
 //   S. switch   a 1,280 x 800 library frame holding a ribbon bar of 4 categories of 6 panels of 8 buttons switched
 //               to each look in turn (Windows, XP, 2003, the four 2007 styles, the three 2010 styles): the
-//               manager and its style chosen and the whole frame painted again, against the floor of the same
-//               frame's full repaint in that look (goal: 2 times the repaint at most, each look printed); then
-//               the same with a grid of 100,000 rows and a planner's month of 200 appointments under the ribbon
+//               style and the manager chosen as a program does (the switch paints the frame), against the floor
+//               of the same frame's full repaint in that look (goal: 2 times the repaint at most, each look
+//               printed); then the same with a grid of 100,000 rows and a planner's month of 200 appointments
+//               under the ribbon
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -950,7 +951,8 @@ public:
         frame.DestroyWindow();
     }
 
-    // The look chosen and the frame painted whole in it.
+    // The look chosen as a program chooses it, the style first, then the manager class, which lays the frame out
+    // and paints it whole in the new look.
     double Switch(CRuntimeClass* pLook, int nStyle2007, int nStyle2010)
     {
         Stopwatch watch;
@@ -959,8 +961,7 @@ public:
         if (nStyle2010 >= 0)
             CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)nStyle2010);
         CUIXVisualManager::SetManagerClass(pLook);
-        ribbon.ForceRecalcLayout();
-        Repaint();
+        ::GdiFlush();
         return watch.Seconds() * 1000.0;
     }
 

@@ -21,6 +21,7 @@
 #include "UIXVisualManager2007.h"
 #include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMenuBar.h"
 #include "UIXKeyboardPage.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
@@ -1273,6 +1274,59 @@ TEST_F(ProgramRibbonKeys, EnterInTheEditReachedByAClickSendsItsCommand)
     EXPECT_EQ(CString(_T("24")), size->GetEditText());
     EXPECT_EQ((int)CUIXRibbonEdit::changeEnter, size->changeReason);
     EXPECT_TRUE(FocusInFrame());
+}
+
+// The program's frame with a menu bar and a toolbar docked above its ribbon, as the developer's program has them:
+// the gallery's key tip opens its drop-down on the screen there too.
+class ProgramRibbonKeysWithBars : public ProgramRibbonKeys
+{
+protected:
+    void SetUp() override
+    {
+        ProgramRibbonKeys::SetUp();
+        if (HasFatalFailure())
+            return;
+        CMenu menu;
+        ASSERT_TRUE(menu.CreateMenu());
+        CMenu file;
+        ASSERT_TRUE(file.CreatePopupMenu());
+        file.AppendMenu(MF_STRING, ID_TEST_NEW, _T("&New"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
+        ::SetMenu(frame.m_hWnd, menu.Detach());
+        ASSERT_TRUE(menuBar.Create(&frame));
+        ASSERT_TRUE(toolBar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+        toolBar.InsertButton(new CUIXToolbarButton(ID_TEST_NEW, -1, _T("New")));
+        frame.EnableDocking(CBRS_ALIGN_ANY);
+        menuBar.EnableDocking(CBRS_ALIGN_ANY);
+        toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        frame.DockControlBar(&menuBar);
+        frame.DockControlBar(&toolBar);
+        frame.RecalcLayout();
+        frame.SetForegroundWindow();
+        frame.SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd && FocusInFrame(); }, 5000));
+        ASSERT_FALSE(gallery->rect.IsRectEmpty());
+    }
+    CUIXMenuBar menuBar;
+    CUIXToolBar toolBar;
+};
+
+TEST_F(ProgramRibbonKeysWithBars, TheGallerysKeyTipOpensItsDropDownUnderTheBars)
+{
+    CRect rectMenu, rectRibbon;
+    menuBar.GetWindowRect(rectMenu);
+    ribbon.GetWindowRect(rectRibbon);
+    EXPECT_LE(rectMenu.bottom, rectRibbon.top) << "the menu bar stands above the ribbon";
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('L');
+    ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000));
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    EXPECT_NE(nullptr, gallery->GetDroppedDown());
+    EXPECT_TRUE(PopupShowsOnScreen(*pPopup, ribbon));
+    SaveCanvasShot(*ScreenPixels(frame), _T("ribbon_program_gallery_key_tip_bars"));
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000));
 }
 
 // A button whose key tip opens its drop-down becomes its panel's focused element first: its sub-items in a

@@ -12,9 +12,11 @@
 //                    the literal expression of an INSERT statement, in lines a script holds: MiB of value per
 //                    second
 //   3. large rows    one row whose text column holds a 60 MiB value (code page 1252) of letters, of zeros, of CR LF
-//                    pairs, and of control characters in no pattern, saved into a data script as the save does
-//                    (inline, or through a bulk file when its literal would not fit in a batch): seconds and the
-//                    peak working set, each value in a process of its own (bench_export.exe value:<kind>)
+//                    pairs, and of control characters in no pattern, and one whose ntext column holds 16 MiB of
+//                    letters each followed by a zero character, saved into a data script as the save does (inline,
+//                    or through a bulk file when its literal would not fit in a batch or would cost many times the
+//                    value's memory): seconds and the peak working set, each value in a process of its own
+//                    (bench_export.exe value:<kind>)
 #include <windows.h>
 #include <psapi.h>
 #include <shellapi.h>
@@ -196,12 +198,21 @@ void MeasureLiterals(int nRounds)
 // ---- 3. Large rows ---------------------------------------------------------------------------------------
 
 const size_t kLargeValueBytes = 60 * 1024 * 1024;
-const wchar_t* const kLargeValueKinds[] = {L"letters", L"zeros", L"crlf", L"controls"};
+// UTF-16 letters, each followed by a zero character: a literal of one operand per character.
+const size_t kHalfZerosBytes = 16 * 1024 * 1024;
+const wchar_t* const kLargeValueKinds[] = {L"letters", L"zeros", L"crlf", L"controls", L"halfzeros"};
+
+size_t LargeValueBytes(const std::wstring& kind)
+{
+    return kind == L"halfzeros" ? kHalfZerosBytes : kLargeValueBytes;
+}
 
 BYTE LargeValueByte(const std::wstring& kind, size_t i, DWORD& nSeed)
 {
     if (kind == L"zeros")
         return 0;
+    if (kind == L"halfzeros")
+        return i % 4 == 0 ? (BYTE)('a' + i / 4 % 26) : 0;
     if (kind == L"crlf")
         return i % 2 == 0 ? 13 : 10;
     if (kind == L"controls") {
@@ -229,7 +240,7 @@ int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
         HANDLE h = CreateFileW(spill.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         std::vector<BYTE> chunk(1024 * 1024);
         DWORD nSeed = 21;
-        for (size_t nAt = 0; nAt < kLargeValueBytes; nAt += chunk.size()) {
+        for (size_t nAt = 0; nAt < LargeValueBytes(kind); nAt += chunk.size()) {
             for (size_t i = 0; i < chunk.size(); i++)
                 chunk[i] = LargeValueByte(kind, nAt + i, nSeed);
             DWORD nWritten = 0;
@@ -240,7 +251,7 @@ int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
     std::vector<ST_ScriptColumn> columns(2);
     columns[0].nType = kSqlTypeInt;
     columns[0].strName = L"id";
-    columns[1].nType = kSqlTypeText;
+    columns[1].nType = kind == L"halfzeros" ? kSqlTypeNText : kSqlTypeText;
     columns[1].strName = L"value";
     columns[1].nCodePage = 1252;
     ROWS row;
@@ -279,9 +290,10 @@ int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
     const bool bBulk = hBulk != INVALID_HANDLE_VALUE;
     if (bBulk)
         FindClose(hBulk);
-    wprintf(L"   text, 60 MiB of %-18ls %8.3f s  peak %6.0f MiB (%4.1fx the value; %4.0f MiB before)  %ls, %.1f MiB "
+    wprintf(L"   %-5ls %2u MiB of %-14ls %8.3f s  peak %6.0f MiB (%4.1fx the value; %4.0f MiB before)  %ls, %.1f MiB "
             L"written\n",
-            kind.c_str(), seconds, nPeak / 1048576.0, (double)nPeak / kLargeValueBytes, nBefore / 1048576.0,
+            columns[1].nType == kSqlTypeNText ? L"ntext" : L"text", (unsigned)(LargeValueBytes(kind) >> 20),
+            kind.c_str(), seconds, nPeak / 1048576.0, (double)nPeak / LargeValueBytes(kind), nBefore / 1048576.0,
             bBulk ? L"bulk file" : L"inline", nScript / 1048576.0);
     for (POSITION pos = row.GetHeadPosition(); pos != nullptr;)
         delete row.GetNext(pos);
@@ -291,7 +303,7 @@ int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
 // Each kind in a process of its own, so that each peak working set is its own.
 void MeasureLargeRows()
 {
-    wprintf(L"3. one row with a 60 MiB text value saved into a data script, one run each in its own process\n");
+    wprintf(L"3. one row with a large text value saved into a data script, one run each in its own process\n");
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     for (const wchar_t* pszKind : kLargeValueKinds) {

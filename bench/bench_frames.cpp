@@ -4,7 +4,7 @@
 //
 //   bench_frames.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 3)
-//     parts   the numbers of the parts to run (default 123456789abcdefghijklmnopqrstu)
+//     parts   the numbers of the parts to run (default 123456789abcdefghijklmnopqrstuvw)
 //
 //   1. resize   200 resizes of 4 pixels by SetWindowPos: the docking layout, the caption buttons, the window
 //               region and the shadow's new images; the average of one resize (goal: 3 ms at most)
@@ -29,6 +29,7 @@
 //   m-p         print preview of 50 pages and a dialog bar of 100 controls: see bench_frames_preview.cpp
 //   q-u         a page-button pane of 200 buttons, the MDI tab state and a taskbar thumbnail: see
 //               bench_frames_panes.cpp
+//   v-w         floating panes kept above their frame as the focus moves: see bench_frames_float.cpp
 //
 // Parts 1 to 3 give wall clock and the thread's processor time, each beside a plain window's doing the same.
 #include "BenchParts.h"
@@ -454,12 +455,13 @@ int RunTasksPaneParts(const std::string& parts, int nRounds);
 int RunTabDragParts(const std::string& parts, int nRounds);
 int RunPreviewParts(const std::string& parts, int nRounds);
 int RunPanesParts(const std::string& parts, int nRounds);
+int RunFloatParts(const std::string& parts, int nRounds);
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstu", nRounds, parts))
+    if (!StartPartsBench("bench_frames", argc, argv, kRounds, "123456789abcdefghijklmnopqrstuvw", nRounds, parts))
         return 1;
     CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CBenchLook));
     Bench bench;
@@ -527,8 +529,9 @@ int main(int argc, char** argv)
     const int nDragResult = RunTabDragParts(parts, nRounds);
     const int nPreviewResult = RunPreviewParts(parts, nRounds);
     const int nPanesResult = RunPanesParts(parts, nRounds);
+    const int nFloatResult = RunFloatParts(parts, nRounds);
     CUIXVisualManager::SetManagerClass(NULL);
-    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult})
+    for (int nResult : {nMDIResult, nTasksResult, nDragResult, nPreviewResult, nFloatResult})
         if (nResult != 0)
             return nResult;
     return nPanesResult;

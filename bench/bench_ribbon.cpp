@@ -48,8 +48,9 @@
 //                 DIB section (goal: 1 s at most)
 //   q. backstage  the backstage view over a 1,280 x 800 frame with 30 children opened (children hidden, view made,
 //                 laid out and painted) and closed again, against the floor: a bare child window of the view's
-//                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 1.5 times
-//                 the floor at most, both printed)
+//                 rectangle made, painted and destroyed, and the 30 children hidden and shown again (goal: 2 times
+//                 the floor at most, both printed; the view's full re-layout runs, the frame is painted once per
+//                 open and once per close)
 // Ribbon popups, without opening animation, each against the floor of the same windows made bare: a top-level
 // window of the popup's size, a child filling it, a tooltip window and, where the popup made one, a scroll bar,
 // created, shown and erased (rounds of the library and the floor alternate; a second floor adds a bare layered
@@ -909,7 +910,7 @@ namespace backstage {
 
 const int kPositions = 100000;
 const int kChildren = 30;
-const double kOpenRatioGoal = 1.5;
+const double kOpenRatioGoal = 2.0;
 
 class StageBench
 {

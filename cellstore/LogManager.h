@@ -1,8 +1,9 @@
-// LogManager.h - one-line appends to a text log, and the time text of output folder names.
-// Classes: CLogManager. Function: FormatTimestamp.
+// LogManager.h - one-line appends to a text log, the log read back, and the time text of output folder names.
+// Classes: CLogManager. Functions: ReadLogText, FormatTimestamp, FormatTimestamp64.
 //
-// The log ("ErrorLog.txt") is single-byte text in the ANSI code page, each line ending with exactly
-// one CR LF. Every line opens, writes and closes the file, so the log stays complete when the
+// The log ("ErrorLog.txt") is UTF-8 text that starts with the byte-order mark EF BB BF, each line ending with
+// exactly one CR LF: an object's name in any script survives, and an editor (Notepad, or cmd's type after
+// chcp 65001) shows it as it is. Every line opens, writes and closes the file, so the log stays complete when the
 // program stops in the middle of a save.
 #pragma once
 #include <afx.h>
@@ -13,11 +14,15 @@ public:
     CLogManager() {}
     virtual ~CLogManager() {}
 
-    // Appends the line and CR LF at the end of the file, creating the file when needed. A lone line
-    // feed inside the text is written as CR LF, as a text-mode write would. A file that cannot be
-    // opened loses the line silently.
+    // Appends the line and CR LF at the end of the file, creating the file when needed; a file that is empty gets
+    // the byte-order mark first. A lone line feed inside the text is written as CR LF, as a text-mode write would.
+    // A file that cannot be opened loses the line silently.
     void AppendLine(CString strPath, CString strLine);
 };
+
+// The text of a log as AppendLine wrote it, without the byte-order mark; a file without the mark (a log of an
+// earlier version) is read in the ANSI code page. Empty when the file is missing or cannot be read.
+CString ReadLogText(const CString& strPath);
 
 // Local time as "%d-%b-%y %#H.%#M.%#S" with English month abbreviations: 9 March 2011 07:05:03
 // gives "09-Mar-11 7.5.3".

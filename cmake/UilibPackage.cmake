@@ -1,6 +1,8 @@
 # The UI library installed as a CMake package: `cmake --install <build> --prefix <dir>` puts the static libraries
-# (uilib, and mfc, the class-library layer under it), their resource objects, their headers and the package files
-# under <dir>; a program outside this tree then does
+# (uilib, and mfc, the class-library layer under it), their resource objects, their headers, the package files and
+# what a program's build needs beside them (the cross toolchain files, the toolbar resource generator) under <dir>;
+# a program outside this tree is then configured with -DCMAKE_TOOLCHAIN_FILE=<dir>/share/uilib/cmake/toolchain-
+# x86_64.cmake and does
 #
 #   find_package(uilib CONFIG REQUIRED)            # with CMAKE_PREFIX_PATH=<dir>
 #   target_link_libraries(myprogram PRIVATE uilib::uilib)
@@ -32,3 +34,12 @@ install(FILES ${CMAKE_SOURCE_DIR}/cmake/uilibConfig.cmake DESTINATION ${UILIB_PA
 file(GLOB_RECURSE _uilib_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/uilib/*.h)
 install(FILES ${_uilib_headers} ${CMAKE_SOURCE_DIR}/res/uilib_res.h DESTINATION include/uilib)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform/mfc/include/ DESTINATION include/uilib/mfc)
+
+# A program's build without this tree: the toolchain files (each names tools/wine-run beside its own folder as the
+# emulator that runs the program's tests, so the two folders keep their places under share/uilib) and the toolbar
+# resource generator, which uilibConfig.cmake names as UILIB_GEN_TOOLBAR_RC.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/toolchain-x86_64.cmake ${CMAKE_SOURCE_DIR}/cmake/toolchain-i686.cmake
+        DESTINATION share/uilib/cmake)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/tools/gen_toolbar_rc.py ${CMAKE_SOURCE_DIR}/tools/wine-run
+        DESTINATION share/uilib/tools)
+install(FILES ${CMAKE_SOURCE_DIR}/tools/env.sh DESTINATION share/uilib/tools)

@@ -7,3 +7,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/uilibTargets.cmake")
 set_property(TARGET uilib::uilib APPEND PROPERTY INTERFACE_LINK_LIBRARIES
              "$<TARGET_OBJECTS:uilib::uilib_res>" "$<TARGET_OBJECTS:uilib::uilib_themes_res>"
              "$<TARGET_OBJECTS:uilib::mfc_res>")
+
+# What the package installs for a program's build beside the libraries, under <prefix>/share/uilib: the cross
+# toolchain files in cmake/ (given to the program's first configure, before find_package can run) and the toolbar
+# resource generator (tools/gen_toolbar_rc.py, run with Python 3).
+get_filename_component(UILIB_SHARE_DIR "${CMAKE_CURRENT_LIST_DIR}/../../../share/uilib" ABSOLUTE)
+set(UILIB_GEN_TOOLBAR_RC "${UILIB_SHARE_DIR}/tools/gen_toolbar_rc.py")

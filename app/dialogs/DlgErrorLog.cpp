@@ -1,6 +1,7 @@
 #include "DlgErrorLog.h"
 
 #include "FileManager.h"
+#include "LogManager.h"
 
 CDlgErrorLog::CDlgErrorLog(CWnd* pParent) : CDialog(IDD, pParent)
 {
@@ -35,15 +36,19 @@ BOOL CDlgErrorLog::OnInitDialog()
 CString CDlgErrorLog::ReadErrorLog()
 {
     CString strLog;
-    CString strPath = GetErrorLogPath();
-    CStdioFile file;
-    if (strPath.IsEmpty() || !file.Open(strPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText))
+    const CString strPath = GetErrorLogPath();
+    if (strPath.IsEmpty())
         return strLog;
-    CString strLine;
-    while (file.ReadString(strLine)) {
+    const CString strText = ReadLogText(strPath);
+    for (int nStart = 0; nStart < strText.GetLength();) {
+        int nEnd = strText.Find(_T('\n'), nStart);
+        if (nEnd < 0)
+            nEnd = strText.GetLength();
+        CString strLine = strText.Mid(nStart, nEnd - nStart);
+        strLine.TrimRight(_T('\r'));
         if (!strLine.IsEmpty())
             strLog += strLine + _T("\r\n");
+        nStart = nEnd + 1;
     }
-    file.Close();
     return strLog;
 }

@@ -8,46 +8,12 @@
 #include "MainWindowRequests.h"
 #include "UIXGlobalData.h"
 
-#include <vector>
-
 namespace {
 
 // The help topic of this step, sent with the help request.
 const WPARAM kPageHelpTopic = 561;
 
 const UINT kVersionRadios[] = {IDC_VERSION_2000, IDC_VERSION_2005, IDC_VERSION_2008, IDC_VERSION_2012};
-
-// Wine's own translation of a Unix path into the path of the same file on one of its drives (absent on Windows):
-// a heap string of the process heap, or null.
-typedef LPWSTR(CDECL* PFN_DOS_FILE_NAME)(LPCSTR pszUnixPath);
-
-// The typed path as Windows writes it, every separator a backslash, so that what is built from it later (the save's
-// folder name, its messages) reads it alike. A path from the root with forward slashes ("/home/me/x.mdf") is a
-// Unix path: under Wine it names that file on Wine's drive for it, whatever drive the current folder is on.
-CString WindowsPathOf(const CString& strTyped)
-{
-    if (strTyped.GetLength() > 1 && strTyped[0] == _T('/') && strTyped[1] != _T('/')) {
-        PFN_DOS_FILE_NAME pfnDosFileName = reinterpret_cast<PFN_DOS_FILE_NAME>(
-            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
-        if (pfnDosFileName != NULL) {
-            const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, strTyped, -1, NULL, 0, NULL, NULL);
-            std::vector<char> unixPath(nBytes > 0 ? nBytes : 1, '\0');
-            ::WideCharToMultiByte(CP_UTF8, 0, strTyped, -1, unixPath.data(), nBytes, NULL, NULL);
-            if (LPWSTR pszDos = pfnDosFileName(unixPath.data())) {
-                const CString strDos = pszDos;
-                ::HeapFree(::GetProcessHeap(), 0, pszDos);
-                return strDos;
-            }
-        }
-    }
-    CString strFull;
-    const DWORD nLength = ::GetFullPathName(strTyped, 0, NULL, NULL);
-    if (nLength == 0)
-        return strTyped;
-    const DWORD nWritten = ::GetFullPathName(strTyped, nLength, strFull.GetBuffer(static_cast<int>(nLength)), NULL);
-    strFull.ReleaseBuffer(nWritten < nLength ? static_cast<int>(nWritten) : 0);
-    return strFull.IsEmpty() ? strTyped : strFull;
-}
 
 } // namespace
 

@@ -16,7 +16,11 @@ namespace {
 const BYTE kScriptFileStart[] = {0xFF, 0xFE, 0x20, 0x00};
 
 const TCHAR kOutputFolderPrefix[] = _T("Recovered ");
-// What osql printed while running a script that commit.bat checks: the script's name followed by this.
+// What osql printed while running a script that commit.bat checks goes into the temporary folder, which the batch
+// can always write whatever folder the scripts lie in: a file named after the script, made unique per run, which
+// the batch shows and deletes.
+const TCHAR kScriptOutputVariable[] = _T("commit_output");
+const TCHAR kScriptOutputPrefix[] = _T("%TEMP%\\commit.bat %RANDOM%-%RANDOM% ");
 const TCHAR kScriptOutputSuffix[] = _T(".out");
 const int kMaxErrorTextLength = 255;
 
@@ -228,21 +232,32 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
             return;
         }
         // osql ends at a line of the script that it reads as EXIT or QUIT, with the exit code of a success: the
-        // script's last statement prints a line that its output must hold.
-        const CString strOutput = _T("\"%~dp0") + strScript + kScriptOutputSuffix + _T("\"");
+        // script's last statement prints a line that its output must hold. cmd makes the output file before it
+        // starts osql: when there is none, osql never ran, and the batch says so rather than blame the script.
+        const CString strOutput = CString(_T("\"%")) + kScriptOutputVariable + _T("%\"");
+        strText += CString(_T("setlocal\r\nset \"")) + kScriptOutputVariable + _T("=") + kScriptOutputPrefix + strScript +
+                   kScriptOutputSuffix + _T("\"\r\n");
         strText += strOsql + strScript + _T("\" >") + strOutput + _T("\r\n");
+        strText += _T("if not exist ") + strOutput + _T(" (\r\n")
+                   _T("echo   Saving stopped before ") + strScript + _T(": the output of osql cannot be written into ")
+                   _T("the temporary folder, so it did not run.\r\n")
+                   _T("Goto Failed\r\n")
+                   _T(")\r\n");
         strText += _T("if errorlevel 1 (\r\n")
                    _T("type ") + strOutput + _T("\r\n")
+                   _T("del ") + strOutput + _T("\r\n")
                    _T("echo   Saving failed in ") + strScript + _T("\r\n")
                    _T("Goto Failed\r\n")
                    _T(")\r\n");
         strText += _T("type ") + strOutput + _T("\r\n");
         strText += _T("find \"") + ScriptEndMarker(strScript) + _T("\" ") + strOutput + _T(" >nul\r\n");
         strText += _T("if errorlevel 1 (\r\n")
+                   _T("del ") + strOutput + _T("\r\n")
                    _T("echo   Saving failed in ") + strScript + _T(": osql stopped before its end, at a line it ")
                    _T("read as a command of its own. ErrorLog.txt names the objects.\r\n")
                    _T("Goto Failed\r\n")
                    _T(")\r\n");
+        strText += _T("del ") + strOutput + _T("\r\n");
     };
     addScript(kSchemaScriptName);
     for (UINT nIndex : dataScripts)

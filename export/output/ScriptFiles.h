@@ -73,7 +73,8 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 // files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
 // The scripts named in checkedScripts hold a line that osql may read as EXIT or QUIT, which ends its run with the
 // exit code of a success: their last statement is ScriptEndStatement, and the batch fails the run of such a script
-// when osql's output (kept beside it) lacks ScriptEndMarker.
+// when osql's output lacks ScriptEndMarker. That output goes into the temporary folder (%TEMP%), which the batch can
+// write whatever folder the scripts lie in, and is shown and deleted there.
 CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString(),
                         const std::vector<CString>& checkedScripts = std::vector<CString>());
 

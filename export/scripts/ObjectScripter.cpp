@@ -23,7 +23,8 @@ const TCHAR kRuleType[] = _T("R ");
 const int kClusteredIndexId = 1;
 
 const TCHAR kBatchSeparatorInText[] =
-    _T("The definition holds a line GO, which ends its batch early: the script runs it in two parts.");
+    _T("The definition holds a line GO inside a literal or a quoted name, which ends its batch early: the script ")
+    _T("runs it in two parts.");
 const TCHAR kSqlcmdVariableInText[] =
     _T("The script holds $( in a name or a definition, which sqlcmd reads as a variable: run it with osql or ")
     _T("with sqlcmd -x.");
@@ -34,35 +35,6 @@ const TCHAR kLineCommandText[] =
 const TCHAR kUnbreakableLineText[] =
     _T("A line of the definition is longer than osql reads (1000 characters) and has no place to break outside a ")
     _T("literal or comment: run the script with sqlcmd or a query editor.");
-
-// Whether the line is one that osql and sqlcmd take for the end of a batch: "GO" in any case, with blanks around
-// it, and a repeat count after a blank.
-bool IsBatchSeparatorLine(CString strLine)
-{
-    strLine.Trim(_T(" \t\r"));
-    if (strLine.GetLength() < 2 || strLine.Left(2).CompareNoCase(_T("GO")) != 0)
-        return false;
-    CString strCount = strLine.Mid(2);
-    if (strCount.IsEmpty())
-        return true;
-    if (strCount[0] != _T(' ') && strCount[0] != _T('\t'))
-        return false;
-    strCount.TrimLeft(_T(" \t"));
-    return strCount.SpanIncluding(_T("0123456789")) == strCount;
-}
-
-bool HoldsBatchSeparator(const CString& strText)
-{
-    for (int nStart = 0; nStart <= strText.GetLength();) {
-        int nEnd = strText.Find(_T('\n'), nStart);
-        if (nEnd < 0)
-            nEnd = strText.GetLength();
-        if (IsBatchSeparatorLine(strText.Mid(nStart, nEnd - nStart)))
-            return true;
-        nStart = nEnd + 1;
-    }
-    return false;
-}
 
 CString WithoutLeadingLineBreaks(const CString& strText)
 {
@@ -190,8 +162,6 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
     // An index is shown but has no script of its own to save.
     if (nKind == 5)
         return;
-    if (HoldsBatchSeparator(strScript))
-        m_Output.LogFailure(kBatchSeparatorInText);
     if (m_Engine.m_bScriptMode) {
         strScript = ForScript(strScript, kObjectScriptName);
         strColumnStatements = ForScript(strColumnStatements, kObjectScriptName);
@@ -209,6 +179,9 @@ CString CObjectScripter::ForScript(const CString& strStatement, LPCTSTR pszScrip
         m_Output.LogFailure(kLineCommandText);
         m_Output.NoteLineCommand(pszScriptName);
     }
+    // What is left of the lines GO stands inside a literal or a quoted name.
+    if (HoldsBatchSeparator(strMended))
+        m_Output.LogFailure(kBatchSeparatorInText);
     bool bFits = true;
     const CString strBroken = BreakLongLines(strMended, bFits);
     if (!bFits)

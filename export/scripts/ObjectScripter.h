@@ -33,9 +33,8 @@ public:
 
     // The script of object (of kind nKind; table the owning table for kinds 1 to 4; a user data type's id is its
     // type id): in the script pane pEdit while previewing (the engine's m_bExportMode clear), otherwise into
-    // Object.sql or onto the target, after the statement that makes the object's schema. A definition text that
-    // holds a line "GO", which would end its batch early, is logged under the object's name; in a script, so is
-    // what ForScript logs.
+    // Object.sql or onto the target, after the statement that makes the object's schema. In a script, what
+    // ForScript logs is logged under the object's name.
     void WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, CEdit* pEdit, const ST_ObjectRef& table);
 
     // The script of the object, and (keys) the statements that make its columns NOT NULL.
@@ -57,9 +56,9 @@ public:
     // A statement that holds text copied from the database, made ready for the script file pszScriptName: no line
     // starting with a command of osql or sqlcmd where that changes nothing (WithoutLineCommands), its long lines
     // broken (BreakLongLines). Logged for the object being exported: a command line that must stay (inside a
-    // literal or quoted name; commit.bat then checks that the script's run reached its end), a line that stays too
-    // long for osql, and a "$(", which sqlcmd would read as a variable (the literals the export writes never hold
-    // one, so it stands in a name or in the copied text).
+    // literal or quoted name; commit.bat then checks that the script's run reached its end), a line "GO" that must
+    // stay (it would end the batch early), a line that stays too long for osql, and a "$(", which sqlcmd would read
+    // as a variable (the literals the export writes never hold one, so it stands in a name or in the copied text).
     CString ForScript(const CString& strStatement, LPCTSTR pszScriptName);
 
     // The catalog the scripts are read from.

@@ -6,8 +6,9 @@
 namespace {
 
 const wchar_t kBreak[] = L"\r\n";
-// Words that sqlcmd takes for a command of its own at the start of a line.
-const LPCWSTR kLineCommands[] = {L"GO", L"EXIT", L"QUIT", L"RESET", L"ED"};
+// Words that sqlcmd takes for a command of its own at the start of a line; the first ends the batch.
+const wchar_t kBatchEndWord[] = L"GO";
+const LPCWSTR kLineCommands[] = {kBatchEndWord, L"EXIT", L"QUIT", L"RESET", L"ED"};
 // What goes before a command at the start of a line in code, and in a block comment.
 const wchar_t kCommandMaskInCode[] = L"/**/";
 const wchar_t kCommandMaskInComment[] = L"* ";
@@ -92,8 +93,9 @@ std::vector<unsigned char> TextPlaces(const std::wstring& text)
 }
 
 // The command of osql or sqlcmd that a line starting at nAt (after blanks) would start with: its first character's
-// place in the text, or npos when the line holds none. bWithBatchEnd: "GO" counts too.
-size_t LineCommandAt(const std::wstring& text, size_t nAt, bool bWithBatchEnd)
+// place in the text, or npos when the line holds none. "GO" counts as any word the line starts with, whatever
+// follows it: a mark before it changes nothing even where the tools would not end the batch.
+size_t LineCommandAt(const std::wstring& text, size_t nAt)
 {
     while (nAt < text.size() && IsBlank(text[nAt]))
         nAt++;
@@ -106,7 +108,7 @@ size_t LineCommandAt(const std::wstring& text, size_t nAt, bool bWithBatchEnd)
         nEnd++;
     const std::wstring word = text.substr(nAt, nEnd - nAt);
     for (LPCWSTR pszCommand : kLineCommands) {
-        if (_wcsicmp(word.c_str(), pszCommand) == 0 && (bWithBatchEnd || _wcsicmp(pszCommand, L"GO") != 0))
+        if (_wcsicmp(word.c_str(), pszCommand) == 0)
             return nAt;
     }
     return std::wstring::npos;
@@ -115,7 +117,15 @@ size_t LineCommandAt(const std::wstring& text, size_t nAt, bool bWithBatchEnd)
 // Whether a line starting at nAt (after blanks) would start with a command of sqlcmd.
 bool StartsWithLineCommand(const std::wstring& text, size_t nAt)
 {
-    return LineCommandAt(text, nAt, true) != std::wstring::npos;
+    return LineCommandAt(text, nAt) != std::wstring::npos;
+}
+
+// Whether the command at nAt is the word that ends a batch.
+bool IsBatchEndAt(const std::wstring& text, size_t nAt)
+{
+    const size_t nLength = wcslen(kBatchEndWord);
+    return _wcsnicmp(text.c_str() + nAt, kBatchEndWord, nLength) == 0 &&
+           (nAt + nLength >= text.size() || !IsWordCharacter(text[nAt + nLength]));
 }
 
 // A place to break a line: before text[nAt], replacing it when it is a blank.
@@ -247,6 +257,33 @@ CString BreakLongLines(const CString& strText, bool& bFits)
     return CString(broken.c_str(), static_cast<int>(broken.size()));
 }
 
+bool IsBatchSeparatorLine(CString strLine)
+{
+    strLine.Trim(_T(" \t\r"));
+    if (strLine.GetLength() < 2 || strLine.Left(2).CompareNoCase(kBatchEndWord) != 0)
+        return false;
+    CString strCount = strLine.Mid(2);
+    if (strCount.IsEmpty())
+        return true;
+    if (strCount[0] != _T(' ') && strCount[0] != _T('\t'))
+        return false;
+    strCount.TrimLeft(_T(" \t"));
+    return strCount.SpanIncluding(_T("0123456789")) == strCount;
+}
+
+bool HoldsBatchSeparator(const CString& strText)
+{
+    for (int nStart = 0; nStart <= strText.GetLength();) {
+        int nEnd = strText.Find(_T('\n'), nStart);
+        if (nEnd < 0)
+            nEnd = strText.GetLength();
+        if (IsBatchSeparatorLine(strText.Mid(nStart, nEnd - nStart)))
+            return true;
+        nStart = nEnd + 1;
+    }
+    return false;
+}
+
 CString WithoutLineCommands(const CString& strText, bool& bAllMended)
 {
     bAllMended = true;
@@ -256,7 +293,7 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
     size_t nCopied = 0;
     bool bChanged = false;
     for (size_t nLineStart = 0; nLineStart < text.size();) {
-        const size_t nCommand = LineCommandAt(text, nLineStart, false);
+        const size_t nCommand = LineCommandAt(text, nLineStart);
         if (nCommand != std::wstring::npos) {
             if (places.empty())
                 places = TextPlaces(text);
@@ -272,7 +309,9 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
                 mended += pszMask;
                 nCopied = nCommand;
                 bChanged = true;
-            } else {
+            } else if (!IsBatchEndAt(text, nCommand)) {
+                // A line GO in a literal is the caller's to find (IsBatchSeparatorLine): it ends the batch
+                // rather than stopping the tool, and only when nothing but a count follows it.
                 bAllMended = false;
             }
         }

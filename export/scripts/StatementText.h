@@ -1,6 +1,6 @@
 // StatementText.h - a statement put together from tokens, in lines no longer than a script may hold; text copied
 // from the database broken into such lines.
-// Classes: CStatementText. Functions: BreakLongLines, WithoutLineCommands.
+// Classes: CStatementText. Functions: BreakLongLines, WithoutLineCommands, IsBatchSeparatorLine, HoldsBatchSeparator.
 //
 // A blank or a line break stands between two tokens (a line break where the next token would make the line
 // longer than kMaxScriptLine), never inside one: a token is a name, a keyword, a piece of a literal
@@ -46,8 +46,15 @@ private:
 CString BreakLongLines(const CString& strText, bool& bFits);
 
 // Text copied from the database with no line that osql or sqlcmd would take for a command of its own (":r",
-// ":setvar", ":connect", "!!", "EXIT", "QUIT", "RESET", "ED" at the start of a line, after blanks, in any case; a
-// "GO" line is left as it is): such a line in code gets "/**/" before the command, one in a block comment "* ",
-// which changes nothing the server does with the text. One that starts inside a literal or a quoted or bracketed
-// name cannot be changed without changing the object: it stays, and bAllMended is false.
+// ":setvar", ":connect", "!!", "EXIT", "QUIT", "RESET", "ED" or "GO" at the start of a line, after blanks, in any
+// case): such a line in code gets "/**/" before the command, one in a block comment "* ", which changes nothing the
+// server does with the text. One that starts inside a literal or a quoted or bracketed name cannot be changed
+// without changing the object: it stays, and bAllMended is false, except for a "GO" line, which ends the batch
+// there rather than stopping the tool (HoldsBatchSeparator finds it).
 CString WithoutLineCommands(const CString& strText, bool& bAllMended);
+
+// Whether the line is one that osql and sqlcmd take for the end of a batch: "GO" in any case, with blanks around
+// it, and a repeat count after a blank.
+bool IsBatchSeparatorLine(CString strLine);
+// Whether a line of the text is one.
+bool HoldsBatchSeparator(const CString& strText);

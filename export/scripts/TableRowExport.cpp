@@ -14,6 +14,11 @@ namespace {
 
 const TCHAR kNull[] = _T("NULL");
 const TCHAR kRowBatchEnd[] = _T("\r\nGO\r\n");
+// A large value whose literal would take more memory than this many times its text, and more than
+// kLiteralMemoryFloor, goes to a bulk file, which holds it as it is: a value of scattered control characters
+// has an operand for every character or two, each costing dozens of bytes beside its characters.
+const size_t kMostLiteralMemoryPerTextByte = 4;
+const size_t kLiteralMemoryFloor = 1024 * 1024;
 
 // Types whose values are text: a bulk file holds them as UTF-16.
 bool IsTextType(UINT nType)
@@ -28,6 +33,14 @@ bool IsTextType(UINT nType)
     default:
         return false;
     }
+}
+
+// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte).
+bool CostsTooMuchAsLiteral(const ST_SqlLiteralSize& size, const CString& strText)
+{
+    const size_t nMemory = size.nTokenBytes;
+    const size_t nTextBytes = static_cast<size_t>(strText.GetLength()) * sizeof(WCHAR);
+    return nMemory > kLiteralMemoryFloor && nMemory > kMostLiteralMemoryPerTextByte * nTextBytes;
 }
 
 CString SpillPathOf(const ITEM& cell)
@@ -119,15 +132,17 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
         } else if (GoesThroughBulkFile(*pCell, bScript)) {
             insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables));
         } else if (bScript && pCell->nInFile != 0 && column.nType != kSqlTypeSqlVariant) {
-            // A script's statement must fit in one batch: a large value whose literal would make it longer goes to
-            // a bulk file after all. The literal is sized before it is built, which may take many times the
-            // value's size.
+            // A script's statement must fit in one batch, and its literal must not cost many times the value's
+            // memory: a large value whose literal would make the statement longer, or would cost that much, goes to
+            // a bulk file after all. The literal is sized, its characters and its operands, before it is built.
             CDataConversion conversion(false, column.nCodePage != 0 ? column.nCodePage : g_textCodePage);
             const CString strText = conversion.Convert(pCell, static_cast<int>(column.nType), column.nScale);
+            const ST_SqlLiteralSize size =
+                conversion.IsNull() ? ST_SqlLiteralSize() : SqlLiteralSize(strText, static_cast<int>(column.nType));
             if (conversion.IsNull()) {
                 insert.Add(kNull);
-            } else if (insert.Length() + SqlLiteralLengthBound(strText, static_cast<int>(column.nType)) >
-                       m_Engine.m_nLongestStatement) {
+            } else if (insert.Length() + size.nChars > m_Engine.m_nLongestStatement ||
+                       CostsTooMuchAsLiteral(size, strText)) {
                 insert.Add(BulkValue(*pCell, column, strBulkLoads, bulkTables, &strText));
             } else {
                 CSqlTokens tokens;

@@ -13,8 +13,10 @@
 // text of its own (a computed column's "Formula based data") or a NULL of its own is NULL.
 // Large values (text, ntext, image, the (max) types, xml) that the decoder spilled into files are written inline
 // like any other value, on the live target always, in scripts up to the engine's m_nLargestInlineValue bytes (at
-// most kLargestInlineValueBound) and while the statement stays within m_nLongestStatement characters, so that it
-// fits in one batch of the server. Any other goes, in scripts, into a native bulk file beside them: the statements that load it into a bulk table
+// most kLargestInlineValueBound), while the statement stays within m_nLongestStatement characters, so that it fits
+// in one batch of the server, and while its literal takes at most a few times the memory of the value's text (a
+// value of scattered control characters is an operand per character or two). Any other goes, in scripts, into a
+// native bulk file beside them: the statements that load it into a bulk table
 // come first, the INSERT selects it from there, and the bulk tables are dropped after it. Character values go into
 // their bulk file as UTF-16, converted with their column's code page.
 #pragma once

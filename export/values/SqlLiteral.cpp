@@ -23,13 +23,6 @@ const size_t kMaxBytes = 8000;
 const wchar_t kNoBreakBelow = L' ';
 const wchar_t kTab = L'\t';
 
-// One operand of the expression: its tokens and how much of the value it holds (characters or bytes).
-struct ST_Operand
-{
-    CSqlTokens tokens;
-    size_t nValueLength = 0;
-};
-
 bool IsBinaryType(int nType)
 {
     return nType == kSqlTypeImage || nType == kSqlTypeVarBinary || nType == kSqlTypeBinary ||
@@ -77,84 +70,148 @@ bool EndsPieceBefore(std::wstring_view text, size_t nAt)
     return nAt > 0 && text[nAt - 1] == kSqlcmdVariableStart[0] && text[nAt] == kSqlcmdVariableStart[1];
 }
 
-// Joins the operands with "+"; when the value is longer than what a concatenation of shorter types keeps, the first
-// operand is cast to the (max) type. Levels of parentheses keep every chain at most kLiteralGroupSize long.
-ST_Operand Concatenation(std::vector<ST_Operand> operands, LPCTSTR pszMaxType, size_t nLongestOperand)
+CString CodeToken(wchar_t c)
 {
-    while (operands.size() > kLiteralGroupSize) {
-        std::vector<ST_Operand> groups;
-        for (size_t nFirst = 0; nFirst < operands.size(); nFirst += kLiteralGroupSize) {
-            const size_t nEnd = std::min(operands.size(), nFirst + kLiteralGroupSize);
-            std::vector<ST_Operand> group(operands.begin() + nFirst, operands.begin() + nEnd);
-            ST_Operand joined = Concatenation(std::move(group), pszMaxType, nLongestOperand);
-            if (nEnd - nFirst > 1) {
-                joined.tokens.insert(joined.tokens.begin(), _T("("));
-                joined.tokens.push_back(_T(")"));
-            }
-            groups.push_back(std::move(joined));
-        }
-        operands.swap(groups);
-    }
-    ST_Operand result;
-    for (const ST_Operand& operand : operands)
-        result.nValueLength += operand.nValueLength;
-    const bool bCast = operands.size() > 1 && result.nValueLength > nLongestOperand;
-    for (size_t i = 0; i < operands.size(); i++) {
-        if (i > 0)
-            result.tokens.push_back(_T("+"));
-        if (i == 0 && bCast)
-            result.tokens.push_back(_T("CAST("));
-        result.tokens.insert(result.tokens.end(), operands[i].tokens.begin(), operands[i].tokens.end());
-        if (i == 0 && bCast)
-            result.tokens.push_back(CString(_T("AS ")) + pszMaxType + _T(")"));
-    }
-    return result;
+    CString strCode;
+    strCode.Format(_T("NCHAR(%d)"), static_cast<int>(c));
+    return strCode;
 }
 
-// Calls piece(nFrom, nTo, nWritten) for each piece of the run [nFirst, nEnd) of characters that can stand in a
-// literal: at most kLiteralPieceChars characters written (a quote doubled), never ending between a doubled quote
-// or a surrogate pair, nor between the "$" and "(" of "$(".
-template <class F>
-void ForEachTextPiece(std::wstring_view text, size_t nFirst, size_t nEnd, F piece)
+// The length of CodeToken(c), "NCHAR(" and ")" around its digits.
+size_t CodeTokenLength(wchar_t c)
 {
-    size_t nAt = nFirst;
-    while (nAt < nEnd) {
-        size_t nWritten = 0;
-        size_t nTaken = nAt;
-        while (nTaken < nEnd) {
-            const wchar_t c = text[nTaken];
-            const size_t nWidth = c == L'\'' ? 2 : 1;
-            // A surrogate pair stays in one piece.
-            const size_t nUnits = IsHighSurrogate(c) && nTaken + 1 < nEnd ? 2 : 1;
-            if (nTaken > nAt && (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars || EndsPieceBefore(text, nTaken)))
-                break;
-            nWritten += nWidth + (nUnits - 1);
-            nTaken += nUnits;
-        }
-        piece(nAt, nTaken, nWritten);
-        nAt = nTaken;
-    }
+    size_t nDigits = 1;
+    for (unsigned n = static_cast<unsigned>(c); n >= 10; n /= 10)
+        nDigits++;
+    return 7 + nDigits;
 }
 
-// The pieces of a run of characters that can stand in a literal: N'...' each, quotes doubled.
-void AddTextPieces(std::wstring_view text, size_t nFirst, size_t nEnd, std::vector<ST_Operand>& operands)
+// The tokens that stand many times in a long literal, made once: a literal of a million operands holds a million
+// "+" tokens and as many codes, each then a reference to one string rather than a string of its own.
+struct ST_SharedTokens
 {
-    ForEachTextPiece(text, nFirst, nEnd, [&](size_t nFrom, size_t nTo, size_t nWritten) {
-        std::wstring piece;
-        piece.reserve(nWritten + 3);
-        piece = L"N'";
-        for (size_t i = nFrom; i < nTo; i++) {
-            piece += text[i];
-            if (text[i] == L'\'')
-                piece += L'\'';
-        }
-        piece += L'\'';
-        ST_Operand operand;
-        operand.tokens.push_back(CString(piece.c_str(), static_cast<int>(piece.size())));
-        operand.nValueLength = nTo - nFrom;
-        operands.push_back(std::move(operand));
-    });
+    CString strPlus = _T("+");
+    CString strOpen = _T("(");
+    CString strClose = _T(")");
+    CString strCast = _T("CAST(");
+    CString codes[kNoBreakBelow];
+
+    ST_SharedTokens()
+    {
+        for (wchar_t c = 0; c < kNoBreakBelow; c++)
+            codes[c] = CodeToken(c);
+    }
+};
+
+const ST_SharedTokens& SharedTokens()
+{
+    static const ST_SharedTokens tokens;
+    return tokens;
 }
+
+// Writes the expression that joins a value's operands with "+". Operands are joined in groups of at most
+// kLiteralGroupSize in parentheses, and the groups in groups again, so that the expression nests only a few levels
+// however many operands there are; a group whose value is longer than what the server keeps of a concatenation of
+// shorter types (nLongestOperand) has its first member cast to the (max) type. The outermost group has no
+// parentheses. starts[i] is the value's length before operand i, its last entry the whole value's; addOperand()
+// appends the next operand's tokens, in order, so the operands are never held beside their tokens.
+template <class FAddOperand>
+class CConcatenationWriter
+{
+public:
+    CConcatenationWriter(const std::vector<size_t>& starts, LPCTSTR pszMaxType, size_t nLongestOperand,
+                         FAddOperand& addOperand, CSqlTokens& tokens)
+        : m_starts(starts), m_strCastEnd(CString(_T("AS ")) + pszMaxType + _T(")")), m_nLongest(nLongestOperand),
+          m_addOperand(addOperand), m_tokens(tokens)
+    {
+    }
+
+    void Write()
+    {
+        const size_t nOperands = m_starts.size() - 1;
+        size_t nSpan = 1;
+        while ((nOperands + nSpan - 1) / nSpan > kLiteralGroupSize)
+            nSpan *= kLiteralGroupSize;
+        WriteGroup(0, nOperands, nSpan, false);
+    }
+
+private:
+    // The operands [nFirst, nEnd) as members of nSpan operands each (the last may hold fewer).
+    void WriteGroup(size_t nFirst, size_t nEnd, size_t nSpan, bool bParenthesize)
+    {
+        const ST_SharedTokens& shared = SharedTokens();
+        const bool bJoined = nEnd - nFirst > nSpan;
+        const bool bCast = bJoined && m_starts[nEnd] - m_starts[nFirst] > m_nLongest;
+        if (bParenthesize && bJoined)
+            m_tokens.push_back(shared.strOpen);
+        for (size_t nMember = nFirst; nMember < nEnd; nMember += nSpan) {
+            if (nMember > nFirst)
+                m_tokens.push_back(shared.strPlus);
+            if (bCast && nMember == nFirst)
+                m_tokens.push_back(shared.strCast);
+            if (nSpan == 1)
+                m_addOperand();
+            else
+                WriteGroup(nMember, std::min(nMember + nSpan, nEnd), nSpan / kLiteralGroupSize, true);
+            if (bCast && nMember == nFirst)
+                m_tokens.push_back(m_strCastEnd);
+        }
+        if (bParenthesize && bJoined)
+            m_tokens.push_back(shared.strClose);
+    }
+
+    const std::vector<size_t>& m_starts;
+    const CString m_strCastEnd;
+    const size_t m_nLongest;
+    FAddOperand& m_addOperand;
+    CSqlTokens& m_tokens;
+};
+
+// The tokens an expression of nOperands operands adds to theirs, at most: a "+" before each but the first, and
+// per group its parentheses and the cast of its first member.
+size_t ConcatenationTokenBound(size_t nOperands)
+{
+    return nOperands + (nOperands / (kLiteralGroupSize - 1) + 8) * 4;
+}
+
+// What a literal's tokens take in memory beside the characters of its pieces: a piece's string header and heap
+// block, and per operand its token and the "+" before it (a reference each) and its length kept for the casts
+// (under Wine: 12 to 26 bytes an operand beyond the pieces' characters, measured).
+const size_t kPieceStringBytes = 32;
+const size_t kOperandBytes = 2 * sizeof(CString) + sizeof(size_t);
+
+size_t PieceBytes(size_t nWritten)
+{
+    return (nWritten + 1) * sizeof(wchar_t) + kPieceStringBytes;
+}
+
+// Room for nMore tokens: exactly, for one long literal, whose vector would otherwise grow to up to twice what it
+// holds; by doubling, for a caller that appends many.
+void ReserveTokens(CSqlTokens& tokens, size_t nMore)
+{
+    const size_t nNeeded = tokens.size() + nMore;
+    if (nNeeded > tokens.capacity())
+        tokens.reserve(std::max(nNeeded, tokens.size() * 2));
+}
+
+// One operand of a Unicode literal as the walk over the value finds it: a piece of characters that can stand in a
+// literal, one character that cannot (a code), or a pattern of those repeated.
+struct ST_UnicodeOperand
+{
+    enum EKind { kPiece, kCode, kRepeated };
+
+    EKind nKind = kPiece;
+    size_t nAt = 0;         // its first character in the value
+    size_t nEnd = 0;        // a piece: the end of its characters
+    size_t nWritten = 0;    // a piece: its characters as written (a quote doubled)
+    size_t nPattern = 0;    // repeated codes: the pattern's length and how often it stands
+    size_t nRepeats = 0;
+
+    size_t ValueLength() const
+    {
+        return nKind == kPiece ? nEnd - nAt : nKind == kCode ? 1 : nPattern * nRepeats;
+    }
+};
 
 // A run of characters that cannot stand in a literal: a pattern of at most kLongestCodePattern of them repeated at
 // least kLeastRepeats times is written once and repeated by the server, REPLICATE(NCHAR(13) + NCHAR(10), 40), so
@@ -183,79 +240,137 @@ size_t RepeatedPatternAt(std::wstring_view text, size_t nAt, size_t nEnd, size_t
     return nBest;
 }
 
-CString CodeToken(wchar_t c)
+// Walks a value as the operands of its literal, one at a time and in order: each run of characters that can stand
+// in a literal cut into pieces of at most kLiteralPieceChars characters as written (a quote doubled), never ending
+// between a doubled quote or a surrogate pair, nor between the "$" and "(" of "$("; each run of the other
+// characters one code at a time, or a repeated pattern of them at once. bCodes: the characters that must not stand
+// in a literal are codes; otherwise they stay in the pieces.
+class CUnicodeOperandWalk
 {
-    CString strCode;
-    strCode.Format(_T("NCHAR(%d)"), static_cast<int>(c));
-    return strCode;
-}
+public:
+    CUnicodeOperandWalk(std::wstring_view text, bool bCodes) : m_text(text), m_bCodes(bCodes) {}
 
-// The length of CodeToken(c), "NCHAR(" and ")" around its digits.
-size_t CodeTokenLength(wchar_t c)
+    bool Next(ST_UnicodeOperand& operand)
+    {
+        if (m_nAt >= m_text.size())
+            return false;
+        const bool bCode = IsCode(m_nAt);
+        if (m_nAt >= m_nRunEnd) {
+            m_nRunEnd = m_nAt + 1;
+            while (m_nRunEnd < m_text.size() && IsCode(m_nRunEnd) == bCode)
+                m_nRunEnd++;
+        }
+        operand.nAt = m_nAt;
+        if (bCode) {
+            size_t nRepeats = 0;
+            const size_t nPattern = RepeatedPatternAt(m_text, m_nAt, m_nRunEnd, nRepeats);
+            if (nPattern == 0) {
+                operand.nKind = ST_UnicodeOperand::kCode;
+                m_nAt++;
+            } else {
+                operand.nKind = ST_UnicodeOperand::kRepeated;
+                operand.nPattern = nPattern;
+                operand.nRepeats = nRepeats;
+                m_nAt += nPattern * nRepeats;
+            }
+            return true;
+        }
+        size_t nWritten = 0;
+        size_t nTaken = m_nAt;
+        while (nTaken < m_nRunEnd) {
+            const wchar_t c = m_text[nTaken];
+            const size_t nWidth = c == L'\'' ? 2 : 1;
+            // A surrogate pair stays in one piece.
+            const size_t nUnits = IsHighSurrogate(c) && nTaken + 1 < m_nRunEnd ? 2 : 1;
+            if (nTaken > m_nAt &&
+                (nWritten + nWidth + (nUnits - 1) > kLiteralPieceChars || EndsPieceBefore(m_text, nTaken)))
+                break;
+            nWritten += nWidth + (nUnits - 1);
+            nTaken += nUnits;
+        }
+        operand.nKind = ST_UnicodeOperand::kPiece;
+        operand.nEnd = nTaken;
+        operand.nWritten = nWritten;
+        m_nAt = nTaken;
+        return true;
+    }
+
+private:
+    bool IsCode(size_t nAt) const { return m_bCodes && IsWrittenAsCode(m_text[nAt]); }
+
+    std::wstring_view m_text;
+    bool m_bCodes;
+    size_t m_nAt = 0;       // the next operand's first character
+    size_t m_nRunEnd = 0;   // the end of the run of pieces or codes that character stands in
+};
+
+// N'...', its quotes doubled.
+CString PieceToken(std::wstring_view text, const ST_UnicodeOperand& piece)
 {
-    size_t nDigits = 1;
-    for (unsigned n = static_cast<unsigned>(c); n >= 10; n /= 10)
-        nDigits++;
-    return 7 + nDigits;
+    const int nLength = static_cast<int>(piece.nWritten + 3);
+    CString strPiece;
+    LPWSTR p = strPiece.GetBuffer(nLength);
+    *p++ = L'N';
+    *p++ = L'\'';
+    for (size_t i = piece.nAt; i < piece.nEnd; i++) {
+        *p++ = text[i];
+        if (text[i] == L'\'')
+            *p++ = L'\'';
+    }
+    *p = L'\'';
+    strPiece.ReleaseBuffer(nLength);
+    return strPiece;
 }
 
 // REPLICATE(NCHAR(a) + NCHAR(b), n), its pattern cast to nvarchar(max) when the result is longer than what the
 // server keeps of a shorter type.
-ST_Operand RepeatedCodes(std::wstring_view text, size_t nAt, size_t nPattern, size_t nRepeats)
+void AddRepeatedCodes(std::wstring_view text, const ST_UnicodeOperand& repeated, CSqlTokens& tokens)
 {
-    ST_Operand operand;
-    operand.nValueLength = nPattern * nRepeats;
-    const bool bMax = operand.nValueLength > kLongestUnicodeOperand;
-    operand.tokens.push_back(_T("REPLICATE("));
+    const ST_SharedTokens& shared = SharedTokens();
+    const bool bMax = repeated.ValueLength() > kLongestUnicodeOperand;
+    tokens.push_back(_T("REPLICATE("));
     if (bMax)
-        operand.tokens.push_back(_T("CAST("));
-    for (size_t i = 0; i < nPattern; i++) {
+        tokens.push_back(shared.strCast);
+    for (size_t i = 0; i < repeated.nPattern; i++) {
         if (i > 0)
-            operand.tokens.push_back(_T("+"));
-        operand.tokens.push_back(CodeToken(text[nAt + i]));
+            tokens.push_back(shared.strPlus);
+        tokens.push_back(shared.codes[text[repeated.nAt + i]]);
     }
     if (bMax)
-        operand.tokens.push_back(_T("AS nvarchar(max))"));
-    operand.tokens.back() += _T(",");
-    operand.tokens.push_back(CString((std::to_wstring(nRepeats) + L")").c_str()));
-    return operand;
+        tokens.push_back(_T("AS nvarchar(max))"));
+    tokens.back() += _T(",");
+    tokens.push_back(CString((std::to_wstring(repeated.nRepeats) + L")").c_str()));
 }
 
-// Walks the value as the operands of its literal: textRun(nFrom, nTo) for a run of characters that can stand in a
-// literal, code(nAt) for one that cannot, repeated(nAt, nPattern, nRepeats) for a repeated pattern of those.
-// bCodes: the characters that must not stand in a literal are written as codes; otherwise they stay in it.
-template <class FText, class FCode, class FRepeated>
-void ForEachOperand(std::wstring_view text, bool bCodes, FText textRun, FCode code, FRepeated repeated)
+// The characters of AddRepeatedCodes's tokens, each with the blank or line break before it.
+size_t RepeatedCodesLength(std::wstring_view text, const ST_UnicodeOperand& repeated, size_t nPerToken)
 {
-    size_t nRun = 0;
-    size_t i = 0;
-    for (;;) {
-        while (i < text.size() && !(bCodes && IsWrittenAsCode(text[i])))
-            i++;
-        if (i > nRun)
-            textRun(nRun, i);
-        if (i == text.size())
-            return;
-        size_t nCodesEnd = i;
-        while (nCodesEnd < text.size() && IsWrittenAsCode(text[nCodesEnd]))
-            nCodesEnd++;
-        while (i < nCodesEnd) {
-            size_t nRepeats = 0;
-            const size_t nPattern = RepeatedPatternAt(text, i, nCodesEnd, nRepeats);
-            if (nPattern == 0) {
-                code(i);
-                i++;
-            } else {
-                repeated(i, nPattern, nRepeats);
-                i += nPattern * nRepeats;
-            }
-        }
-        nRun = i;
+    CSqlTokens tokens;
+    AddRepeatedCodes(text, repeated, tokens);
+    size_t nLength = 0;
+    for (const CString& token : tokens)
+        nLength += static_cast<size_t>(token.GetLength()) + nPerToken;
+    return nLength;
+}
+
+void AddOperandTokens(std::wstring_view text, const ST_UnicodeOperand& operand, CSqlTokens& tokens)
+{
+    switch (operand.nKind) {
+    case ST_UnicodeOperand::kPiece:
+        tokens.push_back(PieceToken(text, operand));
+        break;
+    case ST_UnicodeOperand::kCode:
+        tokens.push_back(SharedTokens().codes[text[operand.nAt]]);
+        break;
+    case ST_UnicodeOperand::kRepeated:
+        AddRepeatedCodes(text, operand, tokens);
+        break;
     }
 }
 
 // bCodes: the characters that must not stand in a literal are written as NCHAR(n); otherwise they stay in it (for
-// EXEC, which takes literals and their concatenation only).
+// EXEC, which takes literals and their concatenation only). The value is walked twice: once for the lengths the
+// groups' casts depend on, once for the tokens.
 void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens, bool bCodes = true)
 {
     const std::wstring_view text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
@@ -263,20 +378,18 @@ void UnicodeLiteralTokens(const CString& strText, CSqlTokens& tokens, bool bCode
         tokens.push_back(_T("N''"));
         return;
     }
-    std::vector<ST_Operand> operands;
-    ForEachOperand(
-        text, bCodes, [&](size_t nFrom, size_t nTo) { AddTextPieces(text, nFrom, nTo, operands); },
-        [&](size_t nAt) {
-            ST_Operand code;
-            code.tokens.push_back(CodeToken(text[nAt]));
-            code.nValueLength = 1;
-            operands.push_back(std::move(code));
-        },
-        [&](size_t nAt, size_t nPattern, size_t nRepeats) {
-            operands.push_back(RepeatedCodes(text, nAt, nPattern, nRepeats));
-        });
-    ST_Operand expression = Concatenation(std::move(operands), _T("nvarchar(max)"), kLongestUnicodeOperand);
-    tokens.insert(tokens.end(), expression.tokens.begin(), expression.tokens.end());
+    std::vector<size_t> starts(1, 0);
+    ST_UnicodeOperand operand;
+    for (CUnicodeOperandWalk lengths(text, bCodes); lengths.Next(operand);)
+        starts.push_back(starts.back() + operand.ValueLength());
+    ReserveTokens(tokens, starts.size() + ConcatenationTokenBound(starts.size()));
+    CUnicodeOperandWalk walk(text, bCodes);
+    auto addOperand = [&]() {
+        if (walk.Next(operand))
+            AddOperandTokens(text, operand, tokens);
+    };
+    CConcatenationWriter<decltype(addOperand)>(starts, _T("nvarchar(max)"), kLongestUnicodeOperand, addOperand, tokens)
+        .Write();
 }
 
 // The most characters the tokens of a concatenation of nOperands operands add to their own, each token with the
@@ -289,49 +402,55 @@ size_t ConcatenationLengthBound(size_t nOperands)
     return nOperands * (1 + nPerToken) + (nOperands / (kLiteralGroupSize - 1) + 8) * nGroup;
 }
 
-size_t UnicodeLiteralLengthBound(const CString& strText)
+ST_SqlLiteralSize UnicodeLiteralSize(const CString& strText)
 {
     const std::wstring_view text(static_cast<LPCWSTR>(strText), static_cast<size_t>(strText.GetLength()));
     const size_t nPerToken = 2;
-    size_t nLength = 3 + nPerToken, nOperands = 0;
-    ForEachOperand(
-        text, true,
-        [&](size_t nFrom, size_t nTo) {
-            ForEachTextPiece(text, nFrom, nTo, [&](size_t, size_t, size_t nWritten) {
-                nLength += nWritten + 3 + nPerToken;
-                nOperands++;
-            });
-        },
-        [&](size_t nAt) {
-            nLength += CodeTokenLength(text[nAt]) + nPerToken;
-            nOperands++;
-        },
-        [&](size_t nAt, size_t nPattern, size_t nRepeats) {
-            for (const CString& token : RepeatedCodes(text, nAt, nPattern, nRepeats).tokens)
-                nLength += static_cast<size_t>(token.GetLength()) + nPerToken;
-            nOperands++;
-        });
-    return nLength + ConcatenationLengthBound(nOperands);
+    ST_SqlLiteralSize size;
+    size.nChars = 3 + nPerToken;
+    ST_UnicodeOperand operand;
+    for (CUnicodeOperandWalk walk(text, true); walk.Next(operand); size.nOperands++) {
+        size.nTokenBytes += kOperandBytes;
+        switch (operand.nKind) {
+        case ST_UnicodeOperand::kPiece:
+            size.nChars += operand.nWritten + 3 + nPerToken;
+            size.nTokenBytes += PieceBytes(operand.nWritten + 3);
+            break;
+        case ST_UnicodeOperand::kCode:
+            size.nChars += CodeTokenLength(text[operand.nAt]) + nPerToken;
+            break;
+        case ST_UnicodeOperand::kRepeated:
+            size.nChars += RepeatedCodesLength(text, operand, nPerToken);
+            size.nTokenBytes += PieceBytes(RepeatedCodesLength(text, operand, 0));
+            break;
+        }
+    }
+    size.nChars += ConcatenationLengthBound(size.nOperands);
+    return size;
 }
+
+// Hexadecimal digits per piece of a binary literal: an even count, so that no byte is split.
+const size_t kBinaryPieceDigits = kLiteralPieceChars & ~static_cast<size_t>(1);
 
 // strDigits: hexadecimal digits, two per byte.
 void BinaryLiteralTokens(const CString& strDigits, CSqlTokens& tokens)
 {
-    const int nDigits = strDigits.GetLength();
-    if (nDigits <= static_cast<int>(kLiteralPieceChars)) {
+    const size_t nDigits = static_cast<size_t>(strDigits.GetLength());
+    if (nDigits <= kLiteralPieceChars) {
         tokens.push_back(_T("0x") + strDigits);
         return;
     }
-    std::vector<ST_Operand> operands;
-    const int nPieceDigits = static_cast<int>(kLiteralPieceChars) & ~1;
-    for (int nAt = 0; nAt < nDigits; nAt += nPieceDigits) {
-        ST_Operand operand;
-        operand.tokens.push_back(_T("0x") + strDigits.Mid(nAt, nPieceDigits));
-        operand.nValueLength = static_cast<size_t>(std::min(nPieceDigits, nDigits - nAt)) / 2;
-        operands.push_back(std::move(operand));
-    }
-    ST_Operand expression = Concatenation(std::move(operands), _T("varbinary(max)"), kLongestBinaryOperand);
-    tokens.insert(tokens.end(), expression.tokens.begin(), expression.tokens.end());
+    std::vector<size_t> starts(1, 0);
+    for (size_t nAt = 0; nAt < nDigits; nAt += kBinaryPieceDigits)
+        starts.push_back(starts.back() + std::min(kBinaryPieceDigits, nDigits - nAt) / 2);
+    ReserveTokens(tokens, starts.size() + ConcatenationTokenBound(starts.size()));
+    int nAt = 0;
+    auto addOperand = [&]() {
+        tokens.push_back(_T("0x") + strDigits.Mid(nAt, static_cast<int>(kBinaryPieceDigits)));
+        nAt += static_cast<int>(kBinaryPieceDigits);
+    };
+    CConcatenationWriter<decltype(addOperand)>(starts, _T("varbinary(max)"), kLongestBinaryOperand, addOperand, tokens)
+        .Write();
 }
 
 // A sql_variant keeps the type of its value only when the value is cast to that type.
@@ -388,17 +507,29 @@ void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage,
         SqlLiteralTokens(strText, nType, false, tokens);
 }
 
-size_t SqlLiteralLengthBound(const CString& strText, int nType)
+ST_SqlLiteralSize SqlLiteralSize(const CString& strText, int nType)
 {
+    ST_SqlLiteralSize size;
     const size_t nDigits = static_cast<size_t>(strText.GetLength());
     if (IsBinaryType(nType) || IsClrType(nType)) {
         // "0x" and at most kLiteralPieceChars digits a piece.
         const size_t nPieces = nDigits / (kLiteralPieceChars - 1) + 1;
-        return nDigits + nPieces * (2 + 2) + ConcatenationLengthBound(nPieces);
+        size.nChars = nDigits + nPieces * (2 + 2) + ConcatenationLengthBound(nPieces);
+        size.nOperands = nDigits <= kLiteralPieceChars ? 1 : (nDigits + kBinaryPieceDigits - 1) / kBinaryPieceDigits;
+        size.nTokenBytes = size.nOperands * (kOperandBytes + PieceBytes(2)) + PieceBytes(nDigits);
+        return size;
     }
     if (IsQuotedType(nType))
-        return UnicodeLiteralLengthBound(strText);
-    return nDigits + 4 + 2;
+        return UnicodeLiteralSize(strText);
+    size.nOperands = 1;
+    size.nChars = nDigits + 4 + 2;
+    size.nTokenBytes = kOperandBytes + PieceBytes(nDigits);
+    return size;
+}
+
+size_t SqlLiteralLengthBound(const CString& strText, int nType)
+{
+    return SqlLiteralSize(strText, nType).nChars;
 }
 
 bool BlankBetweenTokens(const CString& strBefore, const CString& strAfter)

@@ -1,6 +1,6 @@
 // SqlLiteral.h - values written as T-SQL literals that every tool reading a script passes to the server unchanged.
-// Contents: kMaxScriptLine, CSqlTokens, SqlLiteralTokens, ItemLiteralTokens, SqlLiteralLengthBound, JoinTokens,
-//           ItemToSqlLiteral.
+// Contents: kMaxScriptLine, CSqlTokens, SqlLiteralTokens, ItemLiteralTokens, ST_SqlLiteralSize, SqlLiteralSize,
+//           SqlLiteralLengthBound, JoinTokens, ItemToSqlLiteral.
 //
 // The tools that run a script read it line by line (osql, sqlcmd, the query editors), and three of their habits
 // would change a value standing in a literal:
@@ -48,9 +48,22 @@ void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlToken
 // CAST(5 AS int).
 void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens);
 
-// The most characters the tokens of SqlLiteralTokens(strText, nType, false, ...) take in a statement, each with the
-// blank or line break before it (as CStatementText::LongestText counts), found without building them: a value that
-// would not fit in its statement is known before its literal costs memory.
+// What the literal of a value costs, found without building it, so that a value whose literal would not fit in its
+// statement, or would take far more memory than the value, is known before it costs that memory.
+struct ST_SqlLiteralSize
+{
+    // The most characters the tokens of SqlLiteralTokens(strText, nType, false, ...) take in a statement, each with
+    // the blank or line break before it (as CStatementText::LongestText counts).
+    size_t nChars = 0;
+    // The operands its expression joins: pieces of text or digits, codes, repeated codes.
+    size_t nOperands = 0;
+    // The memory its tokens take while they are built: each piece a string of its own, and per operand its place
+    // among the tokens with the "+" before it and its length kept for the casts (the "+" and the codes are strings
+    // shared by every literal).
+    size_t nTokenBytes = 0;
+};
+ST_SqlLiteralSize SqlLiteralSize(const CString& strText, int nType);
+// SqlLiteralSize(strText, nType).nChars.
 size_t SqlLiteralLengthBound(const CString& strText, int nType);
 
 // Whether a blank stands between two tokens of a literal: not after an opening parenthesis, nor before a closing one.

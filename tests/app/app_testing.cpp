@@ -404,6 +404,24 @@ void ScreenImage::Save(const std::wstring& path) const
     out.Write(opaque.data(), nBytes);
 }
 
+std::wstring UnixPathOf(const std::wstring& windowsPath)
+{
+    typedef char*(CDECL * PFN_UNIX_FILE_NAME)(LPCWSTR);
+    PFN_UNIX_FILE_NAME pfnUnixFileName = reinterpret_cast<PFN_UNIX_FILE_NAME>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (pfnUnixFileName == NULL)
+        return std::wstring();
+    char* pszUnix = pfnUnixFileName(windowsPath.c_str());
+    if (pszUnix == NULL)
+        return std::wstring();
+    const int nChars = ::MultiByteToWideChar(CP_UTF8, 0, pszUnix, -1, NULL, 0);
+    std::wstring unixPath(nChars > 0 ? static_cast<size_t>(nChars) : 1, L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, pszUnix, -1, &unixPath[0], nChars);
+    ::HeapFree(::GetProcessHeap(), 0, pszUnix);
+    unixPath.resize(wcslen(unixPath.c_str()));
+    return unixPath;
+}
+
 void SaveScreenshot(HWND hWnd, const wchar_t* name)
 {
     wchar_t szFolder[MAX_PATH] = {};

@@ -10,6 +10,7 @@
 //                        press brings (posted, so that parallel test programs cannot take each other's input)
 //   ScreenImage, SaveScreenshot - a window's pixels as the screen shows them; a .bmp of them in MDF_SCREENSHOT_DIR
 //   WindowText, ItemText, IsItemEnabled, IsItemChecked - what a user reads off a window
+//   UnixPathOf         - the Linux path of a Windows path, as a user of the program under Wine types it
 #pragma once
 #include "AppServices.h"
 #include "ConnectionString.h"
@@ -123,6 +124,10 @@ CString WindowText(HWND hWnd);
 CString ItemText(CWnd& dialog, int nID);
 bool IsItemEnabled(CWnd& dialog, int nID);
 bool IsItemChecked(CWnd& dialog, int nID);
+
+// The Linux path Wine gives the place a Windows path names ("/home/me/x" for Z:\home\me\x); empty when the
+// program does not run under Wine.
+std::wstring UnixPathOf(const std::wstring& windowsPath);
 
 // Dispatches messages for the given time, through the application's loop step (pre-translation included).
 void PumpFor(DWORD dwMilliseconds);

@@ -208,4 +208,29 @@ TEST_F(ProgramSave, AFileOpenedByItsLinuxPathIsSavedUnderItsOwnName)
     EXPECT_EQ(0u, folder.find(saves.Path() + L"\\Recovered 2000_pubs.mdf ")) << Narrow(folder);
 }
 
+// A folder typed the Linux way, two levels of it missing: made when the user agrees, and from then on written one
+// way, the Windows way: in the completion window and in the folder box of the next save.
+TEST_F(ProgramSave, AFolderTypedTheLinuxWayIsMadeAndNamedOneWay)
+{
+    SetAllChecks(FALSE);
+    ProgramHarness::ClickCheckBox(ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
+    ScratchDir saves(L"e2u");
+    const std::wstring made = saves.Path() + L"\\notyet\\deeper";
+    SaveChoice choice;
+    choice.batchFolder = UnixPathOf(saves.Path()) + L"/notyet/deeper";
+    ASSERT_EQ(L'/', choice.batchFolder[0]) << "the tests run under Wine";
+    choice.bTypeFolder = true;
+    s_pServices->messages.clear();
+    s_pServices->answers = {IDYES};
+    const std::wstring completion = ProgramHarness::Save(choice);
+    EXPECT_EQ((std::vector<std::wstring>{L"The folder " + made + L"\\ does not exist.\r\nDo you want to create it?"}),
+              s_pServices->Texts());
+    const std::wstring folder = OnlySubfolder(made);
+    ASSERT_NE(L"", folder);
+    EXPECT_EQ(0u, folder.find(made + L"\\Recovered 2000_pubs.mdf ")) << Narrow(folder);
+    EXPECT_EQ(SavedIntoText(folder), completion);
+    EXPECT_EQ(std::wstring::npos, completion.find(L'/')) << Narrow(completion);
+    EXPECT_EQ(made + L"\\", Wide(ProgramHarness::Frame()->GetSavingModeDialog().GetSaveFolder()));
+}
+
 } // namespace

@@ -61,10 +61,18 @@ void ClickAsUser(CWnd& dialog, int nID)
     PostClick(pControl->GetSafeHwnd(), rect.CenterPoint());
 }
 
-// The batch file as a user chooses it: its radio, then Browse, the folder chooser answering with the folder.
-void ChooseBatchFile(CWnd& dialog, const std::wstring& folder)
+// The batch file as a user chooses it: its radio, then Browse, the folder chooser answering with the folder; or
+// the folder typed into its box.
+void ChooseBatchFile(CWnd& dialog, const std::wstring& folder, bool bTyped)
 {
     ClickAsUser(dialog, IDC_DEST_BATCH);
+    if (bTyped) {
+        CWnd& edit = *dialog.GetDlgItem(IDC_SAVING_FOLDER);
+        PressChord(edit.GetSafeHwnd(), VK_CONTROL, 'A');
+        TypeText(edit.GetSafeHwnd(), folder);
+        EXPECT_EQ(folder, Wide(ItemText(dialog, IDC_SAVING_FOLDER)));
+        return;
+    }
     RecordingServices* pServices = dynamic_cast<RecordingServices*>(&AppServices());
     ASSERT_NE(nullptr, pServices);
     pServices->folderAnswer = folder;
@@ -92,7 +100,7 @@ void FillMigrationOptions(CWnd& dialog, const SaveChoice& choice, std::wstring* 
         return;
     }
     if (!choice.batchFolder.empty())
-        ChooseBatchFile(dialog, choice.batchFolder);
+        ChooseBatchFile(dialog, choice.batchFolder, choice.bTypeFolder);
     else
         ChooseLiveTarget(dialog);
     SaveScreenshot(dialog.GetSafeHwnd(), choice.batchFolder.empty() ? L"e2e_migration_options_server"

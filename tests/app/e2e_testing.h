@@ -47,6 +47,8 @@ struct SaveChoice
     // A folder: the batch-file destination, chosen with the mouse and the folder browsed to; empty: the live target,
     // reached through the recording seam.
     std::wstring batchFolder;
+    // The folder typed into its box instead of browsed to.
+    bool bTypeFolder = false;
     bool bCancel = false;
     // Runs once the dialog has closed with OK, before the save begins.
     std::function<void()> afterConfirm;

@@ -6,6 +6,7 @@
 #include "CorvaneMessages.h"
 #include "CorvaneRightListView.h"
 #include "FileManager.h"
+#include "LogManager.h"
 #include "TargetDatabase.h"
 #include "ProductInfo.h"
 #include "com_testing.h"
@@ -93,9 +94,8 @@ TEST_F(MessagesTest, TheFrameAnswersAsItsTableSays)
         {UWM_ABORT_PROCESS, 0, 0, 1,
          [&] {
              EXPECT_TRUE(Frame().IsAborted());
-             const std::vector<unsigned char> log =
-                 ReadWholeFile(dir.Path() + L"\\CorvaneTempData\\COLUMNINFO\\ErrorLog.txt");
-             EXPECT_EQ(std::string(log.begin(), log.end()), "Process aborted.\r\n");
+             EXPECT_EQ(Wide(ReadLogText((dir.Path() + L"\\CorvaneTempData\\COLUMNINFO\\ErrorLog.txt").c_str())),
+                       L"Process aborted.\r\n");
          }},
     };
     for (const auto& c : cases) {

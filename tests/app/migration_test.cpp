@@ -467,6 +467,20 @@ TEST_F(BatchFileTest, AMissingFolderIsMadeWhenTheUserSaysYes)
     EXPECT_TRUE(IsExistingFolder(CString(missing.c_str())));
     EXPECT_EQ(Wide(accepted.GetSaveFolder()), missing + L"\\");
 
+    // Typed the Linux way with two levels missing: made all the same, and from then on written the Windows way, as
+    // the next run of the dialog and the save's messages show it.
+    const std::wstring unixMissing = UnixPathOf(scratch.Path()) + L"/notyet/deeper";
+    ASSERT_EQ(L'/', unixMissing[0]) << "the tests run under Wine";
+    const std::wstring made = scratch.Path() + L"\\notyet\\deeper";
+    services.messages.clear();
+    services.answers = {IDYES};
+    CDlgSavingMode typed;
+    EXPECT_EQ(RunModal(typed, [&](CDialog& d) { ChooseAndConfirm(d, unixMissing); }), IDOK);
+    EXPECT_EQ(services.Texts(),
+              std::vector<std::wstring>{L"The folder " + made + L"\\ does not exist.\r\nDo you want to create it?"});
+    EXPECT_TRUE(IsExistingFolder(CString(made.c_str())));
+    EXPECT_EQ(Wide(typed.GetSaveFolder()), made + L"\\");
+
     // Under a file no folder can be made.
     const std::wstring file = scratch.File(L"plain");
     WriteWholeFile(file, std::vector<unsigned char>{'x'});

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <shlobj.h>
 
@@ -193,6 +194,28 @@ TEST(LocalFolder, ChecksInOrderAndEndsTheFolderWithABackslash)
         CString strFolder = c.folder.c_str();
         EXPECT_EQ(CheckLocalFolder(strFolder), c.expected) << Wide(c.folder.c_str());
         EXPECT_EQ(Wide(strFolder), c.expectedFolder);
+    }
+    // Typed the Linux way, or with slashes, it is the same folder written the Windows way, whether the folders it
+    // names exist yet or not.
+    const std::wstring unixScratch = UnixPathOf(scratch.Path());
+    ASSERT_EQ(L'/', unixScratch[0]) << "the tests run under Wine";
+    std::wstring slashed = scratch.Path();
+    std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
+    const Case typed[] = {
+        {unixScratch, localFolderFound, scratch.Path() + L"\\"},
+        {unixScratch + L"/", localFolderFound, scratch.Path() + L"\\"},
+        {unixScratch + L"/notyet", localFolderMissing, scratch.Path() + L"\\notyet\\"},
+        {unixScratch + L"/notyet/deeper", localFolderMissing, scratch.Path() + L"\\notyet\\deeper\\"},
+        {unixScratch + L"//notyet/./deeper/../deepest/", localFolderMissing, scratch.Path() + L"\\notyet\\deepest\\"},
+        {slashed + L"/notyet/deeper", localFolderMissing, scratch.Path() + L"\\notyet\\deeper\\"},
+        {L"//server/share", localFolderOnNetwork, L"\\\\server\\share\\"},
+        // A drive alone is its root.
+        {scratch.Path().substr(0, 2), localFolderFound, scratch.Path().substr(0, 2) + L"\\"},
+    };
+    for (const Case& c : typed) {
+        CString strFolder = c.folder.c_str();
+        EXPECT_EQ(CheckLocalFolder(strFolder), c.expected) << Wide(c.folder.c_str());
+        EXPECT_EQ(Wide(strFolder), c.expectedFolder) << Wide(c.folder.c_str());
     }
     WriteWholeFile(scratch.File(L"file.mdf"), AsciiBytes("x"));
     EXPECT_TRUE(IsExistingFile(scratch.File(L"file.mdf").c_str()));

@@ -117,6 +117,15 @@ TEST_F(ErrorLogTest, ShowsTheLogLinesWithoutTheEmptyOnes)
                           L"Process aborted.\r\n");
 }
 
+// An object named beyond the ANSI code page is shown by its name, as the log keeps it.
+TEST_F(ErrorLogTest, ShowsNamesBeyondTheAnsiCodePage)
+{
+    const wchar_t kLine[] = L"dbo.p_\x4e2d\x6587 \x00e9\x0416$(n):  The definition holds a line GO";
+    CLogManager().AppendLine(logPath, kLine);
+    screenshot = L"error_log_unicode";
+    EXPECT_EQ(ShownLog(), std::wstring(kLine) + L"\r\n");
+}
+
 TEST_F(ErrorLogTest, ShowsSuccessWhenThereIsNoLogOrOnlyEmptyLines)
 {
     EXPECT_EQ(ShownLog(), kSuccess);

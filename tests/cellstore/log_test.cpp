@@ -18,6 +18,9 @@ std::string FileText(const std::wstring& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// What a log file starts with.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
 TEST(LogManager, LinesEndWithOneCarriageReturnLineFeed)
@@ -42,8 +45,32 @@ TEST(LogManager, LinesEndWithOneCarriageReturnLineFeed)
         std::wstring path = dir.File(L"ErrorLog.txt");
         for (const wchar_t* line : c.lines)
             CLogManager().AppendLine(path.c_str(), line);
-        EXPECT_EQ(std::string(c.expected), FileText(path)) << c.name;
+        EXPECT_EQ(kByteOrderMark + c.expected, FileText(path)) << c.name;
     }
+}
+
+// Names in any script survive: the log is UTF-8 (its mark first), whatever the ANSI code page, and reads back as
+// it was written.
+TEST(LogManager, NamesBeyondTheAnsiCodePageSurvive)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ErrorLog.txt");
+    const wchar_t kLine[] = L"dbo.p_\x4e2d\x6587 \x00e9\x0416$(n):  The definition holds a line GO";
+    CLogManager().AppendLine(path.c_str(), kLine);
+    CLogManager().AppendLine(path.c_str(), L"\xD83D\xDE00 second");
+    EXPECT_EQ(kByteOrderMark + "dbo.p_\xE4\xB8\xAD\xE6\x96\x87 \xC3\xA9\xD0\x96$(n):  The definition holds a line GO\r\n"
+                               "\xF0\x9F\x98\x80 second\r\n",
+              FileText(path));
+    EXPECT_EQ(std::wstring(kLine) + L"\r\n\xD83D\xDE00 second\r\n", Wide(ReadLogText(path.c_str())));
+}
+
+TEST(LogManager, ReadsALogWithoutTheMarkInTheAnsiCodePage)
+{
+    ScratchDir dir;
+    std::wstring path = dir.File(L"ErrorLog.txt");
+    WriteWholeFile(path, "caf\xE9\r\n", 6);
+    EXPECT_EQ(L"caf\x00e9\r\n", Wide(ReadLogText(path.c_str())));
+    EXPECT_EQ(L"", Wide(ReadLogText(dir.File(L"missing.txt").c_str())));
 }
 
 TEST(LogManager, AppendsToAnExistingFileWithoutTruncating)

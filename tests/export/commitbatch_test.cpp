@@ -228,6 +228,48 @@ TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
     }
 }
 
+// osql's output of a checked script goes into the temporary folder, never beside the scripts: a save folder that
+// cannot be written (here a folder holds the output's name there) runs as any other, and nothing of the run stays
+// in either folder. A temporary folder that cannot be written stops the batch before the script, saying so.
+TEST(CommitBatchUnderCmd, KeepsOsqlsOutputInTheTemporaryFolder)
+{
+    const std::wstring end = L"\r\nGO\r\n" + W(ScriptEndStatement(L"Object.sql")) + L"\r\nGO";
+    ScratchDir temp(L"tmp");
+    wchar_t oldTemp[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"TEMP", oldTemp, MAX_PATH);
+    struct Case
+    {
+        const char* pszWhat;
+        std::wstring temp;
+        DWORD nCode;
+        const char* pszSaid;
+        size_t nCalls;
+    } cases[] = {
+        {"a temporary folder", temp.Path(), 0, "commit.bat: Object.sql ran to its end", 5},
+        {"a temporary folder that is a file", temp.File(L"plain"), 1,
+         "Saving stopped before Object.sql: the output of osql cannot be written into the temporary folder, so it did "
+         "not run.",
+         4},
+    };
+    WriteWholeFile(temp.File(L"plain"), std::vector<unsigned char>{'x'});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        BatchRun run({L"Object.sql"});
+        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
+        ASSERT_TRUE(CreateDirectoryW((run.Folder() + L"\\Object.sql.out").c_str(), nullptr));
+        const std::vector<std::wstring> before = ListFiles(run.Folder());
+        SetEnvironmentVariableW(L"TEMP", c.temp.c_str());
+        const DWORD nCode = run.Run(L"srv db user pw", L"");
+        SetEnvironmentVariableW(L"TEMP", oldTemp);
+        EXPECT_EQ(c.nCode, nCode) << run.Output();
+        EXPECT_NE(std::string::npos, run.Output().find(c.pszSaid)) << run.Output();
+        EXPECT_EQ(c.nCode == 0, run.Output().find("Saving Done") != std::string::npos) << run.Output();
+        EXPECT_EQ(c.nCalls, run.Calls().size());
+        EXPECT_EQ(before, ListFiles(run.Folder()));
+        EXPECT_EQ((std::vector<std::wstring>{L"plain"}), ListFiles(temp.Path()));
+    }
+}
+
 // A folder named beyond ASCII: the batch is UTF-8 (its lines that show the folder run with the console in UTF-8,
 // which Wine's cmd does not apply to the lines it reads) and runs every script in it, in order.
 TEST(CommitBatchUnderCmd, RunsInAFolderNamedBeyondAscii)

@@ -38,8 +38,7 @@ TEST(DiskFull, StopsTheSaveWithTheReasonInTheLog)
     exporter.ShowOrExportObject(ObjectIdOf(engine, L"dbo.Later"), nullptr, nullptr, kObjectTable, 0, true);
     EXPECT_FALSE(exporter.WriteCommitBatch());
 
-    std::vector<unsigned char> logBytes = ReadWholeFile(log);
-    std::string logText(logBytes.begin(), logBytes.end());
+    const std::string logText = Narrow(LogText(log));
     EXPECT_EQ(0u, logText.find("dbo.Big:  Unable to write ")) << logText;
     EXPECT_NE(std::string::npos, logText.find("Data0.sql")) << logText;
     EXPECT_EQ(1u, CountOccurrences(std::wstring(logText.begin(), logText.end()), L"\r\n")) << logText;

@@ -1,5 +1,6 @@
 // Helpers of the export tests:
 //   W, Utf16FileText    - texts for comparisons (a CString, a UTF-16 script file without its first four bytes)
+//   LogText             - the text of an error log, as the completion window reads it
 //   ColumnSpec, MakeUserTable - a user-table definition from a list of columns
 //   ListFiles           - the names of the files in a folder, sorted
 #pragma once
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LogManager.h"
 #include "TableDefinition.h"
 #include "testing_support.h"
 
@@ -32,6 +34,11 @@ inline std::wstring Utf16FileText(const std::wstring& path, bool* pHasStart = nu
     for (size_t i = nFrom; i + 1 < bytes.size(); i += 2)
         text.push_back(static_cast<wchar_t>(bytes[i] | (bytes[i + 1] << 8)));
     return text;
+}
+
+inline std::wstring LogText(const std::wstring& path)
+{
+    return W(ReadLogText(path.c_str()));
 }
 
 inline std::string Narrow(const std::wstring& text)

@@ -209,27 +209,77 @@ TEST(ComputedColumnText, IsFoundByTableAndColumn)
     }
 }
 
-// A definition copied from the file that holds a line "GO" would run in two batches: the save logs it under the
-// object's name and writes it all the same; a preview logs nothing.
-TEST(DefinitionText, HoldingALineGoIsLogged)
+// A copied definition's line "GO" would end its batch there: in code or in a block comment (nested or not) it gets
+// the same mark as the tools' other commands and the definition stays one batch; inside a literal or a quoted name
+// it stays, and the save logs the object and writes it all the same. A preview logs nothing, nor does a save onto
+// a server, which takes the definition as one batch.
+TEST(DefinitionText, ALineGoIsMaskedWhereItChangesNothingAndLoggedWhereItStays)
 {
+    const std::wstring head = L"CREATE PROCEDURE P AS\r\n";
+    struct Case
+    {
+        std::wstring text;      // the definition
+        std::wstring saved;     // what Object.sql holds of it
+        bool bLogged;
+    } cases[] = {
+        {head + L"/* the old batch:\r\nGO\r\n*/ SELECT 1", head + L"/* the old batch:\r\n* GO\r\n*/ SELECT 1", false},
+        {head + L"/* a /* b */\r\n  go 2\r\n*/ SELECT 1", head + L"/* a /* b */\r\n  * go 2\r\n*/ SELECT 1", false},
+        {head + L"SELECT 1\r\n  go \r\nSELECT 2", head + L"SELECT 1\r\n  /**/go \r\nSELECT 2", false},
+        {head + L"SELECT N'it\r\nGO\r\n'", head + L"SELECT N'it\r\nGO\r\n'", true},
+        {head + L"SELECT [it\r\ngo\r\n]", head + L"SELECT [it\r\ngo\r\n]", true},
+        // A line that starts with GO and more is no batch end, and is no command in a literal.
+        {head + L"SELECT N'it\r\nGO ON'", head + L"SELECT N'it\r\nGO ON'", false},
+    };
     ScriptCatalog catalog(kSqlVersion2000, kScanModeStandard);
-    catalog.AddRow(L"SysComments", {{L"id", I32(52)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
-                                    {L"ctext", Wide(L"CREATE PROCEDURE Report AS\r\nSELECT 1\r\n  go \r\nSELECT 2")}});
+    const size_t nCases = sizeof(cases) / sizeof(cases[0]);
+    for (size_t i = 0; i < nCases; i++) {
+        const int nId = 100 + static_cast<int>(i);
+        catalog.AddObject(nId, (L"P" + std::to_wstring(nId)).c_str(), L"P ", 0);
+        catalog.AddRow(L"SysComments", {{L"id", I32(nId)}, {L"number", I16(1)}, {L"colid", I16(1)}, {L"status", I16(0)},
+                                        {L"ctext", Wide(cases[i].text)}});
+    }
     const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
     DeleteFileW(log.c_str());
     PreviewWindow window;
-    catalog.Exporter().ShowOrExportObject(52, &window.List(), &window.Edit(), kObjectScripted, 0, false);
-    EXPECT_TRUE(ReadWholeFile(log).empty());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    catalog.Engine().m_pTargetDb = &target;
+    for (size_t i = 0; i < nCases; i++) {
+        catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), &window.List(), &window.Edit(),
+                                              kObjectScripted, 0, false);
+        EXPECT_EQ(cases[i].text, window.EditText()) << i;
+        catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), nullptr, nullptr, kObjectScripted, 0, true);
+    }
+    catalog.Engine().m_pTargetDb = nullptr;
+    EXPECT_EQ("", FailureLines(log));
+    ASSERT_EQ(nCases, statements.size());
+    for (size_t i = 0; i < nCases; i++)
+        EXPECT_EQ(cases[i].text, statements[i]) << i;
 
     ScratchDir out;
     catalog.Engine().m_bScriptMode = true;
     ASSERT_TRUE(catalog.Exporter().SetOutputFolder(out.Path().c_str()));
-    catalog.Exporter().ShowOrExportObject(52, nullptr, nullptr, kObjectScripted, 0, true);
-    std::vector<unsigned char> bytes = ReadWholeFile(log);
-    EXPECT_EQ(0u, std::string(bytes.begin(), bytes.end()).find("dbo.Report:  The definition holds a line GO"))
-        << std::string(bytes.begin(), bytes.end());
-    EXPECT_NE(std::wstring::npos, Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql").find(L"SELECT 2"));
+    for (size_t i = 0; i < nCases; i++)
+        catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), nullptr, nullptr, kObjectScripted, 0, true);
+    std::string expectedLog;
+    std::wstring expectedScript;
+    for (size_t i = 0; i < nCases; i++) {
+        expectedScript += cases[i].saved + L"\r\n--'\r\nGO\r\n";
+        if (cases[i].bLogged)
+            expectedLog += "dbo.P" + std::to_string(100 + i) +
+                           ":  The definition holds a line GO inside a literal or a quoted name, which ends its batch "
+                           "early: the script runs it in two parts.\r\n";
+    }
+    EXPECT_EQ(expectedLog, FailureLines(log));
+    const std::wstring script = Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql");
+    EXPECT_EQ(expectedScript, script);
+    // Read back as the tools cut it: one batch per object but the logged ones, and no line GO in a comment.
+    size_t nLogged = 0;
+    for (const Case& c : cases)
+        nLogged += c.bLogged ? 1 : 0;
+    EXPECT_EQ(nCases + nLogged, ScriptBatches(script).size());
+    for (const std::string& problem : ScriptLineProblems(script))
+        EXPECT_NE(std::string::npos, problem.find("inside a literal or name")) << problem;
 }
 
 // osql and sqlcmd read a line that starts (after blanks, in any case) with ":", "!!", EXIT, QUIT, RESET or ED as a
@@ -503,9 +553,8 @@ TEST(ObjectScriptsOnTarget, AreTheStatementsOfObjectSql)
     sample.SaveAll(objects);
     sample.Engine().m_pTargetDb = nullptr;
     EXPECT_EQ(expected, statements);
-    std::vector<unsigned char> log = ReadWholeFile(sample.ErrorLog());
-    EXPECT_EQ("dbo.titleview:  There is already an object named 'titleview' in the database.\r\n",
-              std::string(log.begin(), log.end()));
+    EXPECT_EQ(L"dbo.titleview:  There is already an object named 'titleview' in the database.\r\n",
+              LogText(sample.ErrorLog()));
 }
 
 }  // namespace

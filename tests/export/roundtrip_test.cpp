@@ -263,6 +263,7 @@ size_t CompareTable(CCorvaneSQLParser& engine, const std::wstring& schema, const
 TEST(ScriptReader, FindsWhatWouldBreakAScriptAndReadsValuesBack)
 {
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\r\nGO\r\nb").size());
+    EXPECT_EQ(1u, ScriptLineProblems(L"SELECT 1 /* a\r\n  go\r\n*/").size());
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'a\\\r\nb'").size());
     EXPECT_EQ(1u, ScriptLineProblems(std::wstring(1001, L'x')).size());
     EXPECT_EQ(1u, ScriptLineProblems(L"SELECT N'cost $(x)'").size());

@@ -67,8 +67,7 @@ inline int UserTypeIdOf(const CCorvaneSQLParser& engine, const wchar_t* pszName)
 // The lines of an error log: what failed.
 inline std::string FailureLines(const std::wstring& logPath)
 {
-    std::vector<unsigned char> bytes = ReadWholeFile(logPath);
-    return std::string(bytes.begin(), bytes.end());
+    return Narrow(LogText(logPath));
 }
 
 class SampleExport

@@ -1,6 +1,7 @@
 // Scripts of a save read back the way the tools and the server read them:
 //   ScriptLineProblems - what a tool reading the script line by line would get wrong: a line longer than osql
-//                        reads, a line "GO" inside a literal (it would end the batch there), a line ending in a
+//                        reads, a line "GO" inside a literal or a block comment (it would end the batch there,
+//                        leaving the literal or comment open), a line ending in a
 //                        backslash inside a literal (the server would join the next line to it), a "$(" anywhere
 //                        (sqlcmd would read a variable there), a line starting with another command of osql or
 //                        sqlcmd (":r", "!!", EXIT ...: they would run it)
@@ -122,6 +123,8 @@ inline std::vector<std::string> ScriptLineProblems(const std::wstring& text, siz
                 if (IsGoLine(next)) {
                     if (state == kString || state == kBracket || state == kQuotedName)
                         problem("a line GO inside a literal or name");
+                    if (state == kBlockComment)
+                        problem("a line GO inside a block comment");
                     state = kNormal;    // the tools end the batch there, whatever stood open
                     nCommentDepth = 0;
                 }

@@ -312,6 +312,37 @@ TEST(SqlLiteral, LengthBoundHoldsTheLiteral)
     }
 }
 
+// A literal's operands are counted before it is built: a piece of text or digits, a code, a repeated pattern of
+// codes each. A value with a zero after every character has an operand per character, and its literal would take
+// many times the value's own memory.
+TEST(SqlLiteral, SizeCountsTheOperands)
+{
+    std::wstring scattered;
+    for (int i = 0; i < 1000; i++)
+        scattered += std::wstring(L"a") + L'\0';
+    struct Case {
+        std::wstring text;
+        int nType;
+        size_t nOperands;
+    };
+    const Case cases[] = {
+        {L"short", kSqlTypeNVarChar, 1},
+        {std::wstring(L"a\0b", 3), kSqlTypeNVarChar, 3},
+        {std::wstring(2000, L'x'), kSqlTypeNText, 3},
+        {L"a\r\n\r\n\r\n\r\nb", kSqlTypeNVarChar, 3},
+        {scattered, kSqlTypeNText, 2000},
+        {std::wstring(1800, L'A'), kSqlTypeImage, 2},
+        {std::wstring(1802, L'A'), kSqlTypeImage, 3},
+        {L"12345", kSqlTypeInt, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.nOperands, SqlLiteralSize(CString(c.text.c_str(), static_cast<int>(c.text.size())), c.nType).nOperands)
+            << c.text.size();
+    const ST_SqlLiteralSize size = SqlLiteralSize(CString(scattered.c_str(), static_cast<int>(scattered.size())),
+                                                  kSqlTypeNText);
+    EXPECT_GT(size.nTokenBytes, 15 * scattered.size() * sizeof(wchar_t));
+}
+
 // The piece tokens of a literal: none longer than a script line however many quotes double, a surrogate pair never
 // split, and the pieces joined in groups of parentheses whose first operand is cast to (max) once the value is longer
 // than a concatenation of shorter types keeps.

@@ -16,12 +16,6 @@ namespace {
 const std::wstring kSchemaSeparator = L"GO\r\n\r\n";
 const std::wstring kDataSeparator = L"\r\nGO\r\n";
 
-std::wstring LogText(const std::wstring& path)
-{
-    std::vector<unsigned char> bytes = ReadWholeFile(path);
-    return std::wstring(bytes.begin(), bytes.end());
-}
-
 // Three tables of SQL Server 2000: dbo.T with an identity column and a column named a]b, and two tables of the
 // owner sales, one with a blank in its name and one that shares dbo.T's name.
 class TableExport : public ::testing::Test
@@ -371,6 +365,8 @@ protected:
     {
         m_Engine.m_bScriptMode = true;
         m_Engine.m_strSourcePath = L"C:\\data\\Big.mdf";
+        // A new save starts at Data0.sql, as the save command starts it.
+        m_Engine.m_nDataFileIndex = 0;
         CreateDirectoryW((m_Dir.Path() + L"\\out").c_str(), nullptr);
         EXPECT_TRUE(m_Output.SetOutputFolder((m_Dir.Path() + L"\\out").c_str()));
         CTableRowExport rows(m_Engine, m_Output, m_Columns, L"dbo", L"Pictures", false);
@@ -467,8 +463,7 @@ TEST_F(LargeValueRow, ASpillFileThatIsGoneIsLoggedAndWrittenAsNull)
     ASSERT_TRUE(rows.AppendRowToScript(m_Row));
     EXPECT_EQ((std::vector<std::wstring>{L"\r\nINSERT INTO [dbo].[Pictures]( [id], [a]]b] )\r\nSELECT 7, NULL"}),
               SplitScript(Utf16FileText(W(m_Engine.m_strOutputFolder) + L"\\Data0.sql"), kDataSeparator));
-    std::vector<unsigned char> log = ReadWholeFile(m_strLog);
-    EXPECT_EQ(0, std::string(log.begin(), log.end()).find("dbo.Pictures:  [a]]b]: Unable to read the large value"));
+    EXPECT_EQ(0u, LogText(m_strLog).find(L"dbo.Pictures:  [a]]b]: Unable to read the large value"));
 }
 
 // The process's working set now and at its peak so far.
@@ -484,11 +479,15 @@ void WorkingSet(size_t& nNow, size_t& nPeak)
 // A large text made of line breaks or zeros costs about what its size costs: its literal is a REPLICATE of the
 // pattern however long the value, and the save's peak working set stays within a few times the value's size. A
 // value of control characters in no such pattern, whose literal would not fit in its statement, is known to be too
-// long before the literal is built and goes to a bulk file.
+// long before the literal is built and goes to a bulk file; so does one whose literal would fit but costs an operand
+// for every character or two (every other character a zero), at most four times its size.
 TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
 {
     m_Columns[1].nType = 99;     // ntext
     const size_t nSize = 16 * 1024 * 1024;
+    std::vector<unsigned char> scattered(4 * 1024 * 1024);
+    for (size_t i = 0; i < scattered.size(); i += 4)
+        scattered[i] = 'a';
     std::vector<unsigned char> soup(4 * 1024 * 1024);
     SeededRandom random(5);
     for (size_t i = 0; i < soup.size(); i += 2)
@@ -499,8 +498,12 @@ TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
         std::vector<unsigned char> value;
         ULONGLONG nLongestStatement;
         std::wstring select;
+        size_t nMostTimesSize = 5;  // the save's peak beside what was in use before, in sizes of the value
     };
     std::vector<Case> cases;
+    // First, before a larger case has raised the process's peak.
+    cases.push_back({"every other character a zero", scattered, kLongestBatchChars,
+                     L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]", 4});
     cases.push_back({"zeros", std::vector<unsigned char>(nSize, 0), kLongestBatchChars,
                      L"SELECT 7, REPLICATE(CAST(NCHAR(0) AS nvarchar(max)), 8388608)"});
     std::vector<unsigned char> breaks(nSize);
@@ -521,7 +524,7 @@ TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
         const std::wstring folder = SaveRowToScript();
         size_t nAfter = 0, nPeak = 0;
         WorkingSet(nAfter, nPeak);
-        EXPECT_LE(nPeak, std::max(nPeakBefore, nBefore + 5 * c.value.size()))
+        EXPECT_LE(nPeak, std::max(nPeakBefore, nBefore + c.nMostTimesSize * c.value.size()))
             << nPeak / 1048576 << " MiB at the peak, " << nBefore / 1048576 << " MiB before";
         std::vector<std::wstring> batches = SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator);
         ASSERT_FALSE(batches.empty());

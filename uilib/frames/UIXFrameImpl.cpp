@@ -457,6 +457,87 @@ void CUIXFrameImpl::OnActivateApp(BOOL bActive)
         shadow->SetActive(bActive && frame->IsWindowEnabled());
 }
 
+namespace {
+
+BOOL IsTopmost(HWND hWnd)
+{
+    return (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// The walk of the top-level windows, topmost first, that finds where a frame's floating frames lie against it.
+struct FloatingFramesOrder
+{
+    explicit FloatingFramesOrder(HWND hWnd) : hFrame(hWnd), frameTopmost(IsTopmost(hWnd)) {}
+    // A shown floating frame the frame owns, in the frame's band (topmost or not) or above it.
+    BOOL IsFloatingFrame(HWND hWnd) const
+    {
+        // The cheap test first: a window of another program is in no map of this one.
+        return DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hWnd)) != NULL &&
+               ::GetWindow(hWnd, GW_OWNER) == hFrame && ::IsWindowVisible(hWnd) &&
+               (!frameTopmost || IsTopmost(hWnd));
+    }
+
+    HWND hFrame;
+    BOOL frameTopmost;
+    // The frame's floating frames not met yet.
+    int nLeft = 0;
+    BOOL bFrameMet = FALSE;
+    // The nearest shown window above the frame in its band, its floating frames left out; NULL when there is none.
+    HWND hAbove = NULL;
+    // The floating frames met below the frame, in order.
+    CArray<HWND, HWND> below;
+};
+
+BOOL CALLBACK FindFloatingFramesBelow(HWND hWnd, LPARAM lParam)
+{
+    FloatingFramesOrder& order = *(FloatingFramesOrder*)lParam;
+    if (hWnd == order.hFrame) {
+        order.bFrameMet = TRUE;
+        return order.nLeft > 0;
+    }
+    const BOOL bFloating = order.IsFloatingFrame(hWnd);
+    if (!order.bFrameMet) {
+        if (bFloating)
+            order.nLeft--;
+        else if (::IsWindowVisible(hWnd) && IsTopmost(hWnd) == order.frameTopmost)
+            order.hAbove = hWnd;
+        return TRUE;
+    }
+    if (bFloating) {
+        order.below.Add(hWnd);
+        order.nLeft--;
+    }
+    return order.nLeft > 0;
+}
+
+} // namespace
+
+BOOL CUIXFrameImpl::KeepMiniFramesAbove()
+{
+    const HWND hFrame = frame->GetSafeHwnd();
+    if (hFrame == NULL || !frame->IsWindowVisible() || frame->IsIconic())
+        return FALSE;
+    FloatingFramesOrder order(hFrame);
+    for (POSITION pos = CUIXMiniFrameWnd::allMiniFrames.GetHeadPosition(); pos != NULL;) {
+        const HWND hMiniFrame = CUIXMiniFrameWnd::allMiniFrames.GetNext(pos);
+        if (::IsWindow(hMiniFrame) && order.IsFloatingFrame(hMiniFrame))
+            order.nLeft++;
+    }
+    // Most frames float nothing: no walk then.
+    if (order.nLeft == 0)
+        return FALSE;
+    ::EnumWindows(FindFloatingFramesBelow, (LPARAM)&order);
+    // Each goes right under the window that lay above the frame (to the top when none did), the lowest first so
+    // that they keep their order; the frame keeps the activation and the focus. Wine restacks a window on the
+    // display only when it becomes the first shown one, as each of them does in turn when the frame led.
+    const HWND hAfter = order.hAbove != NULL ? order.hAbove : HWND_TOP;
+    for (INT_PTR i = order.below.GetSize() - 1; i >= 0; i--) {
+        ::SetWindowPos(order.below[i], hAfter, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+    return order.below.GetSize() > 0;
+}
+
 void CUIXFrameImpl::ActivateShadow(BOOL bActive)
 {
     if (shadow == NULL)

@@ -167,6 +167,13 @@ public:
                            const std::function<void()>& adjustClientArea);
     void RepositionBackstageView();
     void ActivateShadow(BOOL bActive);
+    // The floating frames the frame owns (its floating panes and toolbars, its documents' too) that lie below it are
+    // put back right above it, in their order, without taking the activation; TRUE when one moved. The system keeps
+    // owned windows above their owner, except Wine without a window manager: whenever a window inside the frame
+    // takes the focus (the frame activated or clicked, a document activated by its tab or Ctrl+Tab) it raises the
+    // frame over them, a little later and with no message to the frame. The frames call this at idle time, when
+    // the focus has settled; it walks the windows only while the frame shows a floating frame.
+    BOOL KeepMiniFramesAbove();
     void OnSysCommand(UINT nID);
     // The monitor's work area relative to the monitor, less the edges of auto-hide taskbars.
     CRect GetMaximizedRect() const;

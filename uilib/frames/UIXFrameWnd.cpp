@@ -539,6 +539,7 @@ LRESULT CUIXFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
     m_dockManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, 0, 0);
+    m_Impl.KeepMiniFramesAbove();
     return 0;
 }
 

@@ -337,8 +337,15 @@ void CUIXToolBar::SetHelpMode(BOOL bOn)
     ::UnhookWindowsHookEx(HelpMode);
     HelpMode = NULL;
     HelpHookToolBar = NULL;
-    for (POSITION pos = AllToolbars.GetHeadPosition(); pos != NULL;) {
-        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, AllToolbars.GetNext(pos));
+    // Cancelling a bar closes its menus, whose bars leave the list with their windows: a copy is walked, and a bar
+    // gone meanwhile is passed over.
+    CObList lstToolbars;
+    lstToolbars.AddTail(&AllToolbars);
+    for (POSITION pos = lstToolbars.GetHeadPosition(); pos != NULL;) {
+        CObject* pEntry = lstToolbars.GetNext(pos);
+        if (AllToolbars.Find(pEntry) == NULL)
+            continue;
+        CUIXToolBar* pToolBar = DYNAMIC_DOWNCAST(CUIXToolBar, pEntry);
         if (CUIXGlobalUtils::IsPermanentWindow(pToolBar))
             pToolBar->OnCancelMode();
     }

@@ -144,6 +144,19 @@ void CUIXToolTipCtrl::SetRibbonElement(CUIXBaseRibbonElement* pElement, LPCTSTR 
         HelpHint = lpszHint;
 }
 
+void CUIXToolTipCtrl::ForgetRibbonElement(const CUIXBaseRibbonElement* pElement)
+{
+    if (pElement == NULL || RibbonElement != pElement)
+        return;
+    // Taken down while the element still exists: the pop notification reads it.
+    if (GetSafeHwnd() != NULL && IsWindowVisible())
+        SendMessage(TTM_POP);
+    if (RibbonElement == pElement) {
+        RibbonElement = NULL;
+        HelpHint.Empty();
+    }
+}
+
 void CUIXToolTipCtrl::SetDescription(const CString& strDescription)
 {
     FindToolButton();

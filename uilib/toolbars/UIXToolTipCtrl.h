@@ -27,6 +27,9 @@ public:
     void SetFixedPosition(int x, int y) { FixedPosition = CPoint(x, y); }
     // The ribbon element of the next show, with its help hint when the element has a command.
     void SetRibbonElement(CUIXBaseRibbonElement* pElement, LPCTSTR lpszHint);
+    // The element is about to be deleted: a tip shown for it is taken down, and the tip keeps no pointer to it
+    // (its timeout would read the element).
+    void ForgetRibbonElement(const CUIXBaseRibbonElement* pElement);
     // The owner toolbar's button under the cursor and the image list that holds its icon.
     void FindToolButton();
     // The width a description wraps at with an icon column beside it; 0 for none.

@@ -66,7 +66,8 @@ protected:
         secondPane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&firstPane);
         DockControlBar(&secondPane);
-        // Dragged panes show the smart-docking guides.
+        // Dragged panes show the smart-docking guides. The mode is class-wide and a switch of the look puts it back
+        // to standard: a program that sets its look sets this after it, and again after every switch.
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return 0;
     }

@@ -27,3 +27,9 @@
 // The ribbon bar's window id: a control-bar id of its own, apart from AFX_IDW_TOOLBAR (the first toolbar's) and
 // the class library's other bar ids.
 #define IDW_RIBBON_BAR             0xE840
+// The ribbon program's backstage view (minimal_ribbon.cpp).
+#define IDD_RIBBON_INFO            140
+#define IDC_RIBBON_INFO_TEXT       141
+#define ID_FILE_INFO               32850
+#define ID_FILE_RECENT             32851
+#define ID_VIEW_BACKSTAGE          32852

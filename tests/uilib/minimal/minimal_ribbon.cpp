@@ -2,15 +2,26 @@
 // toolbars. A Home category (Clipboard: a split Paste button, Cut and Copy; Font: a group of Bold, Italic and
 // Underline, a check box and a "Size" spin edit; Styles: a gallery whose pick the frame reads), a View category,
 // a "Picture Tools" context with a Format category that the View category shows and hides, the application button
-// with its menu, and a quick access toolbar with three of the commands, to which the View category adds Bold. It
-// starts in the look named on its command line (--look N, 0 to 9 in the order of kLooks) and switches the look
-// through the View category.
+// with its menu, a backstage view (the File page the application button opens instead, with the pages Info and
+// Recent and the commands Save and Exit), a quick access toolbar with three of the commands, to which the View
+// category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command line (--look N, 0 to 9 in the order of
+// kLooks) and switches the look through the View category, setting smart docking again after each switch.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
-// then the context, the gallery and the quick access toolbar, and exits with the number of checks that failed (0:
-// all held); with UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the
-// ribbon with its context shown as ribbon_context.bmp.
+// then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
+// smart-docking markers show; then the context, the gallery and the quick access toolbar; it then opens the
+// backstage view with the real mouse in five looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs
+// Save by a click and Exit by Enter. It exits with the number of checks that failed (0: all held). With
+// UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the ribbon with its
+// context shown as ribbon_context.bmp.
+#include "UIXDialog.h"
+#include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXRibbonBackstagePageRecent.h"
+#include "UIXRibbonBackstageView.h"
+#include "UIXRibbonBackstageViewItemForm.h"
+#include "UIXRibbonBackstageViewPanel.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
 #include "UIXRibbonButtonsGroup.h"
@@ -23,6 +34,7 @@
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
+#include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
@@ -32,6 +44,9 @@
 #include "minimal_check.h"
 #include "minimal_content.h"
 #include "minimal_res.h"
+#include "uilib_res.h"
+
+#include <vector>
 
 namespace {
 
@@ -54,7 +69,8 @@ const Look kLooks[] = {
     {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
 };
 
-// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it.
+// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it. A switch
+// of the look puts the docking mode back to standard: smart docking is set again after it.
 void SetLook(const Look& look)
 {
     if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
@@ -62,12 +78,14 @@ void SetLook(const Look& look)
     else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
         CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
     CUIXVisualManager::SetManagerClass(look.managerClass);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
 }
 
 // The placeholder colours of the image strips (tools/gen_toolbar_rc.py): image n shows colour n.
 const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60, 220),
                                   RGB(230, 170, 30), RGB(150, 50, 170), RGB(20, 160, 170)};
 const COLORREF kDocumentColour = RGB(255, 255, 255);
+const COLORREF kPaneColour = RGB(250, 230, 160);
 
 // The context of the picture commands: its categories show while a picture is selected.
 const UINT kPictureContext = 1;
@@ -79,6 +97,7 @@ public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
     CColourWnd document;
+    CContentPane pane;
     // What the check reads back: the elements on the Home page (owned by their panels).
     CUIXRibbonButton* paste = NULL;
     CUIXRibbonEdit* size = NULL;
@@ -89,6 +108,10 @@ public:
     CUIXRibbonPaletteButton* styles = NULL;
     int style = -1; // the style last picked in the gallery
     BOOL pictureShown = FALSE;
+    // The backstage view's commands that ran; while exitRecordedOnly is set (during the check) Exit is only
+    // recorded.
+    std::vector<UINT> backstageRan;
+    BOOL exitRecordedOnly = FALSE;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -100,12 +123,22 @@ protected:
         if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, IDW_RIBBON_BAR))
             return -1;
         BuildApplicationButton();
+        BuildBackstage();
         BuildHome();
         BuildView();
+        AddBackstageSwitch();
         BuildPictureContext();
         BuildQuickAccess();
         ribbon.SetActiveCategory(ribbon.GetCategory(0));
         AddControlBar(&ribbon);
+        // A pane at the left, docked as on the other frames. The docking mode is class-wide and set with the look
+        // (SetLook): a program that never sets a look sets smart docking here.
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!pane.Create(this, _T("Pane"), IDC_FIRST_PANE, CBRS_LEFT, kPaneColour))
+            return -1;
+        pane.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&pane);
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
     }
     void BuildApplicationButton()
@@ -120,6 +153,34 @@ protected:
         pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open..."), 1, 1));
         pMenu->AddSeparator();
         pMenu->Add(new CUIXRibbonButton(ID_APP_EXIT, _T("E&xit"), 2, 2));
+    }
+    // The backstage view: a page over the whole frame that the application button opens instead of its menu, its
+    // commands down the left side. A command with a page (AddView) shows the page right of the commands; a plain
+    // one (AddCommand) runs and closes the view. A page is a dialog made from a template by a CUIXDialog class.
+    void BuildBackstage()
+    {
+        CUIXRibbonBackstageViewPanel* pFile = ribbon.AddBackstageCategory(_T("File"), IDB_RIBBON_SMALL);
+        pFile->AddView(ID_FILE_INFO, _T("Info"),
+                       new CUIXRibbonBackstageViewItemForm(IDD_RIBBON_INFO, RUNTIME_CLASS(CUIXDialog)));
+        // The library's page of recent files and folders.
+        pFile->AddView(ID_FILE_RECENT, _T("Recent"),
+                       new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
+                                                           RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
+        pFile->AddCommand(ID_FILE_SAVE, _T("Save"), 2);
+        pFile->AddCommand(ID_APP_EXIT, _T("Exit"));
+        // With a menu and a backstage view both made, the switch says which the button opens.
+        ribbon.backstageSwitch = TRUE;
+    }
+    // A check box on the View page chooses between the backstage view and the application menu.
+    void AddBackstageSwitch()
+    {
+        for (int i = 0; i < ribbon.GetCategoryCount(); i++) {
+            if (ribbon.GetCategory(i)->GetName() != _T("&View"))
+                continue;
+            CUIXRibbonPanel* pButton = new CUIXRibbonPanel(_T("Application button"));
+            ribbon.GetCategory(i)->AddPanel(pButton);
+            pButton->Add(new CUIXRibbonCheckBox(ID_VIEW_BACKSTAGE, _T("File page")));
+        }
     }
     void BuildHome()
     {
@@ -225,6 +286,15 @@ protected:
     afx_msg void OnWrap() { wrap = !wrap; }
     afx_msg void OnUpdateWrap(CCmdUI* pCmdUI) { pCmdUI->SetCheck(wrap); }
     afx_msg void OnCommand() {}
+    afx_msg void OnBackstageSave() { backstageRan.push_back(ID_FILE_SAVE); }
+    afx_msg void OnBackstageExit()
+    {
+        backstageRan.push_back(ID_APP_EXIT);
+        if (!exitRecordedOnly)
+            PostMessage(WM_CLOSE);
+    }
+    afx_msg void OnViewBackstage() { ribbon.backstageSwitch = !ribbon.backstageSwitch; }
+    afx_msg void OnUpdateViewBackstage(CCmdUI* pCmdUI) { pCmdUI->SetCheck(ribbon.backstageSwitch); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -251,6 +321,11 @@ BEGIN_MESSAGE_MAP(CRibbonFrame, CUIXFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_QUICK_BOLD, &CRibbonFrame::OnUpdateQuickBold)
     ON_COMMAND(ID_PICTURE_CROP, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_PICTURE_ROTATE, &CRibbonFrame::OnCommand)
+    // The backstage view's commands, and the View page's check box that chooses it or the menu.
+    ON_COMMAND(ID_FILE_SAVE, &CRibbonFrame::OnBackstageSave)
+    ON_COMMAND(ID_APP_EXIT, &CRibbonFrame::OnBackstageExit)
+    ON_COMMAND(ID_VIEW_BACKSTAGE, &CRibbonFrame::OnViewBackstage)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_BACKSTAGE, &CRibbonFrame::OnUpdateViewBackstage)
 END_MESSAGE_MAP()
 
 //////////////////////////////////////////////////////////////////////////////
@@ -400,21 +475,292 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
     expect(nContrast >= 15, _T("the inactive tab's label stands out from the row"));
 }
 
-// Handles the queued messages until the condition holds, for at most two seconds.
-template <class CONDITION> bool PumpUntil(CONDITION condition)
+// Runs the program's messages until none is left, as its loop does.
+void HandleMessages()
 {
-    const DWORD dwStart = ::GetTickCount();
-    while (!condition()) {
-        if (::GetTickCount() - dwStart > 2000)
-            return false;
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (!AfxGetThread()->PreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
-        ::Sleep(10);
+    }
+}
+
+// The real mouse: the cursor to the point, or the left button down or up, each handled as the loop does.
+void MouseTo(CPoint pt)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &input, sizeof(INPUT));
+    HandleMessages();
+}
+void LeftButton(BOOL bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+    for (DWORD dwStart = ::GetTickCount();
+         ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) != (bDown != FALSE) && ::GetTickCount() - dwStart < 2000;)
+        HandleMessages();
+    HandleMessages();
+}
+
+// After a look chosen on the View category, the pane dragged by its caption shows the smart-docking guides: the
+// side markers while it is held over the frame.
+void CheckSmartDockingAfterLookSwitch(CRibbonFrame& frame, Checker& check)
+{
+    for (int iLook : {2, 9}) {
+        frame.SendMessage(WM_COMMAND, ID_VIEW_LOOK_FIRST + iLook);
+        HandleMessages();
+        CString strWhat;
+        strWhat.Format(_T("%s: the pane is docked before its drag"), kLooks[iLook].name);
+        check.Expect(frame.pane.GetParentMiniFrame() == NULL && frame.pane.IsWindowVisible(), strWhat);
+        CRect rectPane;
+        frame.pane.GetWindowRect(rectPane);
+        const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame.pane.GetCaptionHeight() / 2 + 1);
+        CRect rectDocument;
+        frame.document.GetWindowRect(rectDocument);
+        MouseTo(ptCaption);
+        LeftButton(TRUE);
+        MouseTo(ptCaption + CPoint(10, 10));
+        MouseTo(rectDocument.CenterPoint() + CPoint(10, 10));
+        MouseTo(rectDocument.CenterPoint());
+        CUIXSmartDockingManager* pSmart = frame.GetDockManager()->m_pSDManager;
+        strWhat.Format(_T("%s: the dragged pane shows the smart-docking markers"), kLooks[iLook].name);
+        check.Expect(pSmart != NULL && pSmart->IsStarted() && pSmart->AreSideMarkersShown(), strWhat);
+        LeftButton(FALSE);
+        // Docked again for what follows.
+        if (frame.pane.GetParentMiniFrame() != NULL)
+            frame.pane.DockToFrameWindow(CBRS_ALIGN_LEFT, NULL, 0, NULL, -1, FALSE);
+        frame.RecalcLayout();
+        HandleMessages();
+    }
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// The backstage view, driven by the real mouse and keyboard
+
+// Runs the message loop until the condition holds, for at most the bound: the mouse's and the keyboard's events
+// reach the program through its queue.
+template <class Condition>
+bool RunUntil(Condition condition, DWORD dwMaxMilliseconds = 5000)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
+            return false;
+        MSG msg;
+        if (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+            AfxPumpMessage();
+        else
+            ::Sleep(5);
     }
     return true;
+}
+
+void SendMouse(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+// A click of the real mouse at the screen point, handled.
+void ClickAt(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    MSG msg;
+    RunUntil([&] { return !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && (::GetAsyncKeyState(VK_LBUTTON) >= 0); },
+             1000);
+}
+
+// A key of the real keyboard pressed and released, handled.
+void TapKey(WORD wVk)
+{
+    for (const DWORD dwFlags : {(DWORD)0, (DWORD)KEYEVENTF_KEYUP}) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = wVk;
+        input.ki.dwFlags = dwFlags;
+        ::SendInput(1, &input, sizeof(input));
+        RunUntil([&] { return (::GetAsyncKeyState(wVk) < 0) == (dwFlags == 0); }, 1000);
+        MSG msg;
+        RunUntil([&] { return !::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE); }, 1000);
+    }
+}
+
+CUIXRibbonBackstageView* FindBackstageView(CWnd& frame)
+{
+    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (auto* pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild)))
+            return pView;
+    return NULL;
+}
+
+// The view's copy of a command.
+CUIXBaseRibbonElement* InView(CUIXRibbonBackstageView& view, UINT uiID)
+{
+    for (int i = 0; i < view.panel->GetCount(); i++)
+        if (view.panel->GetElement(i)->GetID() == uiID)
+            return view.panel->GetElement(i);
+    return NULL;
+}
+
+// The application button clicked: the backstage view, or NULL.
+CUIXRibbonBackstageView* OpenBackstage(CRibbonFrame& frame)
+{
+    // Two clicks at one point in quick succession make a double click, which closes the frame in the classic
+    // looks: each opening clicks 12 pixels away from the one before.
+    static int nOpenings = 0;
+    CPoint point = frame.applicationButton.rect.CenterPoint() + CPoint(nOpenings++ % 2 == 0 ? -6 : 6, 0);
+    frame.ribbon.ClientToScreen(&point);
+    ClickAt(point);
+    RunUntil([&] { return FindBackstageView(frame) != NULL; });
+    CUIXRibbonBackstageView* pView = FindBackstageView(frame);
+    if (pView != NULL)
+        pView->UpdateWindow();
+    return pView;
+}
+
+// How many pixels of the rectangle the view shows otherwise when the command is drawn without its checked look.
+int SelectedLookPixels(CUIXRibbonBackstageView& view, CUIXBaseRibbonElement& command)
+{
+    const Pixels shown(view);
+    CRect rectClient;
+    view.GetClientRect(rectClient);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = rectClient.Width();
+    bmi.bmiHeader.biHeight = -rectClient.Height();
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HDC hDC = ::CreateCompatibleDC(NULL);
+    HBITMAP hBitmap = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const BOOL bChecked = command.checked;
+    command.checked = FALSE;
+    view.SendMessage(WM_PRINTCLIENT, (WPARAM)hDC, PRF_CLIENT);
+    command.checked = bChecked;
+    ::GdiFlush();
+    const DWORD* pPlain = static_cast<const DWORD*>(pBits);
+    int nDifferent = 0;
+    const CRect& rect = command.rect;
+    for (int y = std::max(0, (int)rect.top); y < std::min(rectClient.bottom, rect.bottom); y++) {
+        for (int x = std::max(0, (int)rect.left); x < std::min(rectClient.right, rect.right); x++) {
+            const DWORD p = pPlain[(size_t)y * rectClient.Width() + x];
+            nDifferent += shown.At(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    }
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    return nDifferent;
+}
+
+// In the Windows, XP, 2003, a 2007 and a 2010 look: the application button opens the view over the ribbon, the
+// button is drawn at its place above the commands, the first page (Info) shows with its command drawn selected,
+// and Escape closes the view. Then Save runs by a click and Exit by Enter, each closing the view.
+void CheckBackstage(CRibbonFrame& frame, Checker& check)
+{
+    CString strWhat;
+    frame.SetForegroundWindow();
+    RunUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); });
+    for (const int iLook : {0, 1, 2, 3, 7}) {
+        const Look& look = kLooks[iLook];
+        const auto expect = [&](bool bHolds, LPCTSTR lpszWhat) {
+            strWhat.Format(_T("%s: the backstage view: %s"), look.name, lpszWhat);
+            check.Expect(bHolds, strWhat);
+        };
+        SetLook(look);
+        frame.RecalcLayout();
+        frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        CUIXRibbonBackstageView* pView = OpenBackstage(frame);
+        expect(pView != NULL, _T("the application button opens it"));
+        if (pView == NULL)
+            continue;
+        CString strShot;
+        strShot.Format(_T("backstage_%s"), look.name);
+        SaveShot(frame, strShot);
+
+        // Over the ribbon, from its top down.
+        const CRect rectView = InClient(frame, *pView);
+        const CRect rectRibbon = InClient(frame, frame.ribbon);
+        CRect rectClient;
+        frame.GetClientRect(rectClient);
+        expect(rectView.top == rectRibbon.top && rectView.bottom == rectClient.bottom, _T("it covers the ribbon"));
+
+        // The application button at its place, the commands below it; in the classic looks its image shows.
+        CRect rectButton = frame.applicationButton.rect;
+        frame.ribbon.ClientToScreen(rectButton);
+        pView->ScreenToClient(rectButton);
+        CUIXBaseRibbonElement* pInfo = InView(*pView, ID_FILE_INFO);
+        CUIXBaseRibbonElement* pRecent = InView(*pView, ID_FILE_RECENT);
+        expect(pInfo != NULL && pRecent != NULL && InView(*pView, ID_FILE_SAVE) != NULL &&
+                   InView(*pView, ID_APP_EXIT) != NULL,
+               _T("it holds the four commands"));
+        if (pInfo == NULL || pRecent == NULL) {
+            pView->SendMessage(WM_CLOSE);
+            continue;
+        }
+        expect(pInfo->rect.top >= rectButton.bottom, _T("the application button stands above the commands"));
+        const Pixels pixels(*pView);
+        if (look.managerClass != RUNTIME_CLASS(CUIXVisualManager2010))
+            expect(pixels.Count(kImageColours[0], rectButton) >= 28 * 28, _T("the application button's image shows"));
+
+        // Info's page shows, and Info is drawn selected.
+        auto* pPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pInfo->GetBackstageViewItem());
+        expect(pInfo->IsChecked() && pPage != NULL && pPage->GetForm() != NULL &&
+                   pPage->GetForm()->IsWindowVisible(),
+               _T("the Info page shows first"));
+        expect(SelectedLookPixels(*pView, *pInfo) > pInfo->rect.Width() * pInfo->rect.Height() / 4,
+               _T("Info is drawn selected"));
+        expect(SelectedLookPixels(*pView, *pRecent) == 0, _T("Recent is drawn as not selected"));
+
+        TapKey(VK_ESCAPE);
+        RunUntil([&] { return FindBackstageView(frame) == NULL; });
+        expect(FindBackstageView(frame) == NULL, _T("Escape closes it"));
+    }
+
+    // Save by a click, Exit by Enter on the command Down reaches: each runs and closes the view.
+    const auto expect = [&](bool bHolds, LPCTSTR lpszWhat) {
+        strWhat.Format(_T("the backstage view: %s"), lpszWhat);
+        check.Expect(bHolds, strWhat);
+    };
+    frame.backstageRan.clear();
+    if (CUIXRibbonBackstageView* pView = OpenBackstage(frame)) {
+        if (CUIXBaseRibbonElement* pSave = InView(*pView, ID_FILE_SAVE)) {
+            CPoint point = pSave->rect.CenterPoint();
+            pView->ClientToScreen(&point);
+            ClickAt(point);
+        }
+        RunUntil([&] { return FindBackstageView(frame) == NULL; });
+        expect(FindBackstageView(frame) == NULL && frame.backstageRan == std::vector<UINT>{ID_FILE_SAVE},
+               _T("a click on Save runs it and closes the view"));
+    }
+    frame.backstageRan.clear();
+    frame.exitRecordedOnly = TRUE;
+    if (CUIXRibbonBackstageView* pView = OpenBackstage(frame)) {
+        CUIXBaseRibbonElement* pExit = InView(*pView, ID_APP_EXIT);
+        for (int i = 0; i < 6 && pView->panel->GetHighlighted() != pExit; i++)
+            TapKey(VK_DOWN);
+        TapKey(VK_RETURN);
+        RunUntil([&] { return FindBackstageView(frame) == NULL; });
+        expect(FindBackstageView(frame) == NULL && frame.backstageRan == std::vector<UINT>{ID_APP_EXIT},
+               _T("Enter on Exit runs it and closes the view"));
+    }
+    frame.exitRecordedOnly = FALSE;
+    if (CUIXRibbonBackstageView* pLeft = FindBackstageView(frame))
+        pLeft->SendMessage(WM_CLOSE);
 }
 
 // What the program does from its code: the context shown and hidden by its command, a pick in the gallery read by
@@ -457,7 +803,7 @@ void CheckContextGalleryAndQuickAccess(CRibbonFrame& frame, Checker& check)
         ribbon.SendMessage(WM_MOUSEMOVE, 0, lParam);
         ribbon.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         ribbon.SendMessage(WM_LBUTTONUP, 0, lParam);
-        check.Expect(PumpUntil([&] { return frame.style == 2; }), _T("the frame reads the gallery's pick"));
+        check.Expect(RunUntil([&] { return frame.style == 2; }, 2000), _T("the frame reads the gallery's pick"));
     }
 
     // Bold put on the quick access toolbar by the View category's command: a fourth button, with Bold's image.
@@ -487,7 +833,9 @@ int CheckRibbon(CRibbonFrame& frame)
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         CheckLook(frame, look, check);
     }
+    CheckSmartDockingAfterLookSwitch(frame, check);
     CheckContextGalleryAndQuickAccess(frame, check);
+    CheckBackstage(frame, check);
     return check.failures;
 }
 

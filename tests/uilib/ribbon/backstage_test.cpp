@@ -74,12 +74,16 @@ TEST_F(Backstage, ShowingAndClosingRestoresExactlyTheVisibleWindows)
     mainButton.pressed = TRUE;
     ASSERT_TRUE(view.CreateBackstageWindow());
 
-    // From the ribbon's top, below its caption, to the bottom of the frame's client area.
-    CRect rectClient, rectView;
+    // From the ribbon's top (where the frame's layout put it once the view had hidden the other children), below
+    // its caption (as high as its layout made it), to the bottom of the frame's client area.
+    CRect rectClient, rectView, rectRibbon;
     frame.GetClientRect(rectClient);
     view.GetWindowRect(rectView);
     frame.ScreenToClient(rectView);
-    EXPECT_EQ(CRect(0, 10 + 24, rectClient.right, rectClient.bottom), rectView);
+    ribbon.GetWindowRect(rectRibbon);
+    frame.ScreenToClient(rectRibbon);
+    EXPECT_EQ(CRect(0, rectRibbon.top + ribbon.GetCaptionHeight(), rectClient.right, rectClient.bottom), rectView);
+    EXPECT_GT(ribbon.GetCaptionHeight(), 0);
     EXPECT_EQ(&frame, view.GetParent());
     EXPECT_EQ(-1, (int)view.GetDlgCtrlID());
     EXPECT_TRUE(view.GetStyle() & WS_CLIPCHILDREN);

@@ -16,6 +16,8 @@
 #include "UIXRibbonEditCtrl.h"
 #include "UIXRibbonKeyTip.h"
 #include "UIXPopupMenu.h"
+#include "UIXToolTipCtrl.h"
+#include "UIXToolTipFactory.h"
 
 #include "failed_creation_testing.h"
 #include "ribbon_testing.h"
@@ -850,6 +852,89 @@ TEST_F(ApplicationMenu, AKeyTypedWhileASubmenuWaitsLeavesTheTimersNothingOfTheOl
     Pump();
 }
 
+// The tip of a search result shows, then a key typed replaces the results and the tip times out. The popup's own
+// tip (a plain tooltip control: the library installs no tooltip class of its own for ribbon popups) holds nothing
+// of the result; a tip of the library's tooltip class in its place, which the ribbon hands the element it shows
+// for, must keep nothing of the freed result for its timeout to read (the heap-checked run fills the freed copy,
+// so a read of it fails there).
+TEST_F(ApplicationMenu, ATipShownForAResultKeepsNothingOfItOnceAKeyReplacesTheResults)
+{
+    CUIXRibbonPanel* pClipboard = ribbon.GetCategory(0)->GetPanel(0);
+    for (int i = 0; i < pClipboard->GetCount(); i++)
+        pClipboard->GetElement(i)->toolTip = pClipboard->GetElement(i)->GetText();
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    for (LPCTSTR name : {_T("New"), _T("Open"), _T("Save"), _T("Save As"), _T("Print"), _T("Close")})
+        pPanel->Add(new BlockElement(90, 20, name));
+    ASSERT_TRUE(pPanel->EnableCommandSearch());
+    for (const bool bLibraryClass : {false, true}) {
+        SCOPED_TRACE(bLibraryClass ? "a tip of the library's class" : "the popup's own tip");
+        ASSERT_TRUE(mainButton.ShowMainMenu());
+        auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+        ASSERT_NE(nullptr, pPopup);
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        CUIXRibbonPanelMenuBar& bar = pPopup->bar;
+        bar.startCursor = CPoint(-1, -1);
+        auto* pShown = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, bar.panel);
+        ASSERT_NE(nullptr, pShown);
+        CUIXRibbonEditCtrl* pBox = pShown->GetSearchBox()->GetEditCtrl();
+        ASSERT_NE(nullptr, pBox);
+        if (bLibraryClass) {
+            CUIXToolTipFactory::DeleteToolTip(bar.ToolTip);
+            CUIXToolTipCtrl* pLibraryTip = new CUIXToolTipCtrl;
+            ASSERT_TRUE(pLibraryTip->Create(&bar, TTS_ALWAYSTIP | TTS_NOPREFIX));
+            CRect rectClient;
+            bar.GetClientRect(rectClient);
+            pLibraryTip->AddTool(&bar, LPSTR_TEXTCALLBACK, rectClient, CUIXRibbonPanelMenuBar::kToolTipToolId);
+            pLibraryTip->Activate(TRUE);
+            bar.ToolTip = pLibraryTip;
+        }
+        CToolTipCtrl* pTip = bar.ToolTip;
+        ASSERT_NE(nullptr, pTip);
+        auto type = [&](TCHAR ch) { DispatchAsLoop(pBox->GetSafeHwnd(), WM_CHAR, ch, 1); };
+
+        type('p');
+        type('a');
+        ASSERT_EQ(2, pShown->GetSearchResultCount());
+        CUIXBaseRibbonElement* pResult = pShown->GetElement(pShown->GetCount() - 2);
+        // The cursor rests on the result and its tip shows.
+        CPoint point = pResult->rect.CenterPoint(), ptScreen = point;
+        bar.ClientToScreen(&ptScreen);
+        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
+        PumpUntil([&] {
+            CPoint ptNow;
+            return ::GetCursorPos(&ptNow) && ptNow == ptScreen;
+        });
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        pTip->SendMessage(TTM_POPUP);
+        if (!pTip->IsWindowVisible()) {
+            MSG msg = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), ::GetTickCount(),
+                       {ptScreen.x, ptScreen.y}};
+            pTip->RelayEvent(&msg);
+            PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 5000);
+        }
+        ASSERT_TRUE(pTip->IsWindowVisible()) << "the tip shows for the result";
+        auto* pLibraryTip = DYNAMIC_DOWNCAST(CUIXToolTipCtrl, pTip);
+        if (bLibraryClass) {
+            ASSERT_NE(nullptr, pLibraryTip);
+            ASSERT_EQ(pResult, pLibraryTip->RibbonElement);
+        }
+
+        type('s');
+        ASSERT_TRUE(::IsWindow(hPopup));
+        ASSERT_EQ(2, pShown->GetSearchResultCount());
+        if (pLibraryTip != NULL) {
+            EXPECT_TRUE(pLibraryTip->RibbonElement == NULL || pShown->GetIndex(pLibraryTip->RibbonElement) >= 0)
+                << "the tip names no freed result";
+        }
+        // The tip's timeout.
+        pTip->SendMessage(TTM_POP);
+        Pump();
+        EXPECT_TRUE(::IsWindow(hPopup));
+        pPopup->SendMessage(WM_CLOSE);
+        Pump();
+    }
+}
+
 // The application button is drawn over the menu's frame: a press on the frame where the button shows closes
 // the menu, a press on the frame elsewhere does not.
 TEST_F(ApplicationMenu, APressOnTheFrameOverTheApplicationButtonClosesTheMenu)
@@ -880,6 +965,38 @@ TEST_F(ApplicationMenu, APressOnTheFrameOverTheApplicationButtonClosesTheMenu)
             Pump();
         }
     }
+}
+
+// Opened from its key tip, the menu highlights its first item for the keyboard. A press on the menu's frame away
+// from the application button is on no item: it presses none, and the menu stays open with no button held.
+TEST_F(ApplicationMenu, APressOnTheFrameAwayFromTheButtonPressesNoKeyboardHighlightedItem)
+{
+    CUIXRibbonMainPanel* pPanel = ribbon.AddMainCategory(_T("File"));
+    pPanel->Add(new BlockElement(90, 20, _T("New")));
+    pPanel->Add(new BlockElement(90, 20, _T("Open")));
+    mainButton.OnKeyTip(FALSE);
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    CUIXRibbonPanel* pShown = pPopup->bar.panel;
+    CUIXBaseRibbonElement* pFirst = pShown->GetElement(0);
+    ASSERT_EQ(pFirst, pShown->GetHighlighted()) << "the key tip highlights the first item";
+
+    // The popup's bottom-left corner: its frame, below the application button.
+    CRect rectPopup, rectButton = mainButton.rect;
+    pPopup->GetWindowRect(rectPopup);
+    ribbon.ClientToScreen(rectButton);
+    CPoint point(rectPopup.left, rectPopup.bottom - 1);
+    ASSERT_FALSE(rectButton.PtInRect(point));
+    pPopup->ScreenToClient(&point);
+    DispatchAsLoop(hPopup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    Pump();
+    ASSERT_TRUE(::IsWindow(hPopup));
+    EXPECT_FALSE(pFirst->IsPressed());
+    EXPECT_FALSE(pShown->buttonDown);
+    EXPECT_EQ(nullptr, pShown->GetPressed());
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
 }
 
 TEST_F(ApplicationMenu, AMenuOpenedInKeyTipModeShowsItsTipsWhenIdleAndTakesThemAlongWhenItCloses)

@@ -23,6 +23,8 @@
 #include "UIXKeyboardManager.h"
 #include "UIXMenuBar.h"
 #include "UIXKeyboardPage.h"
+#include "UIXMenuBar.h"
+#include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXVisualManager2010.h"
@@ -65,6 +67,8 @@ protected:
             ::SetFocus(focusAfterSize);
     }
     afx_msg void OnStyles() { ran.push_back(kStylesCommand); }
+    // Recorded, not run: the test program goes on.
+    afx_msg void OnExitCommand() { ran.push_back(ID_APP_EXIT); }
     afx_msg void OnUpdatePaste(CCmdUI* pCmdUI) { pCmdUI->Enable(pasteEnabled); }
     afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(boldChecked); }
     DECLARE_MESSAGE_MAP()
@@ -76,6 +80,7 @@ BEGIN_MESSAGE_MAP(ProgramFrame, CUIXFrameWnd)
     ON_COMMAND(ID_TEST_NEW, OnNew)
     ON_COMMAND(kSizeCommand, OnSizeCommand)
     ON_COMMAND(kStylesCommand, OnStyles)
+    ON_COMMAND(ID_APP_EXIT, OnExitCommand)
     ON_UPDATE_COMMAND_UI(ID_TEST_PASTE, OnUpdatePaste)
     ON_UPDATE_COMMAND_UI(ID_TEST_FIND, OnUpdateBold)
 END_MESSAGE_MAP()
@@ -89,6 +94,7 @@ protected:
     {
         CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager));
         ASSERT_TRUE(frame.Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 760, 560)));
+        AddBarsAboveTheRibbon();
         ASSERT_TRUE(ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), &frame, 0xE8FF));
         frame.AddControlBar(&ribbon);
         ribbon.SetApplicationButton(&mainButton);
@@ -126,6 +132,8 @@ protected:
         frame.DestroyWindow();
         CUIXVisualManager::SetManagerClass(NULL);
     }
+    // A fixture's bars that the frame lays out above the ribbon (made before it); none here.
+    virtual void AddBarsAboveTheRibbon() {}
     static LPARAM At(CPoint point) { return MAKELPARAM(point.x, point.y); }
     void Click(CPoint point)
     {
@@ -625,7 +633,7 @@ protected:
                                  new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
                                                                      RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
         save = pPanel->AddCommand(ID_TEST_NEW, _T("Save"), 0);
-        exitCommand = pPanel->AddCommand(ID_TEST_PROMPT, _T("Exit"));
+        exitCommand = pPanel->AddCommand(ID_APP_EXIT, _T("Exit"));
         ribbon.LayOutAgain();
         frame.RecalcLayout();
         Pump();
@@ -662,7 +670,7 @@ TEST_P(ProgramBackstage, TheApplicationButtonOpensTheViewOverTheRibbonWithItsCom
     SaveWindowShot(frame, _T("ribbon_program_backstage_") + strLook);
 
     // Every command stands in the view's column, and the view, not the ribbon, is what the screen shows there.
-    for (UINT uiID : {kInfo, kRecent, (UINT)ID_TEST_NEW, (UINT)ID_TEST_PROMPT}) {
+    for (UINT uiID : {kInfo, kRecent, (UINT)ID_TEST_NEW, (UINT)ID_APP_EXIT}) {
         CUIXBaseRibbonElement* pCommand = InView(pView, uiID);
         ASSERT_NE(nullptr, pCommand) << uiID;
         ASSERT_FALSE(pCommand->rect.IsRectEmpty()) << uiID;
@@ -752,6 +760,316 @@ TEST_P(ProgramBackstage, APagesKeyTipShowsItsPage)
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2010" : "Windows");
+                         });
+
+// The user's own mouse and keyboard: events go through the system's input queue to the window under the cursor
+// or with the focus, and each is handled once the loop has read it.
+struct RealInput {
+    static void MoveTo(CPoint ptScreen)
+    {
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        Mouse(MOUSEEVENTF_MOVE);
+        CPoint ptNow;
+        PumpUntil([&] { return ::GetCursorPos(&ptNow) && ptNow == ptScreen; }, 2000);
+        Pump();
+    }
+    static void Click(CPoint ptScreen)
+    {
+        MoveTo(ptScreen);
+        Mouse(MOUSEEVENTF_LEFTDOWN);
+        Mouse(MOUSEEVENTF_LEFTUP);
+    }
+    static void Mouse(DWORD dwFlags)
+    {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        ::SendInput(1, &input, sizeof(input));
+        Pump(20);
+    }
+    // Pressed and released; each handled once the system's key state shows it and the queue is empty.
+    static void Tap(WORD wVk)
+    {
+        for (const BOOL bUp : {FALSE, TRUE}) {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = wVk;
+            input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+            ::SendInput(1, &input, sizeof(input));
+            PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
+            Pump();
+        }
+    }
+};
+
+// How a program puts its commands into the backstage view: through the panel's public calls (AddView for a
+// command with a page, AddCommand for one that runs at once), or as buttons in backstage mode put straight into
+// the panel's elements, a page being a button's one sub-item.
+enum class BackstageAdding { publicCalls, panelElements };
+
+// The backstage view of the program's frame with the pages "Info" and "Recent" and, below them, the commands
+// "Save" and "Exit", opened by a click on the application button.
+class BackstageProgram : public ProgramRibbon
+{
+protected:
+    void AddCommands(BackstageAdding how)
+    {
+        CUIXRibbonBackstageViewPanel* pPanel = ribbon.AddBackstageCategory(_T("File"), IDB_TEST_SMALL);
+        ASSERT_NE(nullptr, pPanel);
+        const struct {
+            UINT id;
+            LPCTSTR label;
+            bool page;
+        } commands[] = {{kInfo, _T("Info"), true},
+                        {kRecent, _T("Recent"), true},
+                        {ID_TEST_NEW, _T("Save"), false},
+                        {ID_APP_EXIT, _T("Exit"), false}};
+        for (const auto& command : commands) {
+            CUIXRibbonBackstageViewItemForm* pPage =
+                command.page ? new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT, RUNTIME_CLASS(CUIXDialog))
+                             : NULL;
+            if (how == BackstageAdding::publicCalls) {
+                if (pPage != NULL)
+                    pPanel->AddView(command.id, command.label, pPage);
+                else
+                    pPanel->AddCommand(command.id, command.label);
+                continue;
+            }
+            CUIXRibbonButton* pButton = new CUIXRibbonButton(command.id, command.label);
+            pButton->backstageMode = TRUE;
+            if (pPage != NULL)
+                pButton->AddSubItem(pPage);
+            pPanel->elements.Add(pButton);
+        }
+        ribbon.LayOutAgain();
+        frame.RecalcLayout();
+        frame.SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000));
+    }
+    // The application button clicked: the view is up. Two clicks in a row at one point would make a double click
+    // (which closes the frame in the classic looks): each click lands 12 pixels beside the one before.
+    CUIXRibbonBackstageView* Open()
+    {
+        CPoint point = mainButton.rect.CenterPoint();
+        point.x += opened++ % 2 == 0 ? -6 : 6;
+        ribbon.ClientToScreen(&point);
+        RealInput::Click(point);
+        PumpUntil([&] { return FindView() != NULL; }, 5000);
+        return FindView();
+    }
+    static CUIXBaseRibbonElement* InView(CUIXRibbonBackstageView* pView, UINT uiID)
+    {
+        CUIXRibbonPanel* pPanel = pView->panel;
+        for (int i = 0; i < pPanel->GetCount(); i++)
+            if (pPanel->GetElement(i)->GetID() == uiID)
+                return pPanel->GetElement(i);
+        return NULL;
+    }
+    CRect InFrame(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        frame.ScreenToClient(rect);
+        return rect;
+    }
+    static const UINT kInfo = 41001;
+    static const UINT kRecent = 41002;
+    int opened = 0;
+};
+
+// "Save" and "Exit" run from the user's click and from Enter on the command the arrows reach, each closing the
+// view, however the program put them there.
+class ProgramBackstageCommands : public BackstageProgram, public ::testing::WithParamInterface<BackstageAdding>
+{
+protected:
+    void SetUp() override
+    {
+        BackstageProgram::SetUp();
+        AddCommands(GetParam());
+    }
+};
+
+TEST_P(ProgramBackstageCommands, AClickOrEnterOnACommandRunsItAndClosesTheView)
+{
+    const struct {
+        UINT id;
+        bool byKey;
+    } cases[] = {{ID_TEST_NEW, false}, {ID_APP_EXIT, false}, {ID_TEST_NEW, true}, {ID_APP_EXIT, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.byKey ? " by Enter" : " by a click"));
+        frame.ran.clear();
+        CUIXRibbonBackstageView* pView = Open();
+        ASSERT_NE(nullptr, pView);
+        CUIXBaseRibbonElement* pCommand = InView(pView, c.id);
+        ASSERT_NE(nullptr, pCommand);
+        ASSERT_FALSE(pCommand->rect.IsRectEmpty());
+        EXPECT_FALSE(pCommand->IsDisabled());
+        if (c.byKey) {
+            // The view has the keyboard; Down moves from the first page to the command.
+            ASSERT_EQ(pView->m_hWnd, ::GetFocus());
+            for (int i = 0; i < 6 && pView->panel->GetHighlighted() != pCommand; i++)
+                RealInput::Tap(VK_DOWN);
+            ASSERT_EQ(pCommand, pView->panel->GetHighlighted());
+            RealInput::Tap(VK_RETURN);
+        } else {
+            CPoint point = pCommand->rect.CenterPoint();
+            pView->ClientToScreen(&point);
+            RealInput::Click(point);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return FindView() == NULL; }, 5000)) << "the view closes";
+        EXPECT_EQ(std::vector<UINT>{c.id}, frame.ran);
+        EXPECT_FALSE(ribbon.IsBackstageViewActive());
+        if (CUIXRibbonBackstageView* pLeft = FindView())
+            pLeft->SendMessage(WM_CLOSE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adding, ProgramBackstageCommands,
+                         ::testing::Values(BackstageAdding::publicCalls, BackstageAdding::panelElements),
+                         [](const ::testing::TestParamInfo<BackstageAdding>& info) {
+                             return std::string(info.param == BackstageAdding::publicCalls ? "PublicCalls"
+                                                                                           : "PanelElements");
+                         });
+
+// A frame that keeps its menu bar and two toolbars above the ribbon, as a program moving to the ribbon may, in
+// the Windows, 2007 and 2010 looks. The view hides the bars while it is up: the ribbon takes their place and the
+// view covers the band they left. The application button (the File tab in the 2010 look) is drawn over the view
+// where it stands on the ribbon, above the commands; the page the ribbon names first ("Recent") shows, and its
+// command is drawn selected.
+enum class BackstageLook { windows, office2007, office2010 };
+
+class ProgramBackstageUnderBars : public BackstageProgram, public ::testing::WithParamInterface<BackstageLook>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == BackstageLook::office2007) {
+            ASSERT_TRUE(CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue));
+        } else if (GetParam() == BackstageLook::office2010) {
+            ASSERT_TRUE(CUIXVisualManager2010::SetStyle(CUIXVisualManager2010::VS2010_Blue));
+        }
+        BackstageProgram::SetUp();
+        if (GetParam() == BackstageLook::office2007)
+            UseLook(RUNTIME_CLASS(CUIXVisualManager2007));
+        else if (GetParam() == BackstageLook::office2010)
+            UseLook(RUNTIME_CLASS(CUIXVisualManager2010));
+        AddCommands(BackstageAdding::publicCalls);
+        ribbon.backstageFirstPage = 1;
+        Pump();
+        ASSERT_EQ(0, InFrame(menuBar).top);
+        ASSERT_GE(InFrame(ribbon).top, InFrame(secondToolBar).bottom) << "the bars stand above the ribbon";
+    }
+    void AddBarsAboveTheRibbon() override
+    {
+        menu.CreateMenu();
+        menu.AppendMenu(MF_STRING, ID_TEST_NEW, _T("&File"));
+        menu.AppendMenu(MF_STRING, ID_TEST_PASTE, _T("&Edit"));
+        frame.SetMenu(&menu);
+        ASSERT_TRUE(menuBar.Create(&frame));
+        for (CUIXToolBar* pBar : {&firstToolBar, &secondToolBar}) {
+            ASSERT_TRUE(pBar->Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                                     pBar == &firstToolBar ? AFX_IDW_TOOLBAR : AFX_IDW_TOOLBAR + 1));
+            pBar->InsertButton(new CUIXToolbarButton(ID_TEST_NEW, -1, _T("New")));
+            pBar->InsertButton(new CUIXToolbarButton(ID_TEST_PASTE, -1, _T("Paste")));
+        }
+        frame.EnableDocking(CBRS_ALIGN_ANY);
+        for (CUIXToolBar* pBar : {(CUIXToolBar*)&menuBar, &firstToolBar, &secondToolBar}) {
+            pBar->EnableDocking(CBRS_ALIGN_ANY);
+            frame.DockControlBar(pBar);
+        }
+    }
+    CString LookName() const
+    {
+        switch (GetParam()) {
+        case BackstageLook::windows:
+            return _T("windows");
+        case BackstageLook::office2007:
+            return _T("2007");
+        default:
+            return _T("2010");
+        }
+    }
+
+    CMenu menu;
+    CUIXMenuBar menuBar;
+    CUIXToolBar firstToolBar, secondToolBar;
+};
+
+TEST_P(ProgramBackstageUnderBars, TheViewCoversTheBarsPlaceWithTheButtonAboveTheCommandsAndThePageSelected)
+{
+    const CRect rectRibbonBefore = InFrame(ribbon);
+    CRect rectClient;
+    frame.GetClientRect(rectClient);
+    CUIXRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    Pump();
+    SaveWindowShot(frame, _T("ribbon_program_backstage_under_bars_") + LookName());
+
+    // The bars are hidden and the ribbon stands where they stood; the view starts at the ribbon's top and covers
+    // the band the bars left.
+    EXPECT_FALSE(menuBar.IsWindowVisible());
+    EXPECT_FALSE(firstToolBar.IsWindowVisible());
+    EXPECT_FALSE(secondToolBar.IsWindowVisible());
+    const CRect rectView = InFrame(*pView);
+    EXPECT_EQ(0, InFrame(ribbon).top);
+    EXPECT_EQ(InFrame(ribbon).top + ribbon.GetCaptionHeight(), rectView.top);
+    for (int y = rectView.top; y < rectRibbonBefore.top; y += 7) {
+        for (int x : {2, (int)rectClient.Width() / 2, (int)rectClient.Width() - 3})
+            EXPECT_EQ(pView->m_hWnd, ::ChildWindowFromPointEx(frame.m_hWnd, CPoint(x, y), CWP_SKIPINVISIBLE))
+                << x << ", " << y;
+    }
+    EXPECT_EQ(0, PixelsARepaintChanges(*pView)) << "the view is painted whole";
+
+    // The application button is drawn at its place on the ribbon, which lies inside the view: the commands
+    // start below it.
+    CRect rectButton = mainButton.rect;
+    ribbon.ClientToScreen(rectButton);
+    pView->ScreenToClient(rectButton);
+    CUIXBaseRibbonElement* pInfo = InView(pView, kInfo);
+    ASSERT_NE(nullptr, pInfo);
+    EXPECT_GE(pInfo->rect.top, rectButton.bottom);
+
+    // The first page the ribbon names, Recent, shows, and its command is drawn selected: its face differs from
+    // the face of the same command when it is not selected.
+    CUIXBaseRibbonElement* pRecent = InView(pView, kRecent);
+    ASSERT_NE(nullptr, pRecent);
+    EXPECT_TRUE(pRecent->IsChecked());
+    EXPECT_FALSE(pInfo->IsChecked());
+    auto* pRecentPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pRecent->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pRecentPage);
+    ASSERT_NE(nullptr, pRecentPage->GetForm());
+    EXPECT_TRUE(pRecentPage->GetForm()->IsWindowVisible());
+    {
+        const std::unique_ptr<Canvas> shown = ClientPixels(*pView);
+        const CRect rectRecent = pRecent->rect;
+        Canvas plain(rectRecent.Width(), rectRecent.Height());
+        pRecent->checked = FALSE;
+        pView->SendMessage(WM_PRINTCLIENT, (WPARAM)plain.dc.GetSafeHdc(), PRF_CLIENT);
+        pRecent->checked = TRUE;
+        int nDifferent = 0;
+        for (int y = 0; y < rectRecent.Height(); y++)
+            for (int x = 0; x < rectRecent.Width(); x++)
+                nDifferent += shown->At(rectRecent.left + x, rectRecent.top + y) != plain.At(x, y);
+        EXPECT_GT(nDifferent, rectRecent.Width() * rectRecent.Height() / 4) << "the selected command shows so";
+    }
+
+    // Escape closes the view: the bars come back above the ribbon, all painted.
+    RealInput::Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return FindView() == NULL; }, 5000));
+    EXPECT_TRUE(menuBar.IsWindowVisible());
+    EXPECT_TRUE(secondToolBar.IsWindowVisible());
+    EXPECT_EQ(rectRibbonBefore, InFrame(ribbon));
+    EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    SaveWindowShot(frame, _T("ribbon_program_backstage_under_bars_closed_") + LookName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstageUnderBars,
+                         ::testing::Values(BackstageLook::windows, BackstageLook::office2007,
+                                           BackstageLook::office2010),
+                         [](const ::testing::TestParamInfo<BackstageLook>& info) {
+                             return std::string(info.param == BackstageLook::windows      ? "Windows"
+                                                : info.param == BackstageLook::office2007 ? "Office2007"
+                                                                                          : "Office2010");
                          });
 
 // The mini toolbar as a program shows it near the cursor, in the Windows look and in a 2007 look: driven by the

@@ -626,6 +626,77 @@ TEST_F(MenuBarTest, APersonalizedMenuShowsTheUsedCommandsUntilShowAllBringsTheRe
     Pump();
 }
 
+// In context-help mode a submenu shows every command, so that any of them can be asked about; out of it the
+// submenu is personalized like any other.
+TEST_F(MenuBarTest, InContextHelpModeASubmenuShowsEveryCommand)
+{
+    const UINT kFirstTool = 4540;
+    const UINT kFirstMore = kFirstTool + 10;
+    HMENU hMore = ::CreatePopupMenu();
+    for (UINT i = 0; i < 4; i++) {
+        CString strText;
+        strText.Format(_T("More &%c"), (TCHAR)('A' + i));
+        ::AppendMenu(hMore, MF_STRING, kFirstMore + i, strText);
+    }
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenu(hTools, MF_STRING, kFirstTool, _T("Tool &A"));
+    ::AppendMenu(hTools, MF_POPUP, (UINT_PTR)hMore, _T("&More"));
+    HMENU hOld = hMainMenu;
+    hMainMenu = ::CreateMenu();
+    ::AppendMenu(hMainMenu, MF_POPUP, (UINT_PTR)hTools, _T("&Tools"));
+    ::SetMenu(frame.m_hWnd, hMainMenu);
+    ::DestroyMenu(hOld);
+
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    PersonalizedMenusScope personalized;
+    for (UINT uiUsed : {kFirstTool, kFirstMore, kFirstMore})
+        CUIXToolBar::AddCommandUsage(uiUsed);
+    CreateBar();
+    frame.SetForegroundWindow();
+    for (BOOL bHelpMode : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHelpMode);
+        CUIXToolBar::SetHelpMode(bHelpMode);
+        auto* pTools = (CUIXToolbarMenuButton*)bar.GetButton(0);
+        ASSERT_TRUE(bar.DropDownMenu(pTools));
+        ASSERT_NE(nullptr, pTools->PopupMenu);
+        CUIXPopupMenuBar* pItems = pTools->PopupMenu->GetMenuBar();
+        CUIXToolbarMenuButton* pMore = NULL;
+        for (int i = 0; i < pItems->GetCount() && pMore == NULL; i++)
+            if (pItems->GetButton(i)->Text == _T("&More"))
+                pMore = DYNAMIC_DOWNCAST(CUIXToolbarMenuButton, pItems->GetButton(i));
+        ASSERT_NE(nullptr, pMore);
+        // The mouse rests on the item, as a user opens a submenu: it opens after the menu delay.
+        CRect rectMore = pMore->Rect;
+        pItems->ClientToScreen(rectMore);
+        for (const CPoint& pt : {rectMore.CenterPoint() + CPoint(-2, 0), rectMore.CenterPoint()}) {
+            ::SetCursorPos(pt.x, pt.y);
+            INPUT input = {};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = MOUSEEVENTF_MOVE;
+            ::SendInput(1, &input, sizeof(input));
+            Pump(30);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return pMore->PopupMenu != NULL; }, 5000)) << "the submenu did not open";
+        CUIXPopupMenuBar* pSubItems = pMore->PopupMenu->GetMenuBar();
+        std::vector<UINT> commands;
+        for (int i = 0; i < pSubItems->GetCount(); i++)
+            if (!pSubItems->GetButton(i)->IsKindOf(RUNTIME_CLASS(CUIXShowAllButton)))
+                commands.push_back(pSubItems->GetButton(i)->CommandId - kFirstMore);
+        EXPECT_EQ(bHelpMode ? (std::vector<UINT>{0, 1, 2, 3}) : (std::vector<UINT>{0}), commands);
+        CUIXToolBar::SetHelpMode(FALSE);
+        pTools->OnCancelMode();
+        Pump();
+    }
+    // The mouse goes back where it was, away from the menus of the tests that follow.
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(30);
+}
+
 TEST_F(MenuBarTest, AMenuTornOffByItsStripBecomesAFloatingBarWhoseCommandsReachTheFrame)
 {
     const UINT kTearOffId = 0x9100;

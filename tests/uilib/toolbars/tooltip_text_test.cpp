@@ -120,7 +120,9 @@ TEST(ToolbarTipText, ABarInADropDownAsksTheFrameThatOwnsIt)
     Pump();
 }
 
-// A user tool's button takes its text as its tip: its command has no string of its own.
+// A user tool's command has no string of its own: its button's text is the command's text, taken as it is. A
+// button with a standard image shows that command text; one that shows its own image (no standard image for the
+// command) shows its text without the mnemonic, as any such button.
 TEST(ToolbarTipText, AUserToolsButtonShowsItsText)
 {
     CTipFrame frame;
@@ -129,11 +131,22 @@ TEST(ToolbarTipText, AUserToolsButtonShowsItsText)
     ASSERT_EQ(&tools, CUIXUserToolsManager::GetInstance());
     CUIXToolBar bar;
     ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 306));
-    bar.InsertButton(new CUIXToolbarButton(kFirstCmd + 61, -1, _T("Notepad")));
+    const struct
+    {
+        UINT command;
+        int image;
+        LPCTSTR tip;
+    } cases[] = {{kFirstCmd + 61, 0, _T("Note&pad")}, {kFirstCmd + 62, -1, _T("Notepad")}};
+    for (const auto& c : cases)
+        bar.InsertButton(new CUIXToolbarButton(c.command, c.image, _T("Note&pad")));
     bar.SetWindowPos(NULL, 0, 0, 400, bar.GetRowHeight() + 4, SWP_NOZORDER | SWP_NOACTIVATE);
     bar.AdjustLocations();
     Pump();
-    EXPECT_EQ(CString(_T("Notepad")), TipOf(bar, 0));
+    for (int i = 0; i < (int)_countof(cases); i++) {
+        SCOPED_TRACE(cases[i].image);
+        EXPECT_EQ(cases[i].image == -1, bar.GetButton(i)->IsUserImage);
+        EXPECT_EQ(CString(cases[i].tip), TipOf(bar, i));
+    }
     bar.DestroyWindow();
     frame.DestroyWindow();
     Pump();

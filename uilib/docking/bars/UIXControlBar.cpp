@@ -302,6 +302,10 @@ void CUIXControlBar::CancelDragMode()
 
 void CUIXControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A drag whose capture another window took ended without its release reaching the bar: the press starts anew
+    // instead of finding the bar still dragging.
+    if (captured && ::GetCapture() != m_hWnd)
+        EndDrag(FALSE);
     if (captured || !CanFloat()) {
         CUIXBaseControlBar::OnLButtonDown(nFlags, point);
         return;

@@ -39,7 +39,15 @@ CUIXDockBar::~CUIXDockBar()
 BOOL CUIXDockBar::Create(DWORD dwAlignment, const RECT& rect, CWnd* pParentWnd, DWORD dwControlBarStyle,
                          CCreateContext* pContext)
 {
-    return CreateEx(0, dwAlignment, rect, pParentWnd, dwControlBarStyle, pContext);
+    // A derived bar's CreateEx may fail after its window was made: the window goes while the object is still the
+    // caller's, who deletes it.
+    const BOOL bWasCreating = creating;
+    creating = TRUE;
+    const BOOL bCreated = CreateEx(0, dwAlignment, rect, pParentWnd, dwControlBarStyle, pContext);
+    if (!bCreated && GetSafeHwnd() != NULL)
+        DestroyWindow();
+    creating = bWasCreating;
+    return bCreated;
 }
 
 BOOL CUIXDockBar::CreateEx(DWORD /*dwStyleEx*/, DWORD dwAlignment, const RECT& /*rect*/, CWnd* pParentWnd,
@@ -74,13 +82,14 @@ BOOL CUIXDockBar::CreateEx(DWORD /*dwStyleEx*/, DWORD dwAlignment, const RECT& /
     CString strClass = g_uixGlobalData.RegisterWindowClass(_T("UIXDockBar"));
     // The bar deletes itself with its window, but not while it is being made: when creation fails the window is
     // gone and the caller deletes the object.
+    const BOOL bWasCreating = creating;
     creating = TRUE;
     const BOOL bCreated = CWnd::CreateEx(0, strClass, NULL, dwAlignment | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                                          rectBar, pParentWnd, m_nDockBarID, pContext);
     // A window left by a failed creation goes while the object is still the caller's, who deletes it.
     if (!bCreated && GetSafeHwnd() != NULL)
         DestroyWindow();
-    creating = FALSE;
+    creating = bWasCreating;
     return bCreated;
 }
 

@@ -878,7 +878,8 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         const BOOL bHidden = (pBar->GetStyle() & WS_VISIBLE) == 0;
         if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
             continue;
-        if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) && (m_bPrintPreview || bInPlace || m_bBarsHidden))
+        if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) &&
+            (m_bPrintPreview || bInPlace || m_bBarsHidden || m_bHiddenDockBarsTakeNoRoom))
             continue;
         // A pane in a slider's tree is placed by its slider.
         CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);

@@ -118,6 +118,9 @@ public:
     void CalcCornerOffsets(CUIXAutoHideDockBar* pAutoHideDockBar);
     // Hides every floating frame (remembered) or shows the remembered ones again.
     void ShowMiniFrames(BOOL bShow);
+    // While set (a window that covers the frame, as the ribbon's backstage view, has hidden the frame's bars), a
+    // hidden dock bar keeps no room in the layout: what stood below it moves up.
+    void SetHiddenDockBarsTakeNoRoom(BOOL bNoRoom) { m_bHiddenDockBarsTakeNoRoom = bNoRoom; }
 
     // The saved layout: each bar's and floating frame's own state, then the archive of the structure, as the
     // binary value "DockingCBAndSliders" of the key "%sUIXDockManager-%d". Loading only collects; SetDockState
@@ -142,6 +145,9 @@ public:
     // Whether the layout loaded last puts the bar somewhere: any bar but a pane; a pane among the loaded bars, in
     // an auto-hide record, held by a loaded floating frame or named in a loaded tree.
     BOOL IsPlacedByLoadedLayout(CUIXControlBar* pBar) const;
+    // After a layout was applied, moves the frame's own sliders that still hold panes (ones the layout does not
+    // name) after the loaded sliders, nearest the client area.
+    void KeepUnnamedPanesInside(const CObList& lstLoadedSliders);
 
     // Auto-hide. One auto-hide strip per side of the alignment, registered after the dock bars and ahead of the
     // panes; the sides join the set at which panes may auto-hide. FALSE when a strip cannot be created.
@@ -246,6 +252,7 @@ public:
     CString m_strCustomizeText;
     CList<HWND, HWND> m_lstHiddenMDITabbedBars;
     BOOL m_bBarsHidden;
+    BOOL m_bHiddenDockBarsTakeNoRoom = FALSE;
     // The frame is being sized: its own layout waits for the docking layout that follows.
     BOOL m_bSizeFrame;
     BOOL m_bMaximizeFloatingFrames;

@@ -346,9 +346,10 @@ void CUIXDockManager::Serialize(CArchive& ar)
         CUIXMiniFrameWnd::loadingParent = m_pDockSite;
         for (int i = 0; i < nMiniFrames; i++) {
             // Each entry is a frame of its own: a reference back to one read before would give it two places in
-            // the list, and it would be laid out, or destroyed, twice.
+            // the list, and it would be laid out, or destroyed, twice. No save writes an empty entry (it counts only
+            // frames that hold a bar).
             CObject* pMiniFrame = ar.ReadObject(RUNTIME_CLASS(CUIXMiniFrameWnd));
-            if (pMiniFrame != NULL && m_lstLoadedMiniFrames.Find(pMiniFrame) != NULL)
+            if (pMiniFrame == NULL || m_lstLoadedMiniFrames.Find(pMiniFrame) != NULL)
                 AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
             m_lstLoadedMiniFrames.AddTail(pMiniFrame);
         }
@@ -539,9 +540,15 @@ BOOL CUIXDockManager::IsPlacedByLoadedLayout(CUIXControlBar* pBar) const
     }
     for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)m_lstLoadedMiniFrames.GetNext(pos);
-        // A floating group names its panes in its own tree: it is taken to name every pane.
-        if (pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd)) || pMiniFrame->GetBarIdFromArchive() == nID)
+        if (pMiniFrame->GetBarIdFromArchive() == nID)
             return TRUE;
+        // A floating group names its panes in its own tree: those it found, and the tabs of the tabbed bars it
+        // made. A pane it does not name keeps its place.
+        if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pMiniFrame)) {
+            CUIXBarContainerManager& tree = pMulti->GetContainerManager();
+            if (tree.GetBarList().Find(pBar) != NULL || tree.FindTabbedBar(nID) != NULL)
+                return TRUE;
+        }
     }
     for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
         CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstLoadedBars.GetNext(pos));
@@ -549,6 +556,43 @@ BOOL CUIXDockManager::IsPlacedByLoadedLayout(CUIXControlBar* pBar) const
             return TRUE;
     }
     return FALSE;
+}
+
+// The sliders the frame made that are left after a layout was applied hold the panes the layout does not name
+// (new in this version, or renamed). They follow the loaded sliders, nearest the client area: the saved layout
+// stands as it was saved and each such pane lies at the side the program docked it, beside the client area.
+void CUIXDockManager::KeepUnnamedPanesInside(const CObList& lstLoadedSliders)
+{
+    POSITION posLastLoaded = NULL;
+    CObList lstKept;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        const POSITION posCurrent = pos;
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, m_lstControlBars.GetNext(pos));
+        if (pSlider == NULL || !pSlider->IsDefault() || pSlider->IsAutoHideMode() ||
+            m_lstAutoHideBars.Find(pSlider) != NULL)
+            continue;
+        if (lstLoadedSliders.Find(pSlider) != NULL)
+            posLastLoaded = posCurrent;
+        else if (pSlider->GetSafeHwnd() != NULL && pSlider->GetFirstControlBar() != NULL)
+            lstKept.AddTail(pSlider);
+    }
+    if (posLastLoaded == NULL)
+        return;
+    // Only those that stand ahead of a loaded slider move.
+    for (POSITION pos = lstKept.GetTailPosition(); pos != NULL;) {
+        CObject* pSlider = lstKept.GetPrev(pos);
+        POSITION posSlider = m_lstControlBars.Find(pSlider);
+        BOOL bAhead = FALSE;
+        for (POSITION posScan = posSlider; posScan != NULL && !bAhead;) {
+            if (posScan == posLastLoaded)
+                bAhead = TRUE;
+            m_lstControlBars.GetNext(posScan);
+        }
+        if (!bAhead)
+            continue;
+        m_lstControlBars.RemoveAt(posSlider);
+        m_lstControlBars.InsertAfter(posLastLoaded, pSlider);
+    }
 }
 
 //////////////////////////////////////////////////////////////////////////////
@@ -802,6 +846,12 @@ void CUIXDockManager::SetDockState()
         }
     }
     // 8. The loaded bars join the registry and the frame lays out again.
+    CObList lstLoadedSliders;
+    for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
+        CObject* pEntry = m_lstLoadedBars.GetNext(pos);
+        if (pEntry->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
+            lstLoadedSliders.AddTail(pEntry);
+    }
     m_lstControlBars.AddTail(&m_lstLoadedBars);
     AdjustDockingLayout();
 
@@ -828,6 +878,7 @@ void CUIXDockManager::SetDockState()
         }
     }
 
+    KeepUnnamedPanesInside(lstLoadedSliders);
     RecalcLayout(TRUE);
     // Floating frames saved on a screen that is gone, or at places no screen reaches, come onto a monitor.
     for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;)

@@ -687,9 +687,16 @@ void CUIXMiniFrameWnd::OnPressButtons(UINT nHit)
     CPoint ptMenu = pMenuButton->GetRect().TopLeft();
     ClientToScreen(&ptMenu);
     ptMenu.Offset(-2, -9);
+    // Marked as the toolbar's own chevron marks its menu: every item shows. The popup's window belongs to the
+    // frame's owner, as every popup's; this frame becomes its owner, which the popup lets the button up again for
+    // when it closes.
     auto* pPopup = new CUIXPopupMenu;
+    pPopup->EnterShowAllMode();
+    pPopup->GutterStyle = 1;
     if (!pPopup->Create(this, ptMenu.x, ptMenu.y, menuBar.Detach()))
         pMenuButton->pushed = FALSE;
+    else
+        pPopup->SetOwner(this);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -701,6 +701,7 @@ LRESULT CUIXMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
     m_dockManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, 0, 0);
+    m_Impl.KeepMiniFramesAbove();
     return 0;
 }
 

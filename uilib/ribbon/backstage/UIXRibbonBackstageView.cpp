@@ -7,6 +7,7 @@
 #include "UIXRibbonBar.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonStatusBar.h"
+#include "UIXVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CUIXRibbonBackstageView, CUIXRibbonPanelMenuBar)
 
@@ -102,6 +103,9 @@ int CUIXRibbonBackstageView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CUIXRibbonBackstageView::OnDestroy()
 {
+    // Gone from the screen before the frame's children come back: the frame is painted once, without it.
+    if (IsWindowVisible())
+        ShowWindow(SW_HIDE);
     while (!HiddenWindows.IsEmpty()) {
         const HWND hChild = HiddenWindows.RemoveHead();
         if (::IsWindow(hChild))
@@ -116,29 +120,62 @@ void CUIXRibbonBackstageView::OnBackstageChanged(BOOL bShown)
     CWnd* pFrame = GetFrame();
     if (pFrame == NULL)
         return;
-    if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame))
-        pFrameWnd->RecalcLayout(TRUE);
     if (CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pFrame)) {
         pImpl->backstageView = bShown ? this : NULL;
-        if (pImpl->dockManager != NULL)
+        if (pImpl->dockManager != NULL) {
             pImpl->dockManager->ShowMiniFrames(!bShown);
+            // The bars the view hid give their room up: the ribbon moves up into it, and the view with it.
+            pImpl->dockManager->SetHiddenDockBarsTakeNoRoom(bShown);
+        }
     }
+    CUIXRibbonBar* pRibbonBar = GetRibbonBar();
+    const BOOL bRibbon = pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL;
     if (bShown) {
         // The view lies over the ribbon's tab row and page: it comes first among the frame's children, and the
         // ribbon (also the MDI client area) paints round it.
-        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (CUIXRibbonBar* pRibbonBar = GetRibbonBar(); pRibbonBar->GetSafeHwnd() != NULL)
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+        if (bRibbon)
             pRibbonBar->ModifyStyle(0, WS_CLIPSIBLINGS);
     }
-    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar()) {
+    if (pRibbonBar != NULL) {
         pRibbonBar->SetBackstageMode(bShown);
         if (!bShown)
             pRibbonBar->ResetApplicationButton();
     }
-    pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
-                         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A look that puts the view's top into the frame's caption changes the frame's non-client area; it is
+    // painted with the rest below.
+    if (CUIXVisualManager::GetInstance()->ReservedRibbonOption382())
+        pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (bRibbon) {
+        pRibbonBar->ForceRecalcLayout(FALSE);
+    } else if (CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame)) {
+        pFrameWnd->RecalcLayout(TRUE);
+    }
+    // The bars the view hid may have stood above the ribbon, which the layout moved up into their place: the
+    // view follows it. Then the frame, the ribbon and what they show are painted once, when the message loop
+    // comes to it (the view, which shows itself after its creation, with them).
+    if (bShown)
+        PlaceOverRibbon();
+    pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void CUIXRibbonBackstageView::PlaceOverRibbon()
+{
+    CWnd* pFrame = GetFrame();
+    if (GetSafeHwnd() == NULL || pFrame == NULL)
+        return;
+    CRect rect;
     if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
-        pRibbonBar->ForceRecalcLayout();
+        rect = GetBackstageRect(pRibbonBar);
+    else
+        pFrame->GetClientRect(rect);
+    CRect rectNow;
+    GetWindowRect(rectNow);
+    pFrame->ScreenToClient(rectNow);
+    if (rect != rectNow)
+        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
 }
 
 BOOL CUIXRibbonBackstageView::PreTranslateMessage(MSG* pMsg)

@@ -39,6 +39,8 @@ public:
 protected:
     // The frame and the ribbon follow the view's coming (bShown) or going.
     void OnBackstageChanged(BOOL bShown);
+    // Puts the view on its backstage rectangle, which follows the ribbon's place in the frame.
+    void PlaceOverRibbon();
     CWnd* GetFrame() const;
 
     virtual void PostNcDestroy() override;

@@ -106,9 +106,29 @@ void CUIXRibbonBackstageViewPanel::SelectFirstPage()
         highlightedElement = selectedElement;
 }
 
+int CUIXRibbonBackstageViewPanel::GetMainButtonBottom(const CRect& rectPanel) const
+{
+    CUIXRibbonBar* pBar = GetButtonRibbonBar();
+    CWnd* pHost = parentMenuBar;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pHost == NULL || pHost->GetSafeHwnd() == NULL ||
+        mainButton->rect.IsRectEmpty())
+        return 0;
+    CRect rectButton = mainButton->rect;
+    pBar->ClientToScreen(rectButton);
+    pHost->ScreenToClient(rectButton);
+    if (rectButton.bottom <= rectPanel.top)
+        return 0;
+    return rectButton.bottom - rectPanel.top;
+}
+
 void CUIXRibbonBackstageViewPanel::Reposition(CDC* pDC, const CRect& rectPanel)
 {
+    // The application button (the 2010 look's File tab) is drawn over the view where it stands on the ribbon:
+    // the commands start that far below it.
+    const int nTopMargin = topMargin;
+    topMargin += GetMainButtonBottom(rectPanel);
     CUIXRibbonMainPanel::Reposition(pDC, rectPanel);
+    topMargin = nTopMargin;
     if (selectedElement == NULL && !measuring)
         SelectFirstPage();
     pageRect = rectPanel;

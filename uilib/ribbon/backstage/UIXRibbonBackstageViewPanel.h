@@ -56,6 +56,9 @@ protected:
     CUIXRibbonBar* GetButtonRibbonBar() const;
     // Puts the command at the end of the column, in backstage mode.
     CUIXRibbonButton* AppendCommand(CUIXRibbonButton* pButton);
+    // How far the application button, drawn over the view at its place on the ribbon, reaches below the panel's
+    // top; 0 when it stands above the view.
+    int GetMainButtonBottom(const CRect& rectPanel) const;
     // Selects the first command that may show first: the ribbon's first-page choice, else the first enabled
     // command with a page.
     void SelectFirstPage();

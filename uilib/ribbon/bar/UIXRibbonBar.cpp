@@ -66,7 +66,7 @@ void CUIXRibbonBar::ResetApplicationButton()
         RedrawWindow(applicationButton->GetRect(), NULL, RDW_INVALIDATE | RDW_ERASE);
 }
 
-void CUIXRibbonBar::ForceRecalcLayout()
+void CUIXRibbonBar::ForceRecalcLayout(BOOL bRedraw)
 {
     // A full layout: every page measures its panels again, in fonts rebuilt for the display, and the frame lays
     // itself out around the bar.
@@ -77,15 +77,26 @@ void CUIXRibbonBar::ForceRecalcLayout()
     for (int i = 0; i < categories.GetSize(); i++)
         categories[i]->CleanUpSizes();
     g_uixGlobalData.UpdateFonts();
-    LayOutAgain();
+    // The bar is painted once, with its frame, after both layouts.
+    LayOutAgainUnpainted();
     CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
         pFrame->RecalcLayout(TRUE);
-        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        if (bRedraw)
+            pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    } else if (GetSafeHwnd() != NULL && bRedraw) {
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
 
 void CUIXRibbonBar::LayOutAgain()
+{
+    LayOutAgainUnpainted();
+    if (GetSafeHwnd() != NULL)
+        RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CUIXRibbonBar::LayOutAgainUnpainted()
 {
     // The user may have hidden the active tab: the first tab still shown takes its place.
     if (activeCategory != NULL && customizationState.IsCategoryHidden(activeCategory)) {
@@ -108,7 +119,6 @@ void CUIXRibbonBar::LayOutAgain()
     CFrameWnd* pFrame = GetParentFrame();
     if (pFrame != NULL && CalcFixedLayout(TRUE, TRUE).cy != rectWindow.Height())
         pFrame->RecalcLayout();
-    RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 CUIXRibbonBar::~CUIXRibbonBar()

@@ -240,10 +240,13 @@ public:
     // The application button is up again and redrawn.
     void ResetApplicationButton();
     // A full layout, as when the backstage view hides or shows the frame's children: every page measures its
-    // panels again in rebuilt fonts, and the frame lays itself out and repaints.
-    void ForceRecalcLayout();
+    // panels again in rebuilt fonts, and the frame lays itself out and repaints (bRedraw FALSE: the caller
+    // paints the frame once it has placed what follows the bar).
+    void ForceRecalcLayout(BOOL bRedraw = TRUE);
     // Lays the ribbon out again and repaints it (a hidden active page gives way to the first one shown).
     void LayOutAgain();
+    // The same layout, the bar left to the caller to paint.
+    void LayOutAgainUnpainted();
 
     // ---- The application button's menu and backstage view ----------------------------------------------------
     // The category the application button shows as its menu, holding one application-menu panel; the bar owns

@@ -61,6 +61,12 @@ BOOL IsLightColor(COLORREF clr, int nChannel)
     return GetRValue(clr) > nChannel && GetGValue(clr) > nChannel && GetBValue(clr) > nChannel;
 }
 
+// A command of the backstage view whose page shows.
+bool IsShownBackstagePage(CUIXRibbonButton* pButton)
+{
+    return pButton->IsChecked() && pButton->GetBackstageViewItem() != NULL;
+}
+
 } // namespace
 
 COLORREF CUIXVisualManager::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButton)
@@ -86,6 +92,19 @@ COLORREF CUIXVisualManager::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pButt
     if (pButton->IsHighlighted()) {
         pDC->FillRect(rect, &g_uixGlobalData.brushHighlight);
         return g_uixGlobalData.colorHighlightText;
+    }
+    // The backstage view's command whose page shows is the view's selection: a sunken face (its border follows)
+    // halfway between the bar's face and its shadow, which the column's face (the bar's) sets apart.
+    if (IsShownBackstagePage(pButton)) {
+        const COLORREF clrFace = g_uixGlobalData.colorBarFace;
+        const COLORREF clrShadow = g_uixGlobalData.colorBarShadow;
+        const COLORREF clrSelected = RGB((GetRValue(clrFace) + GetRValue(clrShadow)) / 2,
+                                         (GetGValue(clrFace) + GetGValue(clrShadow)) / 2,
+                                         (GetBValue(clrFace) + GetBValue(clrShadow)) / 2);
+        if (drawingOnGlass)
+            CUIXDrawManager(*pDC).FillAndFrameRect(rect, clrSelected, (COLORREF)-1);
+        else
+            pDC->FillSolidRect(rect, clrSelected);
     }
     return (COLORREF)-1;
 }
@@ -117,7 +136,7 @@ void CUIXVisualManager::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* pBu
     ASSERT_VALID(pButton);
     if (IsEdit(pButton))
         return;
-    if (pButton->IsChecked() && !pButton->IsHighlighted() && pButton->IsMenuMode())
+    if (pButton->IsChecked() && !pButton->IsHighlighted() && pButton->IsMenuMode() && !IsShownBackstagePage(pButton))
         return;
     const BOOL bPressedLook = pButton->IsPressed() || pButton->IsChecked() || pButton->IsDroppedDown();
     if (!bPressedLook && !pButton->IsHighlighted() && !pButton->IsFocused())

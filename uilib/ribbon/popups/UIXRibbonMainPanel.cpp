@@ -388,19 +388,29 @@ void CUIXRibbonMainPanel::DoPaint(CDC* pDC)
 
 CUIXBaseRibbonElement* CUIXRibbonMainPanel::MouseButtonDown(CPoint point)
 {
+    CWnd* pHost = GetOwnerWnd();
+    const HWND hHost = pHost != NULL ? pHost->GetSafeHwnd() : NULL;
     CUIXBaseRibbonElement* pElement = CUIXRibbonPanel::MouseButtonDown(point);
+    // The press may have run a command that closed the menu, and this copy of the panel with it.
+    if (hHost != NULL && !::IsWindow(hHost))
+        return NULL;
+    return PressOnMainButton(point) ? NULL : pElement;
+}
+
+BOOL CUIXRibbonMainPanel::PressOnMainButton(CPoint point)
+{
     CUIXRibbonBar* pBar = mainButton != NULL ? mainButton->GetRibbonBar() : NULL;
     CWnd* pHost = GetOwnerWnd();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pHost == NULL || pHost->GetSafeHwnd() == NULL)
-        return pElement;
+        return FALSE;
     CRect rectButton = mainButton->rect;
     pBar->ClientToScreen(rectButton);
     pHost->ScreenToClient(rectButton);
     if (!rectButton.PtInRect(point))
-        return pElement;
+        return FALSE;
     // A press on the application button drawn over the menu closes the menu, as a press on the button would.
     mainButton->ClosePopupMenu();
-    return NULL;
+    return TRUE;
 }
 
 BOOL CUIXRibbonMainPanel::OnSearchNavigationKey(UINT nChar)

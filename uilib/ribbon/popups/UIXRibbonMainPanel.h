@@ -33,6 +33,9 @@ public:
     virtual void OnDrawMenuBorder(CDC* pDC, CUIXRibbonPanelMenuBar* pMenuBar) override;
     // A press on the application button's place closes the menu.
     virtual CUIXBaseRibbonElement* MouseButtonDown(CPoint point) override;
+    // A press at the point (in the host window's coordinates) on the application button drawn over the menu
+    // closes the menu: TRUE. A press elsewhere does nothing: FALSE.
+    BOOL PressOnMainButton(CPoint point);
     // The size of the commands column: the first that many elements.
     virtual int GetMenuElementsCount() const;
 

@@ -3,6 +3,7 @@
 
 #include "UIXRibbonBar.h"
 #include "UIXRibbonGallery.h"
+#include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
@@ -113,13 +114,15 @@ void CUIXRibbonPanelMenu::OnLButtonDown(UINT nFlags, CPoint point)
     const HWND hWnd = GetSafeHwnd();
     CUIXPopupMenu::OnLButtonDown(nFlags, point);
     // The application button is drawn over the application menu's frame: a press there is a press on the button,
-    // which closes the menu (the panel decides, in its bar's coordinates).
-    if (!::IsWindow(hWnd) || bar.panel == NULL || !bar.IsMainPanelMenu() || bar.GetSafeHwnd() == NULL)
+    // which closes the menu (the panel decides, in its bar's coordinates). A press elsewhere on the frame is on
+    // no item: an item the keyboard highlighted is not pressed by it.
+    CUIXRibbonMainPanel* pMainPanel = DYNAMIC_DOWNCAST(CUIXRibbonMainPanel, bar.panel);
+    if (!::IsWindow(hWnd) || pMainPanel == NULL || !bar.IsMainPanelMenu() || bar.GetSafeHwnd() == NULL)
         return;
     CPoint ptBar = point;
     ClientToScreen(&ptBar);
     bar.ScreenToClient(&ptBar);
-    bar.panel->MouseButtonDown(ptBar);
+    pMainPanel->PressOnMainButton(ptBar);
 }
 
 void CUIXRibbonPanelMenu::OnDestroy()

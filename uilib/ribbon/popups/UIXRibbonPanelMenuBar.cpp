@@ -13,6 +13,7 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonFloaty.h"
 #include "UIXRibbonGallery.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXToolTipFactory.h"
 #include "UIXVisualManager.h"
 
@@ -411,6 +412,12 @@ void CUIXRibbonPanelMenuBar::ForgetElement(const CUIXBaseRibbonElement* pElement
     }
     if (autoRepeatElement == pElement)
         StopAutoRepeat();
+    // The bar's tip and the ribbon's may show the element's tip, and read it when they time out.
+    if (CUIXToolTipCtrl* pTip = DYNAMIC_DOWNCAST(CUIXToolTipCtrl, ToolTip))
+        pTip->ForgetRibbonElement(pElement);
+    if (CUIXRibbonBar* pRibbonBar = GetRibbonBar())
+        if (pRibbonBar->toolTip != NULL)
+            pRibbonBar->toolTip->ForgetRibbonElement(pElement);
 }
 
 void CUIXRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
@@ -741,7 +748,9 @@ void CUIXRibbonPanelMenuBar::DoPaint(CDC* pDC)
         pManager->OnDrawRibbonCategory(pDC, category, rectCategory);
         category->OnDraw(pDC);
     } else if (panel != NULL) {
-        if (panel->parentCategory != NULL) {
+        // The backstage view's panel paints all of the view itself (its commands column and its page area): a
+        // category face under it would only be painted over, at the cost of a whole frame's area.
+        if (panel->parentCategory != NULL && !IsBackstageView()) {
             // The category's face is the popup's background; the category draws for this bar meanwhile.
             CRect rectCategory = rectClient;
             rectCategory.InflateRect(3, 3);

@@ -87,7 +87,9 @@ COLORREF CUIXVisualManagerXP::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pBu
     if (!pButton->IsChecked() && !bLit)
         return pButton->onStatusBar ? GetRibbonHighlightTextColor(pButton) : (COLORREF)-1;
     const BOOL bMenuLook = HasRibbonMenuLook(pButton);
-    if (pButton->IsChecked() && bMenuLook && !bLit)
+    // The backstage view's command whose page shows is the view's selection: it keeps its checked face there.
+    const BOOL bShownPage = pButton->IsChecked() && pButton->GetBackstageViewItem() != NULL;
+    if (pButton->IsChecked() && bMenuLook && !bLit && !bShownPage)
         return (COLORREF)-1;
 
     const XPRibbonButtonParts parts(pButton);
@@ -96,7 +98,7 @@ COLORREF CUIXVisualManagerXP::OnFillRibbonButton(CDC* pDC, CUIXRibbonButton* pBu
     if (!parts.split || !bLit) {
         CBrush* pBrush = pHot;
         CRect rectFill = parts.all;
-        if (pButton->IsChecked() && !bMenuLook) {
+        if (pButton->IsChecked() && (!bMenuLook || bShownPage)) {
             if (bLit) {
                 pBrush = &m_brHighlightDn;
             } else {
@@ -132,7 +134,8 @@ void CUIXVisualManagerXP::OnDrawRibbonButtonBorder(CDC* pDC, CUIXRibbonButton* p
     if (pButton->IsKindOf(RUNTIME_CLASS(CUIXRibbonEdit)))
         return;
     const BOOL bLit = IsRibbonElementLit(pButton);
-    if (pButton->IsChecked() && pButton->IsMenuMode() && !bLit)
+    const BOOL bShownPage = pButton->IsChecked() && pButton->GetBackstageViewItem() != NULL;
+    if (pButton->IsChecked() && pButton->IsMenuMode() && !bLit && !bShownPage)
         return;
     if ((!bLit && !pButton->IsChecked()) ||
         (pButton->IsDisabled() && !pButton->IsFocused() && !pButton->IsChecked()))

@@ -443,4 +443,54 @@ TEST_F(DockBars, DisplacedBarsReturnOnlyOnAResizeAlongTheRow)
     }
 }
 
+// A dock bar whose creation fails where it is told: before its window is made, from WM_CREATE, or in a derived
+// CreateEx after its window was made. It counts its living objects.
+class CRefusingDockBar : public CUIXDockBar
+{
+public:
+    enum Refusal { BEFORE_WINDOW, IN_WM_CREATE, AFTER_WINDOW };
+    static Refusal refusal;
+    static int alive;
+    CRefusingDockBar() { alive++; }
+    ~CRefusingDockBar() override { alive--; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        return refusal != BEFORE_WINDOW && CUIXDockBar::PreCreateWindow(cs);
+    }
+    BOOL CreateEx(DWORD dwStyleEx, DWORD dwAlignment, const RECT& rect, CWnd* pParentWnd, DWORD dwControlBarStyle,
+                  CCreateContext* pContext) override
+    {
+        return CUIXDockBar::CreateEx(dwStyleEx, dwAlignment, rect, pParentWnd, dwControlBarStyle, pContext) &&
+               refusal != AFTER_WINDOW;
+    }
+    using CUIXDockBar::CreateEx;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && refusal == IN_WM_CREATE)
+            return -1;
+        return CUIXDockBar::WindowProc(message, wParam, lParam);
+    }
+};
+CRefusingDockBar::Refusal CRefusingDockBar::refusal = CRefusingDockBar::BEFORE_WINDOW;
+int CRefusingDockBar::alive = 0;
+
+// A dock bar (or a strip, made the same way) that fails to be made leaves no window, and its maker deletes it, as
+// the dock manager does: once, wherever the creation failed. Also run with the heap checks.
+TEST(DockBarCreation, ADockBarThatFailsToBeMadeIsDeletedOnceByItsMaker)
+{
+    CDockTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(CSize(400, 300)));
+    for (CRefusingDockBar::Refusal refusal :
+         {CRefusingDockBar::BEFORE_WINDOW, CRefusingDockBar::IN_WM_CREATE, CRefusingDockBar::AFTER_WINDOW}) {
+        SCOPED_TRACE(refusal);
+        CRefusingDockBar::refusal = refusal;
+        CRefusingDockBar* pBar = new CRefusingDockBar;
+        EXPECT_FALSE(pBar->Create(CBRS_ALIGN_LEFT, CRect(0, 0, 0, 0), &frame));
+        EXPECT_EQ(NULL, pBar->GetSafeHwnd());
+        EXPECT_EQ(NULL, ::GetWindow(frame.GetSafeHwnd(), GW_CHILD)) << "a window was left";
+        delete pBar;
+        EXPECT_EQ(0, CRefusingDockBar::alive);
+    }
+}
+
 } // namespace

@@ -216,7 +216,8 @@ protected:
     CUIXDockManager& Manager() { return frame.Docking(); }
 
     // A toolbar of three text buttons docked at the top, then floated at the rectangle.
-    CUIXToolBar* FloatingToolBar(CRect rect = CRect(300, 300, 450, 360), UINT nID = 201)
+    // With quick customizing, the toolbar has a customize button and its floating frame a menu button.
+    CUIXToolBar* FloatingToolBar(CRect rect = CRect(300, 300, 450, 360), UINT nID = 201, BOOL bQuickCustomize = FALSE)
     {
         toolBars.emplace_back(new CUIXToolBar);
         CUIXToolBar* pBar = toolBars.back().get();
@@ -227,6 +228,8 @@ protected:
             pButton->ShowText = TRUE;
             pBar->InsertButton(pButton);
         }
+        if (bQuickCustomize)
+            pBar->EnableCustomizeButton(TRUE, 4999, _T("Customize..."), TRUE);
         pBar->EnableDocking(CBRS_ALIGN_ANY);
         pBar->SetDockingMode(UIX_DOCKMODE_IMMEDIATE);
         Manager().DockControlBar(pBar, AFX_IDW_DOCKBAR_TOP);
@@ -382,6 +385,77 @@ TEST_F(MiniFrames, TheMenuButtonKeepsTheChosenCommandLooksPushedWhileOpenAndEscG
         EXPECT_FALSE(button.m_bMenuShown);
     }
     pMiniFrame->DestroyWindow();
+}
+
+namespace {
+
+// The library popup menu shown on the screen, if any.
+BOOL CALLBACK FindShownPopup(HWND hWnd, LPARAM lParam)
+{
+    CUIXPopupMenu* pPopup = DYNAMIC_DOWNCAST(CUIXPopupMenu, CWnd::FromHandlePermanent(hWnd));
+    if (pPopup == NULL || !pPopup->IsWindowVisible())
+        return TRUE;
+    *(CUIXPopupMenu**)lParam = pPopup;
+    return FALSE;
+}
+
+CUIXPopupMenu* ShownPopup()
+{
+    CUIXPopupMenu* pPopup = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindShownPopup, (LPARAM)&pPopup);
+    return pPopup;
+}
+
+// The frame's caption band as its window DC shows it (no repaint first).
+std::unique_ptr<Canvas> CaptionBand(CUIXMiniFrameWnd* pMiniFrame)
+{
+    CRect rect;
+    pMiniFrame->GetWindowRect(rect);
+    auto canvas = std::make_unique<Canvas>(rect.Width(), pMiniFrame->GetCaptionHeight() + 6);
+    CWindowDC dc(pMiniFrame);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, canvas->Width(), canvas->Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    return canvas;
+}
+
+} // namespace
+
+// The floating toolbar's menu button, clicked by the real mouse, opens the toolbar's options menu in show-all mode
+// and stays pushed while the menu is open; when the menu closes the button comes up again and the caption shows it
+// as it did before the click.
+TEST_F(MiniFrames, TheToolbarMenuButtonComesUpAgainWhenItsMenuCloses)
+{
+    CUIXToolBar* pBar = FloatingToolBar(CRect(300, 300, 450, 360), 201, TRUE);
+    CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    pMiniFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    CUIXCaptionButton* pButton = pMiniFrame->FindButton(UIX_MF_HTMENU);
+    ASSERT_TRUE(pButton != NULL) << "no menu button";
+    const CRect rectFrame = WindowRect(pMiniFrame);
+    const CPoint ptAway(rectFrame.left - 40, rectFrame.bottom + 40);
+    MoveTo(ptAway);
+    Pump();
+    const std::unique_ptr<Canvas> before = CaptionBand(pMiniFrame);
+
+    const CPoint ptButton = ButtonCentre(pMiniFrame, UIX_MF_HTMENU);
+    MoveTo(ptButton + CPoint(1, 0));
+    MoveTo(ptButton);
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup() != NULL; }, 2000)) << "the menu did not open";
+    CUIXPopupMenu* pPopup = ShownPopup();
+    EXPECT_TRUE(pPopup->ShowAllMode);
+    EXPECT_EQ(1, pPopup->GutterStyle);
+    EXPECT_TRUE(pButton->pushed) << "the button is not pushed while its menu is open";
+    SaveScreenShot(*pMiniFrame, _T("mini_frame_toolbar_menu_open"));
+
+    // Closed as a click elsewhere closes it.
+    MoveTo(ptAway);
+    pPopup->PostMessage(WM_CLOSE);
+    ASSERT_TRUE(PumpUntil([] { return ShownPopup() == NULL; }, 2000));
+    Pump();
+    EXPECT_FALSE(pButton->pushed) << "the button stayed pushed";
+    EXPECT_EQ(0, DifferentPixels(*before, *CaptionBand(pMiniFrame))) << "the caption still shows the button pushed";
+    SaveWindowShot(*pMiniFrame, _T("mini_frame_toolbar_menu_closed"));
 }
 
 TEST_F(MiniFrames, AHiddenMenuButtonDrawsNothing)

@@ -14,6 +14,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXSDCentralGroup.h"
+#include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
@@ -21,7 +22,10 @@
 #include "canvas_testing.h"
 #include "minimal_content.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +33,8 @@ namespace {
 const COLORREF kViewColour = RGB(255, 255, 255);
 // The panes' size before docking lays them out.
 const CSize kPaneSize(200, 160);
+// The grid pane's id: beyond every coordinate and count a saved layout holds, so that it can be found there.
+const int kGridID = 2004;
 
 // The guide's frame: in OnCreate, after the base, the menu bar takes the frame's menu, the toolbars and the status
 // bar are made, the frame and its bars are docked, the panes made and docked at their sides.
@@ -51,6 +57,14 @@ public:
     CUIXDockingControlBar* leftGroup = NULL;
     // The guide enables auto-hide before docking the panes; a program may as well do it later.
     BOOL autoHideAtCreate = TRUE;
+    // An older version of the program made no grid pane.
+    BOOL makeGrid = TRUE;
+    // Where the frame saves its layout when it closes and loads it from at the end of OnCreate, as the guide
+    // says (empty: neither); and the dock manager's answer to the load.
+    CString profile;
+    BOOL layoutLoaded = FALSE;
+    // The docking mode the program sets.
+    int dockingMode = UIX_DOCKMODE_SMART;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -91,25 +105,53 @@ protected:
         if (!tree.Create(this, _T("Tree"), 201, CBRS_LEFT, RGB(250, 230, 160), kPaneSize) ||
             !list.Create(this, _T("List"), 202, CBRS_LEFT, RGB(200, 240, 200), kPaneSize) ||
             !planner.Create(this, _T("Planner"), 203, CBRS_RIGHT, RGB(170, 220, 250), kPaneSize) ||
-            !grid.Create(this, _T("Grid"), 204, CBRS_BOTTOM, RGB(230, 190, 230), kPaneSize))
+            (makeGrid && !grid.Create(this, _T("Grid"), kGridID, CBRS_BOTTOM, RGB(230, 190, 230), kPaneSize)))
             return -1;
-        for (CUIXDockingControlBar* pPane : {&tree, &list, &planner, &grid}) {
+        for (CUIXDockingControlBar* pPane : Panes()) {
             pPane->EnableDocking(CBRS_ALIGN_ANY);
         }
         if (autoHideAtCreate)
             GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
         DockControlBar(&tree);
         DockControlBar(&planner);
-        DockControlBar(&grid);
+        if (makeGrid)
+            DockControlBar(&grid);
         list.AttachToTabWnd(&tree, UIX_DOCKMETHOD_UNKNOWN, TRUE, leftGroup);
-        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        CUIXDockManager::SetDockingMode(dockingMode);
+        // Once every bar and pane is made and docked, the saved layout.
+        if (!profile.IsEmpty()) {
+            for (CUIXToolBar* pBar : {(CUIXToolBar*)&menuBar, &standardBar, &viewBar})
+                pBar->LoadState(profile);
+            layoutLoaded = GetDockManager()->LoadState(profile, 0);
+            if (layoutLoaded)
+                GetDockManager()->SetDockState();
+        }
         return 0;
     }
+    afx_msg void OnClose()
+    {
+        if (!profile.IsEmpty()) {
+            GetDockManager()->SaveState(profile, 0);
+            for (CUIXToolBar* pBar : {(CUIXToolBar*)&menuBar, &standardBar, &viewBar})
+                pBar->SaveState(profile);
+        }
+        CUIXFrameWnd::OnClose();
+    }
     DECLARE_MESSAGE_MAP()
+
+public:
+    std::vector<CUIXDockingControlBar*> Panes()
+    {
+        std::vector<CUIXDockingControlBar*> panes = {&tree, &list, &planner};
+        if (makeGrid)
+            panes.push_back(&grid);
+        return panes;
+    }
 };
 
 BEGIN_MESSAGE_MAP(CProgramFrame, CUIXFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 CRect RectIn(CWnd& wnd, CWnd& frame)
@@ -147,6 +189,13 @@ protected:
         CUIXDockingControlBar::slideInterval = 1000000;
         CUIXDockingControlBar::autoHideCheckInterval = 1000000;
         CUIXAutoHideToolBar::showDelay = 1000000;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    }
+    // Makes the frame (again), shown and active, as the program does at its start.
+    void MakeFrame()
+    {
+        frame.reset();
+        Pump();
         frame = std::make_unique<CProgramFrame>();
         Prepare(*frame);
         ASSERT_TRUE(frame->Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(30, 30, 930, 680)));
@@ -214,7 +263,7 @@ protected:
         EXPECT_LE(rectView.bottom, rectStatus.top);
         EXPECT_GE(rectView.top, In(frame->viewBar).bottom);
         std::vector<CWnd*> docked;
-        for (CUIXDockingControlBar* pPane : {&frame->tree, &frame->list, &frame->planner, &frame->grid}) {
+        for (CUIXDockingControlBar* pPane : frame->Panes()) {
             CWnd* pShown = pPane->GetParentTabbedBar() != NULL ? (CWnd*)pPane->GetParentTabbedBar() : pPane;
             if (pShown->IsWindowVisible() && pPane->GetParentMiniFrame() == NULL && !pPane->IsAutoHideMode())
                 docked.push_back(pShown);
@@ -273,7 +322,7 @@ protected:
     {
         Click(CaptionButtonCenter(shown, UIX_HTAUTOHIDE));
         ASSERT_TRUE(pane.IsAutoHideMode());
-        for (CUIXDockingControlBar* pPane : {&frame->tree, &frame->list, &frame->planner, &frame->grid})
+        for (CUIXDockingControlBar* pPane : frame->Panes())
             Slide(*pPane, CUIXDockingControlBar::SLIDE_IN_TIMER);
         Pump();
     }
@@ -287,6 +336,30 @@ protected:
         const CPoint ptOff(::GetSystemMetrics(SM_CXDOUBLECLK) + 2, ::GetSystemMetrics(SM_CYDOUBLECLK) + 2);
         MoveTo(CaptionButtonCenter(pane, UIX_HTAUTOHIDE) + ptOff);
         Click(CaptionButtonCenter(pane, UIX_HTAUTOHIDE));
+        ASSERT_FALSE(pane.IsAutoHideMode());
+        Pump();
+    }
+    // Slides the pinned pane out as a user does: the cursor rests on its button on the strip.
+    void SlideOutByHover(CUIXDockingControlBar& pane)
+    {
+        ASSERT_TRUE(pane.IsAutoHideMode() && pane.GetAutoHideButton() != NULL);
+        CUIXAutoHideToolBar* pToolBar = pane.GetAutoHideToolBar();
+        CRect rectButton = pane.GetAutoHideButton()->GetRect();
+        pToolBar->ClientToScreen(rectButton);
+        MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
+        MoveTo(rectButton.CenterPoint());
+        // The show delay is the test's to end.
+        pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
+        ASSERT_TRUE(pane.IsWindowVisible()) << "the pane did not slide out";
+        Slide(pane, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+        Pump();
+    }
+    // Pins the slid-out pane back by its pin, by real input.
+    void UnpinSlidOut(CUIXDockingControlBar& pane)
+    {
+        const CPoint ptPin = CaptionButtonCenter(pane, UIX_HTAUTOHIDE);
+        MoveTo(ptPin + CPoint(0, 3));
+        Click(ptPin);
         ASSERT_FALSE(pane.IsAutoHideMode());
         Pump();
     }
@@ -516,4 +589,329 @@ TEST_F(ProgramFrameLateAutoHideTest, AutoHideEnabledAfterDockingGivesEveryDocked
     ASSERT_NO_FATAL_FAILURE(Pin(*frame->leftGroup, frame->tree));
     EXPECT_TRUE(frame->list.IsAutoHideMode());
     ExpectLayout("the left group pinned");
+}
+
+// The frame run in each docking mode a program may choose.
+class ProgramFrameModeTest : public ProgramFrameTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void Prepare(CProgramFrame& made) override { made.dockingMode = GetParam(); }
+};
+
+// The grid at the bottom, pinned by its pin, slid out by the cursor resting on its button, pinned back by its pin
+// and then dragged by its caption floats, each of two rounds: no drag state of the round trip is left behind.
+TEST_P(ProgramFrameModeTest, TheGridDragsByItsCaptionAfterEachAutoHideRoundTrip)
+{
+    for (int nRound = 0; nRound < 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid));
+        ASSERT_NO_FATAL_FAILURE(SlideOutByHover(frame->grid));
+        ASSERT_NO_FATAL_FAILURE(UnpinSlidOut(frame->grid));
+        ASSERT_TRUE(frame->grid.IsWindowVisible());
+        ASSERT_EQ(NULL, frame->grid.GetParentMiniFrame());
+        DragCaption(frame->grid, Screen(frame->view).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000))
+            << "the grid was not dragged";
+        ScreenShot(nRound == 0 ? _T("program_frame_grid_dragged_after_round_trip")
+                               : _T("program_frame_grid_dragged_after_second_round_trip"));
+        // Back to the bottom for the next round.
+        ASSERT_TRUE(frame->grid.DockToFrameWindow(CBRS_ALIGN_BOTTOM, NULL, 0, NULL, -1, FALSE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_EQ(NULL, frame->grid.GetParentMiniFrame());
+    }
+}
+
+// A press on the grid's caption whose capture another window takes before the release (a popup or a control that
+// tracks the mouse) leaves no drag state behind: the next press on the caption starts a drag that holds the mouse
+// again, and the grid floats where it is released.
+TEST_P(ProgramFrameModeTest, APressWhoseCaptureWasTakenAwayLeavesTheNextDragWhole)
+{
+    const CRect rect = Screen(frame->grid);
+    const CPoint ptCaption(rect.left + 20, rect.top + frame->grid.GetCaptionHeight() / 2 + 1);
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    ASSERT_EQ(frame->grid.GetSafeHwnd(), ::GetCapture());
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), _T("Other"), WS_POPUP, CRect(0, 0, 10, 10), NULL, 0));
+    other.SetCapture();
+    MoveTo(ptCaption + CPoint(2, 2));
+    LeftButton(FALSE);
+    ::ReleaseCapture();
+    other.DestroyWindow();
+    Pump();
+    ASSERT_EQ(NULL, frame->grid.GetParentMiniFrame());
+
+    // Far enough from the first press not to make a double click.
+    const CPoint ptAgain = ptCaption + CPoint(::GetSystemMetrics(SM_CXDOUBLECLK) + 8, 0);
+    MoveTo(ptAgain);
+    LeftButton(TRUE);
+    EXPECT_EQ(frame->grid.GetSafeHwnd(), ::GetCapture()) << "the press started no drag";
+    const CPoint ptTarget = Screen(frame->view).CenterPoint();
+    MoveTo(ptAgain + CPoint(10, 10));
+    MoveTo(ptTarget + CPoint(10, 10));
+    MoveTo(ptTarget);
+    LeftButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid was not dragged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProgramFrameModeTest,
+                         ::testing::Values(UIX_DOCKMODE_SMART, UIX_DOCKMODE_STANDARD, UIX_DOCKMODE_IMMEDIATE),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == UIX_DOCKMODE_SMART      ? "Smart"
+                                                : info.param == UIX_DOCKMODE_STANDARD ? "Standard"
+                                                                                      : "Immediate");
+                         });
+
+// A pane slid out of the bottom strip stands on the strip: its last row is not hidden under the strip or the status
+// bar, and it keeps the height it had docked.
+TEST_F(ProgramFrameTest, TheGridSlidOutOfTheBottomStripEndsAboveTheStrip)
+{
+    const int nDockedHeight = In(frame->grid).Height();
+    ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid));
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(frame->grid));
+    ScreenShot(_T("program_frame_grid_slid_out"));
+    CUIXAutoHideDockBar* pBottom =
+        DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, frame->GetDockManager()->FindDockBar(CBRS_ALIGN_BOTTOM, FALSE));
+    ASSERT_TRUE(pBottom != NULL);
+    const CRect rectGrid = In(frame->grid);
+    EXPECT_EQ(In(*pBottom).top, rectGrid.bottom) << "the pane reaches " << rectGrid.bottom - In(*pBottom).top
+                                                  << " px under the strip";
+    EXPECT_FALSE(Overlap(rectGrid, In(frame->statusBar)));
+    EXPECT_EQ(nDockedHeight, rectGrid.Height());
+    // Its slider lies on it, above it, within the frame.
+    CUIXSlider* pSlider = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    EXPECT_EQ(rectGrid.top, In(*pSlider).bottom);
+    // What shows of the pane is what it paints: its content reaches its bottom edge and nothing lies over it.
+    const CRect rectContent = Screen(frame->grid.Content());
+    EXPECT_EQ(frame->grid.Content().GetSafeHwnd(),
+              ::WindowFromPoint(CPoint(rectContent.CenterPoint().x, rectContent.bottom - 2)));
+}
+
+namespace {
+
+const LPCTSTR kProgramRoot = _T("Software\\MdfRecoveryTests\\ProgramFrame");
+const LPCTSTR kProgramProfile = _T("Software\\MdfRecoveryTests\\ProgramFrame\\");
+
+CString SavedLayoutKey()
+{
+    return CString(kProgramProfile) + _T("UIXDockManager-0");
+}
+
+std::vector<BYTE> ReadSavedLayout()
+{
+    DWORD nBytes = 0;
+    if (::RegGetValue(HKEY_CURRENT_USER, SavedLayoutKey(), _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL,
+                      NULL, &nBytes) != ERROR_SUCCESS)
+        return {};
+    std::vector<BYTE> bytes(nBytes);
+    ::RegGetValue(HKEY_CURRENT_USER, SavedLayoutKey(), _T("DockingCBAndSliders"), RRF_RT_REG_BINARY, NULL,
+                  bytes.data(), &nBytes);
+    return bytes;
+}
+
+void WriteSavedLayout(const std::vector<BYTE>& bytes)
+{
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyEx(HKEY_CURRENT_USER, SavedLayoutKey(), 0, NULL, 0, KEY_WRITE, NULL,
+                                              &hKey, NULL));
+    ::RegSetValueEx(hKey, _T("DockingCBAndSliders"), 0, REG_BINARY, bytes.data(), (DWORD)bytes.size());
+    ::RegCloseKey(hKey);
+}
+
+int CountWindowsOf(const CObList& lstMiniFrames)
+{
+    int nCount = 0;
+    for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pWnd = (CWnd*)lstMiniFrames.GetNext(pos);
+        nCount += pWnd->GetSafeHwnd() != NULL;
+    }
+    return nCount;
+}
+
+} // namespace
+
+// The guide's frame that saves its layout when it closes and loads it at the end of OnCreate.
+class ProgramFrameStateTest : public ProgramFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProgramRoot);
+        ProgramFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramFrameTest::TearDown();
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProgramRoot);
+    }
+    void Prepare(CProgramFrame& made) override
+    {
+        made.makeGrid = makeGrid;
+        if (saving)
+            made.profile = kProgramProfile;
+    }
+    // Closes the frame as the user does: it saves its layout.
+    void CloseFrame()
+    {
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        ASSERT_EQ(NULL, frame->GetSafeHwnd());
+        ASSERT_FALSE(ReadSavedLayout().empty());
+    }
+    // Where the panes stand in a frame made afresh, with nothing saved.
+    std::vector<CRect> FreshPlaces()
+    {
+        std::vector<CRect> places;
+        for (CUIXDockingControlBar* pPane : frame->Panes())
+            places.push_back(In(*pPane));
+        return places;
+    }
+
+    BOOL makeGrid = TRUE;
+    BOOL saving = FALSE;
+};
+
+// A saved layout that names the grid by an id no pane has (the program changed its ids: the grid's became 1270 in
+// the archive), with or without a floating group of panes beside it, or that does not name the grid at all (saved by a
+// version that had no grid): the unknown id is skipped and the grid stays docked at the bottom where OnCreate put
+// it, shown, while the panes the layout names take their saved places. Closed by its button and shown again (as
+// the View menu does) it comes back there.
+TEST_F(ProgramFrameStateTest, AGridTheSavedLayoutDoesNotNameStaysDockedWhereTheProgramPutIt)
+{
+    const struct
+    {
+        const char* name;
+        BOOL savedWithGrid;
+        BOOL renamed;
+        BOOL plannerFloats;
+    } cases[] = {{"the archive as saved", TRUE, FALSE, FALSE},
+                 {"the archive names an unknown id for the grid's", TRUE, TRUE, FALSE},
+                 {"the same with a floating group", TRUE, TRUE, TRUE},
+                 {"the archive was saved before there was a grid", FALSE, FALSE, FALSE}};
+    const std::vector<CRect> fresh = FreshPlaces();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProgramRoot);
+        saving = TRUE;
+        makeGrid = testCase.savedWithGrid;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        if (testCase.plannerFloats) {
+            const CRect rectFloat(600, 120, 820, 320);
+            frame->planner.SetRecentFloatingRect(rectFloat);
+            ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+            frame->RecalcLayout();
+            Pump();
+        }
+        const CRect rectGrid = testCase.savedWithGrid ? In(frame->grid) : fresh.back();
+        ASSERT_NO_FATAL_FAILURE(CloseFrame());
+        if (testCase.renamed) {
+            std::vector<BYTE> bytes = ReadSavedLayout();
+            int nRenamed = 0;
+            for (size_t i = 0; i + sizeof(int) <= bytes.size(); i++) {
+                int nValue = 0;
+                memcpy(&nValue, &bytes[i], sizeof(nValue));
+                if (nValue == kGridID) {
+                    const int nUnknown = 1270;
+                    memcpy(&bytes[i], &nUnknown, sizeof(nUnknown));
+                    nRenamed++;
+                }
+            }
+            ASSERT_GT(nRenamed, 0);
+            WriteSavedLayout(bytes);
+        }
+
+        makeGrid = TRUE;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ScreenShot(testCase.plannerFloats ? _T("program_frame_loaded_renamed_grid_floating_planner")
+                   : testCase.renamed     ? _T("program_frame_loaded_renamed_grid")
+                                          : _T("program_frame_loaded_new_grid"));
+        EXPECT_TRUE(frame->layoutLoaded);
+        CProgramFrame& made = *frame;
+        EXPECT_EQ(NULL, made.grid.GetParentMiniFrame()) << "the grid floats";
+        EXPECT_TRUE(made.grid.IsWindowVisible());
+        EXPECT_EQ(rectGrid, In(made.grid));
+        EXPECT_EQ(testCase.plannerFloats ? 1 : 0, CountWindowsOf(made.GetDockManager()->GetMiniFrameList()))
+            << "a floating frame too many or too few";
+        EXPECT_EQ(testCase.plannerFloats, made.planner.GetParentMiniFrame() != NULL);
+        EXPECT_EQ(fresh[0], In(made.tree));
+        ExpectLayout("loaded");
+        EXPECT_GE(In(made.grid).top, In(made.view).bottom);
+
+        // Closed by its button, then shown again as the View menu's command does: back at the bottom.
+        Click(CaptionButtonCenter(made.grid, UIX_HTCLOSE));
+        Pump();
+        EXPECT_FALSE(made.grid.IsWindowVisible());
+        made.grid.ShowBar(TRUE, FALSE, TRUE);
+        Pump();
+        EXPECT_TRUE(made.grid.IsWindowVisible());
+        EXPECT_EQ(NULL, made.grid.GetParentMiniFrame());
+        EXPECT_EQ(rectGrid, In(made.grid));
+        ExpectLayout("closed and shown again");
+    }
+}
+
+// A saved list of floating frames with an empty entry is damaged (no save writes one): the layout is refused and
+// the frame keeps the one OnCreate built, with no floating frame made or left.
+TEST_F(ProgramFrameStateTest, ASavedFloatingFrameListWithAnEmptyEntryIsRefused)
+{
+    const std::vector<CRect> fresh = FreshPlaces();
+    saving = TRUE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    const CRect rectFloat(600, 120, 820, 320);
+    frame->planner.SetRecentFloatingRect(rectFloat);
+    ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    frame->RecalcLayout();
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(CloseFrame());
+    const std::vector<BYTE> saved = ReadSavedLayout();
+    // The floating frame's entry: its class, new to the archive, after the count of frames; the two counts after it
+    // (auto-hidden panes, hidden documents) are empty.
+    const char* kClassName = "CUIXMultiMiniFrameWnd";
+    const auto itName = std::search(saved.begin(), saved.end(), kClassName, kClassName + strlen(kClassName));
+    ASSERT_TRUE(itName != saved.end());
+    const size_t nCountAt = (size_t)(itName - saved.begin()) - 6 - sizeof(int);
+    int nFrames = 0;
+    memcpy(&nFrames, &saved[nCountAt], sizeof(int));
+    ASSERT_EQ(1, nFrames);
+    ASSERT_EQ(std::vector<BYTE>(8, 0), std::vector<BYTE>(saved.end() - 8, saved.end()));
+    const std::vector<BYTE> entry(saved.begin() + nCountAt + sizeof(int), saved.end() - 8);
+
+    // An empty entry alone, after the frame and before it.
+    const struct
+    {
+        const char* name;
+        int before, after; // frames written before and after the empty entry
+    } cases[] = {{"alone", 0, 0}, {"after a frame", 1, 0}, {"before a frame", 0, 1}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<BYTE> bytes(saved.begin(), saved.begin() + nCountAt);
+        {
+            CMemFile file;
+            CArchive ar(&file, CArchive::store);
+            ar << (int)(testCase.before + 1 + testCase.after);
+            if (testCase.before > 0)
+                ar.Write(entry.data(), (UINT)entry.size());
+            // An empty entry takes no number among the archive's objects: a frame's bytes after it read as they
+            // were written.
+            ar.WriteObject(NULL);
+            if (testCase.after > 0)
+                ar.Write(entry.data(), (UINT)entry.size());
+            ar << (int)0 << (int)0;
+            ar.Close();
+            const UINT nBytes = (UINT)file.GetLength();
+            BYTE* pBytes = file.Detach();
+            bytes.insert(bytes.end(), pBytes, pBytes + nBytes);
+            free(pBytes);
+        }
+        WriteSavedLayout(bytes);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        EXPECT_FALSE(frame->layoutLoaded) << "the damaged layout was taken";
+        EXPECT_TRUE(frame->GetDockManager()->IsLoadFailed());
+        EXPECT_EQ(NULL, frame->planner.GetParentMiniFrame());
+        EXPECT_EQ(0, CountWindowsOf(frame->GetDockManager()->GetMiniFrameList()));
+        EXPECT_EQ(fresh, FreshPlaces());
+        ExpectLayout("refused");
+    }
 }

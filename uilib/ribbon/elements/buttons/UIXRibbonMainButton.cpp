@@ -149,6 +149,9 @@ BOOL CUIXRibbonMainButton::ShowMainMenu()
         pPanel->topMargin = b2010 ? pBar->GetTabsHeight() - 1 : rect.Height() / 2 - 2;
     pPanel->horzSpacing = CUIXVisualManager::GetInstance()->GetRibbonPanelMargin(pCategory);
     pPanel->mainButton = this;
+    // Every command of the panel belongs to the category, also one put straight into the panel's elements:
+    // its copies in the menu or the view reach the frame through it when they run their command.
+    pPanel->SetParentCategory(pCategory);
     {
         CUIXRibbonBarDC dc(pBar);
         pPanel->RecalcWidths(dc, 32767);

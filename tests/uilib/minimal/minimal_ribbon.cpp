@@ -4,8 +4,9 @@
 // a "Picture Tools" context with a Format category that the View category shows and hides, the application button
 // with its menu, a backstage view (the File page the application button opens instead, with the pages Info and
 // Recent and the commands Save and Exit), a quick access toolbar with three of the commands, to which the View
-// category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command line (--look N, 0 to 9 in the order of
-// kLooks) and switches the look through the View category, setting smart docking again after each switch.
+// category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command
+// line (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category, setting smart
+// docking again after each switch.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
 // then chooses two looks on the View category and drags the pane after each by the real mouse, checking the

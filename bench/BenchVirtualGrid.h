@@ -1,8 +1,9 @@
 // What the grid benchmarks share:
 //   PrivateBytes         - the committed private memory of the process: its heaps and every other allocation
 //   CVirtualGridOwner    - the owner of a grid in virtual mode: every cell's text is made from its row and column;
-//                          CreateGrid makes its top-level window and, over its client area, a grid of columns
-//                          "Column 0", "Column 1", ... 90 pixels wide in virtual mode, laid out
+//                          CreateGrid makes its window (top-level, or a child of the parent given) and, over its
+//                          client area, a grid of columns "Column 0", "Column 1", ... 90 pixels wide in virtual
+//                          mode, laid out
 #pragma once
 #include <afxwin.h>
 
@@ -41,9 +42,9 @@ protected:
 
 public:
     bool CreateGrid(CUIXGridCtrl& grid, LPCTSTR lpszTitle, DWORD dwStyle, const CRect& rect, int nRows,
-                    int nColumns)
+                    int nColumns, CWnd* pParent = NULL)
     {
-        if (!CreateEx(0, AfxRegisterWndClass(0), lpszTitle, dwStyle, rect, NULL, 0))
+        if (!CreateEx(0, AfxRegisterWndClass(0), lpszTitle, dwStyle, rect, pParent, 0))
             return false;
         CRect rectClient;
         GetClientRect(rectClient);

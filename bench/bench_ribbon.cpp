@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrstuv)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrstuvw)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -86,6 +86,11 @@
 //                 printed); under Wine most of either is the frame's own resize. Then "resizebar": the bar alone in
 //                 the widest frame taken through the rectangles it had at those sizes, each painted, against the
 //                 bare children moved to the same rectangles (the document's left where it is) and painted
+//   w. galprog    the gallery of that frame's first page (12 images of 32 x 32) dropped down from the page of a
+//                 1,280 x 800 frame, in the base look ("galprog") and in the 2007 look with its blue style
+//                 ("galpr07"), with the popups' default animation and shadow, against the floor of the same
+//                 windows made bare: the popup's size, its scroll bar, a tooltip and its layered shadow (goal: 1.5
+//                 times the floor at most, both printed)
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
@@ -119,6 +124,7 @@
 #include "UIXToolbarButton.h"
 #include "UIXToolbarCustomize.h"
 #include "UIXVisualManager.h"
+#include "UIXVisualManager2007.h"
 #include "uilib_res.h"
 
 #include <algorithm>
@@ -1873,13 +1879,84 @@ private:
     int documentIndex = -1;
 };
 
+// The gallery of that frame's first page dropped down as a program's user drops it: from the gallery on the page
+// of a frame as wide as a screen, in the look given, with the popups' default animation and shadow; against the
+// floor of the same windows made bare (the popup's size, its scroll bar, its tooltip, its layered shadow).
+class ProgramGalleryBench
+{
+public:
+    explicit ProgramGalleryBench(CRuntimeClass* pLook)
+    {
+        if (pLook == RUNTIME_CLASS(CUIXVisualManager2007))
+            CUIXVisualManager2007::SetStyle(CUIXVisualManager2007::VS2007_Blue);
+        CUIXVisualManager::SetManagerClass(pLook);
+        frame.Create(NULL, _T("Gallery"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 1280, 800));
+        frame.ShowWindow(SW_SHOWNOACTIVATE);
+        frame.RecalcLayout();
+        PumpAll();
+        frame.UpdateWindow();
+        gallery = DYNAMIC_DOWNCAST(CUIXRibbonPaletteButton, frame.ribbon.FindByID(60020, TRUE, TRUE));
+        if (gallery == NULL || gallery->rect.IsRectEmpty())
+            printf("  ** the gallery is not on the page **\n");
+    }
+    ~ProgramGalleryBench()
+    {
+        frame.DestroyWindow();
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+
+    // The drop-down made, shown and painted; closed after the measurement and the frame repainted under it.
+    double Open()
+    {
+        if (gallery == NULL || gallery->rect.IsRectEmpty())
+            return -1;
+        const std::set<HWND> before = popups::ThreadWindows();
+        Stopwatch watch;
+        gallery->OnShowPopupMenu();
+        // On the page the drop-down stands for the gallery's "More" icon.
+        CUIXRibbonPaletteIcon* pMore = gallery->GetMenuIcon();
+        CUIXPopupMenu* pPopup = pMore != NULL && pMore->popupMenu != NULL ? pMore->popupMenu : gallery->popupMenu;
+        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+            return -1;
+        pPopup->UpdateWindow();
+        pPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        const double ms = watch.Seconds() * 1000.0;
+        CRect rect;
+        pPopup->GetWindowRect(rect);
+        size = rect.Size();
+        windows = popups::NewWindowClasses(before);
+        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        // The look's shadow is a layered window of its own beside the popup.
+        shadowDepth = 0;
+        for (HWND hWnd : popups::ThreadWindows()) {
+            if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
+                shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
+        }
+        pPopup->DestroyWindow();
+        PumpAll();
+        frame.UpdateWindow();
+        return ms;
+    }
+    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, shadowDepth, scrollBar); }
+
+    CSize size;
+    std::string windows;
+    bool scrollBar = false;
+    int shadowDepth = 0;
+
+private:
+    CResizeFrame frame;
+    CUIXRibbonPaletteButton* gallery = NULL;
+};
+
 } // namespace resize
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstuv", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstuvw", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -2031,6 +2108,23 @@ int main(int argc, char** argv)
         printf("  (the window system alone, the bare windows of a %d x %d page with its shadow made, shown and "
                "destroyed: %.3f ms)\n",
                (int)bench.pageSize.cx, (int)bench.pageSize.cy, floor);
+    }
+    if (parts.find('w') != std::string::npos) {
+        const struct {
+            const char* name;
+            CRuntimeClass* look;
+        } looks[] = {{"galprog", RUNTIME_CLASS(CUIXVisualManager)}, {"galpr07", RUNTIME_CLASS(CUIXVisualManager2007)}};
+        for (const auto& look : looks) {
+            resize::ProgramGalleryBench bench(look.look);
+            const PartAndFloor measured =
+                BestAgainstFloor(nRounds, [&] { return bench.Open(); }, [&] { return bench.Floor(); });
+            ReportPart(look.name, measured.best, measured.floor * popups::kGalleryRatioGoal);
+            printf("  (the window system alone, the bare windows of a %d x %d popup%s%s: %.3f ms, %.2f times; the "
+                   "popup's windows: %s)\n",
+                   (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
+                   bench.shadowDepth > 0 ? " and its layered shadow" : "", measured.floor,
+                   measured.best / measured.floor, bench.windows.c_str());
+        }
     }
     if (parts.find('v') != std::string::npos) {
         resize::ResizeBench bench;

@@ -47,8 +47,10 @@
 //               blue style; the average of 200 draws (goal: 3 ms at most)
 //   S. switch   a 1,280 x 800 library frame holding a ribbon bar of 4 categories of 6 panels of 8 buttons switched
 //               to each look in turn (Windows, XP, 2003, the four 2007 styles, the three 2010 styles): the
-//               manager and its style chosen and the whole frame painted again, against the floor of the same
-//               frame's full repaint in that look (goal: 2 times the repaint at most, each look printed)
+//               style and the manager chosen as a program does (the switch paints the frame), against the floor
+//               of the same frame's full repaint in that look (goal: 2 times the repaint at most, each look
+//               printed); then the same with a grid of 100,000 rows and a planner's month of 200 appointments
+//               under the ribbon
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -892,14 +894,33 @@ public:
     void PostNcDestroy() override {}
 };
 
-// A frame with a ribbon bar, as a program that offers every look builds it.
+// A frame with a ribbon bar, as a program that offers every look builds it; with content, a grid of 100,000 rows
+// and a planner's month of 200 appointments side by side under the ribbon.
 class SwitchBench
 {
 public:
-    SwitchBench()
+    explicit SwitchBench(bool bContent)
     {
         frame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 800));
         ribbon.Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1264, 150), &frame, 0xE8FF);
+        if (bContent) {
+            CRect rectClient;
+            frame.GetClientRect(rectClient);
+            const CRect rectGrid(0, 150, 700, rectClient.bottom);
+            gridOwner.CreateGrid(grid, _T("Grid"), WS_CHILD | WS_VISIBLE, rectGrid, 100000, 8, &frame);
+            planner.Create(WS_CHILD | WS_VISIBLE, CRect(700, 150, rectClient.right, rectClient.bottom), &frame, 2);
+            const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+            for (int i = 0; i < 200; i++) {
+                CUIXAppointment* pApp = new CUIXAppointment;
+                const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
+                pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
+                pApp->SetDescription(_T("Review of the quarterly figures"));
+                planner.AddAppointment(pApp, FALSE, FALSE);
+            }
+            planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+            planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
+            planner.QueryAppointments();
+        }
         for (int c = 0; c < kCategories; c++) {
             CString strName;
             strName.Format(_T("Category %d"), c);
@@ -922,11 +943,16 @@ public:
     }
     ~SwitchBench()
     {
+        if (planner.GetSafeHwnd() != NULL)
+            planner.DestroyWindow();
+        if (gridOwner.GetSafeHwnd() != NULL)
+            gridOwner.DestroyWindow();
         ribbon.DestroyWindow();
         frame.DestroyWindow();
     }
 
-    // The look chosen and the frame painted whole in it.
+    // The look chosen as a program chooses it, the style first, then the manager class, which lays the frame out
+    // and paints it whole in the new look.
     double Switch(CRuntimeClass* pLook, int nStyle2007, int nStyle2010)
     {
         Stopwatch watch;
@@ -935,8 +961,7 @@ public:
         if (nStyle2010 >= 0)
             CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)nStyle2010);
         CUIXVisualManager::SetManagerClass(pLook);
-        ribbon.ForceRecalcLayout();
-        Repaint();
+        ::GdiFlush();
         return watch.Seconds() * 1000.0;
     }
 
@@ -957,6 +982,9 @@ private:
 
     CSwitchFrame frame;
     CUIXRibbonBar ribbon;
+    CVirtualGridOwner gridOwner;
+    CUIXGridCtrl grid;
+    CUIXPlannerManagerCtrl planner;
 };
 
 void Report(int nRounds)
@@ -978,23 +1006,26 @@ void Report(int nRounds)
         {"2010slv", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Silver},
         {"2010blk", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Black},
     };
-    SwitchBench bench;
-    printf("a frame with a ribbon of %d categories of %d panels of %d buttons switched through the looks\n",
-           kCategories, kPanels, kButtons);
-    std::vector<double> switches(_countof(looks), 1e9), repaints(_countof(looks), 1e9);
-    // Each round walks all the looks, so that every switch leaves another look.
-    for (int r = 0; r < nRounds; r++) {
-        for (size_t i = 0; i < _countof(looks); i++) {
-            switches[i] = std::min(switches[i], bench.Switch(looks[i].look, looks[i].style2007, looks[i].style2010));
-            repaints[i] = std::min(repaints[i], bench.FullRepaint());
+    for (bool bContent : {false, true}) {
+        SwitchBench bench(bContent);
+        printf("a frame with a ribbon of %d categories of %d panels of %d buttons%s switched through the looks\n",
+               kCategories, kPanels, kButtons, bContent ? ", a grid and a planner" : "");
+        std::vector<double> switches(_countof(looks), 1e9), repaints(_countof(looks), 1e9);
+        // Each round walks all the looks, so that every switch leaves another look.
+        for (int r = 0; r < nRounds; r++) {
+            for (size_t i = 0; i < _countof(looks); i++) {
+                switches[i] =
+                    std::min(switches[i], bench.Switch(looks[i].look, looks[i].style2007, looks[i].style2010));
+                repaints[i] = std::min(repaints[i], bench.FullRepaint());
+            }
         }
+        for (size_t i = 0; i < _countof(looks); i++) {
+            ReportPart(looks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
+            printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times)\n", repaints[i],
+                   switches[i] / repaints[i]);
+        }
+        CUIXVisualManager::SetManagerClass(NULL);
     }
-    for (size_t i = 0; i < _countof(looks); i++) {
-        ReportPart(looks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
-        printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times)\n", repaints[i],
-               switches[i] / repaints[i]);
-    }
-    CUIXVisualManager::SetManagerClass(NULL);
 }
 
 } // namespace lookswitch

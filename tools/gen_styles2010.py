@@ -68,6 +68,22 @@ def main_button(w, h, p, state):
     return s7.face(w, h, fill, 2, inner=False)
 
 
+def context_glow(colour):
+    """The glow round an active context tab: a light tint of the context's colour, translucent, strongest at the
+    bottom middle and fading out towards the top and the sides, so that the band over the tab shows through it."""
+    def draw(w, h, p, state):
+        tint = s7.mix(s7.CONTEXTS[colour], (255, 255, 255), 0.55)
+        rows = [[s7.CLEAR] * w for _ in range(h)]
+        cx = (w - 1) / 2
+        for y in range(h):
+            rise = (y / (h - 1)) ** 2
+            for x in range(w):
+                side = max(0.0, 1.0 - abs(x - cx) / (cx + 1))
+                rows[y][x] = tint + (int(110 * rise * side),)
+        return rows
+    return draw
+
+
 # Category tabs of the 2010 look: highlighted or pressed while inactive (0), active (1), active while the key tips
 # show (2); an inactive tab that is neither draws no image.
 TAB = ("hot-light", "active-tab", "active-tab")
@@ -94,7 +110,8 @@ def ribbon_images():
     ]
     for letter in s7.CONTEXTS:
         for part, size, states, corners in CONTEXT_PARTS:
-            lines.append(("RB_CTX_%s_%s" % (letter, part), size, states, corners, s7.context(letter)))
+            draw = context_glow(letter) if part == "CAT_TAB_GLOW" else s7.context(letter)
+            lines.append(("RB_CTX_%s_%s" % (letter, part), size, states, corners, draw))
         lines.append(("RB_CTX_%s_CAT_TAB" % letter, (20, 24), ("hot", "active-tab", "active-tab"),
                       s7.CONTEXT_CORNERS["CAT_TAB"], s7.context(letter)))
     return lines

@@ -327,6 +327,32 @@ TEST(ImageStripSharing, SharedViewOwnsNothing)
     EXPECT_EQ(kBlue, canvas.At(4, 4));
 }
 
+// A shared view made private draws a copy of its own; one released is an empty strip that loads again; the strip
+// shared from keeps its bitmap through both.
+TEST(ImageStripSharing, AViewTakesACopyOrLetsGo)
+{
+    CUIXToolBarImages images;
+    ASSERT_TRUE(LoadTestStrip(images));
+    HBITMAP hStrip = images.GetImageWell();
+    CUIXToolBarImages privateView, releasedView;
+    images.ShareInto(privateView);
+    images.ShareInto(releasedView);
+    privateView.MakePrivate();
+    EXPECT_FALSE(privateView.IsShared());
+    EXPECT_NE(hStrip, privateView.GetImageWell());
+    EXPECT_EQ(4, privateView.GetCount());
+    Canvas canvas(8, 8);
+    ASSERT_TRUE(Draw(privateView, canvas.dc, 0, 0, 2));
+    EXPECT_EQ(kBlue, canvas.At(4, 4));
+    releasedView.ReleaseShared();
+    EXPECT_FALSE(releasedView.IsShared());
+    EXPECT_EQ(nullptr, releasedView.GetImageWell());
+    EXPECT_EQ(0, releasedView.GetCount());
+    EXPECT_TRUE(releasedView.LoadFromResourceId(IDB_TEST_STRIP24));
+    EXPECT_NE(0u, (UINT)::GetObjectType(hStrip));
+    EXPECT_EQ(hStrip, images.GetImageWell());
+}
+
 TEST(ImageStripInterchange, IconsImageListsAndReplacement)
 {
     CUIXToolBarImages images;

@@ -24,6 +24,13 @@
 #define ID_FONT_SIZE               32784
 #define ID_FONT_STYLES             32785
 #define ID_VIEW_LOOK_FIRST         32790
+#define ID_VIEW_PICTURE            32800
+#define ID_VIEW_QUICK_BOLD         32801
+#define ID_PICTURE_CROP            32802
+#define ID_PICTURE_ROTATE          32803
+// The ribbon bar's window id: a control-bar id of its own, apart from AFX_IDW_TOOLBAR (the first toolbar's) and
+// the class library's other bar ids.
+#define IDW_RIBBON_BAR             0xE840
 // The ribbon program's backstage view (minimal_ribbon.cpp).
 #define IDD_RIBBON_INFO            140
 #define IDC_RIBBON_INFO_TEXT       141

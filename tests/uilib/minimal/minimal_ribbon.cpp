@@ -1,17 +1,20 @@
 // The guide's ribbon program: a library frame whose commands are on a ribbon bar rather than on a menu bar and
 // toolbars. A Home category (Clipboard: a split Paste button, Cut and Copy; Font: a group of Bold, Italic and
-// Underline, a check box and a "Size" spin edit; Styles: a gallery), a View category, the application button with
-// its menu, a backstage view (the File page the application button opens instead, with the pages Info and Recent
-// and the commands Save and Exit), a quick access toolbar with three of the commands, and a docking pane at the
-// left with smart docking. It starts in the look named on its command line (--look N, 0 to 9 in the order of
-// kLooks) and switches the look through the View category, setting smart docking again after each switch.
+// Underline, a check box and a "Size" spin edit; Styles: a gallery whose pick the frame reads), a View category,
+// a "Picture Tools" context with a Format category that the View category shows and hides, the application button
+// with its menu, a backstage view (the File page the application button opens instead, with the pages Info and
+// Recent and the commands Save and Exit), a quick access toolbar with three of the commands, to which the View
+// category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command
+// line (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category, setting smart
+// docking again after each switch.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
 // then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
-// smart-docking markers show; it then opens the backstage view with the real mouse in five looks, checks it by its
-// pixels (ribbon_backstage_<look>.bmp), and runs Save by a click and Exit by Enter. It exits with the number of
-// checks that failed (0: all held). With UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as
-// ribbon_<look>.bmp.
+// smart-docking markers show; then the context, the gallery and the quick access toolbar; it then opens the
+// backstage view with the real mouse in five looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs
+// Save by a click and Exit by Enter. It exits with the number of checks that failed (0: all held). With
+// UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the ribbon with its
+// context shown as ribbon_context.bmp.
 #include "UIXDialog.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
@@ -25,10 +28,12 @@
 #include "UIXRibbonButtonsGroup.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonCheckBox.h"
+#include "UIXRibbonContextCaption.h"
 #include "UIXRibbonEdit.h"
 #include "UIXRibbonGallery.h"
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
@@ -83,6 +88,10 @@ const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60
 const COLORREF kDocumentColour = RGB(255, 255, 255);
 const COLORREF kPaneColour = RGB(250, 230, 160);
 
+// The context of the picture commands: its categories show while a picture is selected.
+const UINT kPictureContext = 1;
+const LPCTSTR kPictureContextName = _T("Picture Tools");
+
 class CRibbonFrame : public CUIXFrameWnd
 {
 public:
@@ -97,6 +106,9 @@ public:
     CUIXRibbonButtonsGroup* fontGroup = NULL;
     BOOL bold = FALSE;
     BOOL wrap = FALSE;
+    CUIXRibbonPaletteButton* styles = NULL;
+    int style = -1; // the style last picked in the gallery
+    BOOL pictureShown = FALSE;
     // The backstage view's commands that ran; while exitRecordedOnly is set (during the check) Exit is only
     // recorded.
     std::vector<UINT> backstageRan;
@@ -108,16 +120,16 @@ protected:
         if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
         // The ribbon is a child control bar of the frame, which lays it out at its top.
-        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, AFX_IDW_TOOLBAR))
+        // The ribbon's window id is its own: AFX_IDW_TOOLBAR belongs to the first toolbar of a frame that has one.
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, IDW_RIBBON_BAR))
             return -1;
         BuildApplicationButton();
         BuildBackstage();
         BuildHome();
         BuildView();
         AddBackstageSwitch();
-        // The quick access toolbar holds copies of elements of the pages.
-        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
-            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+        BuildPictureContext();
+        BuildQuickAccess();
         ribbon.SetActiveCategory(ribbon.GetCategory(0));
         AddControlBar(&ribbon);
         // A pane at the left, docked as on the other frames. The docking mode is class-wide and set with the look
@@ -203,7 +215,56 @@ protected:
 
         CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
         pHome->AddPanel(pStyles);
-        pStyles->Add(new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16));
+        BuildGallery(pStyles);
+    }
+    // A gallery: its items are the images of a strip (here the small strip, 16 pixels each); a pick sends the
+    // gallery's command, whose handler reads the item picked.
+    void BuildGallery(CUIXRibbonPanel* pPanel)
+    {
+        styles = new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16);
+        const LPCTSTR kStyleNames[] = {_T("Red"), _T("Green"), _T("Blue"), _T("Amber"), _T("Plum"), _T("Teal")};
+        for (int i = 0; i < (int)_countof(kStyleNames); i++)
+            styles->SetItemToolTip(i, kStyleNames[i]);
+        pPanel->Add(styles);
+    }
+    afx_msg void OnStyles() { style = CUIXRibbonPaletteButton::LookupSelectedItem(ID_FONT_STYLES); }
+    // A context category: hidden until the program shows its context; its tab stands after the others under a
+    // band with the context's name, in the context's colour.
+    void BuildPictureContext()
+    {
+        CUIXRibbonCategory* pFormat = ribbon.AddContextCategory(_T("F&ormat"), kPictureContextName, kPictureContext,
+                                                               3, IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
+        CUIXRibbonPanel* pPicture = new CUIXRibbonPanel(_T("Picture"));
+        pFormat->AddPanel(pPicture);
+        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_CROP, _T("Crop"), 4, 1));
+        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_ROTATE, _T("Rotate"), 5));
+    }
+    // A picture selected or not: the context's categories show, the first one on top, or go.
+    afx_msg void OnViewPicture()
+    {
+        pictureShown = !pictureShown;
+        ribbon.ShowContextCategories(kPictureContext, pictureShown);
+        if (pictureShown)
+            ribbon.ActivateContextCategory(kPictureContext);
+    }
+    afx_msg void OnUpdateViewPicture(CCmdUI* pCmdUI) { pCmdUI->SetCheck(pictureShown); }
+    // The quick access toolbar holds copies of elements of the pages; one added later lays the bar out again.
+    void BuildQuickAccess()
+    {
+        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
+            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+    }
+    afx_msg void OnQuickBold()
+    {
+        ribbon.quickAccessToolbar.Add(ribbon.FindByID(ID_FONT_BOLD, FALSE));
+        ribbon.LayOutAgain();
+    }
+    afx_msg void OnUpdateQuickBold(CCmdUI* pCmdUI)
+    {
+        BOOL bOnToolbar = FALSE;
+        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
+            bOnToolbar = bOnToolbar || ribbon.quickAccessToolbar.GetButton(i)->GetID() == ID_FONT_BOLD;
+        pCmdUI->Enable(!bOnToolbar);
     }
     void BuildView()
     {
@@ -215,6 +276,10 @@ protected:
         pView->AddPanel(pLooks);
         for (int i = 0; i < (int)_countof(kLooks); i++)
             pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, kLooks[i].name, i % 6));
+        CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
+        pView->AddPanel(pShow);
+        pShow->Add(new CUIXRibbonCheckBox(ID_VIEW_PICTURE, _T("Picture")));
+        pShow->Add(new CUIXRibbonButton(ID_VIEW_QUICK_BOLD, _T("Bold on the toolbar"), 3));
     }
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
     afx_msg void OnBold() { bold = !bold; }
@@ -250,7 +315,13 @@ BEGIN_MESSAGE_MAP(CRibbonFrame, CUIXFrameWnd)
     ON_COMMAND(ID_EDIT_COPY, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_FONT_ITALIC, &CRibbonFrame::OnCommand)
     ON_COMMAND(ID_FONT_UNDERLINE, &CRibbonFrame::OnCommand)
-    ON_COMMAND(ID_FONT_STYLES, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_FONT_STYLES, &CRibbonFrame::OnStyles)
+    ON_COMMAND(ID_VIEW_PICTURE, &CRibbonFrame::OnViewPicture)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_PICTURE, &CRibbonFrame::OnUpdateViewPicture)
+    ON_COMMAND(ID_VIEW_QUICK_BOLD, &CRibbonFrame::OnQuickBold)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_QUICK_BOLD, &CRibbonFrame::OnUpdateQuickBold)
+    ON_COMMAND(ID_PICTURE_CROP, &CRibbonFrame::OnCommand)
+    ON_COMMAND(ID_PICTURE_ROTATE, &CRibbonFrame::OnCommand)
     // The backstage view's commands, and the View page's check box that chooses it or the menu.
     ON_COMMAND(ID_FILE_SAVE, &CRibbonFrame::OnBackstageSave)
     ON_COMMAND(ID_APP_EXIT, &CRibbonFrame::OnBackstageExit)
@@ -693,6 +764,62 @@ void CheckBackstage(CRibbonFrame& frame, Checker& check)
         pLeft->SendMessage(WM_CLOSE);
 }
 
+// What the program does from its code: the context shown and hidden by its command, a pick in the gallery read by
+// the frame, and a command put on the quick access toolbar.
+void CheckContextGalleryAndQuickAccess(CRibbonFrame& frame, Checker& check)
+{
+    CUIXRibbonBar& ribbon = frame.ribbon;
+    // The context's band over its tab shows its name whole, and its category is on top.
+    frame.SendMessage(WM_COMMAND, ID_VIEW_PICTURE);
+    CUIXRibbonContextCaption* pCaption = ribbon.FindContextCaption(kPictureContext);
+    CUIXRibbonCategory* pActive = ribbon.GetActiveCategory();
+    check.Expect(pCaption != NULL && !pCaption->rect.IsRectEmpty(), _T("the context's band shows"));
+    check.Expect(pActive != NULL && pActive->contextId == kPictureContext, _T("the context's category is on top"));
+    if (pCaption != NULL) {
+        CClientDC dc(&ribbon);
+        CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
+        const int cxName = dc.GetTextExtent(kPictureContextName).cx;
+        dc.SelectObject(pOldFont);
+        check.Expect(pCaption->rect.Width() >= cxName + 8, _T("the context's band is as wide as its name"));
+    }
+    ribbon.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    SaveShot(ribbon, _T("context"));
+    frame.SendMessage(WM_COMMAND, ID_VIEW_PICTURE);
+    pActive = ribbon.GetActiveCategory();
+    check.Expect(pCaption == NULL || pCaption->rect.IsRectEmpty(), _T("the hidden context's band is gone"));
+    check.Expect(pActive != NULL && pActive->contextId == 0, _T("an ordinary category is on top again"));
+
+    // A click on the gallery's third item: the frame reads the pick.
+    ribbon.SetActiveCategory(ribbon.GetCategory(0));
+    CUIXRibbonPaletteIcon* pItem = NULL;
+    for (int i = 0; i < frame.styles->icons.GetSize() && pItem == NULL; i++) {
+        auto* pIcon = DYNAMIC_DOWNCAST(CUIXRibbonPaletteIcon, frame.styles->icons[i]);
+        if (pIcon != NULL && pIcon->itemIndex == 2 && !pIcon->rect.IsRectEmpty())
+            pItem = pIcon;
+    }
+    check.Expect(pItem != NULL, _T("the gallery shows its third item"));
+    if (pItem != NULL) {
+        const CPoint point = pItem->rect.CenterPoint();
+        const LPARAM lParam = MAKELPARAM(point.x, point.y);
+        ribbon.SendMessage(WM_MOUSEMOVE, 0, lParam);
+        ribbon.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        ribbon.SendMessage(WM_LBUTTONUP, 0, lParam);
+        check.Expect(RunUntil([&] { return frame.style == 2; }, 2000), _T("the frame reads the gallery's pick"));
+    }
+
+    // Bold put on the quick access toolbar by the View category's command: a fourth button, with Bold's image.
+    frame.SendMessage(WM_COMMAND, ID_VIEW_QUICK_BOLD);
+    const int nCount = ribbon.quickAccessToolbar.GetCommandCount();
+    CUIXBaseRibbonElement* pLast = nCount > 0 ? ribbon.quickAccessToolbar.GetButton(nCount - 1) : NULL;
+    check.Expect(nCount == 4 && pLast != NULL && pLast->GetID() == ID_FONT_BOLD,
+                 _T("Bold is on the quick access toolbar"));
+    if (pLast != NULL) {
+        ribbon.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const Pixels pixels(ribbon);
+        check.Expect(pixels.Count(kImageColours[3], pLast->rect) >= 100, _T("the toolbar shows Bold's image"));
+    }
+}
+
 int CheckRibbon(CRibbonFrame& frame)
 {
     Checker check(_T("ribbon program"));
@@ -708,6 +835,7 @@ int CheckRibbon(CRibbonFrame& frame)
         CheckLook(frame, look, check);
     }
     CheckSmartDockingAfterLookSwitch(frame, check);
+    CheckContextGalleryAndQuickAccess(frame, check);
     CheckBackstage(frame, check);
     return check.failures;
 }

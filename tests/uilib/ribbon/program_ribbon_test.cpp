@@ -21,6 +21,7 @@
 #include "UIXVisualManager2007.h"
 #include "UIXRibbonQuickAccessToolbar.h"
 #include "UIXKeyboardManager.h"
+#include "UIXMenuBar.h"
 #include "UIXKeyboardPage.h"
 #include "UIXMenuBar.h"
 #include "UIXToolBar.h"
@@ -53,12 +54,19 @@ public:
     // What the update handlers answer.
     BOOL pasteEnabled = TRUE;
     int boldChecked = 0;
+    // A window the Size command gives the focus to, as a program hands it back to its document; NULL: none.
+    HWND focusAfterSize = NULL;
 
 protected:
     afx_msg void OnPaste() { ran.push_back(ID_TEST_PASTE); }
     afx_msg void OnBold() { ran.push_back(ID_TEST_FIND); }
     afx_msg void OnNew() { ran.push_back(ID_TEST_NEW); }
-    afx_msg void OnSizeCommand() { ran.push_back(kSizeCommand); }
+    afx_msg void OnSizeCommand()
+    {
+        ran.push_back(kSizeCommand);
+        if (focusAfterSize != NULL)
+            ::SetFocus(focusAfterSize);
+    }
     afx_msg void OnStyles() { ran.push_back(kStylesCommand); }
     // Recorded, not run: the test program goes on.
     afx_msg void OnExitCommand() { ran.push_back(ID_APP_EXIT); }
@@ -291,6 +299,36 @@ TEST_F(ProgramRibbon, AClickInTheContextBandOverAnOrdinaryTabLeavesItsPageWhole)
     EXPECT_EQ(pInsert, ribbon.GetActiveCategory());
     for (int i = 0; i < pInsert->GetPanelCount(); i++)
         EXPECT_FALSE(pInsert->GetPanel(i)->IsCollapsed()) << i;
+}
+
+// A context whose one tab is narrower than its name: the band over its tab shows the name whole, its tab taking
+// the width, and the tabs after it move right.
+TEST_F(ProgramRibbon, TheContextBandIsWideEnoughForItsName)
+{
+    CUIXRibbonCategory* pContext =
+        ribbon.AddContextCategory(_T("Format"), _T("Picture Tools"), kPictureContext, 1, IDB_TEST_SMALL);
+    pContext->AddPanel(new CUIXRibbonPanel(_T("Picture")));
+    ASSERT_TRUE(ribbon.ShowContextCategories(kPictureContext));
+    ribbon.LayOutAgain();
+    frame.RecalcLayout();
+    Pump();
+    CUIXRibbonContextCaption* pCaption = ribbon.FindContextCaption(kPictureContext);
+    ASSERT_NE(nullptr, pCaption);
+    ASSERT_FALSE(pCaption->rect.IsRectEmpty());
+    CClientDC dc(&ribbon);
+    CFont* pOldFont = dc.SelectObject(CUIXVisualManager::GetInstance()->GetRibbonFont());
+    const int cxName = dc.GetTextExtent(_T("Picture Tools")).cx;
+    const int cxTabName = dc.GetTextExtent(_T("Format")).cx;
+    dc.SelectObject(pOldFont);
+    ASSERT_LT(cxTabName + 24, cxName + 8) << "the name is wider than the tab would be";
+    // The caption draws its name 4 pixels in from each side.
+    EXPECT_GE(pCaption->rect.Width(), cxName + 8);
+    EXPECT_EQ(pCaption->rect.left, pContext->tab.rect.left);
+    EXPECT_EQ(pCaption->rect.right, pContext->tab.rect.right);
+    EXPECT_FALSE(pContext->tab.truncated);
+    // The ordinary tabs keep their widths, left of the context's.
+    EXPECT_LE(ribbon.GetCategory(1)->tab.rect.right, pContext->tab.rect.left);
+    SaveWindowShot(ribbon, _T("ribbon_program_context_band"));
 }
 
 // The real mouse and keyboard, as a user drives them: the cursor put on a point of the screen, a press and release
@@ -710,6 +748,39 @@ TEST_P(ProgramBackstage, OpeningTheViewAgainAndAgainLeavesNoGdiObjectsBehind)
     EXPECT_EQ(hRegular, (HFONT)g_uixGlobalData.fontRegular.GetSafeHandle());
 }
 
+// Alt, the application button's letter, then a page's letter: the view opens and the page's key tip shows its
+// page.
+TEST_P(ProgramBackstage, APagesKeyTipShowsItsPage)
+{
+    mainButton.SetKeys(_T("F"));
+    // In the view, as in a menu, a command's key tip is its label's mnemonic.
+    recent->SetText(_T("&Recent"));
+    frame.SetForegroundWindow();
+    frame.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd; }, 5000));
+    for (WORD wKey : {(WORD)VK_MENU, (WORD)'F'}) {
+        RealKey(wKey);
+        Pump(50);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return FindView() != NULL; }, 5000));
+    CUIXRibbonBackstageView* pView = FindView();
+    // The view shows its key tips once the program is idle.
+    Idle();
+    ASSERT_EQ(pView->panel, ribbon.keyTipTarget);
+    CUIXBaseRibbonElement* pRecent = InView(pView, kRecent);
+    ASSERT_NE(nullptr, pRecent);
+    EXPECT_FALSE(pRecent->IsChecked());
+    RealKey('R');
+    EXPECT_TRUE(PumpUntil([&] { return pRecent->IsChecked(); }, 5000));
+    auto* pPage = DYNAMIC_DOWNCAST(CUIXRibbonBackstageViewItemForm, pRecent->GetBackstageViewItem());
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_NE(nullptr, pPage->GetForm());
+    EXPECT_TRUE(pPage->GetForm()->IsWindowVisible());
+    EXPECT_FALSE(InView(pView, kInfo)->IsChecked());
+    SaveWindowShot(frame, GetParam() ? _T("ribbon_program_backstage_key_tip_2010")
+                                     : _T("ribbon_program_backstage_key_tip_windows"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE),
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2010" : "Windows");
@@ -1071,10 +1142,10 @@ protected:
         Pump(30);
     }
     // Shown as a program shows it: 10 pixels right of and below the cursor.
-    void Show(CUIXRibbonFloaty* pFloaty)
+    void Show(CUIXRibbonFloaty* pFloaty, CPoint offset = CPoint(10, 10))
     {
         floaty = pFloaty;
-        ASSERT_TRUE(pFloaty->Create(&frame, start.x + 10, start.y + 10, NULL));
+        ASSERT_TRUE(pFloaty->Create(&frame, start.x + offset.x, start.y + offset.y, NULL));
         floatyWnd = pFloaty->GetSafeHwnd();
         pFloaty->GetWindowRect(rectFloaty);
     }
@@ -1220,10 +1291,83 @@ TEST_P(ProgramMiniToolbar, ElementsPutOnItsPanelShowAndRunTheirCommandsAndAnothe
     Pump();
 }
 
+// Shown where the cursor stands, as a right click in a text editor shows it: the element under the still cursor
+// takes no highlight, and once the cursor has gone far the mini toolbar closes at its next periods.
+TEST_P(ProgramMiniToolbar, ShownUnderTheCursorItClosesWhenTheCursorGoesFar)
+{
+    for (int nAway : {300, 600}) {
+        SCOPED_TRACE(nAway);
+        MoveCursor(start);
+        CUIXRibbonElementArray elements;
+        for (UINT uiID : {ID_TEST_PASTE, ID_TEST_NEW, ID_TEST_PROMPT})
+            elements.Add(Element(uiID));
+        CUIXRibbonFloaty* pFloaty = new CUIXRibbonFloaty;
+        pFloaty->bar.AddElementCopies(&ribbon, elements, TRUE);
+        // The cursor over the first element.
+        Show(pFloaty, CPoint(-8, -8));
+        ASSERT_TRUE(::IsWindow(floatyWnd));
+        ASSERT_TRUE(rectFloaty.PtInRect(start));
+        Pump();
+        Tick();
+        EXPECT_EQ(255, Alpha()) << "the cursor is over it";
+
+        // A few small moves inside it, then away to the right and down.
+        MoveCursor(start + CPoint(3, 2));
+        MoveCursor(start + CPoint(12, 4));
+        Tick();
+        MoveCursor(CPoint(start.x + nAway, start.y + nAway / 3));
+        // Its own timer runs while the loop waits; two seconds are twenty of its periods.
+        EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(floatyWnd); }, 2000))
+            << "still open, highlighted: " << (::IsWindow(floatyWnd) && pFloaty->bar.panel->GetHighlighted() != NULL);
+        if (::IsWindow(floatyWnd))
+            ::DestroyWindow(floatyWnd);
+        Pump();
+        EXPECT_EQ(nullptr, CUIXRibbonFloaty::Current);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, ProgramMiniToolbar, ::testing::Values(FALSE, TRUE),
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return std::string(info.param ? "Office2007" : "Windows");
                          });
+
+// Over the part of the ribbon a popup covers: the pixels where the screen shows something else than the ribbon
+// paints there (none while the popup stands behind the frame); the size of that part in nArea.
+int PopupPixelsOnScreen(CWnd& popup, CUIXRibbonBar& ribbon, int& nArea)
+{
+    CRect rectPopup, rectRibbon, rect;
+    popup.GetWindowRect(rectPopup);
+    ribbon.GetClientRect(rectRibbon);
+    ribbon.ClientToScreen(rectRibbon);
+    nArea = 0;
+    if (!rect.IntersectRect(rectPopup, rectRibbon))
+        return 0;
+    nArea = rect.Width() * rect.Height();
+    Canvas painted(rectRibbon.Width(), rectRibbon.Height());
+    ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)painted.dc.GetSafeHdc(), PRF_CLIENT);
+    Canvas screen(rect.Width(), rect.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(screen.dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    int nOther = 0;
+    for (int y = 0; y < rect.Height(); y++)
+        for (int x = 0; x < rect.Width(); x++)
+            nOther += screen.At(x, y) != painted.At(rect.left - rectRibbon.left + x, rect.top - rectRibbon.top + y);
+    return nOther;
+}
+
+// The popup shows on the screen over at least a quarter of the ribbon part it covers, once painted (a gallery's
+// drop-down repeats the items the ribbon shows under it).
+bool PopupShowsOnScreen(CWnd& popup, CUIXRibbonBar& ribbon)
+{
+    return PumpUntil(
+        [&] {
+            int nArea = 0;
+            const int nShown = PopupPixelsOnScreen(popup, ribbon, nArea);
+            return nArea > 0 && nShown * 4 >= nArea;
+        },
+        3000);
+}
 
 // The program's ribbon driven by the keyboard itself: keys go through the system's input queue to the focused
 // window, so the frame sees them as a user's (on Wine the release of a lone Alt comes as WM_KEYUP, on Windows as
@@ -1370,6 +1514,85 @@ TEST_F(ProgramRibbonKeys, EnterInTheEditSendsItsCommandWithTheTypedText)
     EXPECT_TRUE(FocusInFrame());
 }
 
+// A handler that gives the focus to the program's document as it applies the size: the box loses the focus while
+// Enter sends the command, which must not send it a second time.
+TEST_F(ProgramRibbonKeys, EnterInTheEditSendsItsCommandOnceWhenTheHandlerMovesTheFocus)
+{
+    CEdit document;
+    ASSERT_TRUE(document.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 300, 200, 330), &frame, 0x1234));
+    frame.focusAfterSize = document.m_hWnd;
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('S');
+    CUIXRibbonEditCtrl* pBox = size->GetEditCtrl();
+    ASSERT_EQ(pBox->m_hWnd, ::GetFocus());
+    Tap('3');
+    Tap('6');
+    Tap(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.ran.empty(); }, 5000));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("36")), size->GetEditText());
+    EXPECT_EQ(document.m_hWnd, ::GetFocus());
+
+    // Back in the box by a click, a new size and a click elsewhere: the focus lost sends it, once.
+    frame.ran.clear();
+    frame.focusAfterSize = NULL;
+    CRect rect;
+    pBox->GetWindowRect(rect);
+    RealClick(rect.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pBox->m_hWnd; }, 5000));
+    Pump();
+    Tap(VK_END);
+    Tap(VK_BACK);
+    Tap('2');
+    document.GetWindowRect(rect);
+    RealClick(rect.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == document.m_hWnd; }, 5000));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("32")), size->GetEditText());
+    frame.focusAfterSize = NULL;
+    document.DestroyWindow();
+}
+
+// A frame too narrow for the panel: the panel drops down from its collapsed button, and Enter in the box there
+// sends the command once, as the drop-down closes and takes the box with it.
+TEST_F(ProgramRibbonKeys, EnterInTheEditOfACollapsedPanelSendsItsCommandOnce)
+{
+    CUIXRibbonPanel* pStyles = home->GetPanel(home->GetPanelCount() - 1);
+    pStyles->alwaysCollapsed = TRUE;
+    ribbon.ForceRecalcLayout();
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(pStyles->IsCollapsed());
+    CPoint ptButton = pStyles->GetDefaultButton().rect.CenterPoint();
+    ribbon.ClientToScreen(&ptButton);
+    RealClick(ptButton);
+    ASSERT_TRUE(PumpUntil([&] { return pStyles->GetDefaultButton().popupMenu != NULL; }, 5000));
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pStyles->GetDefaultButton().popupMenu);
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    auto* pCopy = DYNAMIC_DOWNCAST(CUIXRibbonEdit, pPopup->bar.FindByOrigin(size));
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_NE(nullptr, pCopy->GetEditCtrl());
+    CRect rect;
+    pCopy->GetEditCtrl()->GetWindowRect(rect);
+    RealClick(rect.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pCopy->GetEditCtrl()->m_hWnd; }, 5000));
+    Pump();
+    Tap(VK_END);
+    Tap(VK_BACK);
+    Tap(VK_BACK);
+    Tap('1');
+    Tap('8');
+    Tap(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.ran.empty() && !::IsWindow(hPopup); }, 5000));
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{kSizeCommand}, frame.ran);
+    EXPECT_EQ(CString(_T("18")), size->GetEditText());
+}
+
 TEST_F(ProgramRibbonKeys, EnterInTheEditReachedByAClickSendsItsCommand)
 {
     // A click of the mouse in the box, then the keys.
@@ -1395,6 +1618,137 @@ TEST_F(ProgramRibbonKeys, EnterInTheEditReachedByAClickSendsItsCommand)
     EXPECT_TRUE(FocusInFrame());
 }
 
+// The program's frame with a menu bar and a toolbar docked above its ribbon, as the developer's program has them:
+// the gallery's key tip opens its drop-down on the screen there too.
+class ProgramRibbonKeysWithBars : public ProgramRibbonKeys
+{
+protected:
+    void SetUp() override
+    {
+        ProgramRibbonKeys::SetUp();
+        if (HasFatalFailure())
+            return;
+        CMenu menu;
+        ASSERT_TRUE(menu.CreateMenu());
+        CMenu file;
+        ASSERT_TRUE(file.CreatePopupMenu());
+        file.AppendMenu(MF_STRING, ID_TEST_NEW, _T("&New"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
+        ::SetMenu(frame.m_hWnd, menu.Detach());
+        ASSERT_TRUE(menuBar.Create(&frame));
+        ASSERT_TRUE(toolBar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+        toolBar.InsertButton(new CUIXToolbarButton(ID_TEST_NEW, -1, _T("New")));
+        frame.EnableDocking(CBRS_ALIGN_ANY);
+        menuBar.EnableDocking(CBRS_ALIGN_ANY);
+        toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        frame.DockControlBar(&menuBar);
+        frame.DockControlBar(&toolBar);
+        frame.RecalcLayout();
+        frame.SetForegroundWindow();
+        frame.SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.m_hWnd && FocusInFrame(); }, 5000));
+        ASSERT_FALSE(gallery->rect.IsRectEmpty());
+    }
+    CUIXMenuBar menuBar;
+    CUIXToolBar toolBar;
+};
+
+TEST_F(ProgramRibbonKeysWithBars, TheGallerysKeyTipOpensItsDropDownUnderTheBars)
+{
+    CRect rectMenu, rectRibbon;
+    menuBar.GetWindowRect(rectMenu);
+    ribbon.GetWindowRect(rectRibbon);
+    EXPECT_LE(rectMenu.bottom, rectRibbon.top) << "the menu bar stands above the ribbon";
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('L');
+    ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000));
+    CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+    EXPECT_NE(nullptr, gallery->GetDroppedDown());
+    EXPECT_TRUE(PopupShowsOnScreen(*pPopup, ribbon));
+    SaveCanvasShot(*ScreenPixels(frame), _T("ribbon_program_gallery_key_tip_bars"));
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000));
+}
+
+// A button whose key tip opens its drop-down becomes its panel's focused element first: its sub-items in a
+// popup whose first item is selected, the key tips going on there; or its menu, the key tips ending.
+TEST_F(ProgramRibbonKeys, AKeyTipThatOpensADropDownFocusesItsButton)
+{
+    CUIXRibbonPanel* pMore = new CUIXRibbonPanel(_T("More"));
+    home->AddPanel(pMore);
+    CUIXRibbonButton* pShapes = new CUIXRibbonButton(ID_TEST_NEW, _T("Shapes"), 1);
+    pShapes->defaultCommand = FALSE;
+    // In a menu the items' mnemonics are their key tips.
+    for (UINT uiID : {(UINT)ID_TEST_PASTE, (UINT)ID_TEST_PROMPT})
+        pShapes->AddSubItem(new CUIXRibbonButton(uiID, uiID == ID_TEST_PASTE ? _T("&Line") : _T("&Arrow"), 0));
+    pShapes->SetKeys(_T("D"));
+    pMore->Add(pShapes);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, ID_TEST_NEW, _T("Keep"));
+    menu.AppendMenu(MF_STRING, ID_TEST_PASTE, _T("Merge"));
+    // (A command with a handler: the frame's idle pass disables one without.)
+    CUIXRibbonButton* pOptions = new CUIXRibbonButton(ID_TEST_PASTE, _T("Options"), 2);
+    pOptions->SetMenu(menu.Detach(), FALSE, FALSE, TRUE);
+    pOptions->SetKeys(_T("M"));
+    pMore->Add(pOptions);
+    ribbon.LayOutAgain();
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_FALSE(pShapes->rect.IsRectEmpty());
+    ASSERT_FALSE(pOptions->rect.IsRectEmpty());
+    ASSERT_EQ(nullptr, pMore->GetFocused());
+
+    // The sub-items: the popup panel's first item is selected and its elements show their key tips.
+    Tap(VK_MENU);
+    Tap('H');
+    Tap('D');
+    ASSERT_TRUE(PumpUntil([&] { return pShapes->GetDroppedDown() != NULL; }, 5000));
+    EXPECT_EQ(pShapes, pMore->GetFocused());
+    EXPECT_EQ(pShapes, pMore->GetHighlighted());
+    EXPECT_TRUE(pShapes->IsFocused());
+    auto* pPopup = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, pShapes->popupMenu);
+    ASSERT_NE(nullptr, pPopup);
+    CUIXBaseRibbonElement* pFirst = pPopup->bar.panel->GetElement(0);
+    ASSERT_NE(nullptr, pFirst);
+    EXPECT_EQ(pFirst, pPopup->bar.panel->GetHighlighted());
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel()) << "the key tips go on in the popup";
+    // The popup shows its items' tips once the program is idle; the page's are gone.
+    Idle();
+    EXPECT_EQ(pPopup->bar.panel, ribbon.keyTipTarget);
+    EXPECT_EQ(2, ShownTips());
+    EXPECT_TRUE(PopupShowsOnScreen(*pPopup, ribbon));
+    SaveCanvasShot(*ScreenPixels(frame), _T("ribbon_program_key_tip_focus_subitems"));
+    // Escape closes the popup, then leaves the key tips: nothing on the page keeps the focus.
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return pShapes->GetDroppedDown() == NULL; }, 5000));
+    for (int i = 0; i < 3 && ribbon.GetKeyTipLevel() >= 0; i++)
+        Tap(VK_ESCAPE);
+    EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
+    EXPECT_EQ(nullptr, pMore->GetFocused());
+    EXPECT_FALSE(pShapes->IsHighlighted());
+
+    // The menu: its first item is selected, the button draws hot under it and the key tips end.
+    Tap(VK_MENU);
+    Tap('H');
+    EXPECT_EQ(1, ribbon.GetKeyTipLevel());
+    Tap('M');
+    ASSERT_TRUE(PumpUntil([&] { return pOptions->GetDroppedDown() != NULL; }, 5000));
+    EXPECT_EQ(pOptions, pMore->GetHighlighted());
+    EXPECT_TRUE(pOptions->IsHighlighted());
+    EXPECT_EQ(-1, ribbon.GetKeyTipLevel());
+    CUIXPopupMenu* pMenu = pOptions->popupMenu;
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_EQ(0, pMenu->GetMenuBar()->GetHighlightedButton());
+    EXPECT_TRUE(PopupShowsOnScreen(*pMenu, ribbon));
+    SaveCanvasShot(*ScreenPixels(frame), _T("ribbon_program_key_tip_focus_menu"));
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return pOptions->GetDroppedDown() == NULL; }, 5000));
+    EXPECT_FALSE(pOptions->IsHighlighted());
+    EXPECT_TRUE(frame.ran.empty());
+}
+
 TEST_F(ProgramRibbonKeys, TheGallerysKeyTipOpensItsDropDown)
 {
     Tap(VK_MENU);
@@ -1404,7 +1758,9 @@ TEST_F(ProgramRibbonKeys, TheGallerysKeyTipOpensItsDropDown)
     EXPECT_NE(nullptr, gallery->GetDroppedDown());
     CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
     EXPECT_TRUE(pPopup->IsWindowVisible());
-    SaveScreenShot(frame, _T("ribbon_program_gallery_key_tip"));
+    // Shown on the screen, over the frame that took the focus back as the key tips ended.
+    EXPECT_TRUE(PopupShowsOnScreen(*pPopup, ribbon));
+    SaveCanvasShot(*ScreenPixels(frame), _T("ribbon_program_gallery_key_tip"));
     // Escape closes it.
     Tap(VK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000));

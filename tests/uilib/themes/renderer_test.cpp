@@ -279,6 +279,42 @@ TEST(ControlRenderer, CopyIsIndependentAndNeverOntoItself)
     ExpectPixels(canvas, {{0, 0, FaceColor(partTopLeft, 1)}, {15, 10, FaceColor(partInterior, 1)}}, "copy");
 }
 
+// Renderers made from the same resource with the same preparation draw one bitmap, loaded once for the process (a
+// look chosen again copies no image); a renderer that changes its images (mirrored, resized) takes a copy first,
+// and one cleaned up leaves the others drawing.
+TEST(ControlRenderer, RenderersOfOneResourceShareItsBitmap)
+{
+    CUIXControlRenderer first, second, flipped;
+    ASSERT_TRUE(first.Create(FaceParams(IDB_TEST_RENDERER32)));
+    ASSERT_TRUE(second.Create(FaceParams(IDB_TEST_RENDERER32)));
+    ASSERT_TRUE(flipped.Create(FaceParams(IDB_TEST_RENDERER32), TRUE));
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(first.GetImages().GetImageWell(), second.GetImages().GetImageWell());
+    EXPECT_NE(first.GetImages().GetImageWell(), flipped.GetImages().GetImageWell()) << "prepared otherwise";
+    auto draw = [](CUIXControlRenderer& renderer) {
+        auto canvas = std::make_unique<Canvas>(40, 30, kCanvas);
+        renderer.Draw(&canvas->dc, CRect(0, 0, 40, 30));
+        return canvas;
+    };
+    const auto before = draw(second);
+
+    ASSERT_TRUE(first.Mirror());
+    EXPECT_NE(first.GetImages().GetImageWell(), second.GetImages().GetImageWell());
+    ExpectPixels(*draw(first), {{0, 0, FaceColor(partTopLeft)}, {2, 0, kCanvas}}, "mirrored");
+    EXPECT_EQ(0, DifferentPixels(*before, *draw(second))) << "the other renderer is not mirrored";
+    ASSERT_TRUE(second.SmoothResize(2.0));
+    first.CleanUp();
+    second.CleanUp();
+
+    // Made again, it draws the shared bitmap as before.
+    CUIXControlRenderer again;
+    ASSERT_TRUE(again.Create(FaceParams(IDB_TEST_RENDERER32)));
+    EXPECT_EQ(0, DifferentPixels(*before, *draw(again)));
+    flipped.CleanUp();
+    EXPECT_FALSE(flipped.IsValid());
+    EXPECT_TRUE(again.IsValid());
+}
+
 TEST(ControlRenderer, MissingBitmapGivesAnInvalidRendererThatDrawsNothing)
 {
     CUIXControlRenderer renderer;

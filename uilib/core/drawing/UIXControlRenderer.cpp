@@ -1,9 +1,16 @@
 // The nine-part bitmap renderer.
 #include "UIXControlRenderer.h"
+#include "UIXGlobalData.h"
 #include "UIXImageUtils.h"
 
+#include <afxmt.h>
+
 #include <algorithm>
+#include <map>
 #include <math.h>
+#include <memory>
+#include <string>
+#include <tuple>
 
 IMPLEMENT_DYNCREATE(CUIXControlRenderer, CObject)
 
@@ -14,6 +21,87 @@ CRect Normalized(CRect rect)
 {
     rect.NormalizeRect();
     return rect;
+}
+
+// The images of a resource as a renderer prepares them (loaded, flipped, keyed, tinted, mirrored), kept for the
+// process: every renderer that asks for them again draws them without a copy. A look chosen again (dozens of
+// renderers each) thus loads no image twice. A module's resources do not change while it is loaded.
+class CLoadedImages
+{
+public:
+    struct Entry
+    {
+        CUIXToolBarImages images;
+        BOOL mirrored = FALSE;
+    };
+
+    // The prepared images for these parameters, made on first use.
+    Entry& Get(const CUIXControlRendererParams& params, BOOL bFlipVertical)
+    {
+        const HINSTANCE hModule = params.module != NULL ? params.module : AfxGetResourceHandle();
+        const BOOL bMirror = CUIXToolBarImages::rightToLeft && params.m_clrTransparent == UIX_RENDERER_NO_TRANSPARENT;
+        // Only a strip mapped to the 3D colours depends on them.
+        std::tuple<COLORREF, COLORREF, COLORREF, COLORREF> colors{0, 0, 0, 0};
+        if (params.m_bMapTo3D)
+            colors = std::make_tuple(g_uixGlobalData.GetColor(COLOR_BTNTEXT), g_uixGlobalData.GetColor(COLOR_BTNSHADOW),
+                                     g_uixGlobalData.GetColor(COLOR_BTNFACE),
+                                     g_uixGlobalData.GetColor(COLOR_BTNHIGHLIGHT));
+        const Key key{(UINT_PTR)hModule,
+                      params.m_strResourceName.IsEmpty() ? std::wstring(L"#") + std::to_wstring(params.m_uiResourceID)
+                                                         : std::wstring(params.m_strResourceName),
+                      params.m_rectImage.Width(),
+                      params.m_rectImage.Height(),
+                      params.m_bPreMultiplyCheck != FALSE,
+                      params.m_bMapTo3D != FALSE,
+                      bFlipVertical != FALSE,
+                      g_uixGlobalData.isHighContrastBlack != FALSE,
+                      bMirror != FALSE,
+                      params.m_clrTransparent,
+                      params.m_clrBase,
+                      params.m_clrTone,
+                      colors};
+        CSingleLock lock(&m_lock, TRUE);
+        std::unique_ptr<Entry>& pEntry = m_entries[key];
+        if (pEntry == nullptr) {
+            pEntry = std::make_unique<Entry>();
+            Prepare(*pEntry, params, hModule, bFlipVertical, bMirror);
+        }
+        return *pEntry;
+    }
+
+private:
+    typedef std::tuple<UINT_PTR, std::wstring, int, int, bool, bool, bool, bool, bool, COLORREF, COLORREF, COLORREF,
+                       std::tuple<COLORREF, COLORREF, COLORREF, COLORREF>>
+        Key;
+
+    static void Prepare(Entry& entry, const CUIXControlRendererParams& params, HINSTANCE hModule, BOOL bFlipVertical,
+                        BOOL bMirror)
+    {
+        CUIXToolBarImages& images = entry.images;
+        images.SetImageSize(params.m_rectImage.Size());
+        images.checkPremultiplied = params.m_bPreMultiplyCheck;
+        images.mapTo3dColors = params.m_bMapTo3D;
+        images.LoadFromResource(params.GetResourceID(), hModule, FALSE);
+        if (images.GetImageWell() == NULL)
+            return;
+        if (bFlipVertical)
+            images.FlipImages();
+        if (params.m_clrTransparent != UIX_RENDERER_NO_TRANSPARENT)
+            images.SetTransparentColor(params.m_clrTransparent);
+        if (params.m_clrBase != (COLORREF)-1 && params.m_clrTone != (COLORREF)-1)
+            images.AdjustHueToColor(params.m_clrBase, params.m_clrTone, TRUE);
+        if (bMirror && images.GetBitsPerPixel() == 32)
+            entry.mirrored = images.MirrorImages();
+    }
+
+    CCriticalSection m_lock;
+    std::map<Key, std::unique_ptr<Entry>> m_entries;
+};
+
+CLoadedImages& LoadedImages()
+{
+    static CLoadedImages loaded;
+    return loaded;
 }
 
 } // namespace
@@ -49,18 +137,24 @@ BOOL CUIXControlRenderer::Create(const CUIXControlRendererParams& params, BOOL b
     m_Images.SetImageSize(m_Params.m_rectImage.Size());
     m_Images.checkPremultiplied = m_Params.m_bPreMultiplyCheck;
     m_Images.mapTo3dColors = m_Params.m_bMapTo3D;
-    if (m_Params.m_hBitmap != NULL)
+    if (m_Params.m_hBitmap != NULL) {
         m_Images.AddBitmap(m_Params.m_hBitmap, TRUE);
-    else
-        m_Images.LoadFromResource(m_Params.GetResourceID(), m_Params.module, FALSE);
-    if (bFlipVertical)
-        m_Images.FlipImages();
-    ApplyTransparentColor();
-    if (m_Params.m_clrBase != (COLORREF)-1 && m_Params.m_clrTone != (COLORREF)-1)
-        m_Images.AdjustHueToColor(m_Params.m_clrBase, m_Params.m_clrTone, TRUE);
-    if (CUIXToolBarImages::rightToLeft && IsValid() && m_Images.GetBitsPerPixel() == 32 &&
-        m_Params.m_clrTransparent == UIX_RENDERER_NO_TRANSPARENT)
-        Mirror();
+        if (bFlipVertical)
+            m_Images.FlipImages();
+        ApplyTransparentColor();
+        if (m_Params.m_clrBase != (COLORREF)-1 && m_Params.m_clrTone != (COLORREF)-1)
+            m_Images.AdjustHueToColor(m_Params.m_clrBase, m_Params.m_clrTone, TRUE);
+        if (CUIXToolBarImages::rightToLeft && IsValid() && m_Images.GetBitsPerPixel() == 32 &&
+            m_Params.m_clrTransparent == UIX_RENDERER_NO_TRANSPARENT)
+            Mirror();
+    } else {
+        // A resource's images are prepared once for the process and drawn from there; a change to them (a
+        // mirroring, a rotation, a resize) takes a copy first.
+        CLoadedImages::Entry& entry = LoadedImages().Get(m_Params, bFlipVertical);
+        entry.images.ShareInto(m_Images);
+        ApplyTransparentColor();
+        m_bMirrored = entry.mirrored;
+    }
 
     CRect& corners = m_Params.m_rectCorners;
     CRect& sides = m_Params.m_rectSides;
@@ -206,7 +300,10 @@ void CUIXControlRenderer::ResetScale()
 
 BOOL CUIXControlRenderer::Mirror()
 {
-    if (!IsValid() || !m_Images.MirrorImages())
+    if (!IsValid())
+        return FALSE;
+    m_Images.MakePrivate();
+    if (!m_Images.MirrorImages())
         return FALSE;
     m_bMirrored = !m_bMirrored;
     return TRUE;
@@ -216,10 +313,12 @@ void CUIXControlRenderer::Rotate(BOOL bClockwise)
 {
     if (!IsValid())
         return;
+    // (The rotated bitmap replaces the strip, shared or not.)
     HBITMAP hRotated = CUIXImageUtils::RotateBitmap90(m_Images.GetImageWell(), !bClockwise);
     if (hRotated == NULL)
         return;
     m_Params.Rotate(bClockwise);
+    m_Images.ReleaseShared();
     m_Images.Clear();
     m_Images.SetImageSize(m_Params.m_rectImage.Size());
     m_Images.checkPremultiplied = m_Params.m_bPreMultiplyCheck;
@@ -231,6 +330,7 @@ void CUIXControlRenderer::Rotate(BOOL bClockwise)
 
 void CUIXControlRenderer::CleanUp()
 {
+    m_Images.ReleaseShared();
     m_Images.Clear();
     if (m_Images.GetTransparentColor() != (COLORREF)-1)
         m_Images.SetTransparentColor((COLORREF)-1);
@@ -254,7 +354,10 @@ BOOL CUIXControlRenderer::CopyTo(CUIXControlRenderer& dest)
 
 BOOL CUIXControlRenderer::SmoothResize(double dblScale)
 {
-    if (dblScale <= 1.0 || !m_Images.ScaleSmooth(dblScale))
+    if (dblScale <= 1.0)
+        return FALSE;
+    m_Images.MakePrivate();
+    if (!m_Images.ScaleSmooth(dblScale))
         return FALSE;
     auto scale = [dblScale](CRect& rect) {
         int nLeft = (int)(rect.left * dblScale + 0.5), nTop = (int)(rect.top * dblScale + 0.5);

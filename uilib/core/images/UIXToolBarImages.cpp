@@ -54,10 +54,10 @@ CUIXToolBarImages::CUIXToolBarImages()
 CUIXToolBarImages::~CUIXToolBarImages()
 {
     FreeScratch();
-    if (!shared) {
+    if (!shared)
         DeleteBitmap(strip);
-        DeleteDerivedBitmaps();
-    }
+    // The faded, shadow and light copies are this object's own, also over a shared strip.
+    DeleteDerivedBitmaps();
 }
 
 void CUIXToolBarImages::SetUpShared()
@@ -516,6 +516,25 @@ BOOL CUIXToolBarImages::CopyTo(CUIXToolBarImages& target)
     while (pos != NULL)
         target.resourceInstances.AddTail(resourceInstances.GetNext(pos));
     return TRUE;
+}
+
+void CUIXToolBarImages::ReleaseShared()
+{
+    if (!shared)
+        return;
+    strip = NULL;
+    shared = readOnly = FALSE;
+    DeleteDerivedBitmaps();
+    imageCount = 0;
+    bitsPerPixel = 0;
+}
+
+void CUIXToolBarImages::MakePrivate()
+{
+    if (!shared)
+        return;
+    strip = CopyBitmap(strip);
+    shared = readOnly = FALSE;
 }
 
 void CUIXToolBarImages::ShareInto(CUIXToolBarImages& target)

@@ -41,9 +41,16 @@ public:
     int AddBitmap(HBITMAP hBitmap, BOOL bTakeDepth = FALSE);
     void UpdateImageCount();
     void DeleteDerivedBitmaps();
+    // Empties the strip; a shared view stays as it is (see ReleaseShared).
     void Clear();
     BOOL CopyTo(CUIXToolBarImages& target);
+    // The target draws this strip's bitmap without a copy (read-only; this object keeps owning the bitmap, and must
+    // outlive the target's use of it).
     void ShareInto(CUIXToolBarImages& target);
+    // A strip that shares another's bitmap takes a copy of its own, which it may change; nothing otherwise.
+    void MakePrivate();
+    // A shared view lets go of the bitmap and is an empty strip of its own again; nothing otherwise.
+    void ReleaseShared();
     void ResetScaleAndReload();
     // 0 faded, 1 shadow, 2 light copy.
     BOOL CreateDerivedImage(int nKind);

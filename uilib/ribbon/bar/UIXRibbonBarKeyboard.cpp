@@ -130,6 +130,20 @@ CUIXBaseRibbonElement* FindNextVertically(const CUIXRibbonElementArray& arElemen
     }
 }
 
+// Puts the open popup menus back over every other window, the outermost first so that each submenu ends over its
+// parent.
+void KeepPopupsOnTop()
+{
+    CArray<CUIXPopupMenu*, CUIXPopupMenu*> chain;
+    for (CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu(); pPopup != NULL && chain.GetSize() < 16;
+         pPopup = pPopup->GetParentPopupMenu())
+        chain.Add(pPopup);
+    for (INT_PTR i = chain.GetSize() - 1; i >= 0; i--) {
+        if (chain[i]->GetSafeHwnd() != NULL && chain[i]->IsWindowVisible())
+            chain[i]->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 } // namespace
 
 CUIXBaseRibbonElement* CUIXRibbonBar::FindNextFocusedElement(UINT nChar, const CUIXRibbonElementArray& arElements,
@@ -346,11 +360,16 @@ void CUIXRibbonBar::CancelKeyboardMode(BOOL bGiveFocusToFrame)
     if (GetSafeHwnd() == NULL)
         return;
     if (bGiveFocusToFrame) {
-        if (CWnd* pFrame = GetParentFrame())
+        if (CWnd* pFrame = GetParentFrame()) {
             pFrame->SetFocus();
+            // A drop-down the key tip opened stays over the frame that took the focus (some window systems put
+            // the frame above it when it does).
+            KeepPopupsOnTop();
+        }
     }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
+
 
 BOOL CUIXRibbonBar::TranslateKeyTip(UINT nChar)
 {
@@ -540,9 +559,11 @@ BOOL CUIXRibbonBar::ProcessKeyboardModeKey(UINT nChar)
 
 BOOL CUIXRibbonBar::PreTranslateMessage(MSG* pMsg)
 {
-    // In keyboard mode the bar's keys are its own, before the frame's accelerators and dialog keys see them.
+    // In keyboard mode the bar's keys are its own, before the frame's accelerators and dialog keys see them;
+    // while one of its popups is up (a drop-down opened by a key tip) the frame hands them to the popup, whose
+    // items show the key tips then.
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == GetSafeHwnd() && (keyTipLevel >= 0 || keyboardMode) &&
-        ProcessKeyboardModeKey((UINT)pMsg->wParam))
+        CUIXPopupMenu::GetActivePopupMenu() == NULL && ProcessKeyboardModeKey((UINT)pMsg->wParam))
         return TRUE;
     return CUIXControlBar::PreTranslateMessage(pMsg);
 }

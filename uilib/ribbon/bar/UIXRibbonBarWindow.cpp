@@ -27,6 +27,8 @@ const int kTabTextMargin = 12;
 const int kMinTabWidth = 24;
 // Room above and below a context's name in the band the bar keeps for it over the tab row.
 const int kContextBandPadding = 4;
+// Room beside a context's name in its band (the caption draws the name 4 pixels in from its sides).
+const int kContextNameMargin = 8;
 // The repeat delay of an element that does not give its own.
 const int kDefaultRepeatDelay = 100;
 
@@ -173,6 +175,32 @@ void CUIXRibbonBar::LayOutTabRow(CDC* pDC, int nTop, int nWidth)
         const int cx = pDC->GetTextExtent(strName).cx + 2 * kTabTextMargin;
         widths.Add(cx);
         nTotal += cx;
+    }
+    // A context's tabs together are at least as wide as its caption's name, which the band over them shows whole:
+    // they share the difference (the row's squeeze below may take it back).
+    for (int i = 0; i < tabs.GetSize();) {
+        const UINT uiContextID = tabs[i]->parentCategory->contextId;
+        int nEnd = i + 1;
+        while (nEnd < tabs.GetSize() && uiContextID != 0 && tabs[nEnd]->parentCategory->contextId == uiContextID)
+            nEnd++;
+        const CUIXRibbonContextCaption* pCaption = uiContextID != 0 ? FindContextCaption(uiContextID) : NULL;
+        if (pCaption != NULL) {
+            CString strCaption = pCaption->GetText();
+            strCaption.Remove(_T('&'));
+            const int nCaption = strCaption.IsEmpty() ? 0 : pDC->GetTextExtent(strCaption).cx + 2 * kContextNameMargin;
+            int nTabs = 0;
+            for (int j = i; j < nEnd; j++)
+                nTabs += widths[j];
+            const int nMissing = nCaption - nTabs;
+            for (int j = i; j < nEnd && nMissing > 0; j++) {
+                // Equal shares, the remainder to the first tabs.
+                const int nCount = nEnd - i;
+                const int nAdd = nMissing / nCount + (j - i < nMissing % nCount ? 1 : 0);
+                widths[j] += nAdd;
+                nTotal += nAdd;
+            }
+        }
+        i = nEnd;
     }
     // Too many names for the row: every tab gives up the same share of the excess, down to a minimum.
     const int nRoom = std::max(0, nRight - nLeft);

@@ -293,10 +293,10 @@ void CUIXPopupMenu::RenderForAnimation(CDC* pDC)
 
 void CUIXPopupMenu::OnAnimationTick()
 {
-    if (AnimationDone) {
-        KillTimer(kAnimateTimer);
+    // The animation stops its timer as it ends: a tick after that is a derived popup's own timer of the same id
+    // (the mini toolbar's opacity), which goes on running.
+    if (AnimationDone)
         return;
-    }
     const clock_t now = AnimationClock();
     const int nSteps = (int)((double)(now - LastAnimationTick) / AnimationSpeed + 0.5);
     const int nType = GetAnimationType();

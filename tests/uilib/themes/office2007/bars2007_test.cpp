@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 
 namespace {
 
@@ -323,8 +325,8 @@ TEST_F(Bars2007, GripperDotsCentredAlongTheStrip)
 }
 
 // With a shipped style a ribbon bar's separators, and a horizontal panel menu bar's, are the ribbon's panel
-// separator image (its right edge kept in a narrow rectangle); a vertical panel menu bar keeps the menu lines;
-// the Outlook bar's toolbar is the style's Outlook bar background.
+// separator image (its right edge kept in a narrow rectangle); a vertical panel menu bar that shows a menu keeps
+// the menu lines; the Outlook bar's toolbar is the style's Outlook bar background.
 TEST_F(Bars2007, RibbonSeparatorImageAndOutlookBarBack)
 {
     CUIXVisualManager::SetManagerClass(NULL);
@@ -355,6 +357,28 @@ TEST_F(Bars2007, RibbonSeparatorImageAndOutlookBarBack)
         EXPECT_TRUE(SamePixels(expected, canvas)) << c.what;
         EXPECT_LT(expected.Count(kCanvas), 40 * 60) << c.what;
     }
+
+    // A vertical panel menu bar that shows a menu: the menu's pair of lines across the bar (it has no image
+    // column), as a popup menu draws them, not the image.
+    CUIXRibbonPanelMenuBar menuBar;
+    menuBar.menuMode = TRUE;
+    ASSERT_TRUE(CreateTestBar(menuBar, WS_CHILD, CRect(0, 0, 200, 50), &host, 102, CBRS_TOP));
+    {
+        const COLORREF sep1 = RGB(40, 50, 60), sep2 = RGB(70, 80, 90);
+        for (auto p : {std::make_pair(&pLook->m_penSeparator, sep1), std::make_pair(&pLook->m_penSeparator2, sep2)}) {
+            p.first->DeleteObject();
+            p.first->CreatePen(PS_SOLID, 1, p.second);
+        }
+        Canvas canvas(200, 20, kCanvas);
+        pLook->OnDrawSeparator(&canvas.dc, &menuBar, CRect(0, 10, 170, 14), FALSE);
+        for (int x : {0, 100, 199}) {
+            EXPECT_EQ(sep1, canvas.At(x, 11)) << x;
+            EXPECT_EQ(sep2, canvas.At(x, 12)) << x;
+            EXPECT_EQ(kCanvas, canvas.At(x, 10)) << x;
+            EXPECT_EQ(kCanvas, canvas.At(x, 13)) << x;
+        }
+    }
+    menuBar.DestroyWindow();
 
     CUIXOutlookBarToolBar outlook(NULL);
     Canvas canvas(100, 40, kCanvas), expected(100, 40, kCanvas);

@@ -760,7 +760,6 @@ TEST_F(Ribbon2007, ApplicationButtonPlacement)
     }
 }
 
-// A key tip shows its text upper-cased in the normal colour over the style's key-tip image.
 // The 2007 look lifts the application button's image by one line: drawn at scale 1.0 its 20-pixel image covers
 // rows -1 to 18 of the image rectangle, where the plain look's covers 0 to 19.
 TEST_F(Ribbon2007, ApplicationButtonImageOneLineUp)
@@ -790,6 +789,7 @@ TEST_F(Ribbon2007, ApplicationButtonImageOneLineUp)
     }
 }
 
+// A key tip shows its text upper-cased in the normal colour over the style's key-tip image.
 TEST_F(Ribbon2007, KeyTipUpperCase)
 {
     SixImages(vm->m_ctrlRibbonKeyTip);

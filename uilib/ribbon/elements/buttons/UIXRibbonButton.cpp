@@ -1306,7 +1306,9 @@ BOOL CUIXRibbonButton::OnKeyTip(BOOL bIsMenuKey)
     if (rect.IsRectEmpty())
         return CUIXBaseRibbonElement::OnKeyTip(bIsMenuKey);
     if (backstageMode && subItems.GetSize() > 0) {
-        // The panel shows the backstage page of the selected button.
+        // The backstage panel selects the button: its page shows.
+        if (CUIXRibbonPanel* pPanel = GetParentPanel())
+            pPanel->SelectElement(this);
         return TRUE;
     }
     if (!HasMenu() || (!bIsMenuKey && !menuKeys.IsEmpty())) {
@@ -1318,8 +1320,13 @@ BOOL CUIXRibbonButton::OnKeyTip(BOOL bIsMenuKey)
     }
     if (IsDroppedDown())
         return TRUE;
-    if (ribbonBar != NULL)
-        ribbonBar->HideKeyTips();
+    // The element on a page reaches its ribbon bar through its category.
+    if (CUIXRibbonBar* pRibbonBar = DYNAMIC_DOWNCAST(CUIXRibbonBar, GetParentWnd()))
+        pRibbonBar->HideKeyTips();
+    // The keyboard focus moves to the button before its drop-down opens: the arrow keys go on from it once the
+    // drop-down closes.
+    if (CUIXRibbonPanel* pPanel = GetParentPanel())
+        pPanel->SetFocused(this);
     OnShowPopupMenu();
     if (popupMenu != NULL && popupMenu->GetSafeHwnd() != NULL)
         popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);

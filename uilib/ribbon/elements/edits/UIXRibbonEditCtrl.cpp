@@ -171,20 +171,27 @@ BOOL CUIXRibbonEditCtrl::FilterKey(MSG* pMsg)
             GetWindowText(strText);
             element.SetEditText(strText);
             element.changeReason = CUIXRibbonEdit::changeEnter;
+            // Enter sends the command once: the focus leaving the box from here on (the popup closing, the
+            // frame taking it, the command's handler giving it elsewhere) does not send it again.
+            element.commitOnFocusLoss = FALSE;
             element.NotifyCommand(TRUE);
         }
-        if (IsInActivePopup()) {
-            if (CWnd* pPopupFrame = CWnd::FromHandle(pActive->GetSafeHwnd()))
-                pPopupFrame->DestroyWindow();
-            return TRUE;
+        {
+            const HWND hBox = m_hWnd;
+            BOOL bHandled = FALSE;
+            if (IsInActivePopup()) {
+                if (CWnd* pPopupFrame = CWnd::FromHandle(pActive->GetSafeHwnd()))
+                    pPopupFrame->DestroyWindow();
+                bHandled = TRUE;
+            } else if (CWnd* pFrame = GetTopLevelFrame()) {
+                pFrame->SetFocus();
+                bHandled = TRUE;
+            }
+            // A box that keeps the focus commits its next change when it loses it.
+            if (::IsWindow(hBox) && ::GetFocus() == hBox)
+                element.commitOnFocusLoss = TRUE;
+            return bHandled;
         }
-        if (CWnd* pFrame = GetTopLevelFrame()) {
-            // The focus leaves the box without committing a second time.
-            element.commitOnFocusLoss = FALSE;
-            pFrame->SetFocus();
-            return TRUE;
-        }
-        return FALSE;
     case VK_ESCAPE:
         if (bDropped && pActive != NULL) {
             pActive->SendMessage(WM_CLOSE);

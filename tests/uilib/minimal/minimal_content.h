@@ -49,7 +49,10 @@ private:
     CColourWnd content;
 };
 
-// A program includes this from one source file: the pane's message map is defined once.
+// The pane's message map is defined once in a program: its other source files define
+// MINIMAL_CONTENT_MAP_ELSEWHERE before they include this.
+#ifndef MINIMAL_CONTENT_MAP_ELSEWHERE
 BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
+#endif

@@ -16,6 +16,9 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+// The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
+#define MINIMAL_CONTENT_MAP_ELSEWHERE
+#include "minimal_content.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,52 +28,6 @@ namespace {
 
 const COLORREF kPaneColours[] = {RGB(250, 230, 160), RGB(200, 240, 200)};
 const COLORREF kViewColour = RGB(255, 255, 255);
-
-// A window of one colour: a view, a pane's content.
-class CColourWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
-
-// A pane at the left whose content fills its client area (the guide's program's own is not linked in twice).
-class CContentPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, COLORREF colour)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI |
-                              CBRS_LEFT;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 300), TRUE, nID, dwStyle))
-            return FALSE;
-        return content.Create(this, 1, colour);
-    }
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (content.GetSafeHwnd() != NULL)
-            content.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CColourWnd content;
-};
-
-BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 // The guide's frame on either base: menu bar, toolbar and status bar docked, the two panes at the left, smart
 // docking set last.
@@ -121,7 +78,7 @@ protected:
         this->DockControlBar(&toolBar);
         const LPCTSTR captions[] = {_T("First"), _T("Second")};
         for (int i = 0; i < 2; i++) {
-            if (!panes[i].Create(this, captions[i], 301 + i, kPaneColours[i]))
+            if (!panes[i].Create(this, captions[i], 301 + i, CBRS_LEFT, kPaneColours[i]))
                 return -1;
             panes[i].EnableDocking(CBRS_ALIGN_ANY);
             this->DockControlBar(&panes[i]);

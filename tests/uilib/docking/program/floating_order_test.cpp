@@ -12,6 +12,9 @@
 #include "UIXMiniFrameWnd.h"
 #include "UIXTabWnd.h"
 #include "canvas_testing.h"
+// The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
+#define MINIMAL_CONTENT_MAP_ELSEWHERE
+#include "minimal_content.h"
 
 #include <afxpriv.h>
 
@@ -19,22 +22,6 @@
 #include <string>
 
 namespace {
-
-// A window of one colour: a pane's content, a document's or the frame's view.
-class CFilledWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
 
 // A floatable pane filled by its content.
 class CFilledPane : public CUIXDockingControlBar
@@ -62,7 +49,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CFilledWnd content;
+    CColourWnd content;
 };
 
 BEGIN_MESSAGE_MAP(CFilledPane, CUIXDockingControlBar)
@@ -81,7 +68,7 @@ public:
             DestroyWindow();
     }
     void PostNcDestroy() override {}
-    CFilledWnd view;
+    CColourWnd view;
     CFilledPane panes[2];
 
 protected:
@@ -109,7 +96,7 @@ class CDocumentWnd : public CUIXMDIChildWnd
 {
 public:
     void PostNcDestroy() override { delete this; }
-    CFilledWnd view;
+    CColourWnd view;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -13,6 +13,9 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+// The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
+#define MINIMAL_CONTENT_MAP_ELSEWHERE
+#include "minimal_content.h"
 
 #include <memory>
 
@@ -20,52 +23,6 @@ namespace {
 
 const LPCTSTR kRoot = _T("Software\\MdfRecoveryTests\\ProgramMDI");
 const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\ProgramMDI\\");
-
-// A window of one colour: a document's view, a pane's content.
-class CFilledWnd : public CWnd
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, COLORREF colour)
-    {
-        brush.CreateSolidBrush(colour);
-        const CString strClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                                     (HBRUSH)brush.GetSafeHandle());
-        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
-    }
-
-private:
-    CBrush brush;
-};
-
-// A pane whose content fills its client area.
-class CFilledPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, COLORREF colour)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI |
-                              dwSide;
-        if (!CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(0, 0, 200, 300), TRUE, nID, dwStyle))
-            return FALSE;
-        return content.Create(this, 1, colour);
-    }
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (content.GetSafeHwnd() != NULL)
-            content.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CFilledWnd content;
-};
-
-BEGIN_MESSAGE_MAP(CFilledPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 // A document window whose view is a white window.
 class CDocumentWnd : public CUIXMDIChildWnd
@@ -81,7 +38,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CFilledWnd view;
+    CColourWnd view;
 };
 
 BEGIN_MESSAGE_MAP(CDocumentWnd, CUIXMDIChildWnd)
@@ -101,7 +58,7 @@ public:
     CUIXMenuBar menuBar;
     CUIXToolBar toolBar;
     CUIXStatusBar statusBar;
-    CFilledPane left, right;
+    CContentPane left, right;
     BOOL layoutLoaded = FALSE;
 
 protected:

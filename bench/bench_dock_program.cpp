@@ -6,6 +6,7 @@
 // the window system to the places the library gave them at each size (only those
 // whose place changed) and painted the same way (goal: 1.5 x the floor). The messages each size costs are counted
 // on both sides by hooks on the thread.
+#include "BenchBareLayout.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXDockManager.h"
@@ -124,123 +125,10 @@ BEGIN_MESSAGE_MAP(CProgramFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// Resizes a top-level window and paints what the resize left invalid, with what that posted.
-void SizeAndPaint(HWND hFrame, CSize size)
-{
-    ::SetWindowPos(hFrame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    ::RedrawWindow(hFrame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpAll();
-}
-
-// The messages a stretch of work sent or dispatched, counted by hooks on the thread.
-struct MessageCount
-{
-    int moves = 0;     // WM_WINDOWPOSCHANGED of child windows
-    int sized = 0;     // of those, with a size change
-    int paints = 0;    // WM_PAINT
-    int ncPaints = 0;  // WM_NCPAINT
-    int erases = 0;    // WM_ERASEBKGND
-    int painted = 0;   // windows painted at least once
-    std::map<HWND, int> seen;
-
-    static MessageCount* counting;
-    void Note(HWND hWnd, UINT message, LPARAM lParam)
-    {
-        switch (message) {
-        case WM_WINDOWPOSCHANGED:
-            if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) {
-                moves++;
-                if (!(((const WINDOWPOS*)lParam)->flags & SWP_NOSIZE))
-                    sized++;
-            }
-            break;
-        case WM_PAINT:
-            paints++;
-            if (seen[hWnd]++ == 0)
-                painted++;
-            break;
-        case WM_NCPAINT:
-            ncPaints++;
-            break;
-        case WM_ERASEBKGND:
-            erases++;
-            break;
-        }
-    }
-    static LRESULT CALLBACK Calls(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* pMsg = (const CWPSTRUCT*)lParam;
-        if (nCode == HC_ACTION)
-            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    static LRESULT CALLBACK Gets(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const MSG* pMsg = (const MSG*)lParam;
-        if (nCode == HC_ACTION && wParam == PM_REMOVE)
-            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    template <class Fn>
-    static MessageCount Count(Fn work)
-    {
-        MessageCount seen;
-        counting = &seen;
-        HHOOK hCalls = ::SetWindowsHookEx(WH_CALLWNDPROC, Calls, NULL, ::GetCurrentThreadId());
-        HHOOK hGets = ::SetWindowsHookEx(WH_GETMESSAGE, Gets, NULL, ::GetCurrentThreadId());
-        work();
-        ::UnhookWindowsHookEx(hGets);
-        ::UnhookWindowsHookEx(hCalls);
-        counting = NULL;
-        return seen;
-    }
-    void Print(const char* name) const
-    {
-        printf("  %-9s a size: %.1f child moves (%.1f sized), %.1f WM_PAINT (%.0f windows painted in all), %.1f WM_NCPAINT, "
-               "%.1f WM_ERASEBKGND\n",
-               name, moves / (double)kSizes, sized / (double)kSizes, paints / (double)kSizes,
-               (double)painted, ncPaints / (double)kSizes, erases / (double)kSizes);
-    }
-};
-MessageCount* MessageCount::counting = NULL;
-
-// A child window of the frame as the library placed it at one size.
-struct Place
-{
-    HWND hWnd;
-    HWND hParent;
-    CRect rect; // in the parent's client area
-    BOOL visible;
-};
-typedef std::vector<Place> Layout;
-
-BOOL CALLBACK AddPlace(HWND hWnd, LPARAM lParam)
-{
-    Place place;
-    place.hWnd = hWnd;
-    place.hParent = ::GetParent(hWnd);
-    ::GetWindowRect(hWnd, place.rect);
-    ::MapWindowPoints(NULL, place.hParent, (LPPOINT)&place.rect, 2);
-    place.visible = (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    ((Layout*)lParam)->push_back(place);
-    return TRUE;
-}
-
-Layout TakeLayout(HWND hFrame)
-{
-    Layout layout;
-    ::EnumChildWindows(hFrame, &AddPlace, (LPARAM)&layout);
-    return layout;
-}
-
 // The floor: a bare top-level window holding one bare window for each child of the library's frame, under the same
 // parent; each bare window has the clipping styles of its library window and its class's redraw styles.
-class BareProgram
+class BareProgram : public BareLayoutFrame
 {
-    static DWORD ClipStyles(HWND hWnd)
-    {
-        return ::GetWindowLong(hWnd, GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
-    }
     // 1 when the window's class repaints it whole on a size change, else 0.
     static int RedrawClass(HWND hWnd)
     {
@@ -278,43 +166,6 @@ public:
         ::UpdateWindow(frame);
         PumpAll();
     }
-    ~BareProgram()
-    {
-        ::DestroyWindow(frame);
-        PumpAll();
-    }
-
-    // The frame resized, its children moved in one batch per parent to the places of the layout (those whose place
-    // or visibility changed), all painted.
-    void SizeTo(CSize size, const Layout& layout)
-    {
-        ::SetWindowPos(frame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-        std::map<HWND, std::vector<const Place*>> changed;
-        for (size_t i = 0; i < layout.size(); i++) {
-            const Place& place = layout[i];
-            if (i < last.size() && last[i].rect == place.rect && last[i].visible == place.visible)
-                continue;
-            changed[place.hParent].push_back(&place);
-        }
-        for (const auto& group : changed) {
-            HDWP hdwp = ::BeginDeferWindowPos((int)group.second.size());
-            for (const Place* pPlace : group.second) {
-                const UINT nShow = pPlace->visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
-                hdwp = ::DeferWindowPos(hdwp, bare[pPlace->hWnd], NULL, pPlace->rect.left, pPlace->rect.top,
-                                        pPlace->rect.Width(), pPlace->rect.Height(),
-                                        SWP_NOZORDER | SWP_NOACTIVATE | nShow);
-            }
-            ::EndDeferWindowPos(hdwp);
-        }
-        last = layout;
-        ::RedrawWindow(frame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpAll();
-    }
-
-private:
-    HWND frame = NULL;
-    std::map<HWND, HWND> bare;
-    Layout last;
 };
 
 } // namespace
@@ -368,12 +219,12 @@ void RunProgramParts(const std::string& parts, int nRounds)
     MessageCount::Count([&] {
         for (int i = 0; i < kSizes; i++)
             SizeAndPaint(hFrame, SizeAt(i));
-    }).Print("library");
+    }).Print("library", kSizes);
     bareProgram.SizeTo(SizeAt(kSizes - 1), layouts.back());
     MessageCount::Count([&] {
         for (int i = 0; i < kSizes; i++)
             bareProgram.SizeTo(SizeAt(i), layouts[i]);
-    }).Print("bare");
+    }).Print("bare", kSizes);
     bool same = true;
     for (int i = 0; i < kSizes && same; i++) {
         SizeAndPaint(hFrame, SizeAt(i));

@@ -11,6 +11,7 @@
 //   y. mdi20paint  one full repaint of the frame (every window invalidated, erased and painted at once) with its
 //                  20 documents in one group, against the same frame holding one document (goal: 1.2 x)
 // The messages each size and each repaint cost are counted on both sides by hooks on the thread.
+#include "BenchBareLayout.h"
 #include "BenchParts.h"
 #include "Stopwatch.h"
 #include "UIXDockManager.h"
@@ -177,14 +178,6 @@ BOOL BuildProgram(CBenchMDIProgram& frame, int nDocuments, BOOL bTwoGroups)
     return TRUE;
 }
 
-// Resizes a top-level window and paints what the resize left invalid, with what that posted.
-void SizeAndPaint(HWND hFrame, CSize size)
-{
-    ::SetWindowPos(hFrame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    ::RedrawWindow(hFrame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpAll();
-}
-
 // Every window of the frame invalidated, erased and painted at once, with what that posted.
 void RepaintAll(HWND hFrame)
 {
@@ -192,112 +185,11 @@ void RepaintAll(HWND hFrame)
     PumpAll();
 }
 
-// The messages a stretch of work sent or dispatched, counted by hooks on the thread.
-struct MessageCount
-{
-    int moves = 0;     // WM_WINDOWPOSCHANGED of child windows
-    int sized = 0;     // of those, with a size change
-    int paints = 0;    // WM_PAINT
-    int ncPaints = 0;  // WM_NCPAINT
-    int erases = 0;    // WM_ERASEBKGND
-    std::map<HWND, int> seen;
-
-    static MessageCount* counting;
-    void Note(HWND hWnd, UINT message, LPARAM lParam)
-    {
-        switch (message) {
-        case WM_WINDOWPOSCHANGED:
-            if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) {
-                moves++;
-                if (!(((const WINDOWPOS*)lParam)->flags & SWP_NOSIZE))
-                    sized++;
-            }
-            break;
-        case WM_PAINT:
-            paints++;
-            seen[hWnd]++;
-            break;
-        case WM_NCPAINT:
-            ncPaints++;
-            break;
-        case WM_ERASEBKGND:
-            erases++;
-            break;
-        }
-    }
-    static LRESULT CALLBACK Calls(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* pMsg = (const CWPSTRUCT*)lParam;
-        if (nCode == HC_ACTION)
-            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    static LRESULT CALLBACK Gets(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const MSG* pMsg = (const MSG*)lParam;
-        if (nCode == HC_ACTION && wParam == PM_REMOVE)
-            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    template <class Fn>
-    static MessageCount Count(Fn work)
-    {
-        MessageCount seen;
-        counting = &seen;
-        HHOOK hCalls = ::SetWindowsHookEx(WH_CALLWNDPROC, Calls, NULL, ::GetCurrentThreadId());
-        HHOOK hGets = ::SetWindowsHookEx(WH_GETMESSAGE, Gets, NULL, ::GetCurrentThreadId());
-        work();
-        ::UnhookWindowsHookEx(hGets);
-        ::UnhookWindowsHookEx(hCalls);
-        counting = NULL;
-        return seen;
-    }
-    void Print(const char* name, int nSteps) const
-    {
-        printf("  %-16s each: %.1f child moves (%.1f sized), %.1f WM_PAINT to %d windows in all, %.1f WM_NCPAINT, "
-               "%.1f WM_ERASEBKGND\n",
-               name, moves / (double)nSteps, sized / (double)nSteps, paints / (double)nSteps, (int)seen.size(),
-               ncPaints / (double)nSteps, erases / (double)nSteps);
-    }
-};
-MessageCount* MessageCount::counting = NULL;
-
-// A child window of the frame as the library placed it at one size.
-struct Place
-{
-    HWND hWnd;
-    HWND hParent;
-    CRect rect; // in the parent's client area
-    BOOL visible;
-};
-typedef std::vector<Place> Layout;
-
-BOOL CALLBACK AddPlace(HWND hWnd, LPARAM lParam)
-{
-    Place place;
-    place.hWnd = hWnd;
-    place.hParent = ::GetParent(hWnd);
-    ::GetWindowRect(hWnd, place.rect);
-    ::MapWindowPoints(NULL, place.hParent, (LPPOINT)&place.rect, 2);
-    place.visible = (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    ((Layout*)lParam)->push_back(place);
-    return TRUE;
-}
-
-Layout TakeLayout(HWND hFrame)
-{
-    Layout layout;
-    ::EnumChildWindows(hFrame, &AddPlace, (LPARAM)&layout);
-    return layout;
-}
-
 // The floor: a bare top-level window holding one bare window for each child of the library's frame, under the same
 // parent and in the same stacking order; each bare window has the clipping styles of its library window, and each
 // edit is an edit with the same style and text.
-class BareFrame
+class BareFrame : public BareLayoutFrame
 {
-    static DWORD ClipStyles(HWND hWnd) { return ::GetWindowLong(hWnd, GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS); }
-
 public:
     BareFrame(HWND hLibraryFrame, const Layout& first, CSize sizeFirst)
     {
@@ -336,43 +228,6 @@ public:
         ::UpdateWindow(frame);
         PumpAll();
     }
-    ~BareFrame()
-    {
-        ::DestroyWindow(frame);
-        PumpAll();
-    }
-
-    // The frame resized, its children moved in one batch per parent to the places of the layout (those whose place
-    // or visibility changed), all painted.
-    void SizeTo(CSize size, const Layout& layout)
-    {
-        ::SetWindowPos(frame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-        std::map<HWND, std::vector<const Place*>> changed;
-        for (size_t i = 0; i < layout.size(); i++) {
-            const Place& place = layout[i];
-            if (i < last.size() && last[i].rect == place.rect && last[i].visible == place.visible)
-                continue;
-            changed[place.hParent].push_back(&place);
-        }
-        for (const auto& group : changed) {
-            HDWP hdwp = ::BeginDeferWindowPos((int)group.second.size());
-            for (const Place* pPlace : group.second) {
-                const UINT nShow = pPlace->visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
-                hdwp = ::DeferWindowPos(hdwp, bare[pPlace->hWnd], NULL, pPlace->rect.left, pPlace->rect.top,
-                                        pPlace->rect.Width(), pPlace->rect.Height(),
-                                        SWP_NOZORDER | SWP_NOACTIVATE | nShow);
-            }
-            ::EndDeferWindowPos(hdwp);
-        }
-        last = layout;
-        ::RedrawWindow(frame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpAll();
-    }
-
-private:
-    HWND frame = NULL;
-    std::map<HWND, HWND> bare;
-    Layout last;
 };
 
 void ReportRatio(const char* name, const char* what, const PartAndFloor& result, double goal)

@@ -1,0 +1,166 @@
+// What the window benchmarks that hold a library frame against its bare floor share: the frame resized and
+// painted, the messages a stretch of work costs counted by hooks on the thread, the places the library gave the
+// frame's child windows, and the floor's frame, whose bare windows the window system moves to those places.
+#pragma once
+#include "BenchParts.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+// Resizes a top-level window and paints what the resize left invalid, with what that posted.
+inline void SizeAndPaint(HWND hFrame, CSize size)
+{
+    ::SetWindowPos(hFrame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::RedrawWindow(hFrame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpAll();
+}
+
+// The messages a stretch of work sent or dispatched, counted by hooks on the thread.
+struct MessageCount
+{
+    int moves = 0;     // WM_WINDOWPOSCHANGED of child windows
+    int sized = 0;     // of those, with a size change
+    int paints = 0;    // WM_PAINT
+    int ncPaints = 0;  // WM_NCPAINT
+    int erases = 0;    // WM_ERASEBKGND
+    std::map<HWND, int> seen;
+
+    static inline MessageCount* counting = NULL;
+    void Note(HWND hWnd, UINT message, LPARAM lParam)
+    {
+        switch (message) {
+        case WM_WINDOWPOSCHANGED:
+            if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) {
+                moves++;
+                if (!(((const WINDOWPOS*)lParam)->flags & SWP_NOSIZE))
+                    sized++;
+            }
+            break;
+        case WM_PAINT:
+            paints++;
+            seen[hWnd]++;
+            break;
+        case WM_NCPAINT:
+            ncPaints++;
+            break;
+        case WM_ERASEBKGND:
+            erases++;
+            break;
+        }
+    }
+    static LRESULT CALLBACK Calls(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMsg = (const CWPSTRUCT*)lParam;
+        if (nCode == HC_ACTION)
+            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK Gets(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const MSG* pMsg = (const MSG*)lParam;
+        if (nCode == HC_ACTION && wParam == PM_REMOVE)
+            counting->Note(pMsg->hwnd, pMsg->message, pMsg->lParam);
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    template <class Fn>
+    static MessageCount Count(Fn work)
+    {
+        MessageCount seen;
+        counting = &seen;
+        HHOOK hCalls = ::SetWindowsHookEx(WH_CALLWNDPROC, Calls, NULL, ::GetCurrentThreadId());
+        HHOOK hGets = ::SetWindowsHookEx(WH_GETMESSAGE, Gets, NULL, ::GetCurrentThreadId());
+        work();
+        ::UnhookWindowsHookEx(hGets);
+        ::UnhookWindowsHookEx(hCalls);
+        counting = NULL;
+        return seen;
+    }
+    void Print(const char* name, int nSteps) const
+    {
+        printf("  %-16s each: %.1f child moves (%.1f sized), %.1f WM_PAINT to %d windows in all, %.1f WM_NCPAINT, "
+               "%.1f WM_ERASEBKGND\n",
+               name, moves / (double)nSteps, sized / (double)nSteps, paints / (double)nSteps, (int)seen.size(),
+               ncPaints / (double)nSteps, erases / (double)nSteps);
+    }
+};
+
+// A child window of the frame as the library placed it at one size.
+struct Place
+{
+    HWND hWnd;
+    HWND hParent;
+    CRect rect; // in the parent's client area
+    BOOL visible;
+};
+typedef std::vector<Place> Layout;
+
+inline BOOL CALLBACK AddPlace(HWND hWnd, LPARAM lParam)
+{
+    Place place;
+    place.hWnd = hWnd;
+    place.hParent = ::GetParent(hWnd);
+    ::GetWindowRect(hWnd, place.rect);
+    ::MapWindowPoints(NULL, place.hParent, (LPPOINT)&place.rect, 2);
+    place.visible = (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    ((Layout*)lParam)->push_back(place);
+    return TRUE;
+}
+
+inline Layout TakeLayout(HWND hFrame)
+{
+    Layout layout;
+    ::EnumChildWindows(hFrame, &AddPlace, (LPARAM)&layout);
+    return layout;
+}
+
+// The floor's frame: a bare top-level window whose bare child windows stand for the library frame's, one for each,
+// under the same parent (a derived floor makes them); the window system moves them as the library placed its own.
+class BareLayoutFrame
+{
+public:
+    BareLayoutFrame() = default;
+    BareLayoutFrame(const BareLayoutFrame&) = delete;
+    BareLayoutFrame& operator=(const BareLayoutFrame&) = delete;
+    ~BareLayoutFrame()
+    {
+        ::DestroyWindow(frame);
+        PumpAll();
+    }
+
+    // The frame resized, its children moved in one batch per parent to the places of the layout (those whose place
+    // or visibility changed), all painted.
+    void SizeTo(CSize size, const Layout& layout)
+    {
+        ::SetWindowPos(frame, NULL, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        std::map<HWND, std::vector<const Place*>> changed;
+        for (size_t i = 0; i < layout.size(); i++) {
+            const Place& place = layout[i];
+            if (i < last.size() && last[i].rect == place.rect && last[i].visible == place.visible)
+                continue;
+            changed[place.hParent].push_back(&place);
+        }
+        for (const auto& group : changed) {
+            HDWP hdwp = ::BeginDeferWindowPos((int)group.second.size());
+            for (const Place* pPlace : group.second) {
+                const UINT nShow = pPlace->visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+                hdwp = ::DeferWindowPos(hdwp, bare[pPlace->hWnd], NULL, pPlace->rect.left, pPlace->rect.top,
+                                        pPlace->rect.Width(), pPlace->rect.Height(),
+                                        SWP_NOZORDER | SWP_NOACTIVATE | nShow);
+            }
+            ::EndDeferWindowPos(hdwp);
+        }
+        last = layout;
+        ::RedrawWindow(frame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpAll();
+    }
+
+protected:
+    static DWORD ClipStyles(HWND hWnd) { return ::GetWindowLong(hWnd, GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS); }
+
+    HWND frame = NULL;
+    std::map<HWND, HWND> bare; // the library's window -> its bare stand-in
+    Layout last;
+};

@@ -57,6 +57,7 @@
 // target, the one blit a cached draw costs.
 #include "BenchParts.h"
 #include "BenchVirtualGrid.h"
+#include "SamplingProfiler.h"
 #include "Stopwatch.h"
 #include "UIXBitmapCache.h"
 #include "UIXCaptionButton.h"
@@ -1036,6 +1037,7 @@ int main(int argc, char** argv)
     std::string parts;
     if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTUS", nRounds, parts))
         return 1;
+    SamplingProfiler::StartFromEnvironment();
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
            (int)kTarget.cx, (int)kTarget.cy, nRounds);

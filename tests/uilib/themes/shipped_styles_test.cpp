@@ -276,3 +276,41 @@ TEST_F(ShippedStyles, DrawTheirPieces)
         SaveCanvasShot(sheet.canvas, CString(_T("shipped_")) + CString(s.name));
     }
 }
+
+// A look switched as a program switches it (the style, then the manager class) makes a new manager each time; the
+// themes it opens are the ones the process opened the first time, and the look chosen again, after another style
+// and another look, draws exactly as before.
+TEST_F(ShippedStyles, ALookChosenAgainOpensNoThemesAndDrawsAsBefore)
+{
+    auto choose = [](int style) {
+        ASSERT_TRUE(CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)style));
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2007)));
+        CUIXVisualManager::GetInstance();
+    };
+    auto draw = [](Sheet& sheet) {
+        auto* pLook = DYNAMIC_DOWNCAST(CUIXVisualManager2007, CUIXVisualManager::GetInstance());
+        ASSERT_TRUE(pLook != NULL && pLook->m_bLoaded);
+        ExpectCommonPieces(*pLook, sheet);
+        Canvas box(20, 20, kCanvas);
+        pLook->DrawCheckBox(&box.dc, CRect(2, 2, 16, 16), FALSE, 1, TRUE, FALSE);
+        sheet.Place(box, 300, 92);
+    };
+    choose(CUIXVisualManager2007::VS2007_Blue);
+    Sheet first;
+    draw(first);
+    const CUIXWinXPThemeManager::ThemeOpenCounts before = CUIXWinXPThemeManager::GetThemeOpenCounts();
+
+    choose(CUIXVisualManager2007::VS2007_Black);
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    CUIXVisualManager::GetInstance();
+    choose(CUIXVisualManager2007::VS2007_Blue);
+    Sheet again;
+    draw(again);
+
+    const CUIXWinXPThemeManager::ThemeOpenCounts after = CUIXWinXPThemeManager::GetThemeOpenCounts();
+    EXPECT_EQ(before.opened, after.opened) << "themes opened again by a switch";
+    // Three managers made, each taking the set at least once.
+    EXPECT_GE(after.reused - before.reused, 3);
+    EXPECT_TRUE(SamePixels(first.canvas, again.canvas));
+    SaveCanvasShot(again.canvas, _T("shipped_2007_blue_again"));
+}

@@ -6,6 +6,8 @@
 
 #include <vssym32.h>
 
+#include <list>
+
 
 IMPLEMENT_DYNAMIC(CUIXWinXPThemeManager, CObject)
 
@@ -54,12 +56,90 @@ int StateByFlags(int nBase, BOOL bEnabled, BOOL bPressed, BOOL bHot)
     return nBase;
 }
 
+// The 20 themes opened for a window, shared by every manager that opens them for that window under the same
+// system theme. Opening them costs more than a whole repaint of a frame (each open asks the window server), and
+// a look switch makes a manager and loads it, which opened them two or three times. A set no manager holds stays
+// open until a set for another window or another system theme is opened: the next manager, made right after the
+// last one is deleted, takes it again. The handles are closed only when no manager holds them.
+class CSharedThemeSets
+{
+public:
+    struct Set
+    {
+        HWND hwnd;
+        CStringW themeName;
+        HTHEME handles[CUIXWinXPThemeManager::themeClassCount];
+        int users;
+    };
+
+    Set* Acquire(HWND hWnd, const CStringW& strThemeName,
+                 HTHEME(WINAPI* pfnOpen)(HWND, LPCWSTR), HRESULT(WINAPI* pfnClose)(HTHEME))
+    {
+        for (Set& set : m_sets) {
+            if (set.hwnd == hWnd && set.themeName == strThemeName) {
+                set.users++;
+                opens.reused++;
+                return &set;
+            }
+        }
+        CloseIdle(pfnClose);
+        m_sets.emplace_back();
+        Set& set = m_sets.back();
+        set.hwnd = hWnd;
+        set.themeName = strThemeName;
+        set.users = 1;
+        for (HTHEME& hTheme : set.handles)
+            hTheme = NULL;
+        for (CUIXWinXPThemeManager::ThemeClass themeClass : kOpenOrder)
+            set.handles[themeClass] = pfnOpen(hWnd, kThemeClassNames[themeClass]);
+        opens.opened++;
+        return &set;
+    }
+
+    void Release(Set* pSet) { pSet->users--; }
+
+    CUIXWinXPThemeManager::ThemeOpenCounts opens = {};
+
+private:
+    void CloseIdle(HRESULT(WINAPI* pfnClose)(HTHEME))
+    {
+        for (auto it = m_sets.begin(); it != m_sets.end();) {
+            if (it->users > 0) {
+                ++it;
+                continue;
+            }
+            for (HTHEME hTheme : it->handles) {
+                if (hTheme != NULL)
+                    pfnClose(hTheme);
+            }
+            it = m_sets.erase(it);
+        }
+    }
+
+    // A list: a manager keeps a pointer to its set.
+    std::list<Set> m_sets;
+};
+
+CSharedThemeSets& SharedThemeSets()
+{
+    // The library stays loaded while the sets hold its handles, whichever manager loaded it first.
+    static HMODULE hThemeLibrary = ::LoadLibraryW(L"UxTheme.dll");
+    static CSharedThemeSets sets;
+    (void)hThemeLibrary;
+    return sets;
+}
+
 } // namespace
+
+CUIXWinXPThemeManager::ThemeOpenCounts CUIXWinXPThemeManager::GetThemeOpenCounts()
+{
+    return SharedThemeSets().opens;
+}
 
 CUIXWinXPThemeManager::CUIXWinXPThemeManager()
     : themeLibrary(NULL), pfnOpenThemeData(NULL), pfnCloseThemeData(NULL), pfnDrawThemeBackground(NULL),
       pfnGetThemeColor(NULL), pfnGetThemeSysColor(NULL), pfnGetCurrentThemeName(NULL), pfnGetWindowTheme(NULL),
-      pfnGetThemePartSize(NULL), buttonRenderer(NULL)
+      pfnGetThemePartSize(NULL), buttonRenderer(NULL), sharedThemes(NULL)
 {
     for (HTHEME& hTheme : themeHandles)
         hTheme = NULL;
@@ -94,8 +174,18 @@ void CUIXWinXPThemeManager::OpenThemeHandles()
     if (pfnOpenThemeData != NULL && pfnCloseThemeData != NULL && pfnDrawThemeBackground != NULL) {
         CWnd* pMainWnd = AfxGetMainWnd();
         HWND hWnd = pMainWnd->GetSafeHwnd();
-        for (ThemeClass themeClass : kOpenOrder)
-            themeHandles[themeClass] = pfnOpenThemeData(hWnd, kThemeClassNames[themeClass]);
+        // The system theme in use names the set: after a change of theme the themes are opened afresh.
+        const int kNameLength = 260;
+        WCHAR szThemeFile[kNameLength] = {}, szColor[kNameLength] = {}, szSize[kNameLength] = {};
+        CStringW strThemeName;
+        if (pfnGetCurrentThemeName != NULL &&
+            SUCCEEDED(pfnGetCurrentThemeName(szThemeFile, kNameLength, szColor, kNameLength, szSize, kNameLength)))
+            strThemeName.Format(L"%s|%s|%s", szThemeFile, szColor, szSize);
+        CSharedThemeSets::Set* pSet = SharedThemeSets().Acquire(hWnd, strThemeName, pfnOpenThemeData,
+                                                                 pfnCloseThemeData);
+        sharedThemes = pSet;
+        for (int i = 0; i < themeClassCount; i++)
+            themeHandles[i] = pSet->handles[i];
     }
     delete buttonRenderer;
     buttonRenderer = NULL;
@@ -107,14 +197,25 @@ void CUIXWinXPThemeManager::CloseThemeHandles()
         return;
     for (HTHEME& hTheme : themeHandles)
         CloseThemeHandle(hTheme);
+    if (sharedThemes != NULL) {
+        SharedThemeSets().Release(static_cast<CSharedThemeSets::Set*>(sharedThemes));
+        sharedThemes = NULL;
+    }
 }
 
 void CUIXWinXPThemeManager::CloseThemeHandle(HTHEME& hTheme)
 {
-    if (hTheme != NULL && pfnCloseThemeData != NULL) {
-        pfnCloseThemeData(hTheme);
-        hTheme = NULL;
+    if (hTheme == NULL || pfnCloseThemeData == NULL)
+        return;
+    // A handle of the shared set stays open for the other managers; the set closes it.
+    BOOL bShared = FALSE;
+    if (sharedThemes != NULL) {
+        for (HTHEME hSharedTheme : static_cast<CSharedThemeSets::Set*>(sharedThemes)->handles)
+            bShared |= hSharedTheme == hTheme;
     }
+    if (!bShared)
+        pfnCloseThemeData(hTheme);
+    hTheme = NULL;
 }
 
 BOOL CUIXWinXPThemeManager::DrawThemePart(ThemeClass themeClass, CDC* pDC, int nPart, int nState,

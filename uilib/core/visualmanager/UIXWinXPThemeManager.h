@@ -54,6 +54,14 @@ public:
     void CloseThemeHandles();
     void CloseThemeHandle(HTHEME& hTheme);
 
+    // How often the process opened the 20 themes and how often a manager took the set already open.
+    struct ThemeOpenCounts
+    {
+        int opened;
+        int reused;
+    };
+    static ThemeOpenCounts GetThemeOpenCounts();
+
     HTHEME GetThemeHandle(ThemeClass themeClass) const { return themeHandles[themeClass]; }
 
 protected:
@@ -81,6 +89,8 @@ protected:
     GETWINDOWTHEME pfnGetWindowTheme;
     GETTHEMEPARTSIZE pfnGetThemePartSize;
     CUIXControlRenderer* buttonRenderer;
+    // The process's set of open themes these handles come from (NULL when none).
+    void* sharedThemes;
 
 private:
     BOOL CreateButtonRenderer();

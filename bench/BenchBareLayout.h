@@ -3,6 +3,7 @@
 // frame's child windows, and the floor's frame, whose bare windows the window system moves to those places.
 #pragma once
 #include "BenchParts.h"
+#include "Stopwatch.h"
 
 #include <windows.h>
 
@@ -164,3 +165,64 @@ protected:
     std::map<HWND, HWND> bare; // the library's window -> its bare stand-in
     Layout last;
 };
+
+// The library frame's child windows placed at each of a run of sizes, taken once before the timed rounds; the
+// frame is left at the last size, where each timed round starts.
+struct SizeRun
+{
+    Layout first;                // at the last size, where the floor's windows are made
+    std::vector<Layout> layouts; // at each size
+};
+template <class SizeAtFn>
+SizeRun TakeSizeRun(HWND hFrame, int nSizes, SizeAtFn sizeAt)
+{
+    SizeRun run;
+    SizeAndPaint(hFrame, sizeAt(nSizes - 1));
+    run.first = TakeLayout(hFrame);
+    for (int i = 0; i < nSizes; i++) {
+        SizeAndPaint(hFrame, sizeAt(i));
+        run.layouts.push_back(TakeLayout(hFrame));
+    }
+    return run;
+}
+
+// The library frame and the floor resized through the run, each painted before the next: the best round's
+// milliseconds a size against the floor's.
+template <class SizeAtFn>
+PartAndFloor TimeSizeRun(HWND hFrame, BareLayoutFrame& floor, const SizeRun& run, SizeAtFn sizeAt, int nRounds)
+{
+    const int nSizes = (int)run.layouts.size();
+    auto library = [&] {
+        SizeAndPaint(hFrame, sizeAt(nSizes - 1));
+        Stopwatch watch;
+        for (int i = 0; i < nSizes; i++)
+            SizeAndPaint(hFrame, sizeAt(i));
+        return watch.Seconds() * 1000.0 / nSizes;
+    };
+    auto bare = [&] {
+        floor.SizeTo(sizeAt(nSizes - 1), run.layouts.back());
+        Stopwatch watch;
+        for (int i = 0; i < nSizes; i++)
+            floor.SizeTo(sizeAt(i), run.layouts[i]);
+        return watch.Seconds() * 1000.0 / nSizes;
+    };
+    return BestAgainstFloor(nRounds, library, bare);
+}
+
+// The messages one resize through the run costs the library frame and the floor, printed.
+template <class SizeAtFn>
+void PrintSizeRunMessages(HWND hFrame, BareLayoutFrame& floor, const SizeRun& run, SizeAtFn sizeAt,
+                          const char* libraryName, const char* floorName)
+{
+    const int nSizes = (int)run.layouts.size();
+    SizeAndPaint(hFrame, sizeAt(nSizes - 1));
+    MessageCount::Count([&] {
+        for (int i = 0; i < nSizes; i++)
+            SizeAndPaint(hFrame, sizeAt(i));
+    }).Print(libraryName, nSizes);
+    floor.SizeTo(sizeAt(nSizes - 1), run.layouts.back());
+    MessageCount::Count([&] {
+        for (int i = 0; i < nSizes; i++)
+            floor.SizeTo(sizeAt(i), run.layouts[i]);
+    }).Print(floorName, nSizes);
+}

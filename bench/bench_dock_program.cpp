@@ -184,47 +184,16 @@ void RunProgramParts(const std::string& parts, int nRounds)
     PumpAll();
     const HWND hFrame = frame.GetSafeHwnd();
 
-    // The places the library gives the windows at each size, taken once before the timed rounds.
-    std::vector<Layout> layouts;
-    SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-    const Layout first = TakeLayout(hFrame);
-    for (int i = 0; i < kSizes; i++) {
-        SizeAndPaint(hFrame, SizeAt(i));
-        layouts.push_back(TakeLayout(hFrame));
-    }
-    BareProgram bareProgram(hFrame, first, SizeAt(kSizes - 1));
+    const SizeRun run = TakeSizeRun(hFrame, kSizes, SizeAt);
+    const std::vector<Layout>& layouts = run.layouts;
+    BareProgram bareProgram(hFrame, run.first, SizeAt(kSizes - 1));
     printf("a program's frame of %d child windows (menu bar, 2 toolbars, 4 panes, a tab view, a status bar) "
            "resized through %d sizes; best of %d rounds\n",
-           (int)first.size(), kSizes, nRounds);
-
-    auto library = [&] {
-        SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-        Stopwatch watch;
-        for (int i = 0; i < kSizes; i++)
-            SizeAndPaint(hFrame, SizeAt(i));
-        return watch.Seconds() * 1000.0 / kSizes;
-    };
-    auto bare = [&] {
-        bareProgram.SizeTo(SizeAt(kSizes - 1), layouts.back());
-        Stopwatch watch;
-        for (int i = 0; i < kSizes; i++)
-            bareProgram.SizeTo(SizeAt(i), layouts[i]);
-        return watch.Seconds() * 1000.0 / kSizes;
-    };
-    const PartAndFloor result = BestAgainstFloor(nRounds, library, bare);
+           (int)run.first.size(), kSizes, nRounds);
+    const PartAndFloor result = TimeSizeRun(hFrame, bareProgram, run, SizeAt, nRounds);
     printf("  progsize  library %.2f ms a size, bare floor %.2f ms, %.2f x (goal 1.5 x)%s\n", result.best,
            result.floor, result.best / result.floor, result.best <= 1.5 * result.floor ? "" : "   ** over **");
-
-    SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-    MessageCount::Count([&] {
-        for (int i = 0; i < kSizes; i++)
-            SizeAndPaint(hFrame, SizeAt(i));
-    }).Print("library", kSizes);
-    bareProgram.SizeTo(SizeAt(kSizes - 1), layouts.back());
-    MessageCount::Count([&] {
-        for (int i = 0; i < kSizes; i++)
-            bareProgram.SizeTo(SizeAt(i), layouts[i]);
-    }).Print("bare", kSizes);
+    PrintSizeRunMessages(hFrame, bareProgram, run, SizeAt, "library", "bare");
     bool same = true;
     for (int i = 0; i < kSizes && same; i++) {
         SizeAndPaint(hFrame, SizeAt(i));

@@ -239,43 +239,13 @@ void ReportRatio(const char* name, const char* what, const PartAndFloor& result,
 void RunSizes(CBenchMDIProgram& frame, int nRounds)
 {
     const HWND hFrame = frame.GetSafeHwnd();
-    // The places the library gives the windows at each size, taken once before the timed rounds.
-    std::vector<Layout> layouts;
-    SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-    const Layout first = TakeLayout(hFrame);
-    for (int i = 0; i < kSizes; i++) {
-        SizeAndPaint(hFrame, SizeAt(i));
-        layouts.push_back(TakeLayout(hFrame));
-    }
-    BareFrame bareFrame(hFrame, first, SizeAt(kSizes - 1));
+    const SizeRun run = TakeSizeRun(hFrame, kSizes, SizeAt);
+    BareFrame bareFrame(hFrame, run.first, SizeAt(kSizes - 1));
     printf("bench_frames: the guide's MDI frame, %d child windows, %d documents with edits in two tab groups, "
            "resized through %d sizes\n",
-           (int)first.size(), kDocuments, kSizes);
-    auto library = [&] {
-        SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-        Stopwatch watch;
-        for (int i = 0; i < kSizes; i++)
-            SizeAndPaint(hFrame, SizeAt(i));
-        return watch.Seconds() * 1000.0 / kSizes;
-    };
-    auto bare = [&] {
-        bareFrame.SizeTo(SizeAt(kSizes - 1), layouts.back());
-        Stopwatch watch;
-        for (int i = 0; i < kSizes; i++)
-            bareFrame.SizeTo(SizeAt(i), layouts[i]);
-        return watch.Seconds() * 1000.0 / kSizes;
-    };
-    ReportRatio("mdi20size", "bare floor", BestAgainstFloor(nRounds, library, bare), 1.5);
-    SizeAndPaint(hFrame, SizeAt(kSizes - 1));
-    MessageCount::Count([&] {
-        for (int i = 0; i < kSizes; i++)
-            SizeAndPaint(hFrame, SizeAt(i));
-    }).Print("library size", kSizes);
-    bareFrame.SizeTo(SizeAt(kSizes - 1), layouts.back());
-    MessageCount::Count([&] {
-        for (int i = 0; i < kSizes; i++)
-            bareFrame.SizeTo(SizeAt(i), layouts[i]);
-    }).Print("bare size", kSizes);
+           (int)run.first.size(), kDocuments, kSizes);
+    ReportRatio("mdi20size", "bare floor", TimeSizeRun(hFrame, bareFrame, run, SizeAt, nRounds), 1.5);
+    PrintSizeRunMessages(hFrame, bareFrame, run, SizeAt, "library size", "bare size");
 }
 
 void RunRepaints(CBenchMDIProgram& many, CBenchMDIProgram& one, int nRounds)

@@ -475,6 +475,24 @@ private:
     double m_faces[3] = {1e9, 1e9, 1e9};
 };
 
+// Six weeks from 3 March 2025 in a planner's month view holding 200 appointments (tinted when asked), queried.
+void FillMonth(CUIXPlannerManagerCtrl& planner, bool bTinted)
+{
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    for (int i = 0; i < 200; i++) {
+        CUIXAppointment* pApp = new CUIXAppointment;
+        const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
+        pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
+        pApp->SetDescription(_T("Review of the quarterly figures"));
+        if (bTinted)
+            pApp->SetBackgroundColor(RGB(200 + i % 50, 220, 255 - i % 40));
+        planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
+    planner.QueryAppointments();
+}
+
 // A planner in its month view (six weeks) holding 200 appointments, painted into a DIB section of its size.
 class MonthView
 {
@@ -483,18 +501,7 @@ public:
     {
         m_host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, m_size.cx, m_size.cy, NULL, NULL);
         m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), m_size), &m_host, 1);
-        const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-        for (int i = 0; i < 200; i++) {
-            CUIXAppointment* pApp = new CUIXAppointment;
-            const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
-            pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
-            pApp->SetDescription(_T("Review of the quarterly figures"));
-            pApp->SetBackgroundColor(RGB(200 + i % 50, 220, 255 - i % 40));
-            m_planner.AddAppointment(pApp, FALSE, FALSE);
-        }
-        m_planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
-        m_planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
-        m_planner.QueryAppointments();
+        FillMonth(m_planner, true);
         m_hTarget = CUIXDrawManager::CreateDibSection32(m_size);
         m_dc.CreateCompatibleDC(NULL);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
@@ -910,17 +917,7 @@ public:
             const CRect rectGrid(0, 150, 700, rectClient.bottom);
             gridOwner.CreateGrid(grid, _T("Grid"), WS_CHILD | WS_VISIBLE, rectGrid, 100000, 8, &frame);
             planner.Create(WS_CHILD | WS_VISIBLE, CRect(700, 150, rectClient.right, rectClient.bottom), &frame, 2);
-            const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-            for (int i = 0; i < 200; i++) {
-                CUIXAppointment* pApp = new CUIXAppointment;
-                const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
-                pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
-                pApp->SetDescription(_T("Review of the quarterly figures"));
-                planner.AddAppointment(pApp, FALSE, FALSE);
-            }
-            planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
-            planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
-            planner.QueryAppointments();
+            FillMonth(planner, false);
         }
         for (int c = 0; c < kCategories; c++) {
             CString strName;

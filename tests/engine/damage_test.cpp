@@ -1473,6 +1473,19 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
     }
 }
 
+// The rows of the user tables read, counted; each recovered_ table that gives rows is named in the damage text.
+UINT CountRowsNamingRecovered(const std::map<std::wstring, TableRead>& tables, const std::string& text)
+{
+    UINT nRows = 0;
+    for (const auto& table : tables) {
+        nRows += (UINT)table.second.rows.size();
+        if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
+            EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
+        }
+    }
+    return nRows;
+}
+
 // 2008_northwnd with both pages of its rowset catalog (18, 380) overwritten, and the page of the rowset-column catalog
 // (184) that holds the layout rows of the last columns of dbo.Categories: what is left of Categories' rowset shows the
 // columns of dbo.EmployeeTerritories (int, nvarchar), and no rowset row ties either table to its rowset. With the
@@ -1494,12 +1507,9 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::string text = ScanDamageText(scan.Engine());
-        UINT nRows = 0;
-        for (const auto& table : ReadUserTables(scan.Engine())) {
-            nRows += (UINT)table.second.rows.size();
-            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
-                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
-            }
+        const std::map<std::wstring, TableRead> tables = ReadUserTables(scan.Engine());
+        const UINT nRows = CountRowsNamingRecovered(tables, text);
+        for (const auto& table : tables) {
             auto found = whole.find(table.first);
             if (found == whole.end())
                 continue;
@@ -1540,13 +1550,7 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
         std::string text = ScanDamageText(scan.Engine());
-        UINT nRows = 0;
-        for (const auto& table : ReadUserTables(scan.Engine())) {
-            nRows += (UINT)table.second.rows.size();
-            if (table.first.compare(0, 10, L"recovered_") == 0 && !table.second.rows.empty()) {
-                EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(table.first) + " recovered: ")) << text;
-            }
-        }
+        const UINT nRows = CountRowsNamingRecovered(ReadUserTables(scan.Engine()), text);
         EXPECT_LE(c.nLeastRows, nRows) << text;
         EXPECT_GE(3308u, nRows) << text;
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());

@@ -1,8 +1,10 @@
-// The main function of every test program: GoogleTest's, with a failed ASSERT of our code failing the running
-// test instead of passing unnoticed, a crash naming the test it ended (the brief output prints nothing for a
-// test that never finishes), and a watchdog that ends a program which runs past its time, naming the test that
-// hung there and the calls it was in, before CTest's own timeout ends it without a word.
+// The main function of every test program: GoogleTest's, with the tests of the entry's sources selected
+// (test_entries.h), a failed ASSERT of our code failing the running test instead of passing unnoticed, a crash
+// naming the test it ended (the brief output prints nothing for a test that never finishes), and a watchdog that
+// ends a program which runs past its time, naming the test that hung there and the calls it was in, before
+// CTest's own timeout ends it without a word.
 #include "afx_testing.h"
+#include "test_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +161,9 @@ int main(int argc, char** argv)
     // move reaches a window the program did not point at.
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     testing::InitGoogleTest(&argc, argv);
+    // A test entry runs the tests of some of the program's sources (test_entries.h).
+    if (!test_entries::SelectTestSources(argc, argv))
+        return 1;
     StartWatchdog();
     return RUN_ALL_TESTS();
 }

@@ -78,7 +78,7 @@ inline std::vector<std::wstring> Names(const CStringArray& names)
 {
     std::vector<std::wstring> values;
     for (INT_PTR i = 0; i < names.GetSize(); i++)
-        values.push_back(W(names.GetAt(i)));
+        values.push_back(catalog_rows::W(names.GetAt(i)));
     return values;
 }
 
@@ -122,7 +122,7 @@ inline Lists ListsOf(const CCorvaneSQLParser& parser)
         UINT nId;
         CString strName;
         parser.m_SchemaNames.GetNextAssoc(pos, nId, strName);
-        lists.schemaNames[nId] = W(strName);
+        lists.schemaNames[nId] = catalog_rows::W(strName);
     }
     lists.userTypes = Names(parser.m_UserTypeNames);
     return lists;
@@ -134,7 +134,7 @@ inline ROWS* MakeRow(ST_TableDefinition& table, const Cells& cells)
     ROWS* pRow = new ROWS;
     for (INT_PTR i = 0; i < table.m_Columns.m_Names.GetSize(); i++) {
         ITEM* pItem = new ITEM;
-        auto found = cells.find(W(table.m_Columns.m_Names.GetAt(i)));
+        auto found = cells.find(catalog_rows::W(table.m_Columns.m_Names.GetAt(i)));
         if (found != cells.end() && !found->second.empty()) {
             pItem->pData = new BYTE[found->second.size() + 2]();
             std::copy(found->second.begin(), found->second.end(), pItem->pData);
@@ -182,7 +182,7 @@ public:
     TempRoot& operator=(const TempRoot&) = delete;
 
     const CString& Root() const { return m_strRoot; }
-    std::wstring ColumnInfoFolder() const { return W(m_strRoot) + L"COLUMNINFO\\"; }
+    std::wstring ColumnInfoFolder() const { return catalog_rows::W(m_strRoot) + L"COLUMNINFO\\"; }
 
 private:
     ScratchDir m_Dir;

@@ -7,7 +7,21 @@
 
 #include <set>
 
-using namespace catalog_rows;
+// The file's own names, apart from those of the sources compiled beside it.
+namespace catalog_samples_test {
+
+using catalog_rows::Bytes;
+using catalog_rows::W;
+using catalog_rows::Narrow;
+using catalog_rows::Values;
+using catalog_rows::Names;
+using catalog_rows::Lists;
+using catalog_rows::ListsOf;
+using catalog_rows::TempRoot;
+using catalog_rows::LoadColumnInfoOf;
+using catalog_rows::ColumnInfoFiles;
+using catalog_rows::PumpWindow;
+using catalog_rows::ScanModeName;
 
 namespace {
 
@@ -419,3 +433,5 @@ TEST(CatalogSamples, KnownTablesHaveTheirColumns)
         EXPECT_EQ(static_cast<ULONGLONG>(known.nRowCount), table->second.nRows);
     }
 }
+
+} // namespace catalog_samples_test

@@ -5,7 +5,31 @@
 
 #include <tuple>
 
-using namespace catalog_rows;
+// The file's own names, apart from those of the sources compiled beside it.
+namespace columnpass_test {
+
+using catalog_rows::Bytes;
+using catalog_rows::Cells;
+using catalog_rows::Le;
+using catalog_rows::I8;
+using catalog_rows::I16;
+using catalog_rows::I32;
+using catalog_rows::I64;
+using catalog_rows::Wide;
+using catalog_rows::Concat;
+using catalog_rows::W;
+using catalog_rows::Narrow;
+using catalog_rows::Values;
+using catalog_rows::Names;
+using catalog_rows::AddCatalogRow;
+using catalog_rows::TempRoot;
+using catalog_rows::LoadColumnInfoOf;
+using catalog_rows::ColumnInfoFiles;
+using catalog_rows::PumpWindow;
+using catalog_rows::ScanModeName;
+using catalog_rows::kAllVersions;
+using catalog_rows::kAllScanModes;
+using catalog_rows::VersionAndScanName;
 
 namespace {
 
@@ -681,3 +705,5 @@ TEST(ColumnPassDamage, SeededRandomCatalogRowsNeverCrash)
         }
     }
 }
+
+} // namespace columnpass_test

@@ -12,6 +12,9 @@
 #include "LargeValueLayout.h"
 #include "scan_test_support.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace damage_test {
+
 namespace {
 
 const wchar_t kNoCatalogOfChosenVersionText[] =
@@ -2106,3 +2109,5 @@ TEST(DamagedCopies, AGapInTheColumnIdsOfAnIntactCatalogIsNoDamage)
     ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
     EXPECT_EQ(check.nIntactRows, check.nTrueRows);
 }
+
+} // namespace damage_test

@@ -13,7 +13,14 @@
 #include <iostream>
 #include <set>
 
-using namespace catalog_rows;
+// The file's own names, apart from those of the sources compiled beside it.
+namespace knownrows_test {
+
+using catalog_rows::W;
+using catalog_rows::Values;
+using catalog_rows::Names;
+using catalog_rows::TempRoot;
+using catalog_rows::PumpWindow;
 using known_rows::KnownTable;
 
 namespace {
@@ -413,3 +420,5 @@ TEST(KnownRows, EveryUserTableDecodesToItsCatalogRowCount)
         }
     }
 }
+
+} // namespace knownrows_test

@@ -10,6 +10,9 @@
 #include "RecordLayout.h"
 #include "sample_pages.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace largevalues_test {
+
 namespace {
 
 const int kVersion2008 = 2;
@@ -772,3 +775,5 @@ TEST(LargeValueReaders, DamagedChainsInACopyOfTheFile)
     EXPECT_TRUE(strPath.IsEmpty());
     EXPECT_EQ(kLargeValueNotFound, result);
 }
+
+} // namespace largevalues_test

@@ -6,7 +6,27 @@
 
 #include <tuple>
 
-using namespace catalog_rows;
+// The file's own names, apart from those of the sources compiled beside it.
+namespace objectlists_test {
+
+using catalog_rows::Cells;
+using catalog_rows::I8;
+using catalog_rows::I16;
+using catalog_rows::I32;
+using catalog_rows::I64;
+using catalog_rows::Wide;
+using catalog_rows::Ansi;
+using catalog_rows::W;
+using catalog_rows::Names;
+using catalog_rows::Lists;
+using catalog_rows::ListsOf;
+using catalog_rows::AddCatalogRow;
+using catalog_rows::TempRoot;
+using catalog_rows::LoadColumnInfoOf;
+using catalog_rows::PumpWindow;
+using catalog_rows::kAllVersions;
+using catalog_rows::kAllScanModes;
+using catalog_rows::VersionAndScanName;
 
 namespace {
 
@@ -360,3 +380,5 @@ TEST(ObjectListsScans, StandardAndAdvancedFillIdenticalLists)
         EXPECT_TRUE(lists[0] == lists[1]);
     }
 }
+
+} // namespace objectlists_test

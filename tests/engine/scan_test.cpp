@@ -11,6 +11,9 @@
 #include "catalog_rows_support.h"
 #include "scan_test_support.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace scan_test {
+
 namespace {
 
 const wchar_t kVersionText[] =
@@ -876,3 +879,5 @@ TEST(RecordPassSinks, PreviewAndExportRefuseRowsWithALastError)
     }
     e.m_bExportMode = false;
 }
+
+} // namespace scan_test

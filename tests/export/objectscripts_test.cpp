@@ -10,6 +10,9 @@
 
 #include "ObjectScripter.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace objectscripts_test {
+
 using catalog_rows::AddCatalogRow;
 using catalog_rows::Ansi;
 using catalog_rows::Bytes;
@@ -558,3 +561,5 @@ TEST(ObjectScriptsOnTarget, AreTheStatementsOfObjectSql)
 }
 
 }  // namespace
+
+} // namespace objectscripts_test

@@ -5,6 +5,9 @@
 #include "BulkDataFile.h"
 #include "ScriptFiles.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace scriptfiles_test {
+
 namespace {
 
 const std::vector<unsigned char> kScriptStart = {0xFF, 0xFE, 0x20, 0x00};
@@ -266,3 +269,5 @@ TEST(BulkDataFile, AMissingSpillFileOrAnUnwritableTargetIsAnError)
     EXPECT_FALSE(WriteBulkDataFile(dir.File(L"spill").c_str(), (dir.Path() + L"\\missing\\spill_Bulk").c_str(), error));
     EXPECT_NE(std::wstring::npos, W(error).find(L"missing"));
 }
+
+} // namespace scriptfiles_test

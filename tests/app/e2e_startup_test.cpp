@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace e2e_startup_test {
+
 namespace {
 
 const wchar_t kSourceCaption[] = L"Select SQL Database";
@@ -380,3 +383,5 @@ TEST_F(ApplicationObject, TheAcceleratorsAreTheTemplatesWithF1AndCtrlOAndCtrlSRu
 }
 
 } // namespace
+
+} // namespace e2e_startup_test

@@ -5,12 +5,14 @@
 #include "CorvaneRightListView.h"
 #include "ProcessState.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <algorithm>
 
 namespace {
 
 E2EApp theApp;
+DECLARE_TEST_APPLICATION(theApp);
 
 const wchar_t kSourceCaption[] = L"Select SQL Database";
 const wchar_t kMigrationCaption[] = L"Migration Options";

@@ -13,11 +13,13 @@
 #include "canvas_testing.h"
 #include "frame_testing.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <afxpriv.h>
 #include <gtest/gtest.h>
 
-static FrameTestApp theApp;
+static FrameTestApp s_frameApp;
+DECLARE_TEST_APPLICATION(s_frameApp);
 
 namespace {
 
@@ -29,7 +31,7 @@ const wchar_t kCloseQuestion[] = L"Are you sure, you want to close this applicat
 class FrameTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { theApp.InitForTests(); }
+    static void SetUpTestSuite() { s_frameApp.InitForTests(); }
     void SetUp() override { ASSERT_TRUE(scope.Created()); }
 
     RecordingFrame& Frame() { return scope.Frame(); }
@@ -139,7 +141,7 @@ TEST_F(FrameTest, TheStatusBarShowsTheCommandPromptWhileTheMouseIsOnAButton)
 
 TEST_F(FrameTest, TheLookIsTheAquaSchemeAndStays215UnderWorkspace)
 {
-    EXPECT_EQ(theApp.GetInt(_T("ApplicationLook"), 0), 215);
+    EXPECT_EQ(s_frameApp.GetInt(_T("ApplicationLook"), 0), 215);
     EXPECT_EQ(Frame().GetApplicationLook(), 215u);
     EXPECT_TRUE(CMFCVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CPellamUIXVisualManager2007)));
     EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), CMFCVisualManagerOffice2007::Office2007_Aqua);
@@ -147,12 +149,12 @@ TEST_F(FrameTest, TheLookIsTheAquaSchemeAndStays215UnderWorkspace)
     // Another look asked for, by command or in the registry: the frame keeps its own.
     Frame().SendMessage(WM_COMMAND, ID_VIEW_APPLOOK_OFF_2007_SILVER);
     EXPECT_EQ(Frame().GetApplicationLook(), 215u);
-    theApp.WriteInt(_T("ApplicationLook"), 217);
+    s_frameApp.WriteInt(_T("ApplicationLook"), 217);
     {
         FrameScope second(CRect(60, 60, 1060, 760));
         EXPECT_EQ(second.Frame().GetApplicationLook(), 215u);
     }
-    EXPECT_EQ(theApp.GetInt(_T("ApplicationLook"), 0), 215);
+    EXPECT_EQ(s_frameApp.GetInt(_T("ApplicationLook"), 0), 215);
 
     for (UINT nID : {215u, 216u, 218u}) {
         RadioProbe probe;

@@ -12,12 +12,14 @@
 #include "com_testing.h"
 #include "frame_testing.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-static FrameTestApp theApp;
+static FrameTestApp s_messagesApp;
+DECLARE_TEST_APPLICATION(s_messagesApp);
 
 namespace {
 
@@ -26,7 +28,7 @@ using Texts = std::vector<std::wstring>;
 class MessagesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { theApp.InitForTests(); }
+    static void SetUpTestSuite() { s_messagesApp.InitForTests(); }
     void SetUp() override { ASSERT_TRUE(scope.Created()); }
 
     RecordingFrame& Frame() { return scope.Frame(); }

@@ -10,12 +10,14 @@
 #include "testing_support.h"
 
 #include "canvas_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-static CWinApp theApp(_T("AppMigrationTests"));
+static CWinApp s_migrationApp(_T("AppMigrationTests"));
+DECLARE_TEST_APPLICATION(s_migrationApp);
 
 namespace {
 

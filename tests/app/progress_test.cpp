@@ -6,10 +6,12 @@
 #include "ProcessState.h"
 #include "afx_testing.h"
 #include "app_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("AppProgressTests"));
+static CWinApp s_progressApp(_T("AppProgressTests"));
+DECLARE_TEST_APPLICATION(s_progressApp);
 
 namespace {
 

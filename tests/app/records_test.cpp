@@ -10,13 +10,15 @@
 #include "SqlTypes.h"
 #include "canvas_testing.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-static FrameTestApp theApp;
+static FrameTestApp s_recordsApp;
+DECLARE_TEST_APPLICATION(s_recordsApp);
 
 namespace {
 
@@ -25,7 +27,7 @@ using Texts = std::vector<std::wstring>;
 class RecordsTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { theApp.InitForTests(); }
+    static void SetUpTestSuite() { s_recordsApp.InitForTests(); }
 
     void Open(const wchar_t* fileName)
     {

@@ -7,11 +7,13 @@
 #include "UIXGridRow.h"
 #include "frame_testing.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <afxpriv.h>
 #include <gtest/gtest.h>
 
-static FrameTestApp theApp;
+static FrameTestApp s_reportPaneApp;
+DECLARE_TEST_APPLICATION(s_reportPaneApp);
 
 namespace {
 
@@ -27,7 +29,7 @@ const char kExpectedPage[] = "\xEF\xBB\xBF"
 class ReportPaneTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { theApp.InitForTests(); }
+    static void SetUpTestSuite() { s_reportPaneApp.InitForTests(); }
 
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "app_testing.h"
 #include "resource.h"
 #include "testing_support.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@
 #include <functional>
 #include <shlobj.h>
 
-static CWinApp theApp(_T("AppServicesTests"));
+static CWinApp s_servicesApp(_T("AppServicesTests"));
+DECLARE_TEST_APPLICATION(s_servicesApp);
 
 namespace {
 

@@ -16,10 +16,12 @@
 #include "canvas_testing.h"
 #include "resource.h"
 #include "uilib_res.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("AppSmallDialogsTests"));
+static CWinApp s_smallDialogsApp(_T("AppSmallDialogsTests"));
+DECLARE_TEST_APPLICATION(s_smallDialogsApp);
 
 namespace {
 

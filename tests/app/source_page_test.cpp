@@ -7,12 +7,14 @@
 #include "afx_testing.h"
 #include "app_testing.h"
 #include "testing_support.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-static CWinApp theApp(_T("AppSourcePageTests"));
+static CWinApp s_sourcePageApp(_T("AppSourcePageTests"));
+DECLARE_TEST_APPLICATION(s_sourcePageApp);
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include "CorvaneLeftTreeView.h"
 #include "frame_testing.h"
 #include "resource.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static FrameTestApp theApp;
+static FrameTestApp s_treeApp;
+DECLARE_TEST_APPLICATION(s_treeApp);
 
 namespace {
 
@@ -28,7 +30,7 @@ bool IsBold(CTreeCtrl& tree, HTREEITEM hItem)
 class TreeTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { theApp.InitForTests(); }
+    static void SetUpTestSuite() { s_treeApp.InitForTests(); }
 
     void SetUp() override { ASSERT_TRUE(scope.Created()); }
 

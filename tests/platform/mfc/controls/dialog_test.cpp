@@ -5,13 +5,15 @@
 #include <afxdlgs.h>
 
 #include "controls_res.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 // The application object: modal loops pump through it, so keyboard input reaches PreTranslateMessage.
-static CWinApp theApp(_T("DialogTests"));
+static CWinApp s_dialogApp(_T("DialogTests"));
+DECLARE_TEST_APPLICATION(s_dialogApp);
 
 namespace {
 

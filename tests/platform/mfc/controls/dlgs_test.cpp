@@ -5,12 +5,14 @@
 
 #include "dialog_testing.h"
 #include "testing_support.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-static CWinApp theApp(_T("StandardDialogTests"));
+static CWinApp s_dlgsApp(_T("StandardDialogTests"));
+DECLARE_TEST_APPLICATION(s_dlgsApp);
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace gdi_test {
+
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
@@ -531,3 +534,5 @@ TEST(CMenu, BuildEnableCheckAndReadBack)
     EXPECT_FALSE(IsMenu(hPopup));
     EXPECT_EQ(bar.GetSafeHmenu(), (HMENU)NULL);
 }
+
+} // namespace gdi_test

@@ -9,6 +9,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace image_test {
+
 namespace {
 
 // A 32-bit top-down DIB section selected into a memory DC; pixels read straight from the bits (0xAARRGGBB).
@@ -240,3 +243,5 @@ TEST(CImage, AttachTakesOwnershipAndDetachGivesItBack)
     EXPECT_EQ(GetObject(hBitmap, sizeof(bm), &bm), (int)sizeof(bm));   // still alive: the caller owns it
     DeleteObject(hBitmap);
 }
+
+} // namespace image_test

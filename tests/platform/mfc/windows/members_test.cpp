@@ -8,6 +8,9 @@
 #include <clocale>
 #include <ctime>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace members_test {
+
 namespace {
 
 TEST(Members, DynamicDownCastAnswersOnlyForTheRightClass)
@@ -335,3 +338,5 @@ TEST(Members, WindowsFromTemplatesAreOfferedTheOleControlInformationFirst)
 }
 
 } // namespace
+
+} // namespace members_test

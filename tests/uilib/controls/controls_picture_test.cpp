@@ -15,10 +15,12 @@
 #include "canvas_testing.h"
 #include "controls_picture_test_res.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 static CWinApp theApp(_T("ControlsPictureTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "canvas_testing.h"
 #include "controls_testing.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -21,6 +22,7 @@
 
 // The application object: the message pump walks PreTranslateMessage through it.
 static CWinApp theApp(_T("ButtonTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

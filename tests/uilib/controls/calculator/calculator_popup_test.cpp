@@ -6,10 +6,12 @@
 #include "UIXEdit.h"
 
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("CalculatorPopupTests"));
+static CWinApp s_calculatorPopupApp(_T("CalculatorPopupTests"));
+DECLARE_TEST_APPLICATION(s_calculatorPopupApp);
 
 namespace {
 

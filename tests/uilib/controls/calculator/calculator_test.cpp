@@ -6,6 +6,7 @@
 
 #include "afx_testing.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@
 #include <map>
 #include <set>
 
-static CWinApp theApp(_T("CalculatorTests"));
+static CWinApp s_calculatorApp(_T("CalculatorTests"));
+DECLARE_TEST_APPLICATION(s_calculatorApp);
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "canvas_testing.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 static CWinApp theApp(_T("ColorPickerTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include "dates_testing.h"
 #include "recording_dc.h"
 #include "uilib_res.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("CalendarLayoutTests"));
+static CWinApp s_calendarLayoutApp(_T("CalendarLayoutTests"));
+DECLARE_TEST_APPLICATION(s_calendarLayoutApp);
 
 namespace {
 

@@ -8,10 +8,15 @@
 #include "UIXRegisteredMessages.h"
 
 #include "dates_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("CalendarMouseTests"));
+// The file's own names, apart from those of the sources compiled beside it.
+namespace calendar_mouse_test {
+
+static CWinApp s_calendarMouseApp(_T("CalendarMouseTests"));
+DECLARE_TEST_APPLICATION(s_calendarMouseApp);
 
 namespace {
 
@@ -357,3 +362,5 @@ TEST_F(CalendarBarMouse, AClickedDayBecomesTheBarsCommandAndChangesAreReportedBy
 }
 
 } // namespace
+
+} // namespace calendar_mouse_test

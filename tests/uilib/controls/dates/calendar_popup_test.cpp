@@ -12,6 +12,7 @@
 #include "controls_testing.h"
 #include "dates_testing.h"
 #include "toolbars/menus_testing.h"
+#include "test_entries.h"
 
 #include <afxpriv.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@
 #include <cmath>
 #include <memory>
 
-static CWinApp theApp(_T("CalendarPopupTests"));
+static CWinApp s_calendarPopupApp(_T("CalendarPopupTests"));
+DECLARE_TEST_APPLICATION(s_calendarPopupApp);
 
 namespace {
 

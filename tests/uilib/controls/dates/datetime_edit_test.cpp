@@ -3,12 +3,14 @@
 // after it. The user locale is the test environment's (English, United States: month, day, year and the
 // 12-hour clock); the locale orders have their own program.
 #include "dates_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-static CWinApp theApp(_T("DateTimeEditTests"));
+static CWinApp s_datetimeEditApp(_T("DateTimeEditTests"));
+DECLARE_TEST_APPLICATION(s_datetimeEditApp);
 
 namespace {
 

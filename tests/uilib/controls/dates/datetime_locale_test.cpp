@@ -4,12 +4,17 @@
 // again as a child that checks the picker (the LocaleChild test, which does nothing when run on its own), and
 // puts the values back. The program runs while no other does: the values are the whole prefix's.
 #include "dates_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-static CWinApp theApp(_T("DateTimeLocaleTests"));
+// The file's own names, apart from those of the sources compiled beside it.
+namespace datetime_locale_test {
+
+static CWinApp s_datetimeLocaleApp(_T("DateTimeLocaleTests"));
+DECLARE_TEST_APPLICATION(s_datetimeLocaleApp);
 
 namespace {
 
@@ -173,3 +178,5 @@ TEST(LocaleChild, Checks)
 }
 
 } // namespace
+
+} // namespace datetime_locale_test

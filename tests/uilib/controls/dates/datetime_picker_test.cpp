@@ -7,10 +7,15 @@
 #include "UIXGlobalData.h"
 
 #include "dates_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("DateTimePickerTests"));
+// The file's own names, apart from those of the sources compiled beside it.
+namespace datetime_picker_test {
+
+static CWinApp s_datetimePickerApp(_T("DateTimePickerTests"));
+DECLARE_TEST_APPLICATION(s_datetimePickerApp);
 
 namespace {
 
@@ -421,3 +426,5 @@ TEST(DateTimeSubclass, ADialogItemGetsABorderAndALayout)
 }
 
 } // namespace
+
+} // namespace datetime_picker_test

@@ -7,10 +7,12 @@
 
 #include "controls_testing.h"
 #include "library_dialog_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("LibraryDialogPopupTests"));
+static CWinApp s_dialogPopupApp(_T("LibraryDialogPopupTests"));
+DECLARE_TEST_APPLICATION(s_dialogPopupApp);
 
 
 namespace {
@@ -196,7 +198,7 @@ TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)
     ASSERT_TRUE(pPopup->Create(&host, 520, 120, hMenu, FALSE, TRUE));
     const HWND hPopup = pPopup->GetSafeHwnd();
     // The dialogs belong to the main window, not one to the other.
-    theApp.m_pMainWnd = &host;
+    s_dialogPopupApp.m_pMainWnd = &host;
     {
         CTestDialog first(IDD_PLAIN), second(IDD_PLAIN);
         ASSERT_TRUE(first.CreateAt(CPoint(100, 100)));
@@ -211,7 +213,7 @@ TEST(DialogMouseHook, GoesWithTheLastDialogThatHoldsIt)
         second.DestroyWindow();
         EXPECT_EQ(nullptr, CUIXDlgImpl::GetMouseHook());
     }
-    theApp.m_pMainWnd = NULL;
+    s_dialogPopupApp.m_pMainWnd = NULL;
     EXPECT_TRUE(::IsWindow(hPopup));
     pPopup->SendMessage(WM_CLOSE);
     EXPECT_FALSE(::IsWindow(hPopup));

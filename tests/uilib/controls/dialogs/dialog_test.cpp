@@ -24,10 +24,12 @@
 #include "controls_testing.h"
 #include "gdi_testing.h"
 #include "library_dialog_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("LibraryDialogTests"));
+static CWinApp s_dialogApp(_T("LibraryDialogTests"));
+DECLARE_TEST_APPLICATION(s_dialogApp);
 
 
 namespace {
@@ -572,7 +574,7 @@ TEST(DialogSystemChanges, AnyTopLevelDialogRefreshesTheSharedDataAndRepaints)
 {
     // The program's main window is another one.
     CHostWnd mainWnd(CRect(500, 500, 600, 600));
-    theApp.m_pMainWnd = &mainWnd;
+    s_dialogApp.m_pMainWnd = &mainWnd;
     CTestDialog dialog(IDD_PLAIN);
     ASSERT_TRUE(dialog.CreateAt(CPoint(100, 100)));
     dialog.ShowWindow(SW_SHOWNOACTIVATE);
@@ -606,7 +608,7 @@ TEST(DialogSystemChanges, AnyTopLevelDialogRefreshesTheSharedDataAndRepaints)
     dialog.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
     EXPECT_EQ(hBold, (HFONT)g_uixGlobalData.fontBold.GetSafeHandle());
     EXPECT_EQ(hBold, (HFONT)::SendMessage(hPush, WM_GETFONT, 0, 0));
-    theApp.m_pMainWnd = NULL;
+    s_dialogApp.m_pMainWnd = NULL;
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -5,6 +5,7 @@
 
 #include "canvas_testing.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 static CWinApp theApp(_T("EditListTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

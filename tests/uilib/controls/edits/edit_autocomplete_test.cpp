@@ -7,10 +7,12 @@
 #include "UIXToolbarButton.h"
 
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("EditAutoCompleteTests"));
+static CWinApp s_editAutocompleteApp(_T("EditAutoCompleteTests"));
+DECLARE_TEST_APPLICATION(s_editAutocompleteApp);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "dialog_testing.h"
 #include "edit_browse_test_res.h"
 #include "testing_support.h"
+#include "test_entries.h"
 
 #include <afxres.h>
 
@@ -19,7 +20,8 @@
 
 #include <functional>
 
-static CWinApp theApp(_T("EditBrowseTests"));
+static CWinApp s_editBrowseApp(_T("EditBrowseTests"));
+DECLARE_TEST_APPLICATION(s_editBrowseApp);
 
 namespace {
 

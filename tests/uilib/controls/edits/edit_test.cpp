@@ -5,10 +5,12 @@
 #include "UIXEdit.h"
 
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("EditTests"));
+static CWinApp s_editApp(_T("EditTests"));
+DECLARE_TEST_APPLICATION(s_editApp);
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "afx_testing.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 #include <sstream>
 #include <string>
 
-static CWinApp theApp(_T("MaskEditTests"));
+static CWinApp s_maskEditApp(_T("MaskEditTests"));
+DECLARE_TEST_APPLICATION(s_maskEditApp);
 
 namespace {
 

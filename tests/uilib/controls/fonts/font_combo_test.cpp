@@ -9,12 +9,14 @@
 #include "afx_testing.h"
 #include "canvas_testing.h"
 #include "controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 static CWinApp theApp(_T("FontComboTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -7,10 +7,12 @@
 
 #include "themed_controls_testing.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("ComboTests"));
+static CWinApp s_comboApp(_T("ComboTests"));
+DECLARE_TEST_APPLICATION(s_comboApp);
 
 namespace {
 

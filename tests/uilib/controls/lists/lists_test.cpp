@@ -9,13 +9,15 @@
 #include "header_drag_testing.h"
 #include "themed_controls_testing.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-static CWinApp theApp(_T("ListsTests"));
+static CWinApp s_listsApp(_T("ListsTests"));
+DECLARE_TEST_APPLICATION(s_listsApp);
 
 namespace {
 

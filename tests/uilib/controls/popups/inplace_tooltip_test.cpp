@@ -5,6 +5,7 @@
 
 #include "recording_dc.h"
 #include "themed_controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 #include <windowsx.h>
@@ -12,6 +13,7 @@
 #include <memory>
 
 static CWinApp theApp(_T("InplaceToolTipTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -6,13 +6,15 @@
 #include "UIXScrollBar.h"
 
 #include "themed_controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
 
-static CWinApp theApp(_T("ScrollBarTests"));
+static CWinApp s_scrollbarApp(_T("ScrollBarTests"));
+DECLARE_TEST_APPLICATION(s_scrollbarApp);
 
 namespace {
 
@@ -560,7 +562,7 @@ TEST_F(ScrollBarMouse, TheCaptureGoesBackToItsHolderWhileItLives)
 
     // Gone before the press ends (and the class library's temporary objects freed meanwhile): nobody gets it.
     SendMouse(&bar, WM_LBUTTONDOWN, At(Arrow() + 80), MK_LBUTTON);
-    theApp.OnIdle(1);
+    s_scrollbarApp.OnIdle(1);
     ::DestroyWindow(hWndHolder);
     SendMouse(&bar, WM_LBUTTONUP, At(Arrow() + 80));
     EXPECT_EQ(NULL, ::GetCapture());

@@ -8,6 +8,7 @@
 #include "UIXSliderCtrl.h"
 
 #include "themed_controls_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 #include <climits>
 #include <iterator>
 
-static CWinApp theApp(_T("SliderProgressTests"));
+static CWinApp s_sliderProgressApp(_T("SliderProgressTests"));
+DECLARE_TEST_APPLICATION(s_sliderProgressApp);
 
 namespace {
 

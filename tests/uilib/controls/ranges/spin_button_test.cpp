@@ -12,12 +12,14 @@
 #include "controls_testing.h"
 #include "spin_button_test_res.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-static CWinApp theApp(_T("SpinButtonTests"));
+static CWinApp s_spinButtonApp(_T("SpinButtonTests"));
+DECLARE_TEST_APPLICATION(s_spinButtonApp);
 
 namespace {
 

@@ -9,12 +9,14 @@
 #include "recording_dc.h"
 #include "themed_controls_testing.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 static CWinApp theApp(_T("GroupStaticTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace image_strips_test {
+
 namespace {
 
 const COLORREF kMagenta = RGB(255, 0, 255);
@@ -429,3 +432,5 @@ TEST(ImageStripSharedState, SetUpOnceAndReleasedAtExit)
 }
 
 } // namespace
+
+} // namespace image_strips_test

@@ -11,6 +11,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace memdc_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -251,3 +254,5 @@ TEST(MemDC, ABackBufferIsReusedAndANestedPaintingGetsItsOwn)
     EXPECT_EQ(kWhite, canvas.At(20, 15));
     EXPECT_EQ(kRed, canvas.At(11, 5));
 }
+
+} // namespace memdc_test

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_bars_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -374,3 +377,5 @@ TEST_F(CaptionBarLook, OutlookPaneFillsCaptionAndBorder)
 }
 
 } // namespace
+
+} // namespace vm_bars_test

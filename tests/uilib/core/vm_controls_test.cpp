@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_controls_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -409,3 +412,5 @@ TEST_F(ControlsLook, ThemedHooksAnswerFalse)
 }
 
 } // namespace
+
+} // namespace vm_controls_test

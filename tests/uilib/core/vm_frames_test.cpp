@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_frames_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -228,3 +231,5 @@ TEST_F(FramesLook, NavigationCaptionShadowFillAndDarkTopLine)
 }
 
 } // namespace
+
+} // namespace vm_frames_test

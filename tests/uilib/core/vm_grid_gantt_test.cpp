@@ -16,6 +16,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_grid_gantt_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -570,3 +573,5 @@ TEST_F(GanttLook, ArrowsAndChevrons)
 }
 
 } // namespace
+
+} // namespace vm_grid_gantt_test

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_lists_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -623,3 +626,5 @@ TEST_F(ListsLook, PropertyGridExpandBoxBordersAndCaption)
 }
 
 } // namespace
+
+} // namespace vm_lists_test

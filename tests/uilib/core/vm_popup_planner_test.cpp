@@ -18,6 +18,9 @@
 
 #include <utility>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_popup_planner_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -509,3 +512,5 @@ TEST_F(PlannerLook, ColoursAndManagerValues)
 }
 
 } // namespace
+
+} // namespace vm_popup_planner_test

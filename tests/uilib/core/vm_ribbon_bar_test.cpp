@@ -24,6 +24,9 @@
 #include <functional>
 #include <memory>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_ribbon_bar_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -782,3 +785,5 @@ TEST_F(RibbonLook, TabTextUpperCasedWhenTheLookSaysSo)
 }
 
 } // namespace
+
+} // namespace vm_ribbon_bar_test

@@ -16,6 +16,9 @@
 
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_ribbon_elements_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -485,3 +488,5 @@ TEST_F(RibbonElements, TextColoursAndSmallAnswers)
 }
 
 } // namespace
+
+} // namespace vm_ribbon_elements_test

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace vm_views_sheet_test {
+
 
 namespace {
 
@@ -318,3 +321,5 @@ TEST(VisualManagerSheet, ViewsGridFramesAndRibbon)
 }
 
 } // namespace
+
+} // namespace vm_views_sheet_test

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace ex_check_list_test {
+
 namespace {
 
 int g_beeps = 0;
@@ -162,3 +165,5 @@ TEST_F(ExCheckListTest, ADoubleClickOnTheTextReportsTheDoubleClickThenACheckChan
 }
 
 } // namespace
+
+} // namespace ex_check_list_test

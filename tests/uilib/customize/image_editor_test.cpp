@@ -19,6 +19,9 @@
 #include <functional>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace image_editor_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -517,3 +520,5 @@ TEST_F(ImageEditorTest, TheToolBarsBorderShowsTheDialogBehindIt)
     EXPECT_EQ(face, left);
     EXPECT_EQ(face, top);
 }
+
+} // namespace image_editor_test

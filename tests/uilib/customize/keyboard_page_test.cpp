@@ -21,6 +21,9 @@
 #include <cwctype>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace keyboard_page_test {
+
 namespace {
 
 const WORD kUnknownCommand = 31999;
@@ -467,3 +470,5 @@ TEST_F(KeyboardPageTest, ACommandShowsItsMenuPathWhereTheCommandsPageDoes)
     EXPECT_EQ((std::vector<CString>{_T("Cut"), _T("Help"), _T("Open"), _T("Paste"), _T("Recent\\Open")}),
               ListTexts(Commands()));
 }
+
+} // namespace keyboard_page_test

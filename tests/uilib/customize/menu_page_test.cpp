@@ -23,6 +23,7 @@
 #include "customize_testing.h"
 #include "dialog_testing.h"
 #include "pump_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 CCustomizeTestApp theApp;
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

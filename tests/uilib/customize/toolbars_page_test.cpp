@@ -23,6 +23,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace toolbars_page_test {
+
 namespace {
 
 const UINT kFirstUserBar = 0xE900;
@@ -360,3 +363,5 @@ TEST_F(ToolbarsPageTest, NewRenameAndDeleteGoThroughTheFrameWithANameFromTheDial
     EXPECT_EQ(0, List().GetCurSel());
     EXPECT_EQ(2u, frame.deleted.size());
 }
+
+} // namespace toolbars_page_test

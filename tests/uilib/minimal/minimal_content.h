@@ -1,7 +1,8 @@
 // What the guide's programs show inside their frames: a window filled with one colour (a document's view, the
 // document area) and a docking pane whose content fills its client area. A pane draws its caption and borders
 // only; its client area is its content's to paint.
-#pragma once
+#ifndef MINIMAL_CONTENT_H
+#define MINIMAL_CONTENT_H
 
 #include "UIXDockingControlBar.h"
 
@@ -49,9 +50,13 @@ private:
     CColourWnd content;
 };
 
+#endif // MINIMAL_CONTENT_H
+
 // The pane's message map is defined once in a program: its other source files define
-// MINIMAL_CONTENT_MAP_ELSEWHERE before they include this.
-#ifndef MINIMAL_CONTENT_MAP_ELSEWHERE
+// MINIMAL_CONTENT_MAP_ELSEWHERE before they include this, and #undef it at their end. The map stays outside the
+// guard: sources compiled in one batch include this once each, and the one without the macro defines the map.
+#if !defined(MINIMAL_CONTENT_MAP_ELSEWHERE) && !defined(MINIMAL_CONTENT_MAP_DEFINED)
+#define MINIMAL_CONTENT_MAP_DEFINED
 BEGIN_MESSAGE_MAP(CContentPane, CUIXDockingControlBar)
     ON_WM_SIZE()
 END_MESSAGE_MAP()

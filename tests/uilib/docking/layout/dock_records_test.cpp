@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace dock_records_test {
+
 namespace {
 
 // A floating frame whose roll-up the test sets.
@@ -234,3 +237,5 @@ TEST_F(DockRecordsTest, FloatingTabsAreFoundUnderTheirOwnIdsAndFiltersTakeTheExa
     ASSERT_TRUE(derived.DockToFrameWindow(CBRS_ALIGN_RIGHT, NULL, 0, NULL, -1, FALSE));
     EXPECT_EQ(nullptr, CUIXMiniFrameWnd::FindFloatingBarByID(13));
 }
+
+} // namespace dock_records_test

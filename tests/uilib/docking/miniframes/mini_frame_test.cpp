@@ -31,6 +31,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace mini_frame_test {
+
 namespace {
 
 // A pane of a fixed size that floats and closes.
@@ -1407,3 +1410,5 @@ TEST_F(MiniFrames, ATaskPaneFrameHasThinBordersInactiveButtonsAndNavigationOnlyF
     pane.DestroyWindow();
     Pump();
 }
+
+} // namespace mini_frame_test

@@ -24,6 +24,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace floated_panes_layout_test {
+
 namespace {
 
 const COLORREF kPaneColours[] = {RGB(250, 230, 160), RGB(200, 240, 200)};
@@ -283,3 +286,7 @@ TEST_P(FloatedPanesLayoutTest, TheViewOrDocumentsTakeTheRoomOfEachFloatedLeftPan
 
 INSTANTIATE_TEST_SUITE_P(Floats, FloatedPanesLayoutTest, ::testing::ValuesIn(kFloatCases),
                          [](const ::testing::TestParamInfo<FloatCase>& info) { return std::string(info.param.name); });
+
+#undef MINIMAL_CONTENT_MAP_ELSEWHERE
+
+} // namespace floated_panes_layout_test

@@ -21,6 +21,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace floating_order_test {
+
 namespace {
 
 // A floatable pane filled by its content.
@@ -375,3 +378,7 @@ TEST_F(FloatingOrderMDITest, DocumentsActivatedByTheUserLeaveTheFloatingPanesAbo
         ExpectPanesAboveTheirActiveFrame(*frame, frame->panes, test.what, test.shot);
     }
 }
+
+#undef MINIMAL_CONTENT_MAP_ELSEWHERE
+
+} // namespace floating_order_test

@@ -238,3 +238,5 @@ void ProgramMDITest::FloatTheLoadedLeftPane()
             << "the frame shows a stale picture";
     }
 }
+
+#undef MINIMAL_CONTENT_MAP_ELSEWHERE

@@ -7,6 +7,9 @@
 #include "frames_testing.h"
 #include "frames_test_res.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace frame_caption_test {
+
 namespace {
 
 const CRect kFrameRect(80, 80, 480, 380);
@@ -336,3 +339,5 @@ TEST_F(CaptionTest, TheLookPaintsTheCaptionAndAHotButtonOnScreen)
     SaveScreenPicture(rectShot, _T("frame_caption"));
     impl.StopCaptionButtonsTracking();
 }
+
+} // namespace frame_caption_test

@@ -12,6 +12,9 @@
 #include "frames_test_res.h"
 #include "uilib_testing.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace frame_input_test {
+
 namespace {
 
 const CRect kFrameRect(100, 100, 600, 450);
@@ -186,3 +189,5 @@ TEST_F(PreTranslation, ARightClickOnAMaximizedCaptionTracksTheSystemMenu)
     EXPECT_NE(0, owner.maximizeStateInMenu & MF_GRAYED);
     EXPECT_EQ(0, owner.restoreStateInMenu & MF_GRAYED);
 }
+
+} // namespace frame_input_test

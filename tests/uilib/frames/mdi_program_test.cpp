@@ -16,6 +16,7 @@
 #include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
+#include "frames_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"
 
@@ -28,11 +29,8 @@
 #include <string>
 #include <vector>
 
-// Rectangles print as their numbers in failure messages.
-inline void PrintTo(const CRect& rect, std::ostream* os)
-{
-    *os << "(" << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom << ")";
-}
+// The file's own names, apart from those of the sources compiled beside it.
+namespace mdi_program_test {
 
 namespace {
 
@@ -966,3 +964,5 @@ TEST_F(GuideMDITest, EveryLookTakesAfterALoadedState)
 }
 
 } // namespace
+
+} // namespace mdi_program_test

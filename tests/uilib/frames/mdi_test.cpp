@@ -14,6 +14,7 @@
 #include "UIXVisualManager2010.h"
 
 #include "canvas_testing.h"
+#include "frames_testing.h"
 #include "pump_testing.h"
 #include "uilib_testing.h"
 
@@ -28,17 +29,14 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace mdi_test {
+
 namespace {
 
 const CRect kFrameRect(0, 0, 900, 640);
 
 } // namespace
-
-// Rectangles print as their numbers in failure messages.
-inline void PrintTo(const CRect& rect, std::ostream* os)
-{
-    *os << "(" << rect.left << "," << rect.top << " " << rect.right << "," << rect.bottom << ")";
-}
 
 namespace {
 
@@ -1235,3 +1233,5 @@ TEST_F(MDITest, ShiftF1EntersContextHelpWithTheToolbarsAndEscLeavesIt)
     EXPECT_FALSE(CUIXToolBar::IsHelpMode()) << "Esc ends the mode for the toolbars too";
     bar.DestroyWindow();
 }
+
+} // namespace mdi_test

@@ -22,6 +22,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace tab_drag_test {
+
 namespace {
 
 // A document window that counts the WM_CLOSE it gets instead of closing.
@@ -840,3 +843,5 @@ TEST_F(TabDetach, DetachingTheLastTabDestroysTheEmptiedTabbedBarAtTheEnd)
 }
 
 } // namespace
+
+} // namespace tab_drag_test

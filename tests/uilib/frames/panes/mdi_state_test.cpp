@@ -14,6 +14,9 @@
 #include <ostream>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace mdi_state_test {
+
 // Names print as text in failure messages.
 void PrintTo(const CString& str, std::ostream* os)
 {
@@ -342,3 +345,5 @@ TEST_F(MDIStateTest, WithoutTabsEachWindowKeepsItsPlacementAndTheActiveOne)
 }
 
 } // namespace
+
+} // namespace mdi_state_test

@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace outlook_toolbar_test {
+
 namespace {
 
 const int kPages = 4;
@@ -316,3 +319,5 @@ TEST_F(OutlookOptionsTest, ResetBringsBackTheBarsDefaultOrderWithEveryPageChecke
 }
 
 } // namespace
+
+} // namespace outlook_toolbar_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace filter_bar_test {
+
 namespace {
 
 class FilterBar : public InputTest
@@ -255,3 +258,5 @@ TEST_F(FilterBar, ANewRowsItemsCountOnlyTheRowsNoFilterTakesOut)
     grid.columnFilter = FALSE;
     grid.filterCallback = NULL;
 }
+
+} // namespace filter_bar_test

@@ -8,6 +8,7 @@
 #include "UIXReportCtrl.h"
 #include "canvas_testing.h"
 #include "uilib_testing.h"
+#include "test_entries.h"
 
 #include <atlimage.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 static CWinApp theApp(_T("UilibGridTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include <functional>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace print_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -693,3 +696,5 @@ TEST_F(GridPrint, AVirtualAreaLowerThanARowPrintsOneRowAPage)
 }
 
 } // namespace
+
+} // namespace print_test

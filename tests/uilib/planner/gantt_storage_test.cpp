@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace gantt_storage_test {
+
 // An item class that counts its live objects (at namespace scope: its run-time class is found by name).
 class CountedGanttItem : public CUIXGanttItem
 {
@@ -355,3 +358,4 @@ TEST_F(GanttStorage, ANewItemStartsNowForOneDayInTheDefaultColoursAndIsFoundByIt
     EXPECT_EQ(4u, sizeof(item.GetData()));
 }
 
+} // namespace gantt_storage_test

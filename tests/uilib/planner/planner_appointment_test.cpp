@@ -8,12 +8,14 @@
 #include "UIXRecurrenceRuleDaily.h"
 #include "afx_testing.h"
 #include "planner_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 static CWinApp theApp(_T("UilibPlannerTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_day_test {
+
 namespace {
 
 const COleDateTime kMon = Day(2024, 6, 3);
@@ -550,3 +553,5 @@ TEST_F(PlannerDay, DurationStripInsideTheRoundedShape)
         }
     }
 }
+
+} // namespace planner_day_test

@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_drawing_test {
+
 namespace {
 
 // 2024-03-04 is a Monday.
@@ -401,3 +404,5 @@ TEST(PlannerDrawing, ToolTipAreasKeepOffTheResizeEdges)
     app.AdjustToolTipRect(rect, TRUE);
     EXPECT_EQ(CRect(4, 4, 96, 36), rect);
 }
+
+} // namespace planner_drawing_test

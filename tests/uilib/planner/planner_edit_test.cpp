@@ -5,6 +5,9 @@
 #include "planner_views_testing.h"
 #include "pump_testing.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_edit_test {
+
 namespace {
 
 const COleDateTime kMon = Day(2024, 6, 3);
@@ -250,3 +253,5 @@ TEST_F(PlannerEdit, AnEditStartedByCodeAfterScrollingOpensOverTheAppointment)
         EXPECT_TRUE(pApp->GetEdit() == NULL);
     }
 }
+
+} // namespace planner_edit_test

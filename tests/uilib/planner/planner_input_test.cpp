@@ -7,6 +7,9 @@
 #include "UIXRegisteredMessages.h"
 #include "planner_input_testing.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_input_test {
+
 namespace {
 
 const COleDateTime kMon = Day(2024, 6, 3);
@@ -444,3 +447,5 @@ TEST_F(PlannerInput, PlannerDataReadsBackAtTheTarget)
     CMemFile emptyFile;
     EXPECT_FALSE(CUIXPlannerManagerCtrl::WriteAppointmentsToFile(&emptyFile, arNone));
 }
+
+} // namespace planner_input_test

@@ -11,6 +11,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_ops_test {
+
 namespace {
 
 // Monday 3 June 2024 and the days after it.
@@ -397,3 +400,5 @@ TEST_F(PlannerOps, ACalendarMarksTheDaysAnAppointmentTouches)
     EXPECT_EQ(Text(kWed), Text(dtHigh));
     planner->SetCalendar(NULL);
 }
+
+} // namespace planner_ops_test

@@ -4,6 +4,9 @@
 #include "planner_views_testing.h"
 #include "recording_dc.h"
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_paint_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -439,3 +442,5 @@ TEST_F(PlannerPaint, HeaderSeparatorsStopFourPixelsBeforeTheEnd)
         EXPECT_EQ(look::kHeaderCell, canvas.At(50, 10));
     }
 }
+
+} // namespace planner_paint_test

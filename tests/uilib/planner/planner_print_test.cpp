@@ -8,19 +8,22 @@
 
 #include <algorithm>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_print_test {
+
 namespace {
 
 // An appointment class that counts its live objects; the occurrences of a series are made of the master's class.
-class CountedAppointment : public CUIXAppointment
+class PrintCountedAppointment : public CUIXAppointment
 {
-    DECLARE_SERIAL(CountedAppointment)
+    DECLARE_SERIAL(PrintCountedAppointment)
 public:
-    CountedAppointment() { live++; }
-    ~CountedAppointment() override { live--; }
+    PrintCountedAppointment() { live++; }
+    ~PrintCountedAppointment() override { live--; }
     static int live;
 };
-int CountedAppointment::live = 0;
-IMPLEMENT_SERIAL(CountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
+int PrintCountedAppointment::live = 0;
+IMPLEMENT_SERIAL(PrintCountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
 
 const CSize kPage(800, 1200);
 const CSize kPage600(2400, 3600);
@@ -169,7 +172,7 @@ TEST_F(PlannerPrint, TimesAcrossMidnightPrintInBothPartsAndAZeroLengthHasNoFinis
 TEST_F(PlannerPrint, ASecondPreparationReleasesTheOccurrencesAndThePrintParts)
 {
     Show(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK, Day(2024, 6, 5));
-    const int nBefore = CountedAppointment::live;
+    const int nBefore = PrintCountedAppointment::live;
     {
         CUIXRecurrenceRuleDaily rule;
         rule.SetDateStart(Day(2024, 6, 1));
@@ -177,26 +180,26 @@ TEST_F(PlannerPrint, ASecondPreparationReleasesTheOccurrencesAndThePrintParts)
         rule.SetTimeFinish(COleDateTimeSpan(0, 9, 30, 0));
         CUIXRecurrence* pRecurrence = new CUIXRecurrence;
         pRecurrence->SetRule(&rule);
-        CountedAppointment* pMaster = new CountedAppointment;
+        PrintCountedAppointment* pMaster = new PrintCountedAppointment;
         pMaster->SetRecurrence(pRecurrence);
         ASSERT_TRUE(planner->AddAppointment(pMaster));
     }
     CUIXAppointment* pPlain = Add(Day(2024, 6, 4, 14), Day(2024, 6, 4, 15));
-    const int nWithView = CountedAppointment::live;
+    const int nWithView = PrintCountedAppointment::live;
     {
         PrintJob job(*planner, 96, kPage);
-        EXPECT_EQ(nWithView + 7, CountedAppointment::live);
+        EXPECT_EQ(nWithView + 7, PrintCountedAppointment::live);
         job.Print();
         EXPECT_FALSE(pPlain->GetPrintRect().IsRectEmpty());
         planner->GetPrinter()->PrepareFromPlanner(&job.dc, &job.info, planner.get());
-        EXPECT_EQ(nWithView + 7, CountedAppointment::live);
+        EXPECT_EQ(nWithView + 7, PrintCountedAppointment::live);
         EXPECT_TRUE(pPlain->GetPrintRect().IsRectEmpty());
         EXPECT_TRUE(pPlain->GetPrintParts().IsEmpty());
         job.Print();
     }
-    EXPECT_EQ(nWithView, CountedAppointment::live);
+    EXPECT_EQ(nWithView, PrintCountedAppointment::live);
     planner->RemoveAllAppointments();
-    EXPECT_EQ(nBefore, CountedAppointment::live);
+    EXPECT_EQ(nBefore, PrintCountedAppointment::live);
 }
 
 // ---- The day printout ----
@@ -388,3 +391,4 @@ TEST_F(DayPrint, TheDayPrintoutPaintsItsBandsAndGridInFixedColours)
     EXPECT_EQ((std::vector<CString>{_T("June 5 2024"), _T("Wednesday")}), job.Texts(0));
 }
 
+} // namespace planner_print_test

@@ -6,6 +6,9 @@
 
 #include <set>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_printouts_test {
+
 namespace {
 
 const CSize kPage(800, 1200);
@@ -319,3 +322,5 @@ TEST_F(DualPrint, EachViewGetsItsPrintout)
         EXPECT_FALSE(job.Printout()->GetClientRect().IsRectEmpty());
     }
 }
+
+} // namespace planner_printouts_test

@@ -18,6 +18,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_transfer_test {
+
 namespace {
 
 // An appointment class whose storing fails as no archive error does.
@@ -90,15 +93,15 @@ private:
 };
 
 // An appointment class that counts its live objects.
-class CountedAppointment : public CUIXAppointment
+class TransferCountedAppointment : public CUIXAppointment
 {
-    DECLARE_SERIAL(CountedAppointment)
+    DECLARE_SERIAL(TransferCountedAppointment)
 public:
-    CountedAppointment() { s_nLive++; }
-    ~CountedAppointment() override { s_nLive--; }
+    TransferCountedAppointment() { s_nLive++; }
+    ~TransferCountedAppointment() override { s_nLive--; }
     static inline int s_nLive = 0;
 };
-IMPLEMENT_SERIAL(CountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(TransferCountedAppointment, CUIXAppointment, VERSIONABLE_SCHEMA | 1)
 
 // One place of a scripted drag: the window under the mouse, the client point there and the key state.
 struct DragStep
@@ -383,10 +386,10 @@ TEST_F(PlannerTransfer, PlannerDataCutAnywhereReadsNothingAndLeavesNoAppointment
 {
     // A plain appointment and a series with a changed occurrence: the cuts land in appointments, in a rule and
     // in a property list.
-    std::unique_ptr<CountedAppointment> pPlain(new CountedAppointment);
+    std::unique_ptr<TransferCountedAppointment> pPlain(new TransferCountedAppointment);
     pPlain->SetInterval(Day(2024, 6, 3, 9), Day(2024, 6, 3, 10));
     pPlain->SetDescription(_T("plain"));
-    std::unique_ptr<CountedAppointment> pMaster(new CountedAppointment);
+    std::unique_ptr<TransferCountedAppointment> pMaster(new TransferCountedAppointment);
     {
         std::unique_ptr<CUIXAppointment> pSeries(DailySeries(Day(2024, 6, 1)));
         CUIXRecurrence* pRecurrence = new CUIXRecurrence;
@@ -400,14 +403,14 @@ TEST_F(PlannerTransfer, PlannerDataCutAnywhereReadsNothingAndLeavesNoAppointment
     arApps.Add(pPlain.get());
     arApps.Add(pMaster.get());
     const std::vector<BYTE> bytes = Bytes(arApps);
-    const int nOwned = CountedAppointment::s_nLive;
+    const int nOwned = TransferCountedAppointment::s_nLive;
     for (size_t n = 0; n < bytes.size(); n++) {
         std::vector<BYTE> cut(bytes.begin(), bytes.begin() + n);
         CMemFile file(cut.data(), (UINT)n);
         XUIXAppointmentArray arRead;
         EXPECT_FALSE(CUIXPlannerManagerCtrl::ReadAppointmentsFromFile(&file, arRead, 0, COleDateTime())) << n;
         EXPECT_EQ(0, arRead.GetSize()) << n;
-        EXPECT_EQ(nOwned, CountedAppointment::s_nLive) << n;
+        EXPECT_EQ(nOwned, TransferCountedAppointment::s_nLive) << n;
     }
     CMemFile whole(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
     XUIXAppointmentArray arRead;
@@ -416,7 +419,7 @@ TEST_F(PlannerTransfer, PlannerDataCutAnywhereReadsNothingAndLeavesNoAppointment
     EXPECT_EQ(1, arRead[1]->GetRecurrence()->GetExceptionCount());
     delete arRead[0];
     delete arRead[1];
-    EXPECT_EQ(nOwned, CountedAppointment::s_nLive);
+    EXPECT_EQ(nOwned, TransferCountedAppointment::s_nLive);
 }
 
 // ---- Copy, Cut and Paste ----
@@ -923,3 +926,5 @@ TEST_F(PlannerTransfer, ADropOnTheLinkedCalendarMovesByWholeDays)
     EXPECT_TRUE(calendar.linkedScheduler == NULL);
     EXPECT_TRUE(calendar.m_pDropTarget == NULL);
 }
+
+} // namespace planner_transfer_test

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner_view_test {
+
 namespace {
 
 // 3 to 5 June 2024, Monday to Wednesday.
@@ -232,3 +235,5 @@ TEST_F(PlannerView, TheSameFontLaysOutOnceAndStaysItsSenders)
     planner.reset();
     EXPECT_EQ((int)sizeof(LOGFONT), ::GetObject(hFont, sizeof(lf), &lf));
 }
+
+} // namespace planner_view_test

@@ -8,6 +8,7 @@
 
 #include "pump_testing.h"
 #include "ribbon_testing.h"
+#include "test_entries.h"
 
 #include <afxadv.h>
 
@@ -15,6 +16,7 @@
 
 // The recent-files lists read the application's recent-file list.
 CWinApp theApp(_T("RibbonTests"));
+DECLARE_TEST_APPLICATION(theApp);
 
 namespace {
 

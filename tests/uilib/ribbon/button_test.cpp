@@ -16,6 +16,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace button_test {
+
 namespace {
 
 const COLORREF kRed = RGB(255, 0, 0);
@@ -617,3 +620,5 @@ TEST_F(Buttons, InQuickAccessModeTheImageIsThatOfTheCommandOnThePages)
     nowhere.DrawImage(&none.dc, CUIXBaseRibbonElement::imageSmall, CRect(0, 0, 16, 16));
     EXPECT_EQ(20 * 20, none.Count(kWhite));
 }
+
+} // namespace button_test

@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace gallery_popup_test {
+
 namespace {
 
 // Owner-drawn items of 32 x 32 in cells of 40 x 40 (the margin round icons that are not small).
@@ -339,3 +342,5 @@ TEST_F(GalleryPopup, APickInAGalleryDroppedFromAPanelPopupClosesBothPopups)
 }
 
 } // namespace
+
+} // namespace gallery_popup_test

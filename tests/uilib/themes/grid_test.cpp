@@ -12,6 +12,9 @@
 
 #include <commctrl.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace grid_test {
+
 namespace {
 
 const COLORREF kSentinel = RGB(1, 2, 3);
@@ -274,3 +277,5 @@ TEST_F(GridLooks, CalendarColoursByScheme)
     EXPECT_EQ(look.m_clrSeparator, colors.clrLine);
     EXPECT_EQ((COLORREF)-1, colors.clrInactiveText);
 }
+
+} // namespace grid_test

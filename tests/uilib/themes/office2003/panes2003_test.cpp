@@ -17,6 +17,9 @@
 #include <afxext.h>
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace panes2003_test {
+
 namespace {
 
 const COLORREF kStart = RGB(20, 40, 160);
@@ -438,3 +441,5 @@ TEST_F(Panes2003, RealTasksPane)
     pane.DestroyWindow();
     frame.DestroyWindow();
 }
+
+} // namespace panes2003_test

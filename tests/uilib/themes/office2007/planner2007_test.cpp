@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <memory>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace planner2007_test {
+
 namespace {
 
 const COLORREF kWork = RGB(100, 150, 200);
@@ -222,3 +225,5 @@ TEST_F(Planner2007, BeginDrawNeedsNoStyle)
     base.OnBeginPlannerDraw(TRUE, TRUE);
     EXPECT_EQ(0, base.plannerValues[0]);
 }
+
+} // namespace planner2007_test

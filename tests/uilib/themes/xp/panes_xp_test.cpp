@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace panes_xp_test {
+
 namespace {
 
 const COLORREF kHot = RGB(180, 200, 230);
@@ -405,3 +408,5 @@ TEST_F(PanesXPCaptionBar, RealMessageBarButton)
     EXPECT_NE(kMenuLight, canvas.At(rectClose.left + 1, rectClose.top + 1));
     EXPECT_NE(kHot, canvas.At(rectClose.left + 1, rectClose.top + 1));
 }
+
+} // namespace panes_xp_test

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace button_draw_test {
+
 namespace {
 
 const UINT kCmd = 4400;
@@ -238,3 +241,5 @@ TEST_F(ButtonDrawTest, Picture)
     canvas.dc.SelectObject(pOldFont);
     canvas.Save(CString(szFolder) + _T("\\toolbar_buttons.bmp"));
 }
+
+} // namespace button_draw_test

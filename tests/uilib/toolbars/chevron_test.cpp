@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace chevron_test {
+
 namespace {
 
 const UINT kFirstCmd = 4900;
@@ -226,3 +229,5 @@ TEST_F(ChevronTest, ALightTextColourDrawsWhiteGlyphs)
     }
     g_uixGlobalData.colorBarText = clrSaved;
 }
+
+} // namespace chevron_test

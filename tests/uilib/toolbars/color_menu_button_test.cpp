@@ -20,6 +20,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace color_menu_button_test {
+
 namespace {
 
 const UINT kCmd = 4700;
@@ -415,3 +418,5 @@ TEST_F(ColorMenuButtonTest, ParentSetsMenuMode)
     EXPECT_TRUE(pButton->ShowArrow);
     EXPECT_TRUE(pButton->OpensWithoutItems());
 }
+
+} // namespace color_menu_button_test

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace commands_test {
+
 namespace {
 
 const UINT kCmd = 4200;
@@ -195,3 +198,5 @@ TEST(UserTools, CommandIdsOfNewTools)
     EXPECT_FALSE(tools.InvokeTool(33501));
     EXPECT_FALSE(tools.InvokeTool(40000));
 }
+
+} // namespace commands_test

@@ -28,6 +28,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace customize_test {
+
 namespace {
 
 const UINT kCmd = 4600;
@@ -882,3 +885,5 @@ TEST(ToolbarCreation, ImagesMirrorWhileTheBarsFrameIsLaidOutRightToLeft)
         frame.DestroyWindow();
     }
 }
+
+} // namespace customize_test

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace dropdown_test {
+
 namespace {
 
 const UINT kFirstCmd = 4800;
@@ -283,3 +286,5 @@ TEST_F(DropDownTest, ArchiveFindsTheTemplateBarByResourceId)
     EXPECT_EQ(nullptr, orphan.DropDownBar);
     EXPECT_FALSE(orphan.DropDownToolbar(&host));
 }
+
+} // namespace dropdown_test

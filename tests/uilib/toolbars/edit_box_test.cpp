@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace edit_box_test {
+
 namespace {
 
 const UINT kEditCmd = 4800;
@@ -160,3 +163,5 @@ TEST_F(EditBoxTest, ABarArchiveWithAComboAnEditBoxAndAPlainButtonAfterThemLoadsB
         other.RemoveAllButtons();
     }
 }
+
+} // namespace edit_box_test

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace layout_test {
+
 namespace {
 
 const UINT kCmd = 4500;
@@ -1047,3 +1050,5 @@ TEST_F(ToolbarLayoutTest, Picture)
     EXPECT_EQ(1.5, scaled.LockedImages.GetScale());
     scaled.DestroyWindow();
 }
+
+} // namespace layout_test

@@ -14,14 +14,19 @@
 #include "pump_testing.h"
 #include "toolbars_test_res.h"
 #include "toolbars_testing.h"
+#include "test_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace menu_bar_mdi_test {
+
 // The program's application object: the menu bar finds the document templates through it.
-CWinApp theApp(_T("MenuBarTests"));
+static CWinApp s_menuBarMdiApp(_T("MenuBarTests"));
+DECLARE_TEST_APPLICATION(s_menuBarMdiApp);
 
 namespace {
 
@@ -281,11 +286,11 @@ protected:
         ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\MenuBarState"));
         workspace.KeepResourceButtons = TRUE;
         CUIXWorkspace::instance = &workspace;
-        theApp.m_pDocManager = new CDocManager;
+        s_menuBarMdiApp.m_pDocManager = new CDocManager;
         pTemplateA = new CMultiDocTemplate(IDR_TEST_DOC_A, RUNTIME_CLASS(CTestDocument), NULL, NULL);
         pTemplateB = new CMultiDocTemplate(IDR_TEST_DOC_B, RUNTIME_CLASS(CTestDocument), NULL, NULL);
-        theApp.m_pDocManager->AddDocTemplate(pTemplateA);
-        theApp.m_pDocManager->AddDocTemplate(pTemplateB);
+        s_menuBarMdiApp.m_pDocManager->AddDocTemplate(pTemplateA);
+        s_menuBarMdiApp.m_pDocManager->AddDocTemplate(pTemplateB);
         MenuBarMDITest::SetUp();
         bar.SetDefaultMenuResId(IDR_TEST_MAIN_MENU);
     }
@@ -294,8 +299,8 @@ protected:
         MenuBarMDITest::TearDown();
         for (CMultiDocTemplate* pTemplate : {pTemplateA, pTemplateB})
             CUIXMenuHash::GetInstance()->RemoveMenu(pTemplate->m_hMenuShared);
-        delete theApp.m_pDocManager;
-        theApp.m_pDocManager = NULL;
+        delete s_menuBarMdiApp.m_pDocManager;
+        s_menuBarMdiApp.m_pDocManager = NULL;
         CUIXWorkspace::instance = NULL;
         ::RegDeleteTree(HKEY_CURRENT_USER, _T("Software\\UIXTests\\MenuBarState"));
     }
@@ -406,3 +411,5 @@ TEST_F(MenuBarStateTest, AMaximizedChildsButtonsStayOutOfTheStoredSetsAndComeBac
     // The templates' sets were never saved: they are rebuilt from their menus and reported.
     EXPECT_EQ((std::vector<UINT>{IDR_TEST_DOC_A, IDR_TEST_DOC_B}), frame.resetMenus);
 }
+
+} // namespace menu_bar_mdi_test

@@ -22,6 +22,9 @@
 #include <memory>
 #include <string>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace menu_bar_test {
+
 namespace {
 
 const UINT kCmdNew = 4501;
@@ -831,3 +834,5 @@ TEST(MenuBarFloating, APopupOfAWrappedFloatingBarOpensBesideItsButton)
     ::DestroyMenu(hMenu);
     CUIXMenuHash::GetInstance()->RemoveMenu(hMenu);
 }
+
+} // namespace menu_bar_test

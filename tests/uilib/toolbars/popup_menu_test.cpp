@@ -10,6 +10,7 @@
 #include "menus_testing.h"
 #include "toolbars_test_res.h"
 #include "toolbars_testing.h"
+#include "test_entries.h"
 
 #include <afxadv.h>
 #include <oleacc.h>
@@ -19,7 +20,8 @@
 namespace {
 
 // The application object the recent-file list hangs on.
-CWinApp theApp(_T("MenuTests"));
+CWinApp s_popupMenuApp(_T("MenuTests"));
+DECLARE_TEST_APPLICATION(s_popupMenuApp);
 
 class PopupMenuTest : public MenuWindowTest
 {

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace state_test {
+
 namespace {
 
 const UINT kCmd = 4600;
@@ -636,3 +639,5 @@ TEST_F(ToolbarStateTest, MenuHashForgetsAMenuWhoseNewFileCannotBeMade)
     EXPECT_FALSE(pHash->RemoveMenu(hMenu));
     ::DestroyMenu(hMenu);
 }
+
+} // namespace state_test

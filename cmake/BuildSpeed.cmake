@@ -1,8 +1,9 @@
 # Build time. A fresh clone builds both architectures and runs every test on a 2-core machine within CI's limit,
 # so the libraries compile against one precompiled header of the Windows and platform-layer headers they all
-# include, and in batches of sources (unity builds); the test programs reuse that precompiled header.
+# include, and in batches of sources (unity builds); the test programs, one per test folder, compile in the
+# folder batches below on a precompiled header of their own (cmake/WineTests.cmake).
 option(MDF_PCH "Compile against precompiled Windows and platform-layer headers" ON)
-option(MDF_UNITY "Compile the libraries' sources in batches" ON)
+option(MDF_UNITY "Compile the libraries' and the tests' sources in batches" ON)
 set(MDF_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
 # The UI library's batches, measured in processor seconds for its compile: x64 455 one source at a time, 134 in
 # batches of 8, 127 in batches of 16; i686 424, 109, 115. Past 8 the size is a wash; the slowest batch of 16

@@ -1,4 +1,4 @@
-# GoogleTest built from Debian's sources by the cross compiler, and one CTest entry per test program.
+# GoogleTest built from Debian's sources by the cross compiler, a test program per folder and its CTest entries.
 set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -45,29 +45,85 @@ else()
   set(MDF_TEST_TIMEOUT 300)
 endif()
 
-# add_wine_test(name [SHARDS n] [TIMEOUT s] SOURCES a.cpp ... [LIBS lib ...]): one test program, run under Wine as
-# one CTest entry. SHARDS runs a long program as n entries (name.0 ... name.<n-1>), each running every n-th of its
-# tests (GoogleTest's sharding): they run side by side and the program is linked once. TIMEOUT raises the entries'
-# time limit above the default (see MDF_TEST_TIMEOUT).
+# Test programs and their entries. The tests of a folder (the sources its CMakeLists.txt names, subfolders
+# included) are linked into one program, <folder>_tests (tests/uilib/planner: uilib_planner_tests), and compiled in
+# the folder batches of mdf_unity_by_folder, on the tests' precompiled header. A CTest entry runs the tests of some
+# of its sources, in a process of its own: the program with --test_sources naming them (tests/common/
+# test_entries.h), with the entry's own slot, time limit, watchdog and environment.
+#
+# add_wine_test(name [SHARDS n] [TIMEOUT s] [ALONE] [WRAPPER command ...] SOURCES a.cpp ... [LIBS lib ...]
+#               [INCLUDES dir ...] [DEFINES def ...] [DEPENDS target ...])
+# The entry `name` runs the tests defined in its SOURCES. The sources, libraries, include folders, definitions and
+# dependencies of the folder's entries are the program's: an entry may link or see more than it names, never less.
+# ALONE gives the entry a program of its own, named `name`, for tests that cannot share a program (one that
+# replaces what every program has, or must not have something its neighbours link). SHARDS runs the entry as n
+# entries (name.0 ... name.<n-1>), each running every n-th of its tests (GoogleTest's sharding) side by side.
+# TIMEOUT raises the entries' time limit above the default (see MDF_TEST_TIMEOUT). WRAPPER runs the program
+# through a command, which gets the emulator, the program and its arguments.
 function(add_wine_test name)
-  cmake_parse_arguments(T "" "SHARDS;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ALONE" "SHARDS;TIMEOUT" "SOURCES;LIBS;INCLUDES;DEFINES;DEPENDS;WRAPPER" ${ARGN})
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "add_wine_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support test_main gtest mfc mfc_res)
-  mdf_fast_build(${name} PCH_FROM test_support)
+  if(T_ALONE)
+    set(program ${name})
+  else()
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(MAKE_C_IDENTIFIER "${folder}" program)
+    set(program ${program}_tests)
+  endif()
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE test_support test_main gtest mfc mfc_res)
+    mdf_fast_build(${program} PCH_FROM test_support)
+    # In a batch every source is an included file, and GCC warns of each test class whose fixture lies in the
+    # file's anonymous namespace as if a header declared it.
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+    # The batches are made once the folder has named all its sources (a deferred call's arguments are read when it
+    # runs: the name goes in now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL mdf_unity_by_folder ${program})")
+  endif()
+  target_sources(${program} PRIVATE ${T_SOURCES})
+  if(T_LIBS)
+    target_link_libraries(${program} PRIVATE ${T_LIBS})
+  endif()
+  if(T_INCLUDES)
+    target_include_directories(${program} PRIVATE ${T_INCLUDES})
+  endif()
+  if(T_DEFINES)
+    target_compile_definitions(${program} PRIVATE ${T_DEFINES})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${program} ${T_DEPENDS})
+  endif()
   if(WINDOWS_TESTS_CANNOT_RUN)
     return()
   endif()
+  # The entry's sources by their paths under the checkout, as the program matches them against its tests' files.
+  set(sources)
+  foreach(src IN LISTS T_SOURCES)
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(full "${src}" ABSOLUTE)
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${full}")
+      list(APPEND sources "${rel}")
+    endif()
+  endforeach()
+  list(JOIN sources "," sources)
+  if(T_WRAPPER)
+    set(command ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+  else()
+    set(command ${program})
+  endif()
+  set(command ${command} --gtest_brief=1 --test_sources=${sources})
+  set_property(GLOBAL PROPERTY MDF_WINE_TEST_${name} "${command}")
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${command})
     set(entries ${name})
   else()
     set(entries)
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
-      add_test(NAME ${name}.${i} COMMAND ${name} --gtest_brief=1)
+      add_test(NAME ${name}.${i} COMMAND ${command})
       set_property(TEST ${name}.${i} APPEND PROPERTY ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS}"
                    "GTEST_SHARD_INDEX=${i}")
       list(APPEND entries ${name}.${i})
@@ -102,15 +158,16 @@ function(wine_test_entries)
   set_property(TEST ${W_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT "MDF_TEST_WATCHDOG_SECONDS=${watchdog}")
 endfunction()
 
-# add_wine_heap_test(program filter): the program's tests that the GoogleTest filter selects run once more, as the
-# entry program.heap, with Wine's heap checks, which fill freed blocks: a use of a deleted object, or a second
+# add_wine_heap_test(entry filter): the entry's tests that the GoogleTest filter selects run once more, as the
+# entry entry.heap, with Wine's heap checks, which fill freed blocks: a use of a deleted object, or a second
 # delete, meets the fill instead of what happened to be left there. The checks are added to the entry's
 # environment, beside whatever else sets it.
-function(add_wine_heap_test program filter)
-  if(TEST ${program})
-    add_test(NAME ${program}.heap COMMAND ${program} --gtest_brief=1 --gtest_filter=${filter})
-    wine_test_entries(${program}.heap)
-    set_property(TEST ${program}.heap APPEND PROPERTY ENVIRONMENT "WINEDEBUG=warn+heap")
+function(add_wine_heap_test entry filter)
+  if(TEST ${entry})
+    get_property(command GLOBAL PROPERTY MDF_WINE_TEST_${entry})
+    add_test(NAME ${entry}.heap COMMAND ${command} --gtest_filter=${filter})
+    wine_test_entries(${entry}.heap)
+    set_property(TEST ${entry}.heap APPEND PROPERTY ENVIRONMENT "WINEDEBUG=warn+heap")
   endif()
 endfunction()
 

@@ -136,6 +136,13 @@ function(add_wine_test name)
   endif()
 endfunction()
 
+# The entries that run longest start first: on two cores a long entry started last runs alone at the end. CTest
+# orders by the times of the checkout's last run; a fresh clone has none and takes these (seconds of a run at load
+# 14-28 on 8 cores). wine_test_entries gives them to the entries it is handed.
+set(MDF_ENTRY_COSTS test_uilib_mdi:170 test_uilib_ribbon:140 test_uilib_docking_program:125 minimal_program_package:120
+    test_engine_damage.0:110 test_engine_damage.1:110 test_engine_damage.2:110 test_engine_damage.3:110
+    test_engine_columnpass:90 test_app_records:70 test_uilib_customize:60 test_export_samples:60 run_first_start:60)
+
 # wine_test_entries(entry ... [TIMEOUT s]): what every CTest entry that runs a program under Wine needs, for
 # entries added by hand. Each takes one test slot (the "display" resource of tools/services.sh): an X display, a
 # Wine prefix and a desktop that no other program uses while it runs. Programs that give real input, hold the
@@ -156,6 +163,13 @@ function(wine_test_entries)
   math(EXPR watchdog "${timeout} - ${margin}")
   set_tests_properties(${W_UNPARSED_ARGUMENTS} PROPERTIES TIMEOUT ${timeout} RESOURCE_GROUPS "display:1")
   set_property(TEST ${W_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT "MDF_TEST_WATCHDOG_SECONDS=${watchdog}")
+  foreach(entry IN LISTS W_UNPARSED_ARGUMENTS)
+    foreach(entry_cost IN LISTS MDF_ENTRY_COSTS)
+      if(entry_cost MATCHES "^(.*):([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL entry)
+        set_tests_properties(${entry} PROPERTIES COST ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # add_wine_heap_test(entry filter): the entry's tests that the GoogleTest filter selects run once more, as the
@@ -178,3 +192,4 @@ foreach(_list ${_test_lists})
   file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}" "${_dir}")
   add_subdirectory("${_dir}" "${CMAKE_BINARY_DIR}/${_rel}" ${_tests_exclude})
 endforeach()
+

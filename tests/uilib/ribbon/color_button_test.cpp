@@ -260,9 +260,21 @@ struct ColorDialogAnswer
     static COLORREF color;  // CLR_INVALID: Cancel
     static BOOL answered;
     static CWnd* parent;    // the dialog's parent window as it was given
+    // The colour dialog among this thread's windows: the active one as a rule, but the activation may stay with
+    // a window another test left in front.
+    static BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
+    {
+        CUIXColorDialog* pFound = DYNAMIC_DOWNCAST(CUIXColorDialog, CWnd::FromHandlePermanent(hWnd));
+        if (pFound == NULL || !::IsWindowVisible(hWnd))
+            return TRUE;
+        *reinterpret_cast<CUIXColorDialog**>(lParam) = pFound;
+        return FALSE;
+    }
     static void CALLBACK Proc(HWND, UINT, UINT_PTR id, DWORD)
     {
         auto* pDialog = DYNAMIC_DOWNCAST(CUIXColorDialog, CWnd::FromHandlePermanent(::GetActiveWindow()));
+        if (pDialog == NULL)
+            ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&pDialog));
         if (pDialog == NULL)
             return;
         ::KillTimer(NULL, id);

@@ -24,10 +24,10 @@
 
 namespace {
 
-const CSize kFrameSize(1280, 400);
+const CSize kMenuFrameSize(1280, 400);
 const int kPieces = 40;
-const int kToolbars = 60;
-const int kPanes = 60;
+const int kMenuToolbars = 60;
+const int kMenuPanes = 60;
 const int kTabbedDocuments = 10;
 
 class MenuBench
@@ -38,7 +38,7 @@ public:
         frame = new CUIXMDIFrameWnd;
         frame->Create(NULL, _T("Menu of bars"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1280, 1024));
         frame->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY);
-        for (int i = 0; i < kToolbars; i++) {
+        for (int i = 0; i < kMenuToolbars; i++) {
             toolBars.emplace_back(new CUIXToolBar);
             CUIXToolBar& bar = *toolBars.back();
             bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 2000 + i);
@@ -49,7 +49,7 @@ public:
             bar.EnableDocking(CBRS_ALIGN_ANY);
             frame->GetDockManager()->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
         }
-        for (int i = 0; i < kPanes; i++) {
+        for (int i = 0; i < kMenuPanes; i++) {
             panes.emplace_back(new CUIXDockingControlBar);
             CUIXDockingControlBar& pane = *panes.back();
             CString strName;
@@ -184,7 +184,7 @@ class CaptionBench
 public:
     CaptionBench()
     {
-        frame.CreateWithClient(_T("Caption bar"), kFrameSize);
+        frame.CreateWithClient(_T("Caption bar"), kMenuFrameSize);
         bar.Create(WS_CHILD | WS_VISIBLE | CBRS_TOP, &frame, 0xE950);
         frame.AddControlBar(&bar);
         CString strMessage;
@@ -256,8 +256,8 @@ void RunBarsMenuParts(const std::string& parts, int nRounds)
 {
     if (parts.find_first_of("mn") != std::string::npos) {
         MenuBench bench;
-        printf("menu of bars: %d toolbars and %d panes (%d as MDI tabbed documents); best of %d rounds\n", kToolbars,
-               kPanes, kTabbedDocuments, nRounds);
+        printf("menu of bars: %d toolbars and %d panes (%d as MDI tabbed documents); best of %d rounds\n", kMenuToolbars,
+               kMenuPanes, kTabbedDocuments, nRounds);
         using Part = BenchPart<MenuBench>;
         const Part all[] = {
             {'m', "barsmenu", 30.0, &MenuBench::Open},

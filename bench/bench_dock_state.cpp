@@ -28,7 +28,7 @@
 namespace {
 
 const LPCTSTR kProfile = _T("Software\\MdfRecoveryBench\\DockState\\");
-const int kToolbars = 10;
+const int kStateToolbars = 10;
 const int kSlideWidth = 300;
 const DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;
 
@@ -88,7 +88,7 @@ public:
         frame.CreateWithClient(_T("Docking layout"), CSize(1280, 1024));
         frame.Docking().EnableAutoHideBars(CBRS_ALIGN_ANY);
         frame.ShowWindow(SW_SHOWNOACTIVATE);
-        for (int i = 0; i < kToolbars; i++) {
+        for (int i = 0; i < kStateToolbars; i++) {
             toolBars.emplace_back(new CUIXToolBar);
             CUIXToolBar& bar = *toolBars.back();
             bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 2000 + i);
@@ -366,7 +366,7 @@ void RunStateParts(const std::string& parts, int nRounds)
     StateBench bench;
     printf("docking layout: %d toolbars, 30 panes (3 trees, 4 tabbed bars, 2 auto-hidden groups, 3 floating "
            "frames); best of %d rounds\n",
-           kToolbars, nRounds);
+           kStateToolbars, nRounds);
     using Part = BenchPart<StateBench>;
     const Part timed[] = {
         {'p', "savestate", 50.0, &StateBench::Save},

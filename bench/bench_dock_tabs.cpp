@@ -26,7 +26,7 @@ namespace {
 const CSize kTabsClient(1280, 1024);
 const int kTabPanes = 50;
 const int kSwitches = 200;
-const int kDragSteps = 500;
+const int kTabDragSteps = 500;
 // The outline of a docked and of a floating window.
 
 class CTabBenchPane : public CUIXDockingControlBar
@@ -113,7 +113,7 @@ public:
         dragFrame.lastPoint = rectBar.TopLeft() + CSize(10, 40);
         int nTabs = 0;
         Stopwatch watch;
-        for (int i = 0; i < kDragSteps; i++) {
+        for (int i = 0; i < kTabDragSteps; i++) {
             // Across the pane and its strip, some steps beyond its right edge where nothing docks.
             const CPoint pt(rectBar.left + 10 + (i * 37) % (rectBar.Width() + 120),
                             i % 5 == 0 ? rectBottom.CenterPoint().y : rectBar.top + 40 + (i * 53) % (rectBar.Height() - 80));
@@ -133,7 +133,7 @@ public:
         return ms;
     }
 
-    void Report() const { printf("tabdrag: %d of %d steps would attach as a tab\n", m_tabSteps, kDragSteps); }
+    void Report() const { printf("tabdrag: %d of %d steps would attach as a tab\n", m_tabSteps, kTabDragSteps); }
 
 private:
     CTabBenchPane* NewPane(UINT nID)

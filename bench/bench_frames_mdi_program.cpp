@@ -36,7 +36,7 @@
 
 namespace {
 
-const int kDocuments = 20;
+const int kProgramDocuments = 20;
 const int kSizes = 20;
 const int kRepaints = 40;
 const CSize kFirstSize(1000, 700);
@@ -243,7 +243,7 @@ void RunSizes(CBenchMDIProgram& frame, int nRounds)
     BareFrame bareFrame(hFrame, run.first, SizeAt(kSizes - 1));
     printf("bench_frames: the guide's MDI frame, %d child windows, %d documents with edits in two tab groups, "
            "resized through %d sizes\n",
-           (int)run.first.size(), kDocuments, kSizes);
+           (int)run.first.size(), kProgramDocuments, kSizes);
     ReportRatio("mdi20size", "bare floor", TimeSizeRun(hFrame, bareFrame, run, SizeAt, nRounds), 1.5);
     PrintSizeRunMessages(hFrame, bareFrame, run, SizeAt, "library size", "bare size");
 }
@@ -251,7 +251,7 @@ void RunSizes(CBenchMDIProgram& frame, int nRounds)
 void RunRepaints(CBenchMDIProgram& many, CBenchMDIProgram& one, int nRounds)
 {
     printf("bench_frames: the guide's MDI frame repainted whole, %d documents against one, in one tab group\n",
-           kDocuments);
+           kProgramDocuments);
     // Only the frame measured shows: the other one covers nothing and is painted by nothing.
     auto repaints = [&](CBenchMDIProgram& shown, CBenchMDIProgram& hidden) {
         hidden.ShowWindow(SW_HIDE);
@@ -299,7 +299,7 @@ int RunMDIProgram(const std::string& parts, int nRounds)
 {
     if (parts.find('x') != std::string::npos) {
         CBenchMDIProgram frame;
-        if (!BuildProgram(frame, kDocuments, TRUE)) {
+        if (!BuildProgram(frame, kProgramDocuments, TRUE)) {
             printf("bench_frames: the MDI program's frame could not be built\n");
             return 1;
         }
@@ -307,7 +307,7 @@ int RunMDIProgram(const std::string& parts, int nRounds)
     }
     if (parts.find('y') != std::string::npos) {
         CBenchMDIProgram many, one;
-        if (!BuildProgram(many, kDocuments, FALSE) || !BuildProgram(one, 1, FALSE)) {
+        if (!BuildProgram(many, kProgramDocuments, FALSE) || !BuildProgram(one, 1, FALSE)) {
             printf("bench_frames: the MDI program's frames could not be built\n");
             return 1;
         }

@@ -23,8 +23,8 @@ namespace {
 
 const int kPaneButtons = 200;
 const int kPaneSteps = 20;
-const int kDocuments = 50;
-const int kGroups = 4;
+const int kStateDocuments = 50;
+const int kStateGroups = 4;
 const TCHAR kBenchProfile[] = _T("Software\\UIXBench\\Panes\\");
 
 class CPanesHost : public CFrameWnd
@@ -114,7 +114,7 @@ struct PanesBench
     {
         if (!mdi.Create(NULL, _T("bench_frames MDI state"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1200, 800)))
             return FALSE;
-        for (int i = 0; i < kDocuments; i++) {
+        for (int i = 0; i < kStateDocuments; i++) {
             CString strName;
             strName.Format(_T("Document %d"), i + 1);
             if (mdi.Make(strName) == NULL)
@@ -127,10 +127,10 @@ struct PanesBench
         CUIXTabWnd* pFirst = (CUIXTabWnd*)client.GetTabGroups().GetHead();
         client.SetArrangement(CUIXMainClientAreaWnd::arrangeVertical);
         // The last documents of the first group move into three more groups.
-        for (int g = 1; g < kGroups; g++) {
+        for (int g = 1; g < kStateGroups; g++) {
             CUIXTabWnd* pGroup = client.CreateTabGroup(NULL);
             const_cast<CObList&>(client.GetTabGroups()).AddTail(pGroup);
-            for (int t = 0; t < kDocuments / kGroups; t++) {
+            for (int t = 0; t < kStateDocuments / kStateGroups; t++) {
                 const int iLast = pFirst->GetTabsNum() - 1;
                 CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pFirst->GetTabWnd(iLast));
                 CString strLabel;
@@ -142,7 +142,7 @@ struct PanesBench
             pGroup->ShowWindow(SW_SHOWNOACTIVATE);
         }
         mdi.RecalcLayout();
-        return (int)client.GetTabGroups().GetCount() == kGroups;
+        return (int)client.GetTabGroups().GetCount() == kStateGroups;
     }
     // One tabbed document with a 1600 x 1000 scroll view, scrolled into its text.
     BOOL BuildThumbnail()
@@ -243,7 +243,7 @@ int RunPanesParts(const std::string& parts, int nRounds)
             printf("bench_frames: the MDI frame could not be built\n");
             return 1;
         }
-        printf("bench_frames: MDI tab state, %d documents in %d groups\n", kDocuments, kGroups);
+        printf("bench_frames: MDI tab state, %d documents in %d groups\n", kStateDocuments, kStateGroups);
     }
     if (parts.find('u') != std::string::npos) {
         if (!bench.BuildThumbnail()) {

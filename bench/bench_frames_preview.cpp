@@ -20,7 +20,7 @@ namespace {
 const int kPages = 50;
 const int kPreviewSteps = 10;
 const int kScrollSteps = 50;
-const int kControls = 100;
+const int kPreviewControls = 100;
 const UINT kDialogBarTemplate = 101;
 
 // A view of 50 pages of text lines, printed on a memory DC.
@@ -83,7 +83,7 @@ struct PreviewBench
                               CRect(0, 0, 400, 400), NULL, 0) ||
             !bar.Create(kDialogBarTemplate, &barHost, 1, CBRS_LEFT))
             return FALSE;
-        for (int i = 1; i < kControls; i++) {
+        for (int i = 1; i < kPreviewControls; i++) {
             CButton* pButton = new CButton;
             const CPoint pt(10 + (i % 8) * 70, 30 + (i / 8) * 40);
             pButton->Create(_T("Control"), WS_CHILD | WS_VISIBLE, CRect(pt, CSize(60, 25)), &bar, 3000 + i);
@@ -93,7 +93,7 @@ struct PreviewBench
     }
     void Close()
     {
-        for (int i = 1; i < kControls; i++)
+        for (int i = 1; i < kPreviewControls; i++)
             if (CWnd* pButton = bar.GetDlgItem(3000 + i)) {
                 pButton->DestroyWindow();
                 delete pButton;
@@ -157,7 +157,7 @@ int RunPreviewParts(const std::string& parts, int nRounds)
         return 1;
     }
     printf("bench_frames: print preview of %d pages on a memory DC; a dialog bar of %d controls\n", kPages,
-           kControls);
+           kPreviewControls);
     using Part = BenchPart<PreviewBench>;
     const Part previewParts[] = {
         {'m', "prevopen", 200.0, &PreviewBench::Open},

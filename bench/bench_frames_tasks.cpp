@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kGroups = 40;
+const int kTaskGroups = 40;
 const int kTasks = 25;
 const int kTaskSteps = 50;
 
@@ -41,7 +41,7 @@ struct TasksBench
         if (!pane.Create(_T("Tasks"), &host, CRect(0, 0, 260, 800), 1))
             return FALSE;
         pane.EnableAnimation(FALSE);
-        for (int g = 0; g < kGroups; g++) {
+        for (int g = 0; g < kTaskGroups; g++) {
             CString strGroup;
             strGroup.Format(_T("Group %d"), g + 1);
             const int nGroup = pane.AddGroup(0, strGroup);
@@ -117,7 +117,7 @@ int RunTasksPaneParts(const std::string& parts, int nRounds)
         printf("bench_frames: the tasks pane could not be built\n");
         return 1;
     }
-    printf("bench_frames: tasks pane 260 x 800, %d groups of %d tasks, scroll buttons\n", kGroups, kTasks);
+    printf("bench_frames: tasks pane 260 x 800, %d groups of %d tasks, scroll buttons\n", kTaskGroups, kTasks);
     using Part = BenchPart<TasksBench>;
     const Part taskParts[] = {
         {'f', "taskslay", 5.0, &TasksBench::Layout},

@@ -23,9 +23,9 @@
 
 namespace {
 
-const CSize kFrameSize(1280, 1024);
-const int kToolbars = 40;
-const int kPanes = 12;
+const CSize kFloatFrameSize(1280, 1024);
+const int kFloatToolbars = 40;
+const int kFloatPanes = 12;
 const int kMoves = 500;
 
 class CMiniBenchBar : public CUIXControlBar
@@ -49,10 +49,10 @@ class MiniFrameBench
 public:
     MiniFrameBench()
     {
-        frame.Create(NULL, _T("Floating"), WS_OVERLAPPEDWINDOW, CRect(CPoint(0, 0), kFrameSize));
+        frame.Create(NULL, _T("Floating"), WS_OVERLAPPEDWINDOW, CRect(CPoint(0, 0), kFloatFrameSize));
         frame.EnableDocking(CBRS_ALIGN_ANY);
         const UINT kSides[] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT};
-        for (int i = 0; i < kToolbars; i++) {
+        for (int i = 0; i < kFloatToolbars; i++) {
             toolBars.emplace_back(new CMiniBenchBar(CSize(120 + 10 * (i % 7), 26)));
             CMiniBenchBar* pBar = toolBars.back().get();
             pBar->SetBarStyle(CBRS_ALIGN_TOP);
@@ -62,7 +62,7 @@ public:
             pBar->EnableDocking(CBRS_ALIGN_ANY);
             frame.Docking().DockControlBar(pBar, kSides[i % 4]);
         }
-        for (int i = 0; i < kPanes; i++) {
+        for (int i = 0; i < kFloatPanes; i++) {
             panes.emplace_back(new CMiniBenchPane);
             CMiniBenchPane* pPane = panes.back().get();
             pPane->SetBarStyle(CBRS_ALIGN_LEFT);
@@ -141,7 +141,7 @@ public:
     // One docked toolbar floats into a new frame, shown; it docks back untimed.
     double Float()
     {
-        CMiniBenchBar* pBar = toolBars[kToolbars / 2].get();
+        CMiniBenchBar* pBar = toolBars[kFloatToolbars / 2].get();
         if (pBar->GetParentMiniFrame() != NULL)
             pBar->DockToBar(NULL, NULL, UIX_DOCKMETHOD_DBLCLICK);
         Stopwatch watch;
@@ -200,7 +200,7 @@ void RunMiniFrameParts(const std::string& parts, int nRounds)
     if (parts.find_first_of("56") == std::string::npos)
         return;
     MiniFrameBench bench;
-    printf("floating frames: %d toolbars and %d panes docked; best of %d rounds\n", kToolbars, kPanes, nRounds);
+    printf("floating frames: %d toolbars and %d panes docked; best of %d rounds\n", kFloatToolbars, kFloatPanes, nRounds);
     using Part = BenchPart<MiniFrameBench>;
     const Part all[] = {
         {'5', "minidrag", 500.0, &MiniFrameBench::Drag},

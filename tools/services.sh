@@ -41,27 +41,40 @@ mdf_start_services() {
   # displays start below): a program joining them would find no display driver ("nodrv_CreateWindow") and end
   # before its first window. That server must end first, which also makes it write the registry for the copies.
   mdf_end_prefix_server {lockfd}>&- || { exec {lockfd}>&-; MDF_SERVICES_STARTED=; return 1; }
-  if [ "$slots" -gt 1 ]; then
-    # The other slots' prefixes are copies of this one (a copy costs a second; a new prefix ten), made again when
-    # this one has changed.
-    for ((i = 1; i < slots; i++)); do
-      mdf_copy_prefix "$main_prefix" "$main_prefix.slot$i" || { exec {lockfd}>&-; return 1; }
-    done
-  fi
   if [ -n "${MDF_SLOT_DIR:-}" ]; then
     mkdir -p "$MDF_SLOT_DIR"
     rm -f "$MDF_SLOT_DIR"/*.env
   fi
+  # The slots start side by side: each one's Xvfb, server and desktop take seconds of waiting on a loaded machine,
+  # little of it on a processor. Each start writes what it started to a file of its own (a background start cannot
+  # set this shell's variables); whatever started is stopped at exit, whether its slot came up or not. The other
+  # slots' prefixes are copies of this one (a copy costs a second; a new prefix ten), made again when this one has
+  # changed.
+  local state failed=0
+  state=$(mktemp -d "${TMPDIR:-/tmp}/mdf-slots.XXXXXX")
+  local starts=()
   for ((i = 0; i < slots; i++)); do
-    local prefix=$main_prefix
-    [ "$i" -gt 0 ] && prefix="$main_prefix.slot$i"
-    if ! WINEPREFIX=$prefix mdf_start_slot "$i" {lockfd}>&-; then
-      exec {lockfd}>&-
-      return 1
-    fi
-    # Slot 0 is the run's own: the caller's programs (and a developer's ctest without slots) use it.
-    [ "$i" -eq 0 ] && export DISPLAY=$MDF_SLOT_DISPLAY
+    (
+      prefix=$main_prefix
+      if [ "$i" -gt 0 ]; then
+        prefix="$main_prefix.slot$i"
+        mdf_copy_prefix "$main_prefix" "$prefix" || exit 1
+      fi
+      WINEPREFIX=$prefix mdf_start_slot "$i" "$state/$i"
+    ) {lockfd}>&- &
+    starts+=($!)
   done
+  for ((i = 0; i < slots; i++)); do
+    wait "${starts[$i]}" || failed=1
+    mdf_read_slot_state "$state/$i"
+    # Slot 0 is the run's own: the caller's programs (and a developer's ctest without slots) use it.
+    [ "$i" -eq 0 ] && [ -n "${MDF_SLOT_DISPLAY:-}" ] && export DISPLAY=$MDF_SLOT_DISPLAY
+  done
+  rm -rf "$state"
+  if [ "$failed" -ne 0 ]; then
+    exec {lockfd}>&-
+    return 1
+  fi
   exec {lockfd}>&-
   [ -n "${MDF_SLOT_DIR:-}" ] && mdf_write_slot_resources "$slots"
   if [ -n "${MDF_PG_ROOT:-}" ]; then
@@ -100,14 +113,16 @@ mdf_copy_prefix() {
   return 1
 }
 
-# mdf_start_slot id: Xvfb, a persistent Wine server and the desktop for $WINEPREFIX; sets MDF_SLOT_DISPLAY and, with
-# MDF_SLOT_DIR, writes the slot's <id>.env.
+# mdf_start_slot id state: Xvfb, a persistent Wine server and the desktop for $WINEPREFIX; with MDF_SLOT_DIR, writes
+# the slot's <id>.env. What it starts goes to the file state as it starts ("xvfb pid", "server pid prefix",
+# "display :n"), for mdf_read_slot_state.
 mdf_start_slot() {
-  local fdfile display pid
+  local fdfile display pid state=$2
+  : >"$state"
   fdfile=$(mktemp)
   # Xvfb writes the display number it bound to the given descriptor: no two runs can pick the same one.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 </dev/null &
-  MDF_XVFB_PIDS+=($!)
+  echo "xvfb $!" >>"$state"
   local start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120}
   while :; do
     display=$(head -n1 "$fdfile" 2>/dev/null)
@@ -119,8 +134,8 @@ mdf_start_slot() {
     echo "services: Xvfb did not start" >&2
     return 1
   fi
-  MDF_SLOT_DISPLAY=":$display"
-  local DISPLAY=$MDF_SLOT_DISPLAY
+  echo "display :$display" >>"$state"
+  local DISPLAY=":$display"
   export DISPLAY
   # A persistent server keeps each program's start near 0.05 s. Its output must not reach the caller's pipes, or
   # the caller would wait for it forever.
@@ -136,22 +151,38 @@ mdf_start_slot() {
     echo "services: the Wine server of $WINEPREFIX did not start" >&2
     return 1
   fi
-  MDF_WINESERVER_PIDS+=("$pid:$WINEPREFIX")
-  # Wine closes the desktop (and its explorer process) a moment after its last program ends, and the next program
-  # waits for a new one; on some machines that costs twenty seconds a program. One idle command interpreter keeps
-  # the desktop open for the whole run. It waits on a pipe that ends when this shell does, and the server's
-  # shutdown at stop ends it too. It uses the desktop but does not start it: it starts first, so that the desktop
-  # started next never finds itself without a program (on a loaded machine the interpreter could otherwise come
-  # after the desktop had already closed again, and no desktop would be left for the run).
-  tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
-  # Wine's background services and the desktop outlive the program that started them and keep its standard
-  # handles open; started here, away from any caller's pipes, a test runner never waits on them.
+  echo "server $pid $WINEPREFIX" >>"$state"
+  # The first program of a new server first waits for the session's start (wineboot --init), which starts Wine's
+  # background services and the desktop; these outlive it and keep its standard handles open, so it runs here,
+  # away from any caller's pipes, and a test runner never waits on them. That desktop closes a few seconds after
+  # the session's start ends: Wine closes a desktop that no program uses.
   "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  # One idle command interpreter uses the desktop for the whole run, so it stays open between programs (without
+  # one, each program would wait for a new desktop; on a loaded machine twenty seconds). Started after the
+  # session's start, it counts as a user of the desktop from its first moment; started before, it would wait for
+  # the session's start and miss the desktop of it, which then closed with none left. It waits on a pipe that ends
+  # when this shell does, and the server's shutdown at stop ends it too.
+  tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
   mdf_wait_for_desktop || return 1
   mdf_set_resource_database
   if [ -n "${MDF_SLOT_DIR:-}" ]; then
-    printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$MDF_SLOT_DISPLAY" "$WINEPREFIX" >"$MDF_SLOT_DIR/$1.env"
+    printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$DISPLAY" "$WINEPREFIX" >"$MDF_SLOT_DIR/$1.env"
   fi
+}
+
+# mdf_read_slot_state state: takes what a slot's start started into this shell's lists, for mdf_stop_services, and
+# sets MDF_SLOT_DISPLAY to its display.
+mdf_read_slot_state() {
+  local kind a b
+  MDF_SLOT_DISPLAY=
+  [ -f "$1" ] || return 0
+  while read -r kind a b; do
+    case $kind in
+      xvfb) MDF_XVFB_PIDS+=("$a") ;;
+      server) MDF_WINESERVER_PIDS+=("$a:$b") ;;
+      display) MDF_SLOT_DISPLAY=$a ;;
+    esac
+  done <"$1"
 }
 
 # The slots as CTest's resources: each test program takes one display for itself.
@@ -211,26 +242,41 @@ mdf_wait_for_free_prefix() {
   return 0
 }
 
-# Waits until the desktop of this run's prefix is up (at most MDF_DESKTOP_WAIT seconds, default 120: a loaded
-# machine can take a while to start Wine). A program that finds none starts it itself, and the desktop's process
-# then holds that program's standard handles: a test runner reading them would wait for the whole run. On a loaded
-# machine the desktop sometimes never comes, or goes again at once: every 15 s without one, a program that makes a
-# window (and does nothing else) starts it again.
-mdf_wait_for_desktop() {
-  local pid ours theirs start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120} restarted=$SECONDS
+# mdf_prefix_runs pattern: whether a process of this run's prefix whose command line matches pattern (pgrep -f) is
+# running.
+mdf_prefix_runs() {
+  local pid ours theirs
   ours=$(stat -L -c '%d:%i' "$WINEPREFIX")
+  for pid in $(pgrep -f "$1"); do
+    # The prefix as that process sees it (through its own root: it may live in another mount namespace). A
+    # process may end, or belong to another user, between the listing and the look.
+    theirs=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
+    [ -n "$theirs" ] && [ "$(stat -L -c '%d:%i' "/proc/$pid/root$theirs" 2>/dev/null)" = "$ours" ] && return 0
+  done
+  return 1
+}
+
+# Starts the desktop of this run's prefix once the idle interpreter runs, and waits until the desktop is up (at
+# most MDF_DESKTOP_WAIT seconds, default 120: a loaded machine can take a while to start Wine). The desktop is
+# started by a program that makes a window (and does nothing else); a program that found none would start it
+# itself, and the desktop's process would then hold that program's standard handles: a test runner reading them
+# would wait for the whole run. Should the desktop not come, it is started again every 15 s.
+mdf_wait_for_desktop() {
+  local start=$SECONDS limit=${MDF_DESKTOP_WAIT:-120} restarted=-1
+  while ! mdf_prefix_runs 'system32.cmd\.exe'; do
+    if [ $((SECONDS - start)) -ge "$limit" ]; then
+      echo "services: the idle command interpreter of $WINEPREFIX did not start within $limit s (MDF_DESKTOP_WAIT)" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
   while :; do
-    if [ $((SECONDS - restarted)) -ge 15 ]; then
-      echo "services: no Wine desktop for $WINEPREFIX after $((SECONDS - start)) s; starting it again" >&2
+    if [ "$restarted" -lt 0 ] || [ $((SECONDS - restarted)) -ge 15 ]; then
+      [ "$restarted" -ge 0 ] && echo "services: no Wine desktop for $WINEPREFIX after $((SECONDS - start)) s; starting it again" >&2
       "$WINELOADER" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null
       restarted=$SECONDS
     fi
-    for pid in $(pgrep -f 'explorer.exe /desktop'); do
-      # The prefix as that process sees it (through its own root: it may live in another mount namespace). A
-      # process may end, or belong to another user, between the listing and the look.
-      theirs=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p')
-      [ -n "$theirs" ] && [ "$(stat -L -c '%d:%i' "/proc/$pid/root$theirs" 2>/dev/null)" = "$ours" ] && return 0
-    done
+    mdf_prefix_runs 'explorer.exe /desktop' && return 0
     [ $((SECONDS - start)) -ge "$limit" ] && break
     sleep 0.1
   done

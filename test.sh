@@ -4,7 +4,8 @@
 #   ./test.sh                       everything, as CI runs it
 #   ./test.sh --x64-only [ARGS...]  the 64-bit build only; ARGS go to ctest (for example -R test_mfc_)
 #   MDF_JOBS=N ./test.sh ...        at most N compile and test jobs at once (default: one per core)
-#   MDF_STEP_CPU=1 ./test.sh ...    log each build step's processor seconds (see tools/step-cpu)
+#   MDF_STEP_CPU=1 ./test.sh ...    log each build step's and each test program's processor seconds (see
+#                                   tools/step-cpu and tools/wine-run; tools/build-times reads them)
 #   MDF_TEST_TIMEOUT=S ./test.sh    each test program's time limit in seconds (default 300; a few programs set
 #                                   more): a hung program is ended a little before it by its watchdog, which names
 #                                   the test that hung (cmake/WineTests.cmake)
@@ -57,6 +58,11 @@ phase() { # name command...
 build_tree() { # dir toolchain
   configure "$1" "$2" && cmake --build "$1" -j "$jobs"
 }
+# With MDF_STEP_CPU=1 each test program's processor seconds go to build/x64/test-cpu.log too (tools/wine-run).
+if [ -n "${MDF_STEP_CPU:-}" ]; then
+  export MDF_TEST_CPU_LOG="$root/build/x64/test-cpu.log"
+  rm -f "$MDF_TEST_CPU_LOG"
+fi
 run_tests() { # ctest arguments
   # CTest's own option names the slots' resource file.
   local resources=(--resource-spec-file "$MDF_SLOT_DIR/resources.json")

@@ -164,6 +164,8 @@ function(wine_test_entries)
   set_tests_properties(${W_UNPARSED_ARGUMENTS} PROPERTIES TIMEOUT ${timeout} RESOURCE_GROUPS "display:1")
   set_property(TEST ${W_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT "MDF_TEST_WATCHDOG_SECONDS=${watchdog}")
   foreach(entry IN LISTS W_UNPARSED_ARGUMENTS)
+    # The entry's name, by which tools/wine-run logs its processor seconds (MDF_TEST_CPU_LOG).
+    set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "MDF_TEST_ENTRY=${entry}")
     foreach(entry_cost IN LISTS MDF_ENTRY_COSTS)
       if(entry_cost MATCHES "^(.*):([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL entry)
         set_tests_properties(${entry} PROPERTIES COST ${CMAKE_MATCH_2})

@@ -140,7 +140,8 @@ endfunction()
 # orders by the times of the checkout's last run; a fresh clone has none and takes these (seconds of a run at load
 # 14-28 on 8 cores). wine_test_entries gives them to the entries it is handed.
 set(MDF_ENTRY_COSTS test_uilib_mdi:170 test_uilib_ribbon:140 test_uilib_docking_program:125 minimal_program_package:120
-    test_engine_damage.0:110 test_engine_damage.1:110 test_engine_damage.2:110 test_engine_damage.3:110
+    test_engine_damage.0:80 test_engine_damage.1:80 test_engine_damage.2:80 test_engine_damage.3:80
+    test_engine_damage.4:80 test_engine_damage.5:80 test_engine_damage.6:80 test_engine_damage.7:80
     test_engine_columnpass:90 test_app_records:70 test_uilib_customize:60 test_export_samples:60 run_first_start:60)
 
 # wine_test_entries(entry ... [TIMEOUT s]): what every CTest entry that runs a program under Wine needs, for

@@ -51,7 +51,7 @@ const ReasonInfo kReasons[kDamageReasonCount] = {
                        _T("checked against the table's records")},
     {kDamageKindTable, _T("no catalog ties these records to a table: the allocation catalog is damaged and no ")
                        _T("single table left without its pages has their shape; they are kept in bytes under the ")
-                       _T("object id their pages carry")},
+                       _T("allocation unit id their pages carry")},
 };
 
 // Stale copies of pages are counted but lose nothing: every real file holds some. An allocation page not believed, a
@@ -62,12 +62,20 @@ bool IsStaleCopy(int nReason)
     return nReason == kDamagePageLeftOutAsFree || nReason == kDamagePageOlderCopy;
 }
 
+// A table whose columns were found in part, placed by their declared order, or read as bytes gives its rows: none of
+// them is lost with it, though its values may be shown in part or in bytes.
+bool IsTableReadInPart(int nReason)
+{
+    return nReason == kDamageTableColumnsPartial || nReason == kDamageTableColumnsPlaced ||
+           nReason == kDamageTableReadAsBytes;
+}
+
 bool LosesData(int nReason)
 {
     return !IsStaleCopy(nReason) && nReason != kDamagePfsNotBelieved && nReason != kDamageCatalogPageReplaced &&
            nReason != kDamageBootPage && nReason != kDamageObjectCatalog && nReason != kDamageTablePlacedByShape &&
-           nReason != kDamageTableNotListed &&
-           nReason != kDamageTableUnitUnplaced &&
+           nReason != kDamageTableNotListed && nReason != kDamageTableUnitUnplaced &&
+           !IsTableReadInPart(nReason) &&
            nReason != kDamagePageIdOutsideFile;
 }
 

@@ -81,7 +81,8 @@ public:
     // for the summary the application shows, which names the tables placed by their records (their rows may belong
     // to another table).
     CString JoinedTableNames(EDamageReason eReason) const;
-    // The pages, records, values and tables skipped or lost, all reasons of a kind together.
+    // The pages, records, values and tables skipped or lost, all reasons of a kind together: the tables whose rows
+    // could not be found, not those read in part, placed, listed under a name of their own or read as bytes.
     UINT GetTotal(EDamageKind eKind) const;
     // Nothing to report: stale copies of pages left out, which every real file holds, do not count.
     bool IsEmpty() const;

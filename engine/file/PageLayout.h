@@ -153,6 +153,14 @@ inline UINT ReadableSlotCount(const BYTE* pPage)
     return nSlots < kReadableSlotEntries ? nSlots : kReadableSlotEntries;
 }
 
+// Number of slot entries a reader of the page's records takes: none where the slot count is more than a page can
+// hold (the record pass skips such a page whole), else ReadableSlotCount. What the records of pages show (a table's
+// data pages, the shape of a unit's records) is judged by the records the table's reader will give.
+inline UINT DecodableSlotCount(const BYTE* pPage)
+{
+    return PageWord(pPage, kSlotCountOffset) > kMaxDecodableSlotCount ? 0 : ReadableSlotCount(pPage);
+}
+
 // The record offset of slot nSlot. False when the entry is not read (beyond the slot count or inside
 // the header) or its value lies outside 96 ... 8189; such slots are skipped.
 inline bool GetSlotRecordOffset(const BYTE* pPage, UINT nSlot, UINT& nRecordOffset)

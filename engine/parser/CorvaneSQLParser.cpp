@@ -20,8 +20,10 @@ const TCHAR kNoCatalogText[] = _T("No system catalog was found in the file: it i
                                _T("no SQL Server database file.");
 const TCHAR kFileTooSmallText[] = _T("The file %s is too small to be a SQL Server database: it holds %I64u byte(s), ")
                                   _T("less than one page.");
-// A file another program holds open without sharing it: the case the general text was written for.
+// A file another program holds open without sharing it: the case the general text was written for, followed by the
+// file's name as every other failure to open gives it.
 const TCHAR kFileHeldText[] = _T("Unable to open source file, Make sure that file is not shared");
+const TCHAR kFileHeldNamedText[] = _T("Unable to open source file, Make sure that file is not shared: %s");
 // Any other failure to open: the file's name and the cause the system gives.
 const TCHAR kOpenFailedText[] = _T("Unable to open source file %s: %s");
 const TCHAR kOpenFailedUnnamedText[] = _T("Unable to open source file: %s");
@@ -114,7 +116,10 @@ void CCorvaneSQLParser::SetLastFailure(EEngineFailure eFailure, const CString& s
             m_strLastError.Format(kOpenFailedText, (LPCTSTR)strDetail, (LPCTSTR)SystemErrorText(m_nOpenError));
         break;
     case kFailureFileHeld:
-        m_strLastError = kFileHeldText;
+        if (strDetail.IsEmpty())
+            m_strLastError = kFileHeldText;
+        else
+            m_strLastError.Format(kFileHeldNamedText, (LPCTSTR)strDetail);
         break;
     case kFailureUnreadable:
         m_strLastError = kUnreadableFileText;

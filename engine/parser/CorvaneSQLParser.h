@@ -328,7 +328,8 @@ public:
     //   kShapeDeclared     the table has no rowset (its rowset row lost, none found by its columns), but its declared
     //                      columns are known: the columns a record counts lie between nLeastColumns and nMostColumns
     //                      (a computed column may be stored, a dropped one may still be), and where neither can be,
-    //                      nColumns and nFixedEnd are what the declared columns give
+    //                      nColumns and nFixedEnd are what the declared columns give; or the column catalog lost
+    //                      the table's columns, but its rowset's layout rows give their number and places
     //   kShapeUnknown      nothing tells: its records may have any shape
     struct ST_TableShape
     {
@@ -400,13 +401,32 @@ public:
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
-    // (its page damaged) is placed in a unit of the page map that no catalog row places when that unit's records bear
-    // out its whole layout, no other unit's do, and no other table left without its unit could own it; a table whose
-    // rowset was found by its columns while the rowset catalog lost layout rows keeps it on the same terms. Such
-    // tables are named in the scan damage; a unit none takes comes back by its pages' object id
-    // (RecoverUnplacedUnits).
+    // (its page damaged) is placed in a unit of the page map that no catalog row places when every record of that
+    // unit holds a row of the table, decoded column by column under its whole layout (RecordHoldsRowOf), no other
+    // unit's records all do, and no other table left without its unit whose whole layout is known holds them all
+    // too; a table whose rowset was found by its columns while the rowset catalog lost layout rows keeps it on the
+    // same terms. A table whose columns the column catalog lost has no layout to hold records: it takes no unit and
+    // keeps none from another. Tables placed are named in the scan damage; a unit none takes comes back by its pages'
+    // ids (RecoverUnplacedUnits), and the tables that could own it are named as not read.
     void PlaceTablesByRecordShape();
     std::set<UINT> m_TablesPlacedByShape;
+    // Whether the object lists list the object as a user table.
+    bool IsUserTable(UINT nObjectId) const;
+    // Whether the rowset catalog ties the allocation unit to one of the server's own objects (a system table, or an
+    // object the object catalog lists as no user table): such a unit never becomes a user table.
+    bool IsColumnInfoServersUnit(ULONGLONG nUnit) const;
+    // The shapes of the records of the server's own heaps and clustered indexes whose unit the allocation catalog
+    // lost, as their rowsets' layout rows give them: a unit whose records share such a shape may be the server's, and
+    // never becomes a user table by its shape alone.
+    std::vector<ST_TableShape> ColumnInfoServersShapesWithoutUnit() const;
+    // The placements of the object's columns as its column information file would give them; false when the column
+    // catalog gave none.
+    bool ColumnInfoPlacements(UINT nObjectId, std::vector<ST_ColumnPlacement>& placements) const;
+    // For each unit among units, the tables among layouts (object id -> the placements of its columns) every record
+    // of whose data pages in use holds a row of (RecordHoldsRowOf); a unit without a record holds no table's rows.
+    // One pass over the page map; empty after an abort.
+    std::map<ULONGLONG, std::set<UINT>> TablesHoldingEveryRecord(
+        const std::set<ULONGLONG>& units, const std::map<UINT, std::vector<ST_ColumnPlacement>>& layouts);
 
 private:
     // The record profiles of the keys each entry of the page map gives (SharedRecordShapes, RecordProfilesOfUnits);
@@ -514,8 +534,8 @@ private:
     // ---- The source file (CorvaneSQLParser_Pages.cpp) ---------------------------------------------
     // Closes m_File when open and opens strPath read-only, sharing reading and writing with others (the
     // engine never writes to a database file). Sets m_strSourcePath and m_nFileSize. On failure the result is false
-    // and the last error is "Unable to open source file, Make sure that file is not shared" where another program
-    // holds the file without sharing it, else the file's name and the cause the system gives.
+    // and the last error is "Unable to open source file, Make sure that file is not shared" and the file's name where
+    // another program holds the file without sharing it, else the file's name and the cause the system gives.
     bool OpenSourceFile(const CString& strPath);
     // Version detection from the boot page (SqlVersion.h), when m_nSqlVersion is kSqlVersionAutoDetect and the
     // file holds the value. False, with the version message as last error, when the value lies outside the
@@ -652,7 +672,6 @@ private:
     bool IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const;
     // Of pages that carry one page id (the page itself and copies of it elsewhere), keeps the newest.
     void LeaveOutOlderCopies(CList<UINT, UINT>& pages);
-    bool IsUserTable(UINT nObjectId) const;
     // Why a user table gives no row although the catalog says it should: the column catalog holds none of its
     // columns, or none of its pages is found (bHasPages false); kDamageReasonCount when nothing is wrong.
     EDamageReason MissingPartOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
@@ -727,8 +746,9 @@ private:
     void FindObjectCatalogRows(bool& bAnyRow, bool& bOwnRow, bool bAnyIsEnough = false);
     // What a pass over the file's pages finds, whatever version it is: data pages that hold a row of SQL Server 2000's
     // object catalog ("sysobjects"), of the later versions' ("sysschobjs"), and of user tables (IsUserDataPage).
-    // Stops once all three are found (with bFirstOnly, once any is); bAborted when the user aborted meanwhile (nothing
-    // is claimed then).
+    // Only the pages the record pass reads count: a page whose header names another page (with the page-id check on)
+    // or whose slot count no page can hold shows nothing. Stops once all three are found (with bFirstOnly, once any
+    // is); bAborted when the user aborted meanwhile (nothing is claimed then).
     struct ST_FileSurvey
     {
         bool bObjectCatalog2000 = false;

@@ -11,6 +11,7 @@
 #include "CorvaneSQLParser.h"
 
 #include "PfsLayout.h"
+#include "RecordDecoder.h"
 #include "RecordLayout.h"
 
 #include <algorithm>
@@ -380,7 +381,7 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     if (matched.empty() && m_bAllocCatalogIntact)
         return;
     // The units of data pages in use that no catalog row places. The system tables' units carry index ids below 256
-    // and object ids below 100 in their headers.
+    // and object ids below 100 in their headers; the rowset catalog names the server's other units.
     const ULONGLONG kFirstUnitIndexId = kFirstUnitIndexId2005;
     std::set<ULONGLONG> units;
     size_t nEntries = std::min(std::min(m_PageMapPages.size(), m_PageMapIndexIds.size()), m_PageMapTypes.size());
@@ -389,7 +390,8 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         ULONGLONG nUnit = PageMapAllocUnit(nEntry);
         bool bSystemUnit = (nUnit >> 48) < kFirstUnitIndexId && (UINT)(nUnit >> 16) < kFirstUserObjectId;
         if (nUnit == nLastUnit || m_PageMapTypes[nEntry] != kPageTypeData || bSystemUnit ||
-            m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(m_PageMapPages[nEntry]))
+            m_AllocUnits.ObjectOf(nUnit) != 0 || m_Allocation.IsPageFree(m_PageMapPages[nEntry]) ||
+            IsColumnInfoServersUnit(nUnit))
             continue;
         units.insert(nUnit);
         nLastUnit = nUnit;
@@ -398,51 +400,63 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
     std::map<ULONGLONG, ST_RecordProfile> profiles = RecordProfilesOfUnits(units);
     if (m_bScanAborted || PollPump())
         return;
-    auto couldOtherOwn = [&](UINT nTable, const ST_RecordProfile& unit) {
-        for (const auto& other : withoutUnit) {
-            if (other.first != nTable && CouldOwnUnit(other.second, unit))
-                return true;
-        }
-        return false;
+    // The tables whose whole layout is known: the column catalog gave every column, which the rowset catalog or
+    // their declared order places. Only such a table can show that a unit's records are its rows, or could be.
+    std::map<UINT, std::vector<ST_ColumnPlacement>> layouts;
+    auto addLayout = [&](UINT nObjectId) {
+        std::vector<ST_ColumnPlacement> placements;
+        if (ColumnInfoTableShape(nObjectId).eKind != ST_TableShape::kShapeUnknown && !HasPartialColumnList(nObjectId) &&
+            ColumnInfoPlacements(nObjectId, placements))
+            layouts[nObjectId] = placements;
     };
-    // The rowsets found by columns, until none is dropped: a table that loses its rowset is left without a unit, and
-    // could own the units of those kept so far.
-    for (bool bDropped = true; bDropped;) {
-        bDropped = false;
-        for (auto table = matched.begin(); table != matched.end();) {
-            ST_TableShape shape = ColumnInfoTableShape(*table);
-            auto unit = profiles.find(ColumnInfoAllocUnitOf(*table));
-            if (unit != profiles.end() && UnitBearsOutLayout(*table, shape, unit->second) &&
-                !couldOtherOwn(*table, unit->second)) {
-                ++table;
-                continue;
-            }
-            ForgetColumnInfoRowsetMatch(*table);
-            if (!IsCountedEmpty(*table))
-                withoutUnit[*table] = ColumnInfoTableShape(*table);
-            table = matched.erase(table);
-            bDropped = true;
-        }
-    }
+    for (const auto& table : withoutUnit)
+        addLayout(table.first);
+    for (UINT nObjectId : matched)
+        addLayout(nObjectId);
+    std::set<ULONGLONG> profiled;
+    for (const auto& unit : profiles)
+        profiled.insert(unit.first);
+    std::map<ULONGLONG, std::set<UINT>> holders = TablesHoldingEveryRecord(profiled, layouts);
+    if (m_bScanAborted || PollPump())
+        return;
+    // Whether every record of the unit holds a row of the table and of no other table whose layout is known, and
+    // the unit's records bear out the table's layout as a whole.
+    auto holdsAlone = [&](UINT nObjectId, ULONGLONG nUnit) {
+        auto unit = profiles.find(nUnit);
+        auto tables = holders.find(nUnit);
+        return unit != profiles.end() && tables != holders.end() && tables->second.size() == 1 &&
+               *tables->second.begin() == nObjectId &&
+               UnitBearsOutLayout(nObjectId, ColumnInfoTableShape(nObjectId), unit->second);
+    };
+    // A rowset found by its columns is kept where its unit holds its table's rows alone; a table that loses it is
+    // left without a unit.
     for (UINT nObjectId : matched) {
         ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
+        if (!holdsAlone(nObjectId, nUnit)) {
+            ForgetColumnInfoRowsetMatch(nObjectId);
+            if (!IsCountedEmpty(nObjectId))
+                withoutUnit[nObjectId] = ColumnInfoTableShape(nObjectId);
+            continue;
+        }
         m_AllocUnits.Add(nUnit, nObjectId);
         m_TablesPlacedByShape.insert(nObjectId);
         profiles.erase(nUnit);
     }
-    // A table takes the one unit whose records bear out its whole layout, when no other unit's do and no other table
-    // left without its unit could own it.
+    // A table takes the one unit whose records all hold its rows, when no other unit's do and they hold no other
+    // table's rows.
     std::map<UINT, ULONGLONG> fits;
     for (const auto& table : withoutUnit) {
+        if (layouts.count(table.first) == 0 || matched.count(table.first) != 0)
+            continue;
         ULONGLONG nFit = 0;
-        UINT nBearing = 0;
-        for (const auto& unit : profiles) {
-            if (UnitBearsOutLayout(table.first, table.second, unit.second)) {
+        UINT nHolding = 0;
+        for (const auto& unit : holders) {
+            if (unit.second.count(table.first) != 0 && profiles.count(unit.first) != 0) {
                 nFit = unit.first;
-                nBearing++;
+                nHolding++;
             }
         }
-        if (nBearing == 1 && !couldOtherOwn(table.first, profiles[nFit]))
+        if (nHolding == 1 && holdsAlone(table.first, nFit))
             fits[table.first] = nFit;
     }
     for (const auto& fit : fits) {
@@ -468,8 +482,15 @@ void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, ST_Record
     // The object ids the pages of user units carry are small numbers, which the server's own tables have too: such a
     // unit is kept under an id no object has (object ids are positive 32-bit numbers), named by its pages' id.
     const UINT kUnlistedIdBit = 0x80000000u;
+    const std::vector<ST_TableShape> servers = ColumnInfoServersShapesWithoutUnit();
     for (const auto& unit : profiles) {
         if (!unit.second.IsShared() || m_AllocUnits.ObjectOf(unit.first) != 0)
+            continue;
+        // A unit the server's own table that lost its unit could own is left out: it is never the user's.
+        bool bServers = false;
+        for (auto server = servers.begin(); server != servers.end() && !bServers; ++server)
+            bServers = CouldOwnUnit(*server, unit.second);
+        if (bServers)
             continue;
         // With no object catalog row left, any unit may be a table's.
         bool bOwned = m_bObjectCatalogLost;
@@ -483,10 +504,9 @@ void CCorvaneSQLParser::RecoverUnplacedUnits(const std::map<ULONGLONG, ST_Record
             nObjectId |= kUnlistedIdBit;
         if (m_CatalogObjectIds.count(nObjectId) != 0 || HasColumnInfo(nObjectId))
             continue;
+        // Named by the allocation unit id its pages' headers carry, which names the unit whole.
         CString strName;
-        strName.Format(_T("recovered_%u"), nPagesObjectId);
-        if (FindObjectIndex(kDboSchemaId, strName) >= 0)
-            strName.Format(_T("recovered_%u_%u"), nPagesObjectId, (UINT)(unit.first >> 48));
+        strName.Format(_T("recovered_unit_%I64u"), unit.first);
         AddColumnInfoUnitReadAsBytes(nObjectId, unit.first, SharedShapeOf(unit.second));
         m_AllocUnits.Add(unit.first, nObjectId);
         ListRecoveredTable(nObjectId, kDamageTableUnitUnplaced, strName);
@@ -513,7 +533,7 @@ std::map<KEY, CCorvaneSQLParser::ST_RecordProfile> CCorvaneSQLParser::RecordProf
         if (!m_File.ReadPage(nPage, page))
             continue;
         CPageFile::RepairTornPageIfFlagged(page);
-        for (UINT nSlot = 0; nSlot < ReadableSlotCount(page); nSlot++) {
+        for (UINT nSlot = 0; nSlot < DecodableSlotCount(page); nSlot++) {
             UINT nRecord = 0;
             ST_RecordLayout layout;
             if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, layout) != kRecordRow)
@@ -562,6 +582,51 @@ std::map<ULONGLONG, CCorvaneSQLParser::ST_RecordProfile> CCorvaneSQLParser::Reco
     const std::set<ULONGLONG>& units)
 {
     return RecordProfilesBy<ULONGLONG>(units, [this](size_t nEntry) { return PageMapAllocUnit(nEntry); }, false);
+}
+
+std::map<ULONGLONG, std::set<UINT>> CCorvaneSQLParser::TablesHoldingEveryRecord(
+    const std::set<ULONGLONG>& units, const std::map<UINT, std::vector<ST_ColumnPlacement>>& layouts)
+{
+    std::map<ULONGLONG, std::set<UINT>> holders;
+    if (layouts.empty())
+        return holders;
+    std::set<ULONGLONG> read;   // units a record was met of
+    BYTE page[kPageSize];
+    size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
+    for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
+        UINT nPage = m_PageMapPages[nEntry];
+        if (m_PageMapTypes[nEntry] != kPageTypeData || m_Allocation.IsPageFree(nPage))
+            continue;
+        ULONGLONG nUnit = PageMapAllocUnit(nEntry);
+        if (units.count(nUnit) == 0)
+            continue;
+        bool bFirst = read.insert(nUnit).second;
+        std::set<UINT>& tables = holders[nUnit];
+        if (bFirst) {
+            for (const auto& layout : layouts)
+                tables.insert(layout.first);
+        }
+        if (tables.empty())
+            continue;
+        if (PollPump())
+            return std::map<ULONGLONG, std::set<UINT>>();
+        if (!m_File.ReadPage(nPage, page))
+            continue;
+        CPageFile::RepairTornPageIfFlagged(page);
+        for (UINT nSlot = 0; nSlot < DecodableSlotCount(page) && !tables.empty(); nSlot++) {
+            UINT nRecord = 0;
+            ST_RecordLayout record;
+            if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, record) != kRecordRow)
+                continue;
+            for (auto table = tables.begin(); table != tables.end();) {
+                if (RecordHoldsRowOf(page, nRecord, layouts.at(*table)))
+                    ++table;
+                else
+                    table = tables.erase(table);
+            }
+        }
+    }
+    return holders;
 }
 
 void CCorvaneSQLParser::NoteTablesWithoutRows()

@@ -325,6 +325,8 @@ ECatalogVersion CatalogVersionOf(int nSqlVersion)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
 class CColumnInfoPass
 {
+    struct StoredColumn;
+
 public:
     CColumnInfoPass(CCorvaneSQLParser& parser, int nScanMode, ECatalogVersion version)
         : m_Parser(parser), m_nScanMode(nScanMode), m_Version(version)
@@ -445,9 +447,12 @@ public:
             auto column = std::find_if(object.columns.begin(), object.columns.end(), [&](const ColumnEntry& c) {
                 return c.nNumber == 0 && c.nColumnId == place.nColumnId;
             });
-            if (column == object.columns.end())
+            // A column the column catalog lost has its length in its layout row's type information (2008 on).
+            UINT nLength = column == object.columns.end() ? FixedLengthOfTypeInfo(place.nTypeInfo)
+                           : column->nType == kSqlTypeBit ? 1
+                                                          : column->nLength;
+            if (nLength == 0)
                 return false;
-            UINT nLength = column->nType == kSqlTypeBit ? 1 : column->nLength;
             nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
         }
         return true;
@@ -459,8 +464,10 @@ public:
         typedef CCorvaneSQLParser::ST_TableShape Shape;
         Shape shape;
         const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
-        if (pObject == nullptr || m_ReadAsBytes.count(nObjectId) != 0)
+        if (m_ReadAsBytes.count(nObjectId) != 0)
             return shape;
+        if (pObject == nullptr)
+            return ShapeOfRowsetLayout(nObjectId);
         // The declared columns: a record counts each stored one; bit columns share bytes, eight to one.
         std::set<UINT> ids;
         UINT nStored = 0, nComputed = 0, nBits = 0, nVariable = 0, nFixedEnd = kRecordFixedDataOffset;
@@ -501,6 +508,62 @@ public:
             shape.nFixedEnd = nFixedEnd;
             shape.nVariableColumns = nVariable;
         }
+        return shape;
+    }
+
+    // Whether the rowset catalog ties the unit to one of the server's own objects (2005 and later).
+    bool IsServersUnit(ULONGLONG nUnit) const { return m_ServersUnits.count(nUnit) != 0; }
+
+    // The shapes of the records of the server's heaps and clustered indexes whose unit the allocation catalog does
+    // not give, as their layout rows give them (2008 and later): a unit of such a shape may be theirs.
+    std::vector<CCorvaneSQLParser::ST_TableShape> ServersShapesWithoutUnit() const
+    {
+        std::vector<CCorvaneSQLParser::ST_TableShape> shapes;
+        for (ULONGLONG nRowset : m_ServersRowsets) {
+            if (m_Layout.allocUnits.count(nRowset) != 0)
+                continue;
+            CCorvaneSQLParser::ST_TableShape shape = ShapeOfStoredColumns(StoredColumnsOf(nRowset));
+            if (shape.eKind != CCorvaneSQLParser::ST_TableShape::kShapeUnknown)
+                shapes.push_back(shape);
+        }
+        return shapes;
+    }
+
+    // The shape of the records of a table the column catalog gave no column of, as its rowset's layout rows give it
+    // (2008 and later: they carry each column's type and length): every stored column counted, the fixed-length part
+    // ending after the last fixed column. Unknown where the rowset or a fixed column's length is not known.
+    CCorvaneSQLParser::ST_TableShape ShapeOfRowsetLayout(UINT nObjectId) const
+    {
+        auto rowset = m_Layout.objectRowsets.find(nObjectId);
+        if (rowset == m_Layout.objectRowsets.end())
+            return CCorvaneSQLParser::ST_TableShape();
+        return ShapeOfStoredColumns(StoredColumnsOf(rowset->second));
+    }
+
+    // The shape the layout rows of a rowset give its records (ShapeOfRowsetLayout).
+    CCorvaneSQLParser::ST_TableShape ShapeOfStoredColumns(const std::vector<StoredColumn>& stored) const
+    {
+        typedef CCorvaneSQLParser::ST_TableShape Shape;
+        Shape shape;
+        if (m_Version != kCatalog2008)
+            return shape;
+        UINT nFixedEnd = kRecordFixedDataOffset, nVariable = 0;
+        for (const StoredColumn& place : stored) {
+            if (place.nOffset < 0) {
+                nVariable++;
+                continue;
+            }
+            UINT nLength = FixedLengthOfTypeInfo(place.nTypeInfo);
+            if (place.nOffset == 0 || nLength == 0)
+                return shape;
+            nFixedEnd = std::max(nFixedEnd, static_cast<UINT>(place.nOffset) + nLength);
+        }
+        if (stored.empty())
+            return shape;
+        shape.eKind = Shape::kShapeDeclared;
+        shape.nColumns = shape.nLeastColumns = shape.nMostColumns = static_cast<UINT>(stored.size());
+        shape.nFixedEnd = nFixedEnd;
+        shape.nVariableColumns = nVariable;
         return shape;
     }
 
@@ -567,6 +630,16 @@ public:
         ST_TableDefinition definition;
         DefineObject(*pObject, definition);
         definition.BuildColumnInfoImage(image);
+        return true;
+    }
+
+    // The object's table definition as its file would give it; false when the catalog gave no column of it.
+    bool Define(UINT nObjectId, ST_TableDefinition& definition) const
+    {
+        const ObjectColumns* pObject = Has(nObjectId) ? m_Collector.Find(nObjectId) : nullptr;
+        if (pObject == nullptr)
+            return false;
+        DefineObject(*pObject, definition);
         return true;
     }
 
@@ -663,6 +736,12 @@ private:
             if ((nIndexId == 0 || nIndexId == 1) &&
                 !(rows.IsFromFreedPage() && m_Layout.objectRowsets.count(nObjectId) != 0))
                 m_Layout.objectRowsets[nObjectId] = static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid")));
+            // The rowsets of the server's own objects: the system tables, and the internal tables and others the
+            // object catalog lists as no user table.
+            if (!rows.IsFromFreedPage() && (nIndexId == 0 || nIndexId == 1) &&
+                (nObjectId < kFirstUserObjectId ||
+                 (m_Parser.m_CatalogObjectIds.count(nObjectId) != 0 && !m_Parser.IsUserTable(nObjectId))))
+                m_ServersRowsets.insert(static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid"))));
         }
 
         const BYTE kInRowData = 1;
@@ -674,6 +753,14 @@ private:
                 if (!(rows.IsFromFreedPage() && m_Layout.allocUnits.count(nOwner) != 0))
                     m_Layout.allocUnits[nOwner] = static_cast<ULONGLONG>(allocUnits.GetInt64(pRow, _T("auid")));
             }
+        }
+        // A rowset's in-row unit carries the rowset's own id (the unit and the rowset are numbered together); where
+        // the allocation catalog still gives a unit of the server's rowsets, that unit too.
+        m_ServersUnits = m_ServersRowsets;
+        for (ULONGLONG nRowset : m_ServersRowsets) {
+            auto unit = m_Layout.allocUnits.find(nRowset);
+            if (unit != m_Layout.allocUnits.end())
+                m_ServersUnits.insert(unit->second);
         }
 
         // The key columns of each clustered index (index id 1), by key ordinal.
@@ -1280,6 +1367,8 @@ private:
     std::set<UINT> m_MatchedObjects;
     std::set<UINT> m_ReadAsBytes;
     std::map<UINT, ULONGLONG> m_UnitsWithoutRowset;  // object id -> unit, for units no catalog row places
+    std::set<ULONGLONG> m_ServersRowsets;               // the rowsets of the server's own objects
+    std::set<ULONGLONG> m_ServersUnits;                 // their in-row units (IsServersUnit)
     std::set<UINT> m_PlacedByDeclaredOrder;
     std::set<UINT> m_LayoutLost;        // a layout lost that no declared order or record could replace
     bool m_bColumnCatalogIntact = true;
@@ -1386,6 +1475,27 @@ bool CCorvaneSQLParser::IsColumnInfoPlacedByOrder(UINT nObjectId) const
 bool CCorvaneSQLParser::IsColumnInfoLayoutDerivedFor(UINT nObjectId, const ST_SharedRecordShape& shape) const
 {
     return m_pColumnInfo != nullptr && m_pColumnInfo->IsDerivedLayoutOf(nObjectId, shape);
+}
+
+bool CCorvaneSQLParser::ColumnInfoPlacements(UINT nObjectId, std::vector<ST_ColumnPlacement>& placements) const
+{
+    placements.clear();
+    ST_TableDefinition definition;
+    if (m_pColumnInfo == nullptr || !m_pColumnInfo->Define(nObjectId, definition))
+        return false;
+    ResolveColumnPlacements(definition, m_nSqlVersion, placements);
+    return !placements.empty();
+}
+
+bool CCorvaneSQLParser::IsColumnInfoServersUnit(ULONGLONG nUnit) const
+{
+    return m_pColumnInfo != nullptr && m_pColumnInfo->IsServersUnit(nUnit);
+}
+
+std::vector<CCorvaneSQLParser::ST_TableShape> CCorvaneSQLParser::ColumnInfoServersShapesWithoutUnit() const
+{
+    return m_pColumnInfo != nullptr ? m_pColumnInfo->ServersShapesWithoutUnit()
+                                    : std::vector<CCorvaneSQLParser::ST_TableShape>();
 }
 
 bool CCorvaneSQLParser::IsColumnInfoReadAsBytes(UINT nObjectId) const

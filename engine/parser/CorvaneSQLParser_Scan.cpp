@@ -248,6 +248,10 @@ CCorvaneSQLParser::ST_FileSurvey CCorvaneSQLParser::SurveyFile(bool bFirstOnly)
             const BYTE nType = PageByte(pPage, kPageTypeOffset);
             if (nType != kPageTypeData || PageByte(pPage, kHeaderVersionOffset) != kPageHeaderVersion)
                 continue;
+            // A page the record pass would not read (its header names another page, with the check on) shows
+            // nothing a version chosen could read.
+            if (!m_bSkipPageIdCheck && PageDword(pPage, kPageIdOffset) != (UINT)(nFirst + j))
+                continue;
             const UINT nObjectId = PageDword(pPage, kObjectIdOffset);
             const WORD nIndexId = PageWord(pPage, kIndexIdOffset);
             if (nIndexId < kFirstUnitIndexId2005 && m_SysTables2000.TableOfPage(nType, nObjectId) == pObjects2000)
@@ -278,7 +282,7 @@ bool CCorvaneSQLParser::IsUserDataPage(BYTE* pPage, UINT nPage)
 bool CCorvaneSQLParser::HoldsRow(BYTE* pPage)
 {
     CPageFile::RepairTornPageIfFlagged(pPage);
-    for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
+    for (UINT nSlot = 0; nSlot < DecodableSlotCount(pPage); nSlot++) {
         UINT nRecord = 0;
         ST_RecordLayout layout;
         if (GetSlotRecordOffset(pPage, nSlot, nRecord) && ParseDataRecord(pPage, nRecord, layout) == kRecordRow)

@@ -327,3 +327,120 @@ ERecordParse DecodeRecordRow(const BYTE* pPage, UINT nRecordOffset, const ST_Tab
     return DecodeRecordRow(pPage, nRecordOffset, columns, context, row);
 }
 
+
+namespace {
+
+const int kLeastDateTimeDays = -53690;          // 1753-01-01, days from 1900-01-01
+const int kMostDateTimeDays = 2958463;          // 9999-12-31
+const UINT kDateTimeTicksPerDay = 25920000;     // three hundredths of a second
+const UINT kMinutesPerDay = 1440;
+const UINT kMostDateDays = 3652058;             // 9999-12-31, days from 0001-01-01
+const int kMostOffsetMinutes = 840;             // a time zone offset of 14 hours either way
+const UINT kMostInRowLength = 8000;             // the longest value a column of declared length may hold in a row
+
+UINT ThreeByteValue(const BYTE* p)
+{
+    return (UINT)p[0] | ((UINT)p[1] << 8) | ((UINT)p[2] << 16);
+}
+
+// Whether a fixed-length value of nSize bytes is one its type can hold.
+bool IsValidFixedValue(UINT nType, const BYTE* pValue, UINT nSize)
+{
+    switch (nType) {
+    case kSqlTypeDateTime:
+        return nSize == 8 && PageDword(pValue, 0) < kDateTimeTicksPerDay &&
+               (int)PageDword(pValue, 4) >= kLeastDateTimeDays && (int)PageDword(pValue, 4) <= kMostDateTimeDays;
+    case kSqlTypeSmallDateTime:
+        return nSize == 4 && PageWord(pValue, 0) < kMinutesPerDay;
+    case kSqlTypeDate:
+        return nSize == 3 && ThreeByteValue(pValue) <= kMostDateDays;
+    case kSqlTypeDateTime2:
+        return nSize >= 6 && ThreeByteValue(pValue + nSize - 3) <= kMostDateDays;
+    case kSqlTypeDateTimeOffset: {
+        if (nSize < 8)
+            return false;
+        int nOffset = (short)PageWord(pValue, nSize - 2);
+        return ThreeByteValue(pValue + nSize - 5) <= kMostDateDays && nOffset >= -kMostOffsetMinutes &&
+               nOffset <= kMostOffsetMinutes;
+    }
+    case kSqlTypeDecimal:
+    case kSqlTypeNumeric:
+        return nSize >= 1 && pValue[0] <= 1;
+    case kSqlTypeReal:
+        // The server stores no NaN and no infinity.
+        return nSize == 4 && (PageDword(pValue, 0) & 0x7F800000u) != 0x7F800000u;
+    case kSqlTypeFloat:
+        return nSize == 8 && (PageDword(pValue, 4) & 0x7FF00000u) != 0x7FF00000u;
+    default:
+        return true;
+    }
+}
+
+// Whether a variable-length value of nLength bytes (bComplex: held outside the row, or a row-overflow or large-value
+// pointer) is one a column of the type and declared length can hold.
+bool IsValidVariableValue(UINT nType, UINT nDeclaredLength, UINT nLength, bool bComplex)
+{
+    bool bLargeType = nType == kSqlTypeText || nType == kSqlTypeNText || nType == kSqlTypeImage;
+    if (bComplex)
+        return nLength != 0;
+    // Values of text, ntext and image columns lie outside the row: the row holds their pointer.
+    if (bLargeType)
+        return nLength == 0;
+    if ((nType == kSqlTypeNVarChar || nType == kSqlTypeSysName) && nLength % 2 != 0)
+        return false;
+    return nDeclaredLength == 0 || nDeclaredLength > kMostInRowLength || nLength <= nDeclaredLength;
+}
+
+}  // namespace
+
+bool RecordHoldsRowOf(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns)
+{
+    ST_RecordLayout layout;
+    if (ParseDataRecord(pPage, nRecordOffset, layout) != kRecordRow)
+        return false;
+    ST_NullBitmap nulls = ReadNullBitmap(pPage, layout);
+    CCountedPlacement counted;
+    UINT nStored = 0, nFixedEnd = kRecordFixedDataOffset, nVariable = 0;
+    for (const ST_ColumnPlacement& column : columns) {
+        if (!column.bFound || column.nPhysicalId < 0)
+            return false;
+        if (column.nPhysicalId == 0)
+            continue;
+        nStored++;
+        short nOffset = column.nOffset;
+        BYTE nBitPosition = column.nBitPosition;
+        short nCountedOffset = 0;
+        BYTE nCountedBit = 0;
+        counted.Take(column.nType, column.nLength, nCountedOffset, nCountedBit);
+        if (nOffset == 0) {
+            nOffset = nCountedOffset;
+            nBitPosition = nCountedBit;
+        }
+        UINT nColumn = (UINT)column.nPhysicalId;
+        bool bNull = nulls.IsNull(nColumn);
+        if (nOffset > 0) {
+            UINT nSize = column.nType == kSqlTypeBit ? 1 : column.nLength;
+            if (nSize == 0 || (column.nType == kSqlTypeBit && nBitPosition >= kBitsPerByte))
+                return false;
+            nFixedEnd = std::max(nFixedEnd, (UINT)nOffset + nSize);
+            if (nColumn > layout.nColumnCount || (UINT)nOffset + nSize > layout.nFixedEnd)
+                return false;
+            if (!bNull && !IsValidFixedValue(column.nType, pPage + layout.nRecordOffset + nOffset, nSize))
+                return false;
+            continue;
+        }
+        UINT k = (UINT)(-(int)nOffset);
+        nVariable = std::max(nVariable, k);
+        if (k > layout.nVariableCount)
+            continue;
+        UINT nPageOffset = 0, nLength = 0;
+        bool bComplex = false;
+        if (!GetVariableColumn(pPage, layout, k, nPageOffset, nLength, bComplex))
+            return false;
+        // A NULL takes no bytes.
+        if (bNull ? nLength != 0 : !IsValidVariableValue(column.nType, column.nLength, nLength, bComplex))
+            return false;
+    }
+    return nStored != 0 && layout.nColumnCount == nStored && layout.nFixedEnd == nFixedEnd &&
+           layout.nVariableCount <= nVariable;
+}

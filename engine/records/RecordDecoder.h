@@ -1,6 +1,7 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
 // Contents: kComputedCellText, IComplexValueSpiller, IRecordDamageSink, ST_RecordDecodeContext, ST_ColumnPlacement,
-//           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn, DamageOfLargeValue.
+//           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn, DamageOfLargeValue,
+//           RecordHoldsRowOf.
 //
 // What a cell holds after decoding (the record layout is RecordLayout.h; the cell is CellStore.h's ITEM):
 //   column not wanted, or not locatable             NULL, engine flag 1
@@ -93,3 +94,11 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
 // The damage a large value's walk met (bKept: its bytes were kept), or kDamageReasonCount when it was read whole and
 // kept.
 EDamageReason DamageOfLargeValue(ELargeValueResult eResult, bool bKept);
+
+// Whether the record at nRecordOffset holds a row of a table whose every stored column the placements place: it is a
+// row, counts exactly those columns, ends its fixed-length part where the last fixed column ends, holds no more
+// variable-length columns than are placed, each ending after the one before and inside the record, and every value
+// its null bit does not clear is one its type can hold (a date within the calendar, a decimal's sign, whole UTF-16
+// units, a complex value only in a column that may hold one). Computed columns (no storage) take no place; a
+// placement not found fails. Used where no catalog row ties records to their table and their layout has to.
+bool RecordHoldsRowOf(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -561,8 +562,8 @@ std::string Damage(MdfImage& image, std::mt19937& random, UINT nPages)
 // A few hundred damaged copies of the samples, each scanned (the Standard scan, every fortieth the Advanced one) and
 // the first user tables read as the export reads them. The cases come in blocks with a seed each, so that a
 // block repeats alone and the blocks run side by side (the program is sharded).
-const UINT kDamageBlocks = 8;
-const UINT kCasesPerBlock = 25;
+const UINT kDamageBlocks = 20;
+const UINT kCasesPerBlock = 10;
 
 class RandomDamage : public ::testing::TestWithParam<UINT>
 {
@@ -910,12 +911,6 @@ std::string Joined(const std::vector<std::string>& lines)
 
 namespace {
 
-// Whether the scan's damage lines or the table read's name the table.
-bool IsNamed(CCorvaneSQLParser& engine, const std::wstring& strTable, const TableRead& read)
-{
-    return read.bDamage || ScanDamageText(engine).find("table dbo." + NarrowText(strTable) + " ") != std::string::npos;
-}
-
 // The user tables whose rows differ from the intact file's (compared as a multiset of whole rows), or that are
 // missing; each named by the damage or not.
 struct ContentCheck
@@ -926,22 +921,38 @@ struct ContentCheck
     std::vector<std::string> silent;    // tables altered or short without a line naming them
 };
 
-ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
+// The user tables of an intact file as read, with their object ids by name.
+struct IntactTables
+{
+    std::map<std::wstring, TableRead> tables;
+    std::map<std::wstring, UINT> ids;
+};
+
+IntactTables ReadIntactTables(CCorvaneSQLParser& intact)
+{
+    IntactTables whole;
+    whole.tables = ReadUserTables(intact);
+    ForEachUserTable(intact, [&](const CString& strName, UINT nObjectId) { whole.ids[(LPCWSTR)strName] = nObjectId; });
+    return whole;
+}
+
+// Compares the tables a damaged scan gave (got, read from engine) with the intact file's.
+ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine,
+                            const std::map<std::wstring, TableRead>& got)
 {
     ContentCheck check;
-    std::map<std::wstring, TableRead> whole = ReadUserTables(intact);
-    std::map<std::wstring, TableRead> got = ReadUserTables(engine);
     std::map<UINT, std::wstring> nameOfId;
     ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
-    for (auto& table : whole) {
+    const std::string damageText = ScanDamageText(engine);
+    for (const auto& table : whole.tables) {
         RowKeys expected = table.second.rows;
         std::sort(expected.begin(), expected.end());
         check.nIntactRows += (UINT)expected.size();
-        UINT nObjectId = FindUserTable(intact, table.first.c_str()).nObjectId;
+        UINT nObjectId = whole.ids.at(table.first);
         auto name = nameOfId.find(nObjectId);
         auto found = name != nameOfId.end() ? got.find(name->second) : got.end();
         if (found == got.end()) {
-            if (!expected.empty() && ScanDamageText(engine).empty())
+            if (!expected.empty() && damageText.empty())
                 check.silent.push_back(NarrowText(table.first) + " missing");
             continue;
         }
@@ -952,12 +963,18 @@ ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine
         check.nTrueRows += (UINT)same.size();
         check.trueRows[nObjectId] = (UINT)same.size();
         if ((same.size() != rows.size() || same.size() != expected.size()) &&
-            !IsNamed(engine, name->second, found->second))
+            !(found->second.bDamage ||
+              damageText.find("table dbo." + NarrowText(name->second) + " ") != std::string::npos))
             check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
                                    std::to_string(rows.size()) + " rows true, intact " +
                                    std::to_string(expected.size()));
     }
     return check;
+}
+
+ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
+{
+    return CompareContent(ReadIntactTables(intact), engine, ReadUserTables(engine));
 }
 
 std::string JoinedSilent(const ContentCheck& check)
@@ -1528,6 +1545,44 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
     }
 }
 
+// 2008_northwnd with twenty pages overwritten, among them the allocation-unit catalog's page 130, the rowset-column
+// catalog's page 48 and the column catalog's pages 43 and 79: no catalog row ties a user table to its unit any more,
+// and the tables whose column rows were on pages 43 and 79 (Region, Territories, EmployeeTerritories and the empty
+// demographics tables) have no layout. Every other table's layout is known, and every record of its unit decodes
+// under that layout alone: the unit is the table's, which is named as placed by its records, and its rows come back
+// decoded, equal to the intact file's. Before, the tables without a layout were taken to be possible owners of every
+// unit: no table was read and every row came back in bytes (0 rows equal to the intact file's).
+TEST(DamagedCopies, UnitsWhoseRecordsHoldOneTablesRowsGoToThatTable)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    ASSERT_EQ(7u, image.ObjectId(130));
+    ASSERT_EQ(3u, image.ObjectId(48));
+    Overwrite(image, {2, 43, 48, 56, 61, 79, 96, 130, 154, 156, 161, 196, 203, 212, 237, 250, 300, 309, 328, 379},
+              kFillRandom);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::string text = ScanDamageText(scan.Engine());
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+    EXPECT_LE(3202u, check.nTrueRows) << text;
+    for (const wchar_t* pszTable : {L"Orders", L"Order Details", L"Customers", L"Products", L"Employees"}) {
+        EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(pszTable) + " placed by its records")) << text;
+    }
+    for (const auto& table : ReadUserTables(scan.Engine())) {
+        auto found = whole.find(table.first);
+        if (found == whole.end())
+            continue;
+        RowKeys expected = found->second.rows, rows = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+            << NarrowText(table.first) << " gives rows it does not hold\n" << text;
+    }
+}
+
 // The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
 // only one that has it rests on a lost layout) keeps its rows. It comes back as dbo.recovered_<object id of its
 // pages>, read as bytes and named, and a unit no table left could own (the server's own) is not listed: no more rows
@@ -1733,6 +1788,38 @@ TEST(DamagedCatalog, AFileWithoutASelfDescribingCatalogGetsTheSameAnswerDetected
     }
 }
 
+// Files that hold no catalog a version could read get one answer, that no catalog was found, however the version came
+// (detected, or 2000, 2005 or 2008 and later chosen): 2008_northwnd with every page's header naming another page, read
+// with the page-id check on (as the program reads unless all pages are to be taken as corrupted), and 2008_northwnd
+// with every page's slot count more than a page can hold. Before, the first was sent to choose the version by hand
+// when it was detected and to choose another with 2000 chosen; the second opened four empty byte tables with 2005 or
+// 2008 chosen.
+TEST(DamagedCatalog, AFileWithoutAUsableCatalogGetsOneAnswerHoweverTheVersionCame)
+{
+    const MdfImage sample(TestMdfPath(L"2008_northwnd.mdf"));
+    for (bool bPageIds : {true, false}) {
+        SCOPED_TRACE(bPageIds ? "page ids" : "slot counts");
+        MdfImage image = sample;
+        for (UINT n = 0; n < image.PageCount(); n++) {
+            if (bPageIds)
+                image.SetDword(n, kPageIdOffset, n + 1000);
+            else
+                image.SetWord(n, kSlotCountOffset, 0xFFFF);
+        }
+        for (int nVersion : {kSqlVersionAutoDetect, kSqlVersion2000, kSqlVersion2005, kSqlVersion2008}) {
+            SCOPED_TRACE(nVersion);
+            ScanEngine scan(kScanModeStandard, nVersion);
+            scan.Engine().m_bSkipPageIdCheck = !bPageIds;
+            bool bOpened = ScanImage(scan, image);
+            ExpectSurvived(scan, bOpened, "version " + std::to_string(nVersion));
+            EXPECT_FALSE(bOpened);
+            EXPECT_EQ(std::wstring(kNoCatalogText), scan.Text(scan.Engine().m_strLastError));
+            EXPECT_FALSE(scan.Engine().IsVersionNotIdentified());
+            EXPECT_FALSE(scan.Engine().IsChosenVersionWithoutCatalog());
+        }
+    }
+}
+
 // 2000_pubs with its object catalog (sysobjects, page 8), every page of its allocation and column catalogs (sysindexes,
 // syscolumns) and its boot page overwritten: no catalog describes a table any more, but every row of its tables (255)
 // lies on untouched data pages, which name their tables' object ids. The version cannot be detected, and choosing it by hand helps: with SQL
@@ -1842,74 +1929,6 @@ std::map<UINT, std::set<UINT>> ColumnCatalogPages(MdfImage& image, int nVersion)
     return pages;
 }
 
-// Reads pages of a file in memory for the large-value walk, noting each page read.
-class NotingPageSource : public ILargeValuePageSource
-{
-public:
-    NotingPageSource(MdfImage& image, std::set<UINT>& read) : m_Image(image), m_Read(read) {}
-    bool ReadPage(UINT nPage, BYTE* pPage) override
-    {
-        if (nPage >= m_Image.PageCount())
-            return false;
-        memcpy(pPage, m_Image.Page(nPage), kPageSize);
-        CPageFile::RepairTornPageIfFlagged(pPage);
-        BYTE nType = PageByte(pPage, kPageTypeOffset);
-        if (nType == kPageTypeTextMix || nType == kPageTypeTextTree)
-            m_Read.insert(nPage);
-        return true;
-    }
-
-private:
-    MdfImage& m_Image;
-    std::set<UINT>& m_Read;
-};
-
-class DroppingSink : public ILargeValueSink
-{
-public:
-    bool Append(const BYTE*, UINT) override { return true; }
-};
-
-// The pages a row depends on beside its own: the text pages its large values lie on. For each page of the intact file that
-// holds rows (pageRows: page -> the rows a table read gives from it), one set per row in record order; where the
-// records of a page do not pair with its rows one to one, every row of the page depends on all its values' pages.
-std::map<UINT, std::vector<std::set<UINT>>> LargeValuePagesOfRows(MdfImage& image,
-                                                                  const std::map<UINT, UINT>& pageRows)
-{
-    std::map<UINT, std::vector<std::set<UINT>>> rows;
-    for (const auto& page : pageRows) {
-        BYTE pPage[kPageSize];
-        memcpy(pPage, image.Page(page.first), kPageSize);
-        CPageFile::RepairTornPageIfFlagged(pPage);
-        std::vector<std::set<UINT>>& dependencies = rows[page.first];
-        std::set<UINT> all;
-        for (UINT nSlot = 0; nSlot < ReadableSlotCount(pPage); nSlot++) {
-            UINT nRecord = 0;
-            ST_RecordLayout layout;
-            if (!GetSlotRecordOffset(pPage, nSlot, nRecord) || ParseDataRecord(pPage, nRecord, layout) != kRecordRow)
-                continue;
-            std::set<UINT> read;
-            for (UINT k = 1; k <= layout.nVariableCount; k++) {
-                UINT nOffset = 0, nLength = 0;
-                bool bComplex = false;
-                // SQL Server 2000 does not mark a text pointer as complex: any value of a pointer's length may be one.
-                if (!GetVariableColumn(pPage, layout, k, nOffset, nLength, bComplex) ||
-                    !(bComplex || nLength == kTextPointerSize))
-                    continue;
-                NotingPageSource source(image, read);
-                DroppingSink sink;
-                CLargeValueReader(source, sink).ReadInRowValue(pPage + nOffset, nLength);
-            }
-            read.erase(page.first);
-            all.insert(read.begin(), read.end());
-            dependencies.push_back(read);
-        }
-        if (dependencies.size() != page.second)
-            dependencies.assign(page.second, all);
-    }
-    return rows;
-}
-
 // What a damaged copy gave back, against the intact file.
 struct RecoveryFigures
 {
@@ -1917,151 +1936,177 @@ struct RecoveryFigures
     ULONGLONG nTrue = 0;        // of those tables, rows that came back with their intact content under their table
 };
 
+// What the copies of a sample are measured against, read once per program: the sample's bytes, its user tables as
+// read (rows, and rows per page) and the column catalog pages of each.
+struct IntactSample
+{
+    MdfImage original;
+    std::vector<TableCount> counts;
+    IntactTables tables;
+    std::map<UINT, std::set<UINT>> columnPages;
+
+    explicit IntactSample(const wchar_t* pszFile) : original(TestMdfPath(pszFile))
+    {
+        ScanEngine scan(kScanModeStandard);
+        EXPECT_TRUE(scan.Scan(TestMdfPath(pszFile)));
+        counts = UserTableCounts(scan.Engine(), true);
+        tables = ReadIntactTables(scan.Engine());
+        columnPages = ColumnCatalogPages(original, VersionOf(pszFile));
+    }
+};
+
+const IntactSample& IntactSampleOf(const wchar_t* pszFile)
+{
+    static std::map<std::wstring, std::unique_ptr<IntactSample>> samples;
+    std::unique_ptr<IntactSample>& sample = samples[pszFile];
+    if (!sample)
+        sample.reset(new IntactSample(pszFile));
+    return *sample;
+}
+
+// The copies of the random damage below: kRandomCopies of each sample, in the blocks of the random damage above
+// (kDamageBlocks), each block kCopiesPerBlock copies of one sample, so that the program's shards run them side by side.
+const wchar_t* const kRandomSamples[] = {L"2008_northwnd.mdf", L"2000_pubs.mdf"};
+const UINT kRandomCopies = 200;
+const UINT kBlocksPerSample = kDamageBlocks / (UINT)(sizeof(kRandomSamples) / sizeof(kRandomSamples[0]));
+const UINT kCopiesPerBlock = kRandomCopies / kBlocksPerSample;
+
 }  // namespace
 
-// 50 copies of each file with 20 pages overwritten by random bytes (fixed seeds), scanned as a user would (version
-// detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read
-// short, missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage.
-// Of the rows on pages no damage touched (the physical limit), at least the share below comes back with its intact
-// content under its own table on average per copy; and for the tables whose column catalog rows are all on untouched
-// pages, at least 99.5% of their physical limit over all copies: a table the damage leaves its columns loses no more
-// than the pages it lost. The figures are printed.
-TEST(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATable)
+// Copies of 2008_northwnd and 2000_pubs with 20 pages overwritten by random bytes (seeded by sample and copy), scanned
+// as a user would (version detected, Standard scan) and every user table read. No table gives more rows than the
+// intact file's; a table read short, missing, or giving rows other than the intact file's (altered, or another
+// table's) is named by the damage. What a user gets is measured: for each user table whose column catalog rows all
+// lie on untouched pages, the rows that come back equal to the intact file's in every column, large values included,
+// under their own table, of the rows on its pages that were not overwritten (a row whose large value lay on a page
+// overwritten counts as lost): at least 99.5% over the block's copies. Of all the rows on untouched pages, at least
+// 98% come back so on average per copy. The figures are printed.
+TEST_P(RandomDamage, OverwrittenPagesNeverDoubleOrSilentlyShortenATableAndLoseLittleElse)
 {
-    const UINT kCopies = 50;
     const UINT kPagesOverwritten = 20;
     const double kLeastShareWithColumns = 0.995;
-    struct Sample
-    {
-        const wchar_t* pszFile;
-        double leastMeanShare;
-    };
-    for (const Sample& sample : {Sample{L"2008_northwnd.mdf", 0.98}, Sample{L"2000_pubs.mdf", 0.98}}) {
-        const wchar_t* pszFile = sample.pszFile;
-        MdfImage original(TestMdfPath(pszFile));
-        ScanEngine intactScan(kScanModeStandard);
-        ASSERT_TRUE(intactScan.Scan(TestMdfPath(pszFile)));
-        std::vector<TableCount> intact = UserTableCounts(intactScan.Engine(), true);
-        std::map<UINT, std::set<UINT>> columnPages = ColumnCatalogPages(original, VersionOf(pszFile));
-        std::map<UINT, std::vector<std::set<UINT>>> valuePagesOfRows;
-        for (const TableCount& table : intact) {
-            for (auto& page : LargeValuePagesOfRows(original, table.pageRows))
-                valuePagesOfRows[page.first] = page.second;
-        }
+    const double kLeastMeanShare = 0.98;
+    const UINT nSample = GetParam() / kBlocksPerSample;
+    const UINT nBlock = GetParam() % kBlocksPerSample;
+    const wchar_t* pszFile = kRandomSamples[nSample];
+    const IntactSample& intact = IntactSampleOf(pszFile);
 
-        std::vector<double> shares;
-        RecoveryFigures withColumns;
-        UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
-        for (UINT nCopy = 0; nCopy < kCopies; nCopy++) {
-            std::mt19937 random(9100 + nCopy);
-            MdfImage image = original;
-            std::string what;
-            std::set<UINT> overwritten;
-            for (UINT i = 0; i < kPagesOverwritten; i++) {
-                UINT nPage = (UINT)(random() % image.PageCount());
-                for (UINT k = 0; k < kPageSize; k++)
-                    image.Page(nPage)[k] = (BYTE)random();
-                overwritten.insert(nPage);
-                what += " " + std::to_string(nPage);
-            }
-            // A row can come back with its intact content only when neither its page nor a page of its large
-            // values was overwritten.
-            auto untouchedRows = [&](const TableCount& table) {
-                UINT nRows = 0;
-                for (const auto& page : table.pageRows) {
-                    if (overwritten.count(page.first) != 0)
-                        continue;
-                    for (const std::set<UINT>& valuePages : valuePagesOfRows[page.first]) {
-                        bool bTouched = std::any_of(valuePages.begin(), valuePages.end(),
-                                                    [&](UINT nPage) { return overwritten.count(nPage) != 0; });
-                        nRows += bTouched ? 0 : 1;
-                    }
-                }
-                return nRows;
-            };
-            auto columnsUntouched = [&](const TableCount& table) {
-                auto found = columnPages.find(table.nObjectId);
-                if (found == columnPages.end())
+    std::vector<double> shares;
+    RecoveryFigures withColumns;
+    UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
+    std::vector<std::string> losses;
+    for (UINT nCopy = nBlock * kCopiesPerBlock; nCopy < (nBlock + 1) * kCopiesPerBlock; nCopy++) {
+        std::mt19937 random(52000 + 1000 * nSample + nCopy);
+        MdfImage image = intact.original;
+        std::string what;
+        std::set<UINT> overwritten;
+        for (UINT i = 0; i < kPagesOverwritten; i++) {
+            UINT nPage = (UINT)(random() % image.PageCount());
+            for (UINT k = 0; k < kPageSize; k++)
+                image.Page(nPage)[k] = (BYTE)random();
+            overwritten.insert(nPage);
+            what += " " + std::to_string(nPage);
+        }
+        auto untouchedRows = [&](const TableCount& table) {
+            UINT nRows = 0;
+            for (const auto& page : table.pageRows)
+                nRows += overwritten.count(page.first) != 0 ? 0 : page.second;
+            return nRows;
+        };
+        auto columnsUntouched = [&](const TableCount& table) {
+            auto found = intact.columnPages.find(table.nObjectId);
+            if (found == intact.columnPages.end())
+                return false;
+            for (UINT nPage : found->second) {
+                if (overwritten.count(nPage) != 0)
                     return false;
-                for (UINT nPage : found->second) {
-                    if (overwritten.count(nPage) != 0)
-                        return false;
-                }
-                return true;
-            };
-            UINT nUntouchedRows = 0;
-            for (const TableCount& table : intact)
-                nUntouchedRows += untouchedRows(table);
-            std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
-            SCOPED_TRACE(trace);
-            ScanEngine scan(kScanModeStandard);
-            bool bOpened = ScanImage(scan, image);
-            ExpectSurvived(scan, bOpened, trace);
-            if (!bOpened) {
-                nNotOpened++;
-                shares.push_back(0);
-                for (const TableCount& table : intact) {
-                    if (columnsUntouched(table))
-                        withColumns.nLimit += untouchedRows(table);
-                }
+            }
+            return true;
+        };
+        UINT nUntouchedRows = 0;
+        for (const TableCount& table : intact.counts)
+            nUntouchedRows += untouchedRows(table);
+        std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
+        SCOPED_TRACE(trace);
+        ScanEngine scan(kScanModeStandard);
+        bool bOpened = ScanImage(scan, image);
+        ExpectSurvived(scan, bOpened, trace);
+        if (!bOpened) {
+            nNotOpened++;
+            shares.push_back(0);
+            for (const TableCount& table : intact.counts) {
+                if (columnsUntouched(table))
+                    withColumns.nLimit += untouchedRows(table);
+            }
+            continue;
+        }
+        CCorvaneSQLParser& engine = scan.Engine();
+        // Every user table read once, as the export reads it.
+        std::map<std::wstring, TableRead> got = ReadUserTables(engine);
+        std::map<UINT, std::wstring> nameOfId;
+        ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
+        UINT nRows = 0;
+        for (const TableCount& table : intact.counts) {
+            // A table the object catalog lost is listed under its object id.
+            auto name = nameOfId.find(table.nObjectId);
+            if (name == nameOfId.end()) {
+                EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
                 continue;
             }
-            CCorvaneSQLParser& engine = scan.Engine();
-            std::vector<TableCount> got = UserTableCounts(engine);
-            UINT nRows = 0;
-            for (const TableCount& table : intact) {
-                // A table the object catalog lost is listed under its object id.
-                auto found = std::find_if(got.begin(), got.end(),
-                                          [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
-                if (found == got.end()) {
-                    EXPECT_FALSE(engine.GetScanDamage().IsEmpty()) << NarrowText(table.name) << " missing silently";
-                    continue;
-                }
-                nRows += std::min(found->nRows, table.nRows);
-                EXPECT_LE(found->nRows, table.nRows) << NarrowText(table.name);
-                if (found->nRows < table.nRows) {
-                    nShortTables++;
-                    EXPECT_TRUE(found->bDamage) << NarrowText(table.name) << " read short silently: "
-                                                << found->nRows << " of " << table.nRows;
-                }
+            const TableRead& read = got[name->second];
+            UINT nGot = (UINT)read.rows.size();
+            nRows += std::min(nGot, table.nRows);
+            EXPECT_LE(nGot, table.nRows) << NarrowText(table.name);
+            if (nGot < table.nRows) {
+                nShortTables++;
+                EXPECT_TRUE(read.bDamage) << NarrowText(table.name) << " read short silently: " << nGot << " of "
+                                          << table.nRows;
             }
-            // Rows count only with their intact content, under their own table; a table that gives other rows is
-            // named.
-            ContentCheck check = CompareContent(intactScan.Engine(), engine);
-            EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(engine);
-            nRows = std::min(nRows, check.nTrueRows);
-            for (const TableCount& table : intact) {
-                if (!columnsUntouched(table))
-                    continue;
-                nTablesWithColumns++;
-                UINT nLimit = untouchedRows(table);
-                auto trueRows = check.trueRows.find(table.nObjectId);
-                withColumns.nLimit += nLimit;
-                withColumns.nTrue += std::min(nLimit, trueRows != check.trueRows.end() ? trueRows->second : 0u);
-            }
-            EXPECT_FALSE(scan.Pump().bLimitReached);
-            shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
         }
-        std::vector<double> sorted = shares;
-        std::sort(sorted.begin(), sorted.end());
-        double mean = 0;
-        for (double share : shares)
-            mean += share / shares.size();
-        UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
-        printf("%s: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, quartiles %s %s %s, "
-               "max %s; %u copies whole, %u not opened; %u tables read short\n",
-               NarrowText(pszFile).c_str(), Percent(mean).c_str(), Percent(sorted.front()).c_str(),
-               Percent(sorted[sorted.size() / 4]).c_str(), Percent(sorted[sorted.size() / 2]).c_str(),
-               Percent(sorted[sorted.size() * 3 / 4]).c_str(), Percent(sorted.back()).c_str(), nWhole, nNotOpened,
-               nShortTables);
-        double withColumnsShare = withColumns.nLimit == 0 ? 1.0 : (double)withColumns.nTrue / withColumns.nLimit;
-        printf("%s: tables whose column catalog is untouched (%u in %u copies): %llu of %llu rows on untouched pages "
-               "came back with their intact content, %s\n",
-               NarrowText(pszFile).c_str(), nTablesWithColumns, kCopies, withColumns.nTrue, withColumns.nLimit,
-               Percent(withColumnsShare).c_str());
-        EXPECT_GE(mean, sample.leastMeanShare) << NarrowText(pszFile);
-        EXPECT_GE(withColumnsShare, kLeastShareWithColumns) << NarrowText(pszFile);
+        // Rows count only with their intact content, under their own table; a table that gives other rows is named.
+        ContentCheck check = CompareContent(intact.tables, engine, got);
+        EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(engine);
+        nRows = std::min(nRows, check.nTrueRows);
+        std::string lost;
+        for (const TableCount& table : intact.counts) {
+            if (!columnsUntouched(table))
+                continue;
+            nTablesWithColumns++;
+            UINT nLimit = untouchedRows(table);
+            auto trueRows = check.trueRows.find(table.nObjectId);
+            UINT nTrue = std::min(nLimit, trueRows != check.trueRows.end() ? trueRows->second : 0u);
+            withColumns.nLimit += nLimit;
+            withColumns.nTrue += nTrue;
+            if (nTrue < nLimit)
+                lost += " " + NarrowText(table.name) + " " + std::to_string(nTrue) + "/" + std::to_string(nLimit);
+        }
+        // The copies that lost rows a user could have had, for the figures below.
+        if (!lost.empty())
+            losses.push_back("copy " + std::to_string(nCopy) + " (pages" + what + "):" + lost);
+        EXPECT_FALSE(scan.Pump().bLimitReached);
+        shares.push_back(nUntouchedRows == 0 ? 1.0 : std::min(1.0, (double)nRows / nUntouchedRows));
+        if (shares.back() < 0.9)
+            losses.push_back("copy " + std::to_string(nCopy) + " (pages" + what + "): " + Percent(shares.back()) +
+                             " of all rows on untouched pages\n" + ScanDamageText(engine));
     }
+    std::vector<double> sorted = shares;
+    std::sort(sorted.begin(), sorted.end());
+    double mean = 0;
+    for (double share : shares)
+        mean += share / shares.size();
+    UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
+    double withColumnsShare = withColumns.nLimit == 0 ? 1.0 : (double)withColumns.nTrue / withColumns.nLimit;
+    printf("%s copies %u-%u: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, median %s; "
+           "%u copies whole, %u not opened, %u tables read short; tables whose column catalog is untouched (%u): "
+           "%llu of %llu rows equal to the intact file's, %s\n",
+           NarrowText(pszFile).c_str(), nBlock * kCopiesPerBlock, (nBlock + 1) * kCopiesPerBlock - 1,
+           Percent(mean).c_str(), Percent(sorted.front()).c_str(), Percent(sorted[sorted.size() / 2]).c_str(), nWhole,
+           nNotOpened, nShortTables, nTablesWithColumns, withColumns.nTrue, withColumns.nLimit,
+           Percent(withColumnsShare).c_str());
+    for (const std::string& loss : losses)
+        printf("  %s\n", loss.c_str());
+    EXPECT_GE(mean, kLeastMeanShare) << NarrowText(pszFile);
+    EXPECT_GE(withColumnsShare, kLeastShareWithColumns) << NarrowText(pszFile);
 }
 
 // A table whose columns were dropped keeps the ids of the others: its column ids have gaps in an intact catalog.
@@ -2108,6 +2153,77 @@ TEST(DamagedCopies, AGapInTheColumnIdsOfAnIntactCatalogIsNoDamage)
     EXPECT_FALSE(got[L"Shippers"].bDamage) << Joined(got[L"Shippers"].lines);
     ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
     EXPECT_EQ(check.nIntactRows, check.nTrueRows);
+}
+
+// 2008_northwnd's allocation-unit catalog page 130 overwritten with one page of the column catalog at a time (41,
+// 42, 43, 79): the tables whose column rows were on it have no layout, so a unit no table takes may be theirs and
+// comes back in bytes. Such a unit is named by what its pages carry, the allocation unit id, the same in its table's
+// name and in the line that names it; and a unit the rowset catalog ties to one of the server's own objects never
+// becomes a user table (before, the unit of object 98 came back as dbo.recovered_28, its 54 rows the user's).
+TEST(DamagedCopies, UnitsNoTableTakesAreNamedByTheirAllocationUnitAndAreNeverTheServers)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    // The in-row units of the user tables.
+    auto unitOf = [](CCorvaneSQLParser& engine, UINT nObjectId) {
+        ST_TableDefinition table;
+        CString strPath = engine.GetColumnInfoFile(nObjectId);
+        return !strPath.IsEmpty() && table.LoadColumnInfo(strPath) ? table.m_nAllocUnitId : 0;
+    };
+    std::set<ULONGLONG> userUnits;
+    ForEachUserTable(intact.Engine(), [&](const CString&, UINT nObjectId) {
+        userUnits.insert(unitOf(intact.Engine(), nObjectId));
+    });
+    UINT nRecovered = 0;
+    for (UINT nPage : {41u, 42u, 43u, 79u}) {
+        SCOPED_TRACE(nPage);
+        MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+        Overwrite(image, {130, nPage}, kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        std::string text = ScanDamageText(scan.Engine());
+        ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
+            std::string name = NarrowText((LPCWSTR)strName);
+            if (name.compare(0, 10, "recovered_") != 0)
+                return;
+            ULONGLONG nUnit = unitOf(scan.Engine(), nObjectId);
+            ASSERT_NE(0u, nUnit) << name;
+            nRecovered++;
+            EXPECT_EQ("recovered_unit_" + std::to_string(nUnit), name);
+            EXPECT_NE(std::string::npos, text.find("table dbo." + name + " recovered: ")) << text;
+            EXPECT_EQ(1u, userUnits.count(nUnit)) << name << " is no user table's unit\n" << text;
+        });
+        if (text.find("recovered: ") != std::string::npos) {
+            EXPECT_NE(std::string::npos, text.find("under the allocation unit id their pages carry")) << text;
+            EXPECT_EQ(std::string::npos, text.find("object id their pages carry")) << text;
+        }
+    }
+    EXPECT_LT(0u, nRecovered);
+}
+
+// 2008_northwnd with every page of its rowset-column catalog overwritten: each table's columns are placed by their
+// declared order, and a table read so returns its rows. The count of tables whose rows could not be found, which the
+// warning after a scan gives, counts only tables that give none of the rows the intact file holds (before, every
+// table read in part was counted: 12).
+TEST(DamagedCopies, OnlyTablesWhoseRowsWereNotFoundCountAsLost)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    std::vector<TableCount> whole = UserTableCounts(intact.Engine());
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    Overwrite(image, image.DataPagesOf(3), kFillRandom);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::string text = ScanDamageText(scan.Engine());
+    std::vector<TableCount> got = UserTableCounts(scan.Engine());
+    UINT nNotFound = 0;
+    for (const TableCount& table : whole) {
+        auto found = std::find_if(got.begin(), got.end(), [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
+        if (table.nRows != 0 && (found == got.end() || found->nRows == 0))
+            nNotFound++;
+    }
+    EXPECT_NE(std::string::npos, text.find("read in part")) << text;
+    EXPECT_EQ(nNotFound, scan.Engine().GetScanDamage().GetTotal(kDamageKindTable)) << text;
 }
 
 } // namespace damage_test

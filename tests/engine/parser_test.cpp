@@ -169,7 +169,8 @@ TEST_F(SourceFileTest, AFileThatCannotBeOpenedIsNamedWithTheSystemsCause)
     }
 }
 
-// A file another program holds open without letting it be read: the case the general text was written for.
+// A file another program holds open without letting it be read: the case the general text was written for, with the
+// file's name after it, as every other failure to open names the file (before, the name was left out).
 TEST_F(SourceFileTest, AFileHeldByAnotherProgramGetsTheSharingText)
 {
     std::wstring path = WriteFileOf(L"held.mdf", 20 * kPageSize, 0);
@@ -180,7 +181,7 @@ TEST_F(SourceFileTest, AFileHeldByAnotherProgramGetsTheSharingText)
     EXPECT_FALSE(parser.OpenDatabase(path.c_str()));
     ::CloseHandle(hHeld);
     EXPECT_EQ(CCorvaneSQLParser::kFailureFileHeld, parser.GetLastFailure());
-    EXPECT_EQ(CString(kFileHeldText), parser.GetLastErrorText());
+    EXPECT_EQ(CString(kFileHeldText) + L": " + path.c_str(), parser.GetLastErrorText());
     EXPECT_FALSE(parser.m_File.IsOpen());
 }
 

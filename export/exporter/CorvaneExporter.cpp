@@ -252,6 +252,10 @@ bool CCorvaneExporter::WriteCreateTable()
         m_Output.LogFailure(kNoColumnsText);
         return false;
     }
+    std::vector<CString> names = {m_CurrentObject.strSchema, m_CurrentObject.strName};
+    for (const ST_ScriptColumn& column : m_TableColumns)
+        names.push_back(column.strName);
+    m_Output.LogZeroCharacterNames(names);
     const CString strStatement = CreateSchemaStatement(m_CurrentObject.strSchema) +
                                  CreateTableStatement(m_TableColumns, m_CurrentObject.strSchema,
                                                       m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);

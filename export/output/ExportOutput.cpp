@@ -10,6 +10,7 @@
 #include "File64.h"
 #include "FileManager.h"
 #include "LogManager.h"
+#include "SqlNames.h"
 
 const TCHAR kErrorLogFileName[] = _T("ErrorLog.txt");
 
@@ -17,6 +18,9 @@ namespace {
 
 const TCHAR kLogSeparator[] = _T(":  ");
 const TCHAR kNoTargetText[] = _T("No connection to the target database");
+const TCHAR kZeroCharacterNameText[] =
+    _T("A name holds a zero character (U+0000), which no name on the server can hold: it is written with the symbol ")
+    _T("\x2400 (U+2400) in its place.");
 // Each of these ends with a last batch that no "GO" line closes yet.
 const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kObjectScriptName};
 
@@ -34,7 +38,8 @@ CString CExportOutput::GetErrorLogPath()
 void CExportOutput::LogFailure(const CString& strError) const
 {
     // A failure of the save as a whole (its folder, commit.bat) has no object to name: the text alone.
-    const CString& strObject = m_Engine.m_strCurrentObject;
+    // A zero character in the object's name is shown as its symbol, as the statements write it.
+    const CString strObject = ServerName(m_Engine.m_strCurrentObject);
     CLogManager().AppendLine(GetErrorLogPath(), strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError);
 }
 
@@ -80,6 +85,16 @@ CString CExportOutput::OutputFilePath(const CString& strName) const
 CString CExportOutput::CurrentDataScriptPath() const
 {
     return OutputFilePath(DataScriptName(m_Engine.m_nDataFileIndex));
+}
+
+void CExportOutput::LogZeroCharacterNames(const std::vector<CString>& names) const
+{
+    for (const CString& strName : names) {
+        if (HoldsZeroCharacter(strName)) {
+            LogFailure(kZeroCharacterNameText);
+            return;
+        }
+    }
 }
 
 void CExportOutput::LogSaveLine(const CString& strLine)

@@ -46,6 +46,9 @@ public:
     // when anything was logged, the error log goes beside the scripts as ErrorLog.txt. Nothing outside script mode.
     // False when a file could not be written (logged).
     bool WriteCommitBatch(bool bStopped = false);
+    // Logs once for the object being exported when one of the names holds a zero character, which the statements
+    // write as U+2400 (ServerName).
+    void LogZeroCharacterNames(const std::vector<CString>& names) const;
     // A line of the error log that belongs to the save as a whole, naming no object.
     void LogSaveLine(const CString& strLine);
     // A bulk file was written into the output folder: commit.bat says that the server must read that folder.

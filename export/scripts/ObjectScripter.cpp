@@ -159,6 +159,7 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
     // An index is shown but has no script of its own to save.
     if (nKind == 5)
         return;
+    m_Output.LogZeroCharacterNames({object.strSchema, object.strName, table.strSchema, table.strName});
     CString strSchemaStatement = CreateSchemaStatement(object.strSchema);
     if (m_Engine.m_bScriptMode) {
         bool bCutLogged = false;

@@ -9,6 +9,7 @@
 #include <psapi.h>
 
 #include "BulkDataFile.h"
+#include "ScriptFiles.h"
 #include "TableRowExport.h"
 
 namespace {
@@ -194,6 +195,91 @@ TEST_F(TableExport, ACommitBatchThatCannotBeWrittenIsLoggedWithoutTheLastObjects
     EXPECT_EQ(std::wstring::npos, log.find(L"dbo.T")) << Narrow(log);
     EXPECT_EQ(0u, log.find(L"Unable to create")) << Narrow(log);
     EXPECT_NE(std::wstring::npos, log.find(L"commit.bat")) << Narrow(log);
+}
+
+// A zero character inside a table's name: the whole name arrives, with U+2400 in the character's
+// place, in the scripts and on a server alike (a statement's text would end at the zero), and the log says so once.
+TEST(ZeroCharacterNames, AreKeptWholeWithTheSymbolInThePlaceOfTheZero)
+{
+    const std::wstring table(L"nul\0table", 9);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, table, {{L"id", 56, 4}, {L"c", 56, 4}}, {}});
+    CCorvaneSQLParser engine;
+    ASSERT_TRUE(database.Open(engine));
+    CCorvaneExporter exporter(engine);
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    const std::wstring expectedLog =
+        L"dbo.nul\x2400table:  A name holds a zero character (U+0000), which no name on the server can hold: it is "
+        L"written with the symbol \x2400 (U+2400) in its place.\r\n";
+
+    std::wstring parent = database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    engine.m_bScriptMode = true;
+    engine.m_nDataFileIndex = 0;
+    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    const std::wstring schema = Utf16FileText(W(engine.m_strOutputFolder) + L"\\Schema.sql");
+    EXPECT_NE(std::wstring::npos, schema.find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(schema);
+    EXPECT_EQ(std::wstring::npos, schema.find(L'\0'));
+    EXPECT_EQ(expectedLog, LogText(log));
+
+    DeleteFileW(log.c_str());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    engine.m_pTargetDb = &target;
+    engine.m_bScriptMode = false;
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(1u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(statements[0]);
+    EXPECT_EQ(expectedLog, LogText(log));
+    engine.m_File.Close();
+}
+
+// A save stopped by the user while its second table is written: the log names what was written before the stop and
+// the table the stop cut short, the folder's commit.bat refuses to run (no osql is started) and says why, and the log
+// lies beside it. A save that logged nothing leaves no log in its folder.
+bool StopInOrderDetails(int, void* pData)
+{
+    static bool s_bStopped = false;
+    const CCorvaneSQLParser& engine = *static_cast<const CCorvaneSQLParser*>(pData);
+    if (engine.m_pfnPump == nullptr)
+        s_bStopped = false;
+    else if (engine.m_bExportMode && W(engine.m_strCurrentObject) == L"sales.Order Details")
+        s_bStopped = true;
+    return s_bStopped;
+}
+
+TEST_F(TableExport, AStoppedSaveSaysWhatItWroteAndItsCommitBatchRefusesToRun)
+{
+    const std::wstring clean = SaveToFolder({L"dbo.T"}, L"clean");
+    EXPECT_TRUE(m_Exporter.EndSave(false));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((clean + L"\\ErrorLog.txt").c_str()));
+
+    m_Exporter.BeginSave();
+    m_Engine.m_pfnPump = StopInOrderDetails;
+    m_Engine.m_pPumpData = &m_Engine;
+    const std::wstring folder = SaveToFolder(m_AllTables, L"stopped");
+    EXPECT_TRUE(m_Exporter.EndSave(true));
+    m_Engine.m_pfnPump = nullptr;
+    StopInOrderDetails(0, &m_Engine);
+    ASSERT_EQ(1u, m_Exporter.SavedObjects().size());
+    EXPECT_EQ(L"dbo.T", W(m_Exporter.SavedObjects()[0]));
+    EXPECT_EQ(L"sales.Order Details", W(m_Exporter.CutShortObject()));
+    const std::wstring expected =
+        L"Saving stopped before its end. Written before the stop: dbo.T.\r\n"
+        L"Written in part, cut short by the stop: sales.Order Details.\r\n"
+        L"No other object was written; commit.bat in the folder refuses to run these scripts: save the objects "
+        L"again.\r\n";
+    EXPECT_EQ(expected, LogText(m_strLog));
+    EXPECT_EQ(expected, LogText(folder + L"\\ErrorLog.txt"));
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    const std::string text(batch.begin(), batch.end());
+    EXPECT_EQ(Narrow(W(StoppedCommitBatchText())), text);
+    EXPECT_EQ(std::string::npos, text.find("osql")) << text;
+    EXPECT_NE(std::string::npos, text.find("stopped before its end")) << text;
+    EXPECT_NE(std::string::npos, text.find("exit /b 3")) << text;
 }
 
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created

@@ -35,10 +35,12 @@ bool IsTextType(UINT nType)
     }
 }
 
-// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte).
+// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte):
+// its tokens, and the statement built from them, which holds their characters and is copied once as a whole.
 bool CostsTooMuchAsLiteral(const ST_SqlLiteralSize& size, const CString& strText)
 {
-    const size_t nMemory = size.nTokenBytes;
+    const size_t nStatementBytes = 2 * size.nChars * sizeof(WCHAR);
+    const size_t nMemory = size.nTokenBytes + nStatementBytes;
     const size_t nTextBytes = static_cast<size_t>(strText.GetLength()) * sizeof(WCHAR);
     return nMemory > kLiteralMemoryFloor && nMemory > kMostLiteralMemoryPerTextByte * nTextBytes;
 }

@@ -455,17 +455,19 @@ protected:
     CCorvaneExporter m_Exporter{m_Engine};
 };
 
-TEST_F(HostileRoundTrip, EveryValueComesBackInline)
+// At the default limit every value goes inline but the 100,000 characters of text with a line break every few
+// dozen: as a literal, an operand for every few dozen characters, its tokens and statement would cost more than four
+// times its size, so it goes to a bulk file, which commit.bat names.
+TEST_F(HostileRoundTrip, EveryValueComesBackAtTheDefaultLimit)
 {
     std::wstring folder = Save(L"inline");
     std::vector<ParsedInsert> inserts = ReadSave(folder);
     size_t nFloatValues = 0;
     EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts, &nFloatValues));
     EXPECT_EQ(12u, nFloatValues);
-    // No bulk file: nothing for the server to read beside the scripts.
-    EXPECT_EQ(0u, BulkFileCount(folder));
+    EXPECT_EQ(1u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
-    EXPECT_EQ(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
+    EXPECT_NE(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
 }
 
 TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)

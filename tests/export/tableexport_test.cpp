@@ -645,8 +645,9 @@ void WorkingSet(size_t& nNow, size_t& nPeak)
 // A large text made of line breaks or zeros costs about what its size costs: its literal is a REPLICATE of the
 // pattern however long the value, and the save's peak working set stays within a few times the value's size. A
 // value of control characters in no such pattern, whose literal would not fit in its statement, is known to be too
-// long before the literal is built and goes to a bulk file; so does one whose literal would fit but costs an operand
-// for every character or two (every other character a zero), at most four times its size.
+// long before the literal is built and goes to a bulk file; so does one whose literal would fit but whose tokens and
+// statement together would cost more than four times its size (an operand for every character or two, or for every
+// few dozen): its save costs at most four times its size.
 TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
 {
     m_Columns[1].nType = 99;     // ntext
@@ -681,6 +682,19 @@ TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
                      L"SELECT 7, REPLICATE(CAST(NCHAR(13) + NCHAR(10) AS nvarchar(max)), 4194304)"});
     cases.push_back({"control characters", soup, 8 * 1024 * 1024,
                      L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]"});
+    // A control character every 16 to 64 characters: the literal's tokens and the statement built from them
+    // together cost more than four times the text, so it goes to a bulk file too.
+    std::vector<unsigned char> sprinkled(nSize);
+    for (size_t i = 0, nNext = 0; i < nSize; i += 2) {
+        if (i / 2 == nNext) {
+            sprinkled[i] = static_cast<unsigned char>(1 + random.Next() % 8);
+            nNext += 16 + random.Next() % 49;
+        } else {
+            sprinkled[i] = static_cast<unsigned char>('a' + random.Next() % 26);
+        }
+    }
+    cases.push_back({"a control character every 16 to 64 characters", sprinkled, kLongestBatchChars,
+                     L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]", 4});
     for (Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         WriteWholeFile(m_strSpill, c.value);

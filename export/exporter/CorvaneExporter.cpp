@@ -114,7 +114,42 @@ void CCorvaneExporter::ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdi
     if (nKind >= kObjectPrimaryKey && nKind <= kObjectTableDefault)
         FindObjectById(m_Engine, nTableId, table);
     SelectObject(object, bExport);
+    const CString strName = m_Engine.m_strCurrentObject;
     ShowOrExportSelected(pList, pEdit, nKind, table, bExport, true);
+    if (!bExport)
+        return;
+    // A stop (or a halt) met inside the object may have cut it short.
+    if (m_Engine.PollPump() || m_Output.IsHalted())
+        m_strCutShortObject = strName;
+    else
+        m_SavedObjects.push_back(strName);
+}
+
+// ---- One save ------------------------------------------------------------------------------------------
+
+void CCorvaneExporter::BeginSave()
+{
+    m_SavedObjects.clear();
+    m_strCutShortObject.Empty();
+}
+
+bool CCorvaneExporter::EndSave(bool bStopped)
+{
+    if (bStopped) {
+        CString strSaved;
+        for (const CString& strObject : m_SavedObjects)
+            strSaved += (strSaved.IsEmpty() ? _T("") : _T(", ")) + strObject;
+        m_Output.LogSaveLine(_T("Saving stopped before its end. Written before the stop: ") +
+                             (strSaved.IsEmpty() ? CString(_T("nothing")) : strSaved) + _T("."));
+        if (!m_strCutShortObject.IsEmpty())
+            m_Output.LogSaveLine(_T("Written in part, cut short by the stop: ") + m_strCutShortObject + _T("."));
+        if (m_Engine.m_bScriptMode)
+            m_Output.LogSaveLine(_T("No other object was written; commit.bat in the folder refuses to run these ")
+                                 _T("scripts: save the objects again."));
+        else
+            m_Output.LogSaveLine(_T("No other object was saved."));
+    }
+    return m_Output.WriteCommitBatch(bStopped);
 }
 
 void CCorvaneExporter::ShowCatalogTable(const CString& strName, CListCtrl* pList, CEdit* pEdit, BYTE nKind,
@@ -217,14 +252,20 @@ bool CCorvaneExporter::WriteCreateTable()
         m_Output.LogFailure(kNoColumnsText);
         return false;
     }
+    std::vector<CString> names = {m_CurrentObject.strSchema, m_CurrentObject.strName};
+    for (const ST_ScriptColumn& column : m_TableColumns)
+        names.push_back(column.strName);
+    m_Output.LogZeroCharacterNames(names);
     const CString strStatement = CreateSchemaStatement(m_CurrentObject.strSchema) +
                                  CreateTableStatement(m_TableColumns, m_CurrentObject.strSchema,
                                                       m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
-    if (m_Engine.m_bScriptMode)
+    if (m_Engine.m_bScriptMode) {
+        bool bCutLogged = false;
         return m_Output
-            .AppendScriptText(m_Scripter.ForScript(strStatement, kSchemaScriptName) + kSchemaBatchEnd,
+            .AppendScriptText(m_Scripter.ForScript(strStatement, bCutLogged) + kSchemaBatchEnd,
                               m_Output.OutputFilePath(kSchemaScriptName), true)
             .Succeeded();
+    }
     if (m_Engine.m_pTargetDb != nullptr)
         return m_Output.Execute(strStatement, true);
     return true;

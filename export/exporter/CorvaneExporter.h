@@ -21,6 +21,7 @@
 #include <afxcmn.h>
 
 #include <memory>
+#include <vector>
 
 #include "ExportOutput.h"
 #include "ObjectScripter.h"
@@ -91,12 +92,26 @@ public:
     // The .mdf path, for the tree's root label.
     CString GetSourcePath() const;
 
+    // ---- One save --------------------------------------------------------------------------------
+    // The save command calls BeginSave before its first object and EndSave after its last, bStopped when the user
+    // stopped it (or a full disk did). A stopped save is logged with the objects it wrote before the stop and the
+    // one the stop cut short, so that the completion window and the folder say what is there; in script mode
+    // EndSave then writes commit.bat (WriteCommitBatch), which after a stop refuses to run. False as
+    // WriteCommitBatch.
+    void BeginSave();
+    bool EndSave(bool bStopped);
+    // The objects exported whole since BeginSave ("schema.name", a user data type by its name), in order, and the
+    // one a stop cut short (empty when none).
+    const std::vector<CString>& SavedObjects() const { return m_SavedObjects; }
+    const CString& CutShortObject() const { return m_strCutShortObject; }
+
     // ---- Saving into a folder (the engine's m_bScriptMode) ----------------------------------------
     // The save command calls SetOutputFolder with the folder the user chose before the first object, and
     // WriteCommitBatch after the last. Both false (and logged) when a file or the folder cannot be written.
     bool SetOutputFolder(const CString& strFolder) { return m_Output.SetOutputFolder(strFolder); }
     bool WriteCommitBatch() { return m_Output.WriteCommitBatch(); }
-    // The error log of the save ("ErrorLog.txt" in the COLUMNINFO folder): empty when everything was saved.
+    // The error log of the save ("ErrorLog.txt" in the COLUMNINFO folder): empty when everything was saved. A save
+    // into a folder that logged anything copies it beside its scripts at its end (CExportOutput::FolderErrorLogPath).
     static CString GetErrorLogPath() { return CExportOutput::GetErrorLogPath(); }
     // True once a file or the output folder could not be written: the save ended as failed.
     bool IsSaveHalted() const { return m_Output.IsHalted(); }
@@ -143,4 +158,6 @@ private:
     ST_ObjectRef m_CurrentObject;
     std::vector<ST_ScriptColumn> m_TableColumns;     // the current table's
     std::unique_ptr<CTableRowExport> m_pRowExport;   // the current table's while it is exported
+    std::vector<CString> m_SavedObjects;             // since BeginSave
+    CString m_strCutShortObject;
 };

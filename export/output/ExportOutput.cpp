@@ -7,14 +7,20 @@
 #include "ADODatabase.h"
 #include "CorvaneMessages.h"
 #include "CorvaneSQLParser.h"
+#include "File64.h"
 #include "FileManager.h"
 #include "LogManager.h"
+#include "SqlNames.h"
+
+const TCHAR kErrorLogFileName[] = _T("ErrorLog.txt");
 
 namespace {
 
-const TCHAR kErrorLogName[] = _T("ErrorLog.txt");
 const TCHAR kLogSeparator[] = _T(":  ");
 const TCHAR kNoTargetText[] = _T("No connection to the target database");
+const TCHAR kZeroCharacterNameText[] =
+    _T("A name holds a zero character (U+0000), which no name on the server can hold: it is written with the symbol ")
+    _T("\x2400 (U+2400) in its place.");
 // Each of these ends with a last batch that no "GO" line closes yet.
 const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kObjectScriptName};
 
@@ -26,25 +32,20 @@ CExportOutput::CExportOutput(CCorvaneSQLParser& engine) : m_Engine(engine), m_bH
 
 CString CExportOutput::GetErrorLogPath()
 {
-    return CFileManager().GetColumnInfoPath(kErrorLogName);
+    return CFileManager().GetColumnInfoPath(kErrorLogFileName);
 }
 
 void CExportOutput::LogFailure(const CString& strError) const
 {
     // A failure of the save as a whole (its folder, commit.bat) has no object to name: the text alone.
-    const CString& strObject = m_Engine.m_strCurrentObject;
+    // A zero character in the object's name is shown as its symbol, as the statements write it.
+    const CString strObject = ServerName(m_Engine.m_strCurrentObject);
     CLogManager().AppendLine(GetErrorLogPath(), strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError);
 }
 
 void CExportOutput::EndObject()
 {
     m_Engine.m_strCurrentObject.Empty();
-}
-
-void CExportOutput::NoteLineCommand(const CString& strScriptName)
-{
-    if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), strScriptName) == m_CheckedScripts.end())
-        m_CheckedScripts.push_back(strScriptName);
 }
 
 void CExportOutput::Halt(const CString& strError)
@@ -59,7 +60,6 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
     m_Engine.m_strOutputFolder = strFolder;
     m_bHalted = false;
     m_bBulkFiles = false;
-    m_CheckedScripts.clear();
     // The object shown before the save is none of the save's.
     EndObject();
     return MakeOutputFolder();
@@ -87,18 +87,55 @@ CString CExportOutput::CurrentDataScriptPath() const
     return OutputFilePath(DataScriptName(m_Engine.m_nDataFileIndex));
 }
 
-bool CExportOutput::WriteCommitBatch()
+void CExportOutput::LogZeroCharacterNames(const std::vector<CString>& names) const
 {
-    if (!m_Engine.m_bScriptMode || m_bHalted)
+    for (const CString& strName : names) {
+        if (HoldsZeroCharacter(strName)) {
+            LogFailure(kZeroCharacterNameText);
+            return;
+        }
+    }
+}
+
+void CExportOutput::LogSaveLine(const CString& strLine)
+{
+    EndObject();
+    LogFailure(strLine);
+}
+
+void CExportOutput::KeepLogBesideScripts()
+{
+    const CString strLog = GetErrorLogPath();
+    CFile64 file;
+    if (strLog.IsEmpty() || !file.Open(strLog, CFile64::modeReadShared))
+        return;
+    const bool bEmpty = file.GetLength() == 0;
+    file.Close();
+    // A save that logged nothing leaves its folder as it was: the scripts and commit.bat alone.
+    if (!bEmpty)
+        ::CopyFileW(strLog, FolderErrorLogPath(), FALSE);
+}
+
+bool CExportOutput::WriteCommitBatch(bool bStopped)
+{
+    if (!m_Engine.m_bScriptMode)
         return !m_bHalted;
+    if (m_bHalted) {
+        KeepLogBesideScripts();
+        return false;
+    }
     // The scripts' ends and commit.bat belong to no object: the last one saved is not named.
     EndObject();
+    if (bStopped) {
+        CString strError;
+        const bool bWritten = WriteStoppedCommitBatchFile(m_Engine.m_strOutputFolder, strError);
+        if (!bWritten)
+            Halt(strError);
+        KeepLogBesideScripts();
+        return bWritten;
+    }
     for (LPCTSTR pszScript : kScriptsClosedAtTheEnd) {
-        CString strEnd = _T("\r\nGO");
-        // A script whose run osql may end early proves that it ran to its end.
-        if (std::find(m_CheckedScripts.begin(), m_CheckedScripts.end(), pszScript) != m_CheckedScripts.end())
-            strEnd += _T("\r\n") + ScriptEndStatement(pszScript) + _T("\r\nGO");
-        if (!AppendScriptText(strEnd, OutputFilePath(pszScript), true).Succeeded())
+        if (!AppendScriptText(_T("\r\nGO"), OutputFilePath(pszScript), true).Succeeded())
             return false;
     }
     std::vector<UINT> dataScripts;
@@ -108,10 +145,12 @@ bool CExportOutput::WriteCommitBatch()
     }
     CString strError;
     const CString strBulkFolder = m_bBulkFiles ? m_Engine.m_strOutputFolder : CString();
-    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError, m_CheckedScripts)) {
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError)) {
         Halt(strError);
+        KeepLogBesideScripts();
         return false;
     }
+    KeepLogBesideScripts();
     return true;
 }
 

@@ -17,6 +17,9 @@
 
 class CCorvaneSQLParser;
 
+// The error log's file name, in the temporary folder and beside the scripts of a save into a folder.
+extern const TCHAR kErrorLogFileName[];     // "ErrorLog.txt"
+
 class CExportOutput
 {
 public:
@@ -39,14 +42,17 @@ public:
     CString CurrentDataScriptPath() const;
     // Script mode, at the end of a save: appends the closing "\r\nGO" to Schema.sql, Data0.sql and Object.sql and
     // writes commit.bat for the data scripts that exist (the last rotation may have named one that no statement
-    // came to). Nothing outside script mode. False when a file could not be written (logged).
-    bool WriteCommitBatch();
+    // came to); after a stopped save (bStopped), a commit.bat that refuses to run (StoppedCommitBatchText). Then,
+    // when anything was logged, the error log goes beside the scripts as ErrorLog.txt. Nothing outside script mode.
+    // False when a file could not be written (logged).
+    bool WriteCommitBatch(bool bStopped = false);
+    // Logs once for the object being exported when one of the names holds a zero character, which the statements
+    // write as U+2400 (ServerName).
+    void LogZeroCharacterNames(const std::vector<CString>& names) const;
+    // A line of the error log that belongs to the save as a whole, naming no object.
+    void LogSaveLine(const CString& strLine);
     // A bulk file was written into the output folder: commit.bat says that the server must read that folder.
     void NoteBulkFile() { m_bBulkFiles = true; }
-    // The script (Schema.sql, Object.sql) holds a line that osql may read as a command of its own, which may end
-    // its run early with the exit code of a success: the script ends by printing a marker, and commit.bat fails its
-    // run when osql's output lacks it.
-    void NoteLineCommand(const CString& strScriptName);
 
     // ---- Writing and executing --------------------------------------------------------------------
     // Appends the text to the file at strPath (AppendScriptFileText). A failure is logged for the current object,
@@ -64,16 +70,19 @@ public:
     // when no object is being exported.
     void LogFailure(const CString& strError) const;
     static CString GetErrorLogPath();
+    // Where a save into a folder keeps its error log beside the scripts: ErrorLog.txt in the output folder.
+    CString FolderErrorLogPath() const { return OutputFilePath(kErrorLogFileName); }
 
     bool IsHalted() const { return m_bHalted; }
 
 private:
     void Halt(const CString& strError);
+    // Copies the error log into the output folder, when it holds anything.
+    void KeepLogBesideScripts();
     // No object is in hand (before the first object of a save, after the last): failures are the save's.
     void EndObject();
 
     CCorvaneSQLParser& m_Engine;
     bool m_bHalted;
     bool m_bBulkFiles;
-    std::vector<CString> m_CheckedScripts;
 };

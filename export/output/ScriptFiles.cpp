@@ -254,7 +254,7 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
         strText += _T("if errorlevel 1 (\r\n")
                    _T("del ") + strOutput + _T("\r\n")
                    _T("echo   Saving failed in ") + strScript + _T(": osql stopped before its end, at a line it ")
-                   _T("read as a command of its own. ErrorLog.txt names the objects.\r\n")
+                   _T("read as a command of its own. ErrorLog.txt beside commit.bat names the objects.\r\n")
                    _T("Goto Failed\r\n")
                    _T(")\r\n");
         strText += _T("del ") + strOutput + _T("\r\n");
@@ -279,11 +279,13 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
     return strText;
 }
 
-bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError, const std::vector<CString>& checkedScripts)
+namespace {
+
+// Writes the batch text as commit.bat into the folder, replacing an older file: ASCII, or UTF-8 when the text goes
+// beyond ASCII. False with the reason in strError.
+bool WriteBatchText(const CString& strFolder, const CString& strText, CString& strError)
 {
     const CString strPath = strFolder + _T("\\") + kCommitBatchName;
-    const CString strText = CommitBatchText(dataScripts, strBulkFolder, checkedScripts);
     // ASCII, which reads the same in every code page; else UTF-8 (without a byte-order mark, which cmd would read
     // as part of the first command), for the lines that switch the console to it.
     const UINT nCodePage = IsAscii(strText) ? CP_ACP : CP_UTF8;
@@ -308,4 +310,27 @@ bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dat
     }
     strError.Empty();
     return true;
+}
+
+}  // namespace
+
+bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
+                          CString& strError, const std::vector<CString>& checkedScripts)
+{
+    return WriteBatchText(strFolder, CommitBatchText(dataScripts, strBulkFolder, checkedScripts), strError);
+}
+
+CString StoppedCommitBatchText()
+{
+    return _T("@echo off\r\n")
+           _T("\r\n")
+           _T("echo   This save was stopped before its end: the scripts in this folder hold only the objects written\r\n")
+           _T("echo   before the stop, some of them in part (ErrorLog.txt beside commit.bat names them).\r\n")
+           _T("echo   commit.bat runs none of them: save the objects again for scripts that load.\r\n")
+           _T("exit /b 3");
+}
+
+bool WriteStoppedCommitBatchFile(const CString& strFolder, CString& strError)
+{
+    return WriteBatchText(strFolder, StoppedCommitBatchText(), strError);
 }

@@ -10,7 +10,8 @@
 //   Data0.sql ...  INSERT statements; the next number once a file has grown past kDataScriptRotationSize
 //   Object.sql     user types, keys, constraints, defaults, views, procedures, functions, triggers, rules
 //   <GUID>_Bulk    native bulk files of large values (BulkDataFile.h)
-//   commit.bat     replays the scripts with osql
+//   commit.bat     replays the scripts with osql; after a stopped save, refuses to run and says why
+//   ErrorLog.txt   what failed, when anything did (a copy of the save's error log)
 //
 // Script file format: UTF-16LE text, no terminator. A file that is empty when text is first appended starts
 // with FF FE 20 00 (the byte-order mark and one space). Lines end with CR LF; statements are separated by "GO"
@@ -87,6 +88,12 @@ CString ScriptEndStatement(const CString& strScriptName);
 // False with the reason in strError.
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
                           CString& strError, const std::vector<CString>& checkedScripts = std::vector<CString>());
+
+// The text of commit.bat for a save that was stopped before its end: it runs no script (they hold only what was
+// written before the stop), says why, points to ErrorLog.txt beside it, and ends with exit code 3.
+CString StoppedCommitBatchText();
+// Writes it as commit.bat into the folder. False with the reason in strError.
+bool WriteStoppedCommitBatchFile(const CString& strFolder, CString& strError);
 
 // "<what> <path>: <the system's message for nError>", at most 255 characters.
 CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError);

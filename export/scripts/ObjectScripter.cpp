@@ -22,16 +22,13 @@ const TCHAR kRuleType[] = _T("R ");
 // Index id of the clustered index.
 const int kClusteredIndexId = 1;
 
-const TCHAR kBatchSeparatorInText[] =
-    _T("The definition holds a line GO inside a literal or a quoted name, which ends its batch early: the script ")
-    _T("runs it in two parts.");
 const TCHAR kSqlcmdVariableInText[] =
     _T("The script holds $( in a name or a definition, which sqlcmd reads as a variable: run it with osql or ")
     _T("with sqlcmd -x.");
-const TCHAR kLineCommandText[] =
-    _T("A line of the definition starts, inside a literal or a quoted name, with a command of osql or sqlcmd (:r, ")
-    _T(":setvar, :connect, !!, EXIT, QUIT, RESET, ED), which they would run or stop at: commit.bat reports the ")
-    _T("script as failed; run it in a query editor.");
+const TCHAR kCutByToolsText[] =
+    _T("A name or the definition holds a line that osql and sqlcmd would take for a command or a batch end of ")
+    _T("their own (GO, EXIT, QUIT, :r ...): its statement is written as a string the server runs (EXEC), which ")
+    _T("the tools cannot cut, and loads as it is; look at the object after loading it.");
 const TCHAR kUnbreakableLineText[] =
     _T("A line of the definition is longer than osql reads (1000 characters) and has no place to break outside a ")
     _T("literal or comment: run the script with sqlcmd or a query editor.");
@@ -162,26 +159,31 @@ void CObjectScripter::WriteObjectScript(BYTE nKind, const ST_ObjectRef& object, 
     // An index is shown but has no script of its own to save.
     if (nKind == 5)
         return;
+    m_Output.LogZeroCharacterNames({object.strSchema, object.strName, table.strSchema, table.strName});
+    CString strSchemaStatement = CreateSchemaStatement(object.strSchema);
     if (m_Engine.m_bScriptMode) {
-        strScript = ForScript(strScript, kObjectScriptName);
-        strColumnStatements = ForScript(strColumnStatements, kObjectScriptName);
+        bool bCutLogged = false;
+        strSchemaStatement = ForScript(strSchemaStatement, bCutLogged);
+        strColumnStatements = ForScript(strColumnStatements, bCutLogged);
+        strScript = ForScript(strScript, bCutLogged);
     }
-    ExportScript(CreateSchemaStatement(object.strSchema), strColumnStatements, strScript);
+    ExportScript(strSchemaStatement, strColumnStatements, strScript);
 }
 
-CString CObjectScripter::ForScript(const CString& strStatement, LPCTSTR pszScriptName)
+CString CObjectScripter::ForScript(const CString& strStatement, bool& bCutLogged)
 {
     if (HoldsSqlcmdVariable(strStatement))
         m_Output.LogFailure(kSqlcmdVariableInText);
+    // A line that a tool would run, stop at or end the batch at, inside a literal or a quoted name, cannot be
+    // mended there without changing the object: the whole statement goes as a string without line breaks.
+    if (IsCutByTools(strStatement)) {
+        if (!bCutLogged)
+            m_Output.LogFailure(kCutByToolsText);
+        bCutLogged = true;
+        return UncuttableStatement(strStatement);
+    }
     bool bAllMended = true;
     const CString strMended = WithoutLineCommands(strStatement, bAllMended);
-    if (!bAllMended) {
-        m_Output.LogFailure(kLineCommandText);
-        m_Output.NoteLineCommand(pszScriptName);
-    }
-    // What is left of the lines GO stands inside a literal or a quoted name.
-    if (HoldsBatchSeparator(strMended))
-        m_Output.LogFailure(kBatchSeparatorInText);
     bool bFits = true;
     const CString strBroken = BreakLongLines(strMended, bFits);
     if (!bFits)

@@ -53,13 +53,14 @@ public:
     // Empty when the types table has no type of that id.
     CString WriteUserTypeScript(UINT nTypeId);
 
-    // A statement that holds text copied from the database, made ready for the script file pszScriptName: no line
-    // starting with a command of osql or sqlcmd where that changes nothing (WithoutLineCommands), its long lines
-    // broken (BreakLongLines). Logged for the object being exported: a command line that must stay (inside a
-    // literal or quoted name; commit.bat then checks that the script's run reached its end), a line "GO" that must
-    // stay (it would end the batch early), a line that stays too long for osql, and a "$(", which sqlcmd would read
-    // as a variable (the literals the export writes never hold one, so it stands in a name or in the copied text).
-    CString ForScript(const CString& strStatement, LPCTSTR pszScriptName);
+    // A statement that holds text copied from the database or names, made ready for a script: no line starting
+    // with a command of osql or sqlcmd where that changes nothing (WithoutLineCommands), its long lines broken
+    // (BreakLongLines). A statement that holds such a line, or a line "GO", inside a literal or a quoted name goes
+    // as a string the server runs (UncuttableStatement), which is logged once per object (bCutLogged says whether it
+    // was). Logged for the object being exported as well: a line that stays too long for osql, and a "$(", which
+    // sqlcmd would read as a variable (the literals the export writes never hold one, so it stands in a name or in
+    // the copied text).
+    CString ForScript(const CString& strStatement, bool& bCutLogged);
 
     // The catalog the scripts are read from.
     CCatalogIndex& Catalog() { return m_Catalog; }

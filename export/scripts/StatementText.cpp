@@ -3,6 +3,8 @@
 #include <cwctype>
 #include <vector>
 
+#include "SqlTypes.h"
+
 namespace {
 
 const wchar_t kBreak[] = L"\r\n";
@@ -324,4 +326,22 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended)
         return strText;
     mended.append(text, nCopied, std::wstring::npos);
     return CString(mended.c_str(), static_cast<int>(mended.size()));
+}
+
+bool IsCutByTools(const CString& strStatement)
+{
+    bool bAllMended = true;
+    const CString strMended = WithoutLineCommands(strStatement, bAllMended);
+    return !bAllMended || HoldsBatchSeparator(strMended);
+}
+
+CString UncuttableStatement(const CString& strStatement)
+{
+    CSqlTokens tokens;
+    SqlLiteralTokens(strStatement, kSqlTypeNVarChar, false, tokens);
+    CStatementText text;
+    text.Raw(_T("DECLARE @statement nvarchar(max)\r\nSET @statement ="));
+    text.Add(tokens);
+    text.Raw(_T("\r\nEXEC (@statement)"));
+    return text.Text();
 }

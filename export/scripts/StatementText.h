@@ -1,6 +1,7 @@
 // StatementText.h - a statement put together from tokens, in lines no longer than a script may hold; text copied
 // from the database broken into such lines.
-// Classes: CStatementText. Functions: BreakLongLines, WithoutLineCommands, IsBatchSeparatorLine, HoldsBatchSeparator.
+// Classes: CStatementText. Functions: BreakLongLines, WithoutLineCommands, IsBatchSeparatorLine, HoldsBatchSeparator,
+//          IsCutByTools, UncuttableStatement.
 //
 // A blank or a line break stands between two tokens (a line break where the next token would make the line
 // longer than kMaxScriptLine), never inside one: a token is a name, a keyword, a piece of a literal
@@ -58,3 +59,17 @@ CString WithoutLineCommands(const CString& strText, bool& bAllMended);
 bool IsBatchSeparatorLine(CString strLine);
 // Whether a line of the text is one.
 bool HoldsBatchSeparator(const CString& strText);
+
+// Whether a tool reading the statement line by line would cut it or act on a line of it: a line that starts, inside a
+// literal or a quoted or bracketed name, with a command of osql or sqlcmd (WithoutLineCommands mends the others), or
+// a line "GO" there.
+bool IsCutByTools(const CString& strStatement);
+
+// The statement as the text of a string that the server runs: the string is written as a literal expression
+// (SqlLiteral.h), which holds no line break and no line a tool would read as its own, so no tool cuts the statement
+// whatever its names and copied text hold:
+//   DECLARE @statement nvarchar(max)
+//   SET @statement = N'CREATE TABLE [a' + NCHAR(13) + NCHAR(10) + N'GO] (...)'
+//   EXEC (@statement)
+// The statement runs as a batch of its own, as the one batch it would have been.
+CString UncuttableStatement(const CString& strStatement);

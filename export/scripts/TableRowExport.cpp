@@ -35,10 +35,12 @@ bool IsTextType(UINT nType)
     }
 }
 
-// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte).
+// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte):
+// its tokens, and the statement built from them, which holds their characters and is copied once as a whole.
 bool CostsTooMuchAsLiteral(const ST_SqlLiteralSize& size, const CString& strText)
 {
-    const size_t nMemory = size.nTokenBytes;
+    const size_t nStatementBytes = 2 * size.nChars * sizeof(WCHAR);
+    const size_t nMemory = size.nTokenBytes + nStatementBytes;
     const size_t nTextBytes = static_cast<size_t>(strText.GetLength()) * sizeof(WCHAR);
     return nMemory > kLiteralMemoryFloor && nMemory > kMostLiteralMemoryPerTextByte * nTextBytes;
 }
@@ -71,12 +73,24 @@ CTableRowExport::CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& outpu
       m_Output(output),
       m_Columns(columns),
       m_strTarget(QualifiedName(strSchema, strName)),
-      m_bIdentityInsert(false)
+      m_bIdentityInsert(false),
+      m_bUncuttable(false),
+      m_nRow(0)
 {
     if (!bWithoutIdentity) {
         for (const ST_ScriptColumn& column : m_Columns)
             m_bIdentityInsert = m_bIdentityInsert || column.bIdentity;
     }
+    // The names are the same in every row's statements: when a tool would cut them (a line GO or EXIT inside a
+    // bracketed name), every statement of the table goes as a string the server runs. A bulk table is named after
+    // its column.
+    m_bUncuttable = IsCutByTools(IdentitySwitch(_T("ON")) + _T("\r\nINSERT INTO ") + m_strTarget + _T("(") +
+                                 InsertColumnList(m_Columns) + _T(")"));
+}
+
+CString CTableRowExport::ScriptBatch(const CString& strStatement) const
+{
+    return (m_bUncuttable ? UncuttableStatement(strStatement) : strStatement) + kRowBatchEnd;
 }
 
 CString CTableRowExport::IdentitySwitch(LPCTSTR pszState) const
@@ -94,9 +108,20 @@ bool CTableRowExport::GoesThroughBulkFile(const ITEM& cell, bool bScript) const
            nSize > std::min(m_Engine.m_nLargestInlineValue, kLargestInlineValueBound);
 }
 
+void CTableRowExport::LogDamagedValue(const ST_ScriptColumn& column, const CString& strDamage) const
+{
+    if (strDamage.IsEmpty())
+        return;
+    CString strLine;
+    strLine.Format(_T("row %u, column %s: value not read, saved as NULL: %s"), m_nRow,
+                   static_cast<LPCTSTR>(BracketName(column.strName)), static_cast<LPCTSTR>(strDamage));
+    m_Output.LogFailure(strLine);
+}
+
 bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strStatement, CString& strBulkLoads,
                                    CStringArray& bulkTables)
 {
+    m_nRow++;
     CStatementText insert;
     if (m_bIdentityInsert)
         insert.Raw(IdentitySwitch(_T("ON")));
@@ -140,6 +165,7 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
             const ST_SqlLiteralSize size =
                 conversion.IsNull() ? ST_SqlLiteralSize() : SqlLiteralSize(strText, static_cast<int>(column.nType));
             if (conversion.IsNull()) {
+                LogDamagedValue(column, conversion.GetDamage());
                 insert.Add(kNull);
             } else if (insert.Length() + size.nChars > m_Engine.m_nLongestStatement ||
                        CostsTooMuchAsLiteral(size, strText)) {
@@ -151,7 +177,10 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
             }
         } else {
             CSqlTokens tokens;
-            ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens);
+            CString strDamage;
+            ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens,
+                              &strDamage);
+            LogDamagedValue(column, strDamage);
             insert.Add(tokens);
         }
     }
@@ -205,11 +234,11 @@ bool CTableRowExport::AppendRowToScript(const ROWS& row)
     CStringArray bulkTables;
     if (!RowStatement(row, true, strStatement, strBulkLoads, bulkTables))
         return true;
-    CString strText = strBulkLoads + strStatement + kRowBatchEnd;
+    CString strText = ScriptBatch(strBulkLoads + strStatement);
     if (m_bIdentityInsert)
-        strText += IdentitySwitch(_T("OFF")) + kRowBatchEnd;
+        strText += ScriptBatch(IdentitySwitch(_T("OFF")));
     if (bulkTables.GetSize() > 0)
-        strText += _T("\r\n") + BulkDropStatement(bulkTables) + kRowBatchEnd;
+        strText += _T("\r\n") + ScriptBatch(BulkDropStatement(bulkTables));
     // One append per row: a row and its bulk tables always land in one data script.
     return m_Output.AppendDataStatement(strText);
 }

@@ -8,7 +8,8 @@
 // and, in a batch of its own, always sent after it whatever became of the INSERT:
 //   SET IDENTITY_INSERT T OFF
 // so that a row that fails (in a batch the error ends) never leaves the switch on for the next table. The
-// statement is broken into lines of at most kMaxScriptLine characters between values.
+// statement is broken into lines of at most kMaxScriptLine characters between values. In a script, the statements of
+// a table whose names hold a line that a tool would cut go as strings the server runs (UncuttableStatement).
 // Timestamp and computed columns are left out (the server makes their values); a cell the engine filled with a
 // text of its own (a computed column's "Formula based data") or a NULL of its own is NULL.
 // Large values (text, ntext, image, the (max) types, xml) that the decoder spilled into files are written inline
@@ -63,10 +64,18 @@ private:
     CString BulkValue(const ITEM& cell, const ST_ScriptColumn& column, CString& strBulkLoads,
                       CStringArray& bulkTables, const CString* pText = nullptr);
     CString IdentitySwitch(LPCTSTR pszState) const;
+    // A stored value that is no value of its column's type was saved as NULL: the log names its row and column and
+    // says why (strDamage; nothing when empty).
+    void LogDamagedValue(const ST_ScriptColumn& column, const CString& strDamage) const;
+    // One batch of a script, with the GO line that ends it: as a string the server runs when the table's names
+    // hold a line a tool would cut (UncuttableStatement).
+    CString ScriptBatch(const CString& strStatement) const;
 
     CCorvaneSQLParser& m_Engine;
     CExportOutput& m_Output;
     std::vector<ST_ScriptColumn> m_Columns;
     CString m_strTarget;            // [schema].[name]
     bool m_bIdentityInsert;
+    bool m_bUncuttable;
+    UINT m_nRow;                    // the row being written, counted from 1 in the order of the pages
 };

@@ -58,7 +58,8 @@ CString CreateSchemaStatement(const CString& strSchema)
     // CREATE SCHEMA must open its batch, so it runs through EXEC: the name is bracketed inside the inner
     // statement, and the inner statement is quoted as a whole.
     const CString strCreate = _T("CREATE SCHEMA ") + BracketName(strSchema) + _T(" AUTHORIZATION [dbo]");
-    return _T("IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = ") + UnicodeLiteralExpression(strSchema) +
+    return _T("IF NOT EXISTS(SELECT [name] FROM sys.schemas WHERE [name] = ") +
+           UnicodeLiteralExpression(ServerName(strSchema)) +
            _T(") EXEC(") + UnicodeLiteralExpression(strCreate) + _T(")\r\n");
 }
 

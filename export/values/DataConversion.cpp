@@ -31,6 +31,7 @@ namespace {
 
 const long long kDaysFrom0001To1900 = 693595;     // 0001-01-01 to 1900-01-01
 const long long kLastDay = 3652058;               // 9999-12-31, counted from 0001-01-01
+const long long kFirstDateTimeDay = 639905;       // 1753-01-01, the first day datetime holds
 const long long kDateTimeTicksPerDay = 24LL * 60 * 60 * 300;
 const long long kMinutesPerDay = 24 * 60;
 const long long kSecondsPerDay = 24 * 60 * 60;
@@ -397,22 +398,26 @@ CDataConversion::~CDataConversion()
 {
 }
 
-CString CDataConversion::Invalid()
+CString CDataConversion::Invalid(const CString& strWhy)
 {
     m_bNull = true;
+    m_strDamage = strWhy.IsEmpty() ? CString(L"its stored bytes are no value of the column's type") : strWhy;
     return CString(L"NULL");
 }
 
 CString CDataConversion::Convert(const ITEM* pItem, int nType, BYTE nScale)
 {
     m_bNull = false;
+    m_strDamage.Empty();
     m_nVariantType = 0;
     m_nVariantMaxLength = 0;
     m_nVariantPrecision = 0;
     m_nVariantScale = 0;
 
-    if (pItem == nullptr || IsNullItem(pItem))
-        return Invalid();
+    if (pItem == nullptr || IsNullItem(pItem)) {
+        m_bNull = true;
+        return CString(L"NULL");
+    }
     const BYTE* pData = ItemData(*pItem);
     const DWORD nLength = pData != nullptr ? ItemLength(*pItem) : 0;
     if (nLength == 0) {
@@ -709,7 +714,7 @@ CString CDataConversion::DateText(const BYTE* pData, DWORD nLength)
         return Invalid();
     const long long nDay = static_cast<long long>(ReadUnsigned(pData, 3));
     if (!IsValidDay(nDay))
-        return Invalid();
+        return Invalid(L"its day lies after 9999-12-31, the last day of date");
     return ToCString(DateWords(nDay, m_bDisplay));
 }
 
@@ -732,14 +737,23 @@ CString CDataConversion::DateTimeText(const BYTE* pData, DWORD nLength)
         const long long nMinutes = static_cast<long long>(ReadUnsigned(pData, 2));
         const long long nDay = static_cast<long long>(ReadUnsigned(pData + 2, 2)) + kDaysFrom0001To1900;
         if (nMinutes >= kMinutesPerDay)
-            return Invalid();
+            return Invalid(ToCString(L"its time of day is " + std::to_wstring(nMinutes) +
+                                     L" minutes, a whole day or more"));
         return ToCString(DateAndTime(nDay, TimeWords(nMinutes * 60, 0, 0), m_bDisplay));
     }
     if (nLength == 8) {                                 // datetime: 1/300 s ticks, days
         const long long nTicks = ReadSigned(pData, 4);
         const long long nDay = ReadSigned(pData + 4, 4) + kDaysFrom0001To1900;
-        if (nTicks < 0 || nTicks >= kDateTimeTicksPerDay || !IsValidDay(nDay))
-            return Invalid();
+        if (nTicks < 0 || nTicks >= kDateTimeTicksPerDay)
+            return Invalid(ToCString(L"its time of day is " + std::to_wstring(nTicks) +
+                                     L" ticks of 1/300 s, outside one day"));
+        // datetime holds 1753-01-01 to 9999-12-31; a day outside is no value a server gives or takes.
+        if (nDay < 0 || nDay > kLastDay)
+            return Invalid(ToCString(L"its day lies " + std::to_wstring(nDay - kDaysFrom0001To1900) +
+                                     L" days from 1900-01-01, outside 0001-01-01 to 9999-12-31"));
+        if (nDay < kFirstDateTimeDay)
+            return Invalid(ToCString(L"its day " + DateWords(nDay, false) +
+                                     L" lies before 1753-01-01, the first day of datetime"));
         // SQL Server shows the ticks as milliseconds rounded to the nearest: .000, .003, .007, .010 ...
         const long long nMilliseconds = (nTicks % 300 * 10 + 1) / 3;
         return ToCString(DateAndTime(nDay, TimeWords(nTicks / 300, static_cast<unsigned long long>(nMilliseconds), 3),

@@ -35,6 +35,10 @@ public:
 
     // Whether the last Convert found SQL NULL (see ValueToText).
     bool IsNull() const { return m_bNull; }
+    // Why the last Convert gave NULL for a stored value it could not read as a value of its type ("its day
+    // 1752-12-31 lies before 1753-01-01, the first day of datetime"); empty when it gave a value, or when the cell
+    // was NULL or a lost large value (which the engine counts where it meets them).
+    const CString& GetDamage() const { return m_strDamage; }
 
     // After converting a sql_variant: the type id of the value inside (0 when there was none), its declared
     // maximum byte length (binary and character types), precision and scale.
@@ -49,7 +53,8 @@ private:
 
     CString ConvertBytes(const BYTE* pData, DWORD nLength, int nType, BYTE nScale, bool bInFile);
     CString ConvertVariant(const BYTE* pData, DWORD nLength);
-    CString Invalid();
+    // NULL for a stored value that is no value of its type, strWhy saying why (a general text when empty).
+    CString Invalid(const CString& strWhy = CString());
 
     // Character data keeps every character, zero characters included (the display form shows them as U+2400).
     CString CharText(const BYTE* pData, DWORD nLength, int nCodePage);
@@ -73,6 +78,7 @@ private:
     bool m_bDisplay;
     int m_nCodePage;
     bool m_bNull;
+    CString m_strDamage;
     int m_nVariantType;
     int m_nVariantMaxLength;
     BYTE m_nVariantPrecision;

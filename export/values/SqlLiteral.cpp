@@ -495,10 +495,12 @@ void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlToken
     tokens.push_back(strText.IsEmpty() ? CString(_T("NULL")) : strText);
 }
 
-void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens)
+void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens, CString* pDamage)
 {
     CDataConversion conversion(false, nCodePage != 0 ? nCodePage : g_textCodePage);
     const CString strText = conversion.Convert(pItem, nType, nScale);
+    if (pDamage != nullptr)
+        *pDamage = conversion.GetDamage();
     if (conversion.IsNull())
         tokens.push_back(_T("NULL"));
     else if (nType == kSqlTypeSqlVariant)

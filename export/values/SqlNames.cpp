@@ -9,11 +9,30 @@ CString Doubled(const CString& strText, LPCTSTR pszChar, LPCTSTR pszTwice)
     return strDoubled;
 }
 
+// The symbol for a zero character.
+const TCHAR kZeroCharacterSymbol = 0x2400;
+
 }  // namespace
+
+CString ServerName(const CString& strName)
+{
+    CString strServerName = strName;
+    strServerName.Replace(_T('\0'), kZeroCharacterSymbol);
+    return strServerName;
+}
+
+bool HoldsZeroCharacter(const CString& strName)
+{
+    for (int i = 0; i < strName.GetLength(); i++) {
+        if (strName[i] == 0)
+            return true;
+    }
+    return false;
+}
 
 CString BracketName(const CString& strName)
 {
-    return _T("[") + Doubled(strName, _T("]"), _T("]]")) + _T("]");
+    return _T("[") + Doubled(ServerName(strName), _T("]"), _T("]]")) + _T("]");
 }
 
 CString QualifiedName(const CString& strSchema, const CString& strName)
@@ -25,7 +44,7 @@ CString QualifiedName(const CString& strSchema, const CString& strName)
 
 CString QuoteLiteral(const CString& strText)
 {
-    return _T("'") + Doubled(strText, _T("'"), _T("''")) + _T("'");
+    return _T("'") + Doubled(ServerName(strText), _T("'"), _T("''")) + _T("'");
 }
 
 CString QuoteUnicodeLiteral(const CString& strText)

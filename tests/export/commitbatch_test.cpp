@@ -182,6 +182,18 @@ TEST(CommitBatchUnderCmd, StopsAtTheFirstScriptThatFails)
     EXPECT_EQ(OsqlCall(L"srv", L"db", L"user", L"pw", run.Script(L"Data1.sql")), calls[2]);
 }
 
+// The commit.bat of a stopped save runs no script, whatever its arguments, says why and fails with exit code 3.
+TEST(CommitBatchUnderCmd, AStoppedSavesBatchRunsNothingAndSaysWhy)
+{
+    BatchRun run;
+    CString error;
+    ASSERT_TRUE(WriteStoppedCommitBatchFile(run.Folder().c_str(), error)) << Narrow(W(error));
+    EXPECT_EQ(3u, run.Run(L"srv db user pw", L""));
+    EXPECT_TRUE(run.Calls().empty());
+    EXPECT_NE(std::string::npos, run.Output().find("This save was stopped before its end")) << run.Output();
+    EXPECT_NE(std::string::npos, run.Output().find("ErrorLog.txt beside commit.bat names them")) << run.Output();
+}
+
 // A calling script must see a call without the four arguments fail: it runs nothing, says how to call it and
 // ends with exit code 2, never waiting at a prompt.
 TEST(CommitBatchUnderCmd, MissingArgumentsRunNothingAndFail)

@@ -214,9 +214,9 @@ TEST(ComputedColumnText, IsFoundByTableAndColumn)
 
 // A copied definition's line "GO" would end its batch there: in code or in a block comment (nested or not) it gets
 // the same mark as the tools' other commands and the definition stays one batch; inside a literal or a quoted name
-// it stays, and the save logs the object and writes it all the same. A preview logs nothing, nor does a save onto
-// a server, which takes the definition as one batch.
-TEST(DefinitionText, ALineGoIsMaskedWhereItChangesNothingAndLoggedWhereItStays)
+// it cannot change, so the save writes the definition as a string the server runs, which no tool cuts, and logs the
+// object. A preview logs nothing, nor does a save onto a server, which takes the definition as one batch.
+TEST(DefinitionText, ALineGoIsMaskedWhereItChangesNothingAndRunAsAStringWhereItStays)
 {
     const std::wstring head = L"CREATE PROCEDURE P AS\r\n";
     struct Case
@@ -265,31 +265,37 @@ TEST(DefinitionText, ALineGoIsMaskedWhereItChangesNothingAndLoggedWhereItStays)
     for (size_t i = 0; i < nCases; i++)
         catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), nullptr, nullptr, kObjectScripted, 0, true);
     std::string expectedLog;
-    std::wstring expectedScript;
     for (size_t i = 0; i < nCases; i++) {
-        expectedScript += cases[i].saved + L"\r\n--'\r\nGO\r\n";
         if (cases[i].bLogged)
             expectedLog += "dbo.P" + std::to_string(100 + i) +
-                           ":  The definition holds a line GO inside a literal or a quoted name, which ends its batch "
-                           "early: the script runs it in two parts.\r\n";
+                           ":  A name or the definition holds a line that osql and sqlcmd would take for a command or a batch end of "
+                           "their own (GO, EXIT, QUIT, :r ...): its statement is written as a string the server runs "
+                           "(EXEC), which the tools cannot cut, and loads as it is; look at the object after loading "
+                           "it.\r\n";
     }
     EXPECT_EQ(expectedLog, FailureLines(log));
     const std::wstring script = Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql");
-    EXPECT_EQ(expectedScript, script);
-    // Read back as the tools cut it: one batch per object but the logged ones, and no line GO in a comment.
-    size_t nLogged = 0;
-    for (const Case& c : cases)
-        nLogged += c.bLogged ? 1 : 0;
-    EXPECT_EQ(nCases + nLogged, ScriptBatches(script).size());
-    for (const std::string& problem : ScriptLineProblems(script))
-        EXPECT_NE(std::string::npos, problem.find("inside a literal or name")) << problem;
+    // Read back as the tools cut it: one batch per object, no line GO in a comment, a literal or a name, and each
+    // batch runs the whole definition.
+    EXPECT_EQ(std::vector<std::string>(), ScriptLineProblems(script));
+    const std::vector<std::wstring> batches = ScriptBatches(script);
+    ASSERT_EQ(nCases, batches.size());
+    for (size_t i = 0; i < nCases; i++) {
+        bool bExecuted = false;
+        const std::wstring run = ExecutedBatch(batches[i], &bExecuted);
+        EXPECT_EQ(cases[i].bLogged, bExecuted) << i;
+        if (bExecuted)
+            EXPECT_EQ(cases[i].text, run) << i;
+        else
+            EXPECT_NE(std::wstring::npos, run.find(cases[i].saved + L"\r\n--'\r\n")) << i;
+    }
 }
 
 // osql and sqlcmd read a line that starts (after blanks, in any case) with ":", "!!", EXIT, QUIT, RESET or ED as a
 // command of their own, wherever it stands. A copied definition's line that starts so in code or in a block comment
 // gets a mark before the command, which the server reads as a blank or as more comment; one that starts inside a
-// literal or a quoted name stays and its object is named in the error log. Read back batch by batch, Object.sql
-// holds no other line a tool would take for a command.
+// literal or a quoted name cannot change: the definition goes as a string the server runs, and its object is named in
+// the error log. Read back batch by batch, Object.sql holds no line a tool would take for a command.
 TEST(DefinitionText, NoLineOfItIsReadAsAToolsCommand)
 {
     const std::wstring commands[] = {L":r other.sql", L":setvar x 1", L":connect srv", L"!! del c:\\x", L"exit",
@@ -337,27 +343,29 @@ TEST(DefinitionText, NoLineOfItIsReadAsAToolsCommand)
         catalog.Exporter().ShowOrExportObject(100 + static_cast<int>(i), nullptr, nullptr, kObjectScripted, 0, true);
 
     std::string expectedLog;
-    std::wstring expectedScript;
     for (size_t i = 0; i < cases.size(); i++) {
-        expectedScript += cases[i].saved + L"\r\n--'\r\nGO\r\n";
         if (cases[i].bLogged)
             expectedLog += "dbo.P" + std::to_string(100 + i) +
-                           ":  A line of the definition starts, inside a literal or a quoted name, with a command of "
-                           "osql or sqlcmd (:r, :setvar, :connect, !!, EXIT, QUIT, RESET, ED), which they would run "
-                           "or stop at: commit.bat reports the script as failed; run it in a query editor.\r\n";
+                           ":  A name or the definition holds a line that osql and sqlcmd would take for a command or a batch end of "
+                           "their own (GO, EXIT, QUIT, :r ...): its statement is written as a string the server runs "
+                           "(EXEC), which the tools cannot cut, and loads as it is; look at the object after loading "
+                           "it.\r\n";
     }
     EXPECT_EQ(expectedLog, FailureLines(log));
     const std::wstring script = Utf16FileText(W(catalog.Engine().m_strOutputFolder) + L"\\Object.sql");
-    EXPECT_EQ(expectedScript, script);
+    EXPECT_EQ(std::vector<std::string>(), ScriptLineProblems(script));
 
-    // Batch by batch: a line a tool takes for a command stands only in a logged object's literal or name.
+    // Batch by batch: each runs its whole definition, the logged ones as a string.
     const std::vector<std::wstring> batches = ScriptBatches(script);
     ASSERT_EQ(cases.size(), batches.size());
     for (size_t i = 0; i < cases.size(); i++) {
-        EXPECT_EQ(cases[i].bLogged ? std::vector<std::string>{"line 3: starts with a command of osql or sqlcmd"}
-                                   : std::vector<std::string>(),
-                  ScriptLineProblems(batches[i]))
-            << Narrow(cases[i].text);
+        bool bExecuted = false;
+        const std::wstring run = ExecutedBatch(batches[i], &bExecuted);
+        EXPECT_EQ(cases[i].bLogged, bExecuted) << Narrow(cases[i].text);
+        if (bExecuted)
+            EXPECT_EQ(cases[i].text, run) << Narrow(cases[i].text);
+        else
+            EXPECT_NE(std::wstring::npos, run.find(cases[i].saved + L"\r\n--'\r\n")) << Narrow(cases[i].text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sample_export.h"
 #include "script_reader.h"
 #include "synthetic_tables.h"
+#include "target_testing.h"
 
 #include <charconv>
 #include <cmath>
@@ -454,17 +455,19 @@ protected:
     CCorvaneExporter m_Exporter{m_Engine};
 };
 
-TEST_F(HostileRoundTrip, EveryValueComesBackInline)
+// At the default limit every value goes inline but the 100,000 characters of text with a line break every few
+// dozen: as a literal, an operand for every few dozen characters, its tokens and statement would cost more than four
+// times its size, so it goes to a bulk file, which commit.bat names.
+TEST_F(HostileRoundTrip, EveryValueComesBackAtTheDefaultLimit)
 {
     std::wstring folder = Save(L"inline");
     std::vector<ParsedInsert> inserts = ReadSave(folder);
     size_t nFloatValues = 0;
     EXPECT_EQ(7u * 9, CompareTable(m_Engine, kHostileSchema, kHostileTable, kHostileTableId, inserts, &nFloatValues));
     EXPECT_EQ(12u, nFloatValues);
-    // No bulk file: nothing for the server to read beside the scripts.
-    EXPECT_EQ(0u, BulkFileCount(folder));
+    EXPECT_EQ(1u, BulkFileCount(folder));
     const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
-    EXPECT_EQ(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
+    EXPECT_NE(std::string::npos, std::string(batch.begin(), batch.end()).find("bulk files"));
 }
 
 TEST_F(HostileRoundTrip, ValuesBeyondTheLimitComeBackFromBulkFiles)
@@ -493,6 +496,117 @@ TEST_F(HostileRoundTrip, AStatementLongerThanABatchSendsItsLargeValuesToBulkFile
     EXPECT_EQ(2u, BulkFileCount(folder));
     for (const std::wstring& batch : ScriptBatches(AllDataScripts(folder)))
         EXPECT_LE(batch.size(), 150000u + 1000u);
+}
+
+
+// ---- Names that a tool reading the script would cut ----------------------------------------------------------
+
+// A table whose name and a column's name hold a line ":r", a line "GO" and a line EXIT (osql and sqlcmd would run,
+// end the batch or stop there), saved beside a plain table: its statements go as strings the server runs, which no
+// tool cuts, every script reads whole and every value of both tables comes back; the log names the table once. On
+// a server the statements go as they are.
+const UINT kCutNameTableId = 710;
+const UINT kPlainTableId = 711;
+const wchar_t kCutNameTable[] = L"nl\r\n:r C:\\x.sql\r\nGO";
+const wchar_t kCutNameColumn[] = L"a\r\nGO\r\nb";
+const wchar_t kExitNameColumn[] = L"c\r\nexit\r\n";
+
+class CutNameRoundTrip : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SyntheticTable cut = HostileTable();
+        cut.nObjectId = kCutNameTableId;
+        cut.nSchemaId = 1;
+        cut.strName = kCutNameTable;
+        cut.columns[1].pszName = kCutNameColumn;
+        cut.columns[2].pszName = kExitNameColumn;
+        SyntheticTable plain{kPlainTableId, 1, L"plain", {{L"id", kSqlTypeInt, 4}, {L"note", kSqlTypeNVarChar, 40}}, {}};
+        for (int i = 0; i < 3; i++)
+            plain.rows.push_back({Int32Value(i), UnicodeValue(L"row " + std::to_wstring(i))});
+        m_Database.AddTable(cut);
+        m_Database.AddTable(plain);
+        ASSERT_TRUE(m_Database.Open(m_Engine));
+        DeleteFileW(CCorvaneExporter::GetErrorLogPath());
+    }
+
+    void TearDown() override { m_Engine.m_File.Close(); }
+
+    std::wstring Save(const wchar_t* pszParent)
+    {
+        std::wstring parent = m_Database.Dir() + L"\\" + pszParent;
+        CreateDirectoryW(parent.c_str(), nullptr);
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_nDataFileIndex = 0;
+        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+        m_Exporter.ShowOrExportObject(kCutNameTableId, nullptr, nullptr, kObjectTable, 0, true);
+        m_Exporter.ShowOrExportObject(kPlainTableId, nullptr, nullptr, kObjectTable, 0, true);
+        EXPECT_TRUE(m_Exporter.WriteCommitBatch());
+        return W(m_Engine.m_strOutputFolder);
+    }
+
+    SyntheticDatabase m_Database;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+};
+
+TEST_F(CutNameRoundTrip, ItsStatementsGoAsStringsAndEveryTableLoads)
+{
+    // Inline, then with the large values in bulk files (whose tables are named after their columns).
+    for (const bool bBulk : {false, true}) {
+        SCOPED_TRACE(bBulk ? "bulk files" : "inline");
+        DeleteFileW(CCorvaneExporter::GetErrorLogPath());
+        if (bBulk)
+            m_Engine.m_nLargestInlineValue = 64 * 1024;
+        const std::wstring folder = Save(bBulk ? L"bulk" : L"inline");
+        // ReadSave finds no line that a tool would cut or act on in any script.
+        const std::vector<ParsedInsert> inserts = ReadSave(folder);
+        EXPECT_EQ(7u * 9, CompareTable(m_Engine, L"dbo", kCutNameTable, kCutNameTableId, inserts));
+        EXPECT_EQ(3u * 2, CompareTable(m_Engine, L"dbo", L"plain", kPlainTableId, inserts));
+
+        // Schema.sql: the table's CREATE TABLE is a string that holds its whole name; the plain one's is itself.
+        const std::vector<std::wstring> batches = ScriptBatches(ScriptText(folder + L"\\Schema.sql"));
+        ASSERT_EQ(2u, batches.size());
+        bool bExecuted = false;
+        const std::wstring create = ExecutedBatch(batches[0], &bExecuted);
+        EXPECT_TRUE(bExecuted);
+        EXPECT_NE(std::wstring::npos, create.find(L"CREATE TABLE [dbo].[nl\r\n:r C:\\x.sql\r\nGO]")) << Narrow(create);
+        EXPECT_NE(std::wstring::npos, create.find(L"[a\r\nGO\r\nb]")) << Narrow(create);
+        ExecutedBatch(batches[1], &bExecuted);
+        EXPECT_FALSE(bExecuted);
+        for (const std::wstring& name : ListFiles(folder)) {
+            if (name.compare(0, 4, L"Data") != 0)
+                continue;
+            for (const std::wstring& batch : ScriptBatches(ScriptText(folder + L"\\" + name))) {
+                if (batch.find_first_not_of(L" \r\n") == std::wstring::npos)
+                    continue;
+                ExecutedBatch(batch, &bExecuted);
+                EXPECT_EQ(batch.find(L"[plain]") == std::wstring::npos, bExecuted) << Narrow(batch.substr(0, 200));
+            }
+        }
+        EXPECT_EQ("dbo.nl\r\n:r C:\\x.sql\r\nGO:  A name or the definition holds a line that osql and sqlcmd would "
+                  "take for a command or a batch end of their own (GO, EXIT, QUIT, :r ...): its statement is written "
+                  "as a string the server runs (EXEC), which the tools cannot cut, and loads as it is; look at the "
+                  "object after loading it.\r\n",
+                  FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
+    }
+}
+
+TEST_F(CutNameRoundTrip, OnAServerItsStatementsGoAsTheyAre)
+{
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    m_Engine.m_pTargetDb = &target;
+    m_Engine.m_bScriptMode = false;
+    m_Exporter.ShowOrExportObject(kCutNameTableId, nullptr, nullptr, kObjectTable, 0, true);
+    m_Engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(1u + 7u * 2, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[nl\r\n:r C:\\x.sql\r\nGO]"))
+        << Narrow(statements[0]);
+    for (const std::wstring& statement : statements)
+        EXPECT_EQ(std::wstring::npos, statement.find(kExecutedStatementHead));
+    EXPECT_EQ("", FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
 }
 
 }  // namespace

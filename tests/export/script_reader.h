@@ -6,6 +6,7 @@
 //                        (sqlcmd would read a variable there), a line starting with another command of osql or
 //                        sqlcmd (":r", "!!", EXIT ...: they would run it)
 //   ScriptBatches      - the batches of a script, as osql cuts it at its "GO" lines
+//   ExecutedBatch      - a batch as the server runs it: the statement a string run by EXEC holds
 //   ParsedInsert, ParseInsert - an INSERT ... SELECT statement: its target, columns and every value, each
 //                        literal expression evaluated (concatenations, NCHAR(n), REPLICATE, CAST, values loaded from
 //                        bulk files)
@@ -424,6 +425,30 @@ private:
     std::string m_error;
 };
 
+// The form of a statement that a tool would cut: a string, run by EXEC.
+const wchar_t kExecutedStatementHead[] = L"DECLARE @statement nvarchar(max)\r\nSET @statement =";
+const wchar_t kExecutedStatementTail[] = L"EXEC (@statement)";
+
+// The batch as the server runs it: when it is a string run by EXEC, the statement the string holds (bExecuted set);
+// otherwise the batch itself. A string that cannot be read is a failure of the test.
+inline std::wstring ExecutedBatch(const std::wstring& batch, bool* pbExecuted = nullptr)
+{
+    if (pbExecuted != nullptr)
+        *pbExecuted = false;
+    const size_t nHead = batch.find(kExecutedStatementHead);
+    if (nHead == std::wstring::npos || batch.find_first_not_of(L" \t\r\n") != nHead)
+        return batch;
+    CSqlExpressionReader reader(batch, nHead + wcslen(kExecutedStatementHead), std::vector<ST_BulkLoad>());
+    const SqlValue statement = reader.Expression();
+    if (reader.Failed() || statement.bNull || !reader.Accept(kExecutedStatementTail)) {
+        ADD_FAILURE() << "a string run by EXEC that cannot be read: " << reader.Error();
+        return batch;
+    }
+    if (pbExecuted != nullptr)
+        *pbExecuted = true;
+    return statement.text;
+}
+
 // An INSERT INTO [schema].[name]( [c1], ... ) SELECT v1, ... [FROM ...] statement of a batch.
 struct ParsedInsert
 {
@@ -436,9 +461,10 @@ struct ParsedInsert
 
 // The INSERT statement of a batch, with the bulk files its BULK INSERT statements load; false when the batch holds
 // none.
-inline bool ParseInsert(const std::wstring& batch, ParsedInsert& insert)
+inline bool ParseInsert(const std::wstring& runBatch, ParsedInsert& insert)
 {
     insert = ParsedInsert();
+    const std::wstring batch = ExecutedBatch(runBatch);
     size_t nInsert = batch.find(L"INSERT INTO ");
     if (nInsert == std::wstring::npos)
         return false;

@@ -115,7 +115,7 @@ public:
         for (const auto& schema : m_Schemas)
             engine.m_SchemaNames.SetAt(schema.first, CString(schema.second.c_str()));
         for (const SyntheticTable& table : m_Tables) {
-            engine.m_ObjectNames.Add(table.strName.c_str());
+            engine.m_ObjectNames.Add(CString(table.strName.c_str(), static_cast<int>(table.strName.size())));
             engine.m_ObjectTypes.Add(L"U ");
             engine.m_ObjectIds.AddTail(table.nObjectId);
             engine.m_ObjectSchemaIds.AddTail(table.nSchemaId);

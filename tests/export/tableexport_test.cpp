@@ -9,6 +9,7 @@
 #include <psapi.h>
 
 #include "BulkDataFile.h"
+#include "ScriptFiles.h"
 #include "TableRowExport.h"
 
 namespace {
@@ -196,8 +197,173 @@ TEST_F(TableExport, ACommitBatchThatCannotBeWrittenIsLoggedWithoutTheLastObjects
     EXPECT_NE(std::wstring::npos, log.find(L"commit.bat")) << Narrow(log);
 }
 
+// A zero character inside a table's name: the whole name arrives, with U+2400 in the character's
+// place, in the scripts and on a server alike (a statement's text would end at the zero), and the log says so once.
+TEST(ZeroCharacterNames, AreKeptWholeWithTheSymbolInThePlaceOfTheZero)
+{
+    const std::wstring table(L"nul\0table", 9);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, table, {{L"id", 56, 4}, {L"c", 56, 4}}, {}});
+    CCorvaneSQLParser engine;
+    ASSERT_TRUE(database.Open(engine));
+    CCorvaneExporter exporter(engine);
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    const std::wstring expectedLog =
+        L"dbo.nul\x2400table:  A name holds a zero character (U+0000), which no name on the server can hold: it is "
+        L"written with the symbol \x2400 (U+2400) in its place.\r\n";
+
+    std::wstring parent = database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    engine.m_bScriptMode = true;
+    engine.m_nDataFileIndex = 0;
+    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    const std::wstring schema = Utf16FileText(W(engine.m_strOutputFolder) + L"\\Schema.sql");
+    EXPECT_NE(std::wstring::npos, schema.find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(schema);
+    EXPECT_EQ(std::wstring::npos, schema.find(L'\0'));
+    EXPECT_EQ(expectedLog, LogText(log));
+
+    DeleteFileW(log.c_str());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    engine.m_pTargetDb = &target;
+    engine.m_bScriptMode = false;
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(1u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(statements[0]);
+    EXPECT_EQ(expectedLog, LogText(log));
+    engine.m_File.Close();
+}
+
+// A save stopped by the user while its second table is written: the log names what was written before the stop and
+// the table the stop cut short, the folder's commit.bat refuses to run (no osql is started) and says why, and the log
+// lies beside it. A save that logged nothing leaves no log in its folder.
+bool StopInOrderDetails(int, void* pData)
+{
+    static bool s_bStopped = false;
+    const CCorvaneSQLParser& engine = *static_cast<const CCorvaneSQLParser*>(pData);
+    if (engine.m_pfnPump == nullptr)
+        s_bStopped = false;
+    else if (engine.m_bExportMode && W(engine.m_strCurrentObject) == L"sales.Order Details")
+        s_bStopped = true;
+    return s_bStopped;
+}
+
+TEST_F(TableExport, AStoppedSaveSaysWhatItWroteAndItsCommitBatchRefusesToRun)
+{
+    const std::wstring clean = SaveToFolder({L"dbo.T"}, L"clean");
+    EXPECT_TRUE(m_Exporter.EndSave(false));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((clean + L"\\ErrorLog.txt").c_str()));
+
+    m_Exporter.BeginSave();
+    m_Engine.m_pfnPump = StopInOrderDetails;
+    m_Engine.m_pPumpData = &m_Engine;
+    const std::wstring folder = SaveToFolder(m_AllTables, L"stopped");
+    EXPECT_TRUE(m_Exporter.EndSave(true));
+    m_Engine.m_pfnPump = nullptr;
+    StopInOrderDetails(0, &m_Engine);
+    ASSERT_EQ(1u, m_Exporter.SavedObjects().size());
+    EXPECT_EQ(L"dbo.T", W(m_Exporter.SavedObjects()[0]));
+    EXPECT_EQ(L"sales.Order Details", W(m_Exporter.CutShortObject()));
+    const std::wstring expected =
+        L"Saving stopped before its end. Written before the stop: dbo.T.\r\n"
+        L"Written in part, cut short by the stop: sales.Order Details.\r\n"
+        L"No other object was written; commit.bat in the folder refuses to run these scripts: save the objects "
+        L"again.\r\n";
+    EXPECT_EQ(expected, LogText(m_strLog));
+    EXPECT_EQ(expected, LogText(folder + L"\\ErrorLog.txt"));
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    const std::string text(batch.begin(), batch.end());
+    EXPECT_EQ(Narrow(W(StoppedCommitBatchText())), text);
+    EXPECT_EQ(std::string::npos, text.find("osql")) << text;
+    EXPECT_NE(std::string::npos, text.find("stopped before its end")) << text;
+    EXPECT_NE(std::string::npos, text.find("exit /b 3")) << text;
+}
+
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
 // under its own schema and gets its own rows.
+// Dates that are no value of their type: a datetime a day before 1753-01-01, a datetime with a whole day of ticks,
+// a smalldatetime of 1440 minutes. Each is saved as NULL (the server refuses such a literal, and osql's -b would stop
+// the data script there) and named in the error log with its table, row and column, in a script and on a server
+// alike; the rows around them and every later table load.
+class DamagedDates : public ::testing::Test
+{
+protected:
+    static SyntheticValue Bytes(std::vector<BYTE> bytes) { return bytes; }
+
+    void SetUp() override
+    {
+        SyntheticTable dates{100, 1, L"Dates", {{L"id", 56, 4}, {L"when", 61, 8}, {L"small", 58, 4}}, {}};
+        dates.rows = {
+            {Int32Value(1), Bytes({0, 0, 0, 0, 0x46, 0x2e, 0xff, 0xff}), Bytes({0x5a, 0, 0, 0})},
+            {Int32Value(2), Bytes({0, 0, 0, 0, 0x45, 0x2e, 0xff, 0xff}), Bytes({0x5a, 0, 0, 0})},
+            {Int32Value(3), Bytes({0x00, 0x82, 0x8b, 0x01, 0, 0, 0, 0}), Bytes({0xa0, 0x05, 0, 0})},
+        };
+        SyntheticTable later{200, 1, L"Later", {{L"x", 56, 4}}, {{Int32Value(42)}}};
+        m_Database.AddTable(dates);
+        m_Database.AddTable(later);
+        ASSERT_TRUE(m_Database.Open(m_Engine));
+        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
+        DeleteFileW(m_strLog.c_str());
+    }
+
+    void TearDown() override
+    {
+        m_Engine.m_pTargetDb = nullptr;
+        m_Engine.m_File.Close();
+    }
+
+    void Export()
+    {
+        m_Exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+        m_Exporter.ShowOrExportObject(200, nullptr, nullptr, kObjectTable, 0, true);
+    }
+
+    const std::string m_strExpectedLog =
+        "dbo.Dates:  row 2, column [when]: value not read, saved as NULL: its day 1752-12-31 lies before 1753-01-01, "
+        "the first day of datetime\r\n"
+        "dbo.Dates:  row 3, column [when]: value not read, saved as NULL: its time of day is 25920000 ticks of 1/300 "
+        "s, outside one day\r\n"
+        "dbo.Dates:  row 3, column [small]: value not read, saved as NULL: its time of day is 1440 minutes, a whole "
+        "day or more\r\n";
+
+    SyntheticDatabase m_Database;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+    std::wstring m_strLog;
+};
+
+TEST_F(DamagedDates, AreSavedAsNullAndNamedWithTableRowAndColumn)
+{
+    std::wstring parent = m_Database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    m_Engine.m_bScriptMode = true;
+    m_Engine.m_nDataFileIndex = 0;
+    ASSERT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+    Export();
+    const std::wstring data = Utf16FileText(W(m_Engine.m_strOutputFolder) + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 1, N'1753-01-01T00:00:00.000', N'1900-01-01T01:30:00'"))
+        << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL, N'1900-01-01T01:30:00'")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 3, NULL, NULL")) << Narrow(data);
+    EXPECT_EQ(std::wstring::npos, data.find(L"1752")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[Later]")) << Narrow(data);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+
+    DeleteFileW(m_strLog.c_str());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    m_Engine.m_pTargetDb = &target;
+    m_Engine.m_bScriptMode = false;
+    Export();
+    m_Engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(6u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, N'1900-01-01T01:30:00'")) << Narrow(statements[2]);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+}
+
 TEST(TablesAlike, AreTwoTablesFoundByTheirIds)
 {
     SyntheticDatabase database;
@@ -479,8 +645,9 @@ void WorkingSet(size_t& nNow, size_t& nPeak)
 // A large text made of line breaks or zeros costs about what its size costs: its literal is a REPLICATE of the
 // pattern however long the value, and the save's peak working set stays within a few times the value's size. A
 // value of control characters in no such pattern, whose literal would not fit in its statement, is known to be too
-// long before the literal is built and goes to a bulk file; so does one whose literal would fit but costs an operand
-// for every character or two (every other character a zero), at most four times its size.
+// long before the literal is built and goes to a bulk file; so does one whose literal would fit but whose tokens and
+// statement together would cost more than four times its size (an operand for every character or two, or for every
+// few dozen): its save costs at most four times its size.
 TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
 {
     m_Columns[1].nType = 99;     // ntext
@@ -515,6 +682,19 @@ TEST_F(LargeValueRow, ControlCharacterValuesCostLittleMoreThanTheirSize)
                      L"SELECT 7, REPLICATE(CAST(NCHAR(13) + NCHAR(10) AS nvarchar(max)), 4194304)"});
     cases.push_back({"control characters", soup, 8 * 1024 * 1024,
                      L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]"});
+    // A control character every 16 to 64 characters: the literal's tokens and the statement built from them
+    // together cost more than four times the text, so it goes to a bulk file too.
+    std::vector<unsigned char> sprinkled(nSize);
+    for (size_t i = 0, nNext = 0; i < nSize; i += 2) {
+        if (i / 2 == nNext) {
+            sprinkled[i] = static_cast<unsigned char>(1 + random.Next() % 8);
+            nNext += 16 + random.Next() % 49;
+        } else {
+            sprinkled[i] = static_cast<unsigned char>('a' + random.Next() % 26);
+        }
+    }
+    cases.push_back({"a control character every 16 to 64 characters", sprinkled, kLongestBatchChars,
+                     L"SELECT 7, [_a]]b_BulkTemp].BulkData FROM [dbo].[_a]]b_BulkTemp]", 4});
     for (Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         WriteWholeFile(m_strSpill, c.value);

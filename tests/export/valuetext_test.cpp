@@ -254,6 +254,8 @@ TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
         {"datetime ticks of 24:00", kSqlTypeDateTime, 0, "00828b01 00000000"},
         {"datetime negative ticks", kSqlTypeDateTime, 0, "ffffffff 00000000"},
         {"datetime after 9999-12-31", kSqlTypeDateTime, 0, "00000000 80242d00"},
+        {"datetime 1752-12-31, a day before its first", kSqlTypeDateTime, 0, "00000000 452effff"},
+        {"datetime far before 0001-01-01", kSqlTypeDateTime, 0, "00000000 00000080"},
         {"datetime of 6 bytes", kSqlTypeDateTime, 0, "000000000000"},
         {"smalldatetime minute 1440", kSqlTypeSmallDateTime, 0, "a005 0000"},
         {"date after 9999-12-31", kSqlTypeDate, 0, "dbb937"},
@@ -273,6 +275,42 @@ TEST(ValueTextDateTime, ValuesOutsideTheTypeReadNull)
         {"uniqueidentifier of 15 bytes", kSqlTypeUniqueIdentifier, 0, "000000000000000000000000000000"},
     };
     CheckInvalid(cases);
+}
+
+// A stored value that is no value of its type says why it reads NULL, so that a save can name it; a NULL cell and a
+// value say nothing.
+TEST(ValueTextDateTime, AValueOutsideItsTypeSaysWhy)
+{
+    static const struct
+    {
+        int nType;
+        const char* bytes;
+        const wchar_t* damage;
+    } cases[] = {
+        {kSqlTypeDateTime, "00000000 452effff", L"its day 1752-12-31 lies before 1753-01-01, the first day of datetime"},
+        {kSqlTypeDateTime, "00828b01 00000000", L"its time of day is 25920000 ticks of 1/300 s, outside one day"},
+        {kSqlTypeDateTime, "00000000 80242d00",
+         L"its day lies 2958464 days from 1900-01-01, outside 0001-01-01 to 9999-12-31"},
+        {kSqlTypeSmallDateTime, "a005 0000", L"its time of day is 1440 minutes, a whole day or more"},
+        {kSqlTypeDate, "dbb937", L"its day lies after 9999-12-31, the last day of date"},
+        {kSqlTypeInt, "000000", L"its stored bytes are no value of the column's type"},
+        {kSqlTypeDateTime, "00000000 462effff", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        for (bool bDisplay : {true, false}) {
+            CDataConversion conversion(bDisplay, 1252);
+            conversion.Convert(MakeItem(Hex(c.bytes)).get(), c.nType, 0);
+            EXPECT_EQ(*c.damage != 0, conversion.IsNull());
+            EXPECT_EQ(std::wstring(c.damage), std::wstring(conversion.GetDamage().GetString()));
+        }
+    }
+    std::unique_ptr<ITEM> nullCell(new ITEM);
+    SetItemNull(nullCell.get(), 1);
+    CDataConversion conversion(false, 1252);
+    conversion.Convert(nullCell.get(), kSqlTypeDateTime, 0);
+    EXPECT_TRUE(conversion.IsNull());
+    EXPECT_TRUE(conversion.GetDamage().IsEmpty());
 }
 
 TEST(ValueTextDateTime, DateAtItsEnds)

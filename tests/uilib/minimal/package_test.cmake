@@ -2,8 +2,8 @@
 # WORK_DIR, configures and builds the minimal program outside the tree against it (outside.cmake, with the
 # generator GENERATOR and the installed copy of the toolchain file TOOLCHAIN names), and runs the program with
 # --check through the installed script that runs programs under Wine. Nothing of the tree but the program's own
-# sources is used after the install. Each step that fails fails the test with its output; each step's seconds are
-# printed.
+# sources is used after the install, which writes its list of installed files into BUILD_DIR as the guide says.
+# Each step that fails fails the test with its output; each step's seconds are printed.
 foreach(var BUILD_DIR WORK_DIR SOURCE_DIR TOOLCHAIN GENERATOR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "package test: ${var} is not given")
@@ -29,7 +29,12 @@ function(step name)
   endif()
 endfunction()
 
+file(REMOVE ${BUILD_DIR}/install_manifest.txt)
 step(install ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# The guide says where the install writes its list of installed files: into the build folder.
+if(NOT EXISTS ${BUILD_DIR}/install_manifest.txt)
+  message(FATAL_ERROR "package test: the install wrote no install_manifest.txt into ${BUILD_DIR}")
+endif()
 get_filename_component(toolchain_name ${TOOLCHAIN} NAME)
 set(installed_toolchain ${prefix}/share/uilib/cmake/${toolchain_name})
 set(installed_runner ${prefix}/share/uilib/tools/wine-run)

@@ -158,12 +158,63 @@ public:
         PumpAll();
     }
 
+    HWND Frame() const { return frame; }
+    // The bare window that stands for the library's window (NULL for none).
+    HWND BareFor(HWND hLibrary) const
+    {
+        const auto it = bare.find(hLibrary);
+        return it != bare.end() ? it->second : NULL;
+    }
+
 protected:
     static DWORD ClipStyles(HWND hWnd) { return ::GetWindowLong(hWnd, GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS); }
 
     HWND frame = NULL;
     std::map<HWND, HWND> bare; // the library's window -> its bare stand-in
     Layout last;
+};
+
+// The floor: a bare top-level window holding one bare window for each child of the library's frame, under the same
+// parent; each bare window has the clipping styles of its library window and its class's redraw styles.
+class BareProgram : public BareLayoutFrame
+{
+    // 1 when the window's class repaints it whole on a size change, else 0.
+    static int RedrawClass(HWND hWnd)
+    {
+        return (::GetClassLong(hWnd, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW)) != 0;
+    }
+
+public:
+    BareProgram(HWND hLibraryFrame, const Layout& first, CSize sizeFirst)
+    {
+        const HINSTANCE hInstance = ::GetModuleHandle(NULL);
+        const LPCTSTR names[] = {_T("BenchBareProgram"), _T("BenchBareProgramRedraw")};
+        for (int i = 0; i < 2; i++) {
+            WNDCLASS wc = {};
+            wc.style = i ? CS_HREDRAW | CS_VREDRAW : 0;
+            wc.lpfnWndProc = ::DefWindowProc;
+            wc.hInstance = hInstance;
+            wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
+            wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+            wc.lpszClassName = names[i];
+            ::RegisterClass(&wc);
+        }
+        frame = ::CreateWindow(names[RedrawClass(hLibraryFrame)], _T("bare program"),
+                               WS_OVERLAPPEDWINDOW | ClipStyles(hLibraryFrame), 0, 0, sizeFirst.cx, sizeFirst.cy,
+                               NULL, NULL, hInstance, NULL);
+        bare[hLibraryFrame] = frame;
+        for (const Place& place : first) {
+            const HWND hParent = bare[place.hParent];
+            bare[place.hWnd] =
+                ::CreateWindow(names[RedrawClass(place.hWnd)], NULL,
+                               WS_CHILD | ClipStyles(place.hWnd) | (place.visible ? WS_VISIBLE : 0), place.rect.left,
+                               place.rect.top, place.rect.Width(), place.rect.Height(), hParent, NULL, hInstance, NULL);
+        }
+        last = first;
+        ::ShowWindow(frame, SW_SHOWNOACTIVATE);
+        ::UpdateWindow(frame);
+        PumpAll();
+    }
 };
 
 // The library frame's child windows placed at each of a run of sizes, taken once before the timed rounds; the

@@ -125,49 +125,6 @@ BEGIN_MESSAGE_MAP(CProgramFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// The floor: a bare top-level window holding one bare window for each child of the library's frame, under the same
-// parent; each bare window has the clipping styles of its library window and its class's redraw styles.
-class BareProgram : public BareLayoutFrame
-{
-    // 1 when the window's class repaints it whole on a size change, else 0.
-    static int RedrawClass(HWND hWnd)
-    {
-        return (::GetClassLong(hWnd, GCL_STYLE) & (CS_HREDRAW | CS_VREDRAW)) != 0;
-    }
-
-public:
-    BareProgram(HWND hLibraryFrame, const Layout& first, CSize sizeFirst)
-    {
-        const HINSTANCE hInstance = ::GetModuleHandle(NULL);
-        const LPCTSTR names[] = {_T("BenchBareProgram"), _T("BenchBareProgramRedraw")};
-        for (int i = 0; i < 2; i++) {
-            WNDCLASS wc = {};
-            wc.style = i ? CS_HREDRAW | CS_VREDRAW : 0;
-            wc.lpfnWndProc = ::DefWindowProc;
-            wc.hInstance = hInstance;
-            wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-            wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-            wc.lpszClassName = names[i];
-            ::RegisterClass(&wc);
-        }
-        frame = ::CreateWindow(names[RedrawClass(hLibraryFrame)], _T("bare program"),
-                               WS_OVERLAPPEDWINDOW | ClipStyles(hLibraryFrame), 0, 0, sizeFirst.cx, sizeFirst.cy,
-                               NULL, NULL, hInstance, NULL);
-        bare[hLibraryFrame] = frame;
-        for (const Place& place : first) {
-            const HWND hParent = bare[place.hParent];
-            bare[place.hWnd] =
-                ::CreateWindow(names[RedrawClass(place.hWnd)], NULL,
-                               WS_CHILD | ClipStyles(place.hWnd) | (place.visible ? WS_VISIBLE : 0), place.rect.left,
-                               place.rect.top, place.rect.Width(), place.rect.Height(), hParent, NULL, hInstance, NULL);
-        }
-        last = first;
-        ::ShowWindow(frame, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(frame);
-        PumpAll();
-    }
-};
-
 } // namespace
 
 void RunProgramParts(const std::string& parts, int nRounds)

@@ -4,7 +4,7 @@
 //
 //   bench_ribbon.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrstuvw)
+//     parts   the numbers of the parts to run (default 123456789abcdefgijkhmnpqrstuvwxy)
 //
 // The panel holds 60 elements: large buttons that turn compact and intermediate, compact buttons, a gallery
 // stand-in that gives up a column of icons a step, labels and separators, over a category with 16 x 16 and
@@ -90,8 +90,20 @@
 //                 1,280 x 800 frame, in the base look ("galprog") and in the 2007 look with its blue style
 //                 ("galpr07"), with the popups' default animation and shadow, against the floor of the same
 //                 windows made bare: the popup's size, its scroll bar, a tooltip and its layered shadow (goal: 1.5
-//                 times the floor at most, both printed)
+//                 times the floor at most, both printed); each also against the bare windows with no shadow
+// The frame of the guide's ribbon program (bench/BenchRibbonProgram.h: a ribbon with a backstage view, a context
+// category, a gallery and a quick access toolbar over a document and tree, list, planner and grid panes) at
+// 1,280 x 800, in the Windows, 2007 Blue and 2010 Blue looks:
+//   x. gal-*      the Home page's gallery (six images of 16 x 16) dropped down with the popups' default animation
+//                 and shadow, against two floors: the bare windows of the popup's size with no shadow (goal: 1.5
+//                 times at most) and the same with a bare layered shadow
+//   y. bs-*       the backstage view opened by the application button and closed, the frame painted whole after
+//                 each, against two floors: the frame's own windows but the ribbon hidden, a bare child of the
+//                 view's rectangle made, painted and destroyed and the windows shown and painted again (goal: 2 times
+//                 at most); and the same in a bare copy of the frame
+#include "BenchBareLayout.h"
 #include "BenchParts.h"
+#include "BenchRibbonProgram.h"
 #include "Stopwatch.h"
 #include "UIXCustomizePage.h"
 #include "UIXDrawManager.h"
@@ -1939,6 +1951,7 @@ public:
         return ms;
     }
     double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, shadowDepth, scrollBar); }
+    double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
 
     CSize size;
     std::string windows;
@@ -1952,11 +1965,210 @@ private:
 
 } // namespace resize
 
+namespace guide {
+
+using ribbonprogram::CProgramFrame;
+
+// Every window of the frame painted now, what a message loop would paint next.
+void PaintAll(HWND hFrame)
+{
+    ::RedrawWindow(hFrame, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ::GdiFlush();
+}
+
+// The guide's program in the look given: its frame shown at 1,280 x 800.
+class ProgramBench
+{
+public:
+    explicit ProgramBench(const ribbonprogram::Look& look)
+    {
+        ribbonprogram::SetLook(look);
+        ribbonprogram::ShowProgramFrame(frame);
+        layout = TakeLayout(frame.GetSafeHwnd());
+        CRect rect;
+        frame.GetWindowRect(rect);
+        bare = std::make_unique<BareProgram>(frame.GetSafeHwnd(), layout, rect.Size());
+    }
+    ~ProgramBench()
+    {
+        bare.reset();
+        frame.DestroyWindow();
+        PumpAll();
+        CUIXVisualManager::SetManagerClass(NULL);
+    }
+
+    CProgramFrame frame;
+    Layout layout;
+    std::unique_ptr<BareProgram> bare;
+};
+
+// The gallery of the Home page (six images of 16 x 16) dropped down as a user drops it, with the popups' default
+// animation and shadow: made, shown and painted. Its floors: the bare windows of the popup's size (a top-level
+// window, a child, a tooltip, a scroll bar where the popup has one) with no shadow, and the same with the bare
+// layered shadow the look's popup adds.
+class GalleryBench : public ProgramBench
+{
+public:
+    using ProgramBench::ProgramBench;
+
+    double Open()
+    {
+        CUIXRibbonPaletteButton* pGallery = frame.styles;
+        if (pGallery == NULL || pGallery->rect.IsRectEmpty())
+            return -1;
+        const std::set<HWND> before = popups::ThreadWindows();
+        Stopwatch watch;
+        pGallery->OnShowPopupMenu();
+        CUIXRibbonPaletteIcon* pMore = pGallery->GetMenuIcon();
+        CUIXPopupMenu* pPopup = pMore != NULL && pMore->popupMenu != NULL ? pMore->popupMenu : pGallery->popupMenu;
+        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+            return -1;
+        pPopup->UpdateWindow();
+        pPopup->GetMenuBar()->UpdateWindow();
+        ::GdiFlush();
+        const double ms = watch.Seconds() * 1000.0;
+        CRect rect;
+        pPopup->GetWindowRect(rect);
+        size = rect.Size();
+        windows = popups::NewWindowClasses(before);
+        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        shadowDepth = 0;
+        for (HWND hWnd : popups::ThreadWindows()) {
+            if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
+                shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
+        }
+        pPopup->DestroyWindow();
+        PumpAll();
+        frame.UpdateWindow();
+        return ms;
+    }
+    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
+    double ShadowedFloor()
+    {
+        return BarePopupWindows(frame.GetSafeHwnd(), size, false, std::max(shadowDepth, 1), scrollBar);
+    }
+
+    CSize size;
+    std::string windows;
+    bool scrollBar = false;
+    int shadowDepth = 0;
+};
+
+// The backstage view opened by the application button and closed again, the frame painted whole after each as the
+// message loop paints it. Its floors: in the program's own frame, its children but the ribbon hidden, a bare child
+// of the view's rectangle made, painted and destroyed, and the children shown and painted again; and the same in
+// the bare copy of the frame, whose windows are bare.
+class BackstageBench : public ProgramBench
+{
+public:
+    using ProgramBench::ProgramBench;
+
+    double Open()
+    {
+        Stopwatch watch;
+        if (!frame.applicationButton.ShowMainMenu())
+            return -1;
+        CUIXRibbonBackstageView* pView = FindView();
+        if (pView == NULL)
+            return -1;
+        PaintAll(frame.GetSafeHwnd());
+        pView->GetWindowRect(viewRect);
+        frame.ScreenToClient(viewRect);
+        pView->SendMessage(WM_CLOSE);
+        PaintAll(frame.GetSafeHwnd());
+        return watch.Seconds() * 1000.0;
+    }
+    // The frame's own windows hidden and shown round a bare view.
+    double Floor() { return BareView(frame.GetSafeHwnd(), frame.ribbon.GetSafeHwnd()); }
+    // The same in the bare copy of the frame.
+    double BareFloor() { return BareView(bare->Frame(), bare->BareFor(frame.ribbon.GetSafeHwnd())); }
+
+    CRect viewRect;
+
+private:
+    double BareView(HWND hFrame, HWND hKeep)
+    {
+        std::vector<HWND> hidden;
+        Stopwatch watch;
+        for (HWND hChild = ::GetWindow(hFrame, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            if (hChild != hKeep && ::IsWindowVisible(hChild)) {
+                hidden.push_back(hChild);
+                ::ShowWindow(hChild, SW_HIDE);
+            }
+        }
+        const HWND hView = ::CreateWindowEx(0, AfxRegisterWndClass(CS_SAVEBITS, NULL, (HBRUSH)(COLOR_BTNFACE + 1)),
+                                           NULL, WS_CHILD | WS_VISIBLE, viewRect.left, viewRect.top, viewRect.Width(),
+                                           viewRect.Height(), hFrame, NULL, AfxGetInstanceHandle(), NULL);
+        PaintAll(hFrame);
+        ::DestroyWindow(hView);
+        for (HWND hChild : hidden)
+            ::ShowWindow(hChild, SW_SHOWNOACTIVATE);
+        PaintAll(hFrame);
+        return watch.Seconds() * 1000.0;
+    }
+    CUIXRibbonBackstageView* FindView()
+    {
+        for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            if (auto* pView = DYNAMIC_DOWNCAST(CUIXRibbonBackstageView, CWnd::FromHandlePermanent(hChild)))
+                return pView;
+        return NULL;
+    }
+};
+
+// The looks the guide's program is measured in.
+const int kGuideLooks[] = {0, 3, 7};
+
+void Report(const std::string& parts, int nRounds)
+{
+    if (parts.find('x') != std::string::npos) {
+        printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes): its gallery dropped "
+               "down\n");
+        for (int iLook : kGuideLooks) {
+            GalleryBench bench(ribbonprogram::kLooks[iLook]);
+            double best = 1e9, floor = 1e9, shadowed = 1e9;
+            for (int i = 0; i < nRounds; i++) {
+                best = std::min(best, bench.Open());
+                floor = std::min(floor, bench.Floor());
+                shadowed = std::min(shadowed, bench.ShadowedFloor());
+            }
+            char name[32];
+            snprintf(name, sizeof(name), "gal-%s", ribbonprogram::kLooks[iLook].name);
+            ReportPart(name, best, floor * popups::kGalleryRatioGoal);
+            printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f ms, %.2f times; "
+                   "the popup's windows: %s%s)\n",
+                   (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "", floor,
+                   best / floor, shadowed, best / shadowed, bench.windows.c_str(),
+                   bench.shadowDepth > 0 ? ", a layered shadow" : "");
+        }
+    }
+    if (parts.find('y') != std::string::npos) {
+        printf("the guide's ribbon program: its backstage view opened and closed, the frame painted after each\n");
+        for (int iLook : kGuideLooks) {
+            BackstageBench bench(ribbonprogram::kLooks[iLook]);
+            double best = 1e9, floor = 1e9, bare = 1e9;
+            for (int i = 0; i < nRounds; i++) {
+                best = std::min(best, bench.Open());
+                floor = std::min(floor, bench.Floor());
+                bare = std::min(bare, bench.BareFloor());
+            }
+            char name[32];
+            snprintf(name, sizeof(name), "bs-%s", ribbonprogram::kLooks[iLook].name);
+            ReportPart(name, best, floor * backstage::kOpenRatioGoal);
+            printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, %.2f times; the "
+                   "same in a bare copy of the frame: %.3f ms, %.2f times)\n",
+                   bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare, best / bare);
+        }
+    }
+}
+
+} // namespace guide
+
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstuvw", nRounds, parts))
+    if (!StartPartsBench("bench_ribbon", argc, argv, kRounds, "123456789abcdefgijkhmnpqrstuvwxy", nRounds, parts))
         return 1;
     CUIXVisualManager::GetInstance();
     {
@@ -2116,16 +2328,21 @@ int main(int argc, char** argv)
         } looks[] = {{"galprog", RUNTIME_CLASS(CUIXVisualManager)}, {"galpr07", RUNTIME_CLASS(CUIXVisualManager2007)}};
         for (const auto& look : looks) {
             resize::ProgramGalleryBench bench(look.look);
-            const PartAndFloor measured =
-                BestAgainstFloor(nRounds, [&] { return bench.Open(); }, [&] { return bench.Floor(); });
-            ReportPart(look.name, measured.best, measured.floor * popups::kGalleryRatioGoal);
-            printf("  (the window system alone, the bare windows of a %d x %d popup%s%s: %.3f ms, %.2f times; the "
-                   "popup's windows: %s)\n",
+            double best = 1e9, floor = 1e9, unshadowed = 1e9;
+            for (int i = 0; i < nRounds; i++) {
+                best = std::min(best, bench.Open());
+                floor = std::min(floor, bench.Floor());
+                unshadowed = std::min(unshadowed, bench.UnshadowedFloor());
+            }
+            ReportPart(look.name, best, floor * popups::kGalleryRatioGoal);
+            printf("  (the window system alone, the bare windows of a %d x %d popup%s%s: %.3f ms, %.2f times; with "
+                   "no shadow: %.3f ms, %.2f times; the popup's windows: %s)\n",
                    (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
-                   bench.shadowDepth > 0 ? " and its layered shadow" : "", measured.floor,
-                   measured.best / measured.floor, bench.windows.c_str());
+                   bench.shadowDepth > 0 ? " and its layered shadow" : "", floor, best / floor, unshadowed,
+                   best / unshadowed, bench.windows.c_str());
         }
     }
+    guide::Report(parts, nRounds);
     if (parts.find('v') != std::string::npos) {
         resize::ResizeBench bench;
         const PartAndFloor measured =

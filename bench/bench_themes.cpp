@@ -3,7 +3,7 @@
 //
 //   bench_themes.exe [rounds] [parts]
 //     rounds  runs of each measurement; the best counts (default 5)
-//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMNPQTUS)
+//     parts   the numbers of the parts to run (default 123456789ABCDEFGHMNPQTUSV)
 //
 //   1. render   1,000 draws of a nine-part renderer (32 bits, corners of 4) into 200 x 24 (goal: 60 ms at most)
 //   2. cached   the same 1,000 draws from a warm bitmap cache (goal: 15 ms at most)
@@ -51,11 +51,19 @@
 //               of the same frame's full repaint in that look (goal: 2 times the repaint at most, each look
 //               printed); then the same with a grid of 100,000 rows and a planner's month of 200 appointments
 //               under the ribbon
+//   V. guide    the frame of the guide's ribbon program (bench/BenchRibbonProgram.h: a ribbon with a backstage view,
+//               a context category, a gallery and a quick access toolbar over a document and tree, list, planner
+//               and grid panes, 1,280 x 800) switched to each look as that program switches (the style, the manager
+//               class, smart docking), against two floors: the same frame repainted whole in that look (goal: 2
+//               times at most, each look printed) and a bare copy of the frame, a bare window for each of its
+//               windows, repainted whole
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
 // target, the one blit a cached draw costs.
+#include "BenchBareLayout.h"
 #include "BenchParts.h"
+#include "BenchRibbonProgram.h"
 #include "BenchVirtualGrid.h"
 #include "SamplingProfiler.h"
 #include "Stopwatch.h"
@@ -476,23 +484,6 @@ private:
 };
 
 // Six weeks from 3 March 2025 in a planner's month view holding 200 appointments (tinted when asked), queried.
-void FillMonth(CUIXPlannerManagerCtrl& planner, bool bTinted)
-{
-    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
-    for (int i = 0; i < 200; i++) {
-        CUIXAppointment* pApp = new CUIXAppointment;
-        const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
-        pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
-        pApp->SetDescription(_T("Review of the quarterly figures"));
-        if (bTinted)
-            pApp->SetBackgroundColor(RGB(200 + i % 50, 220, 255 - i % 40));
-        planner.AddAppointment(pApp, FALSE, FALSE);
-    }
-    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
-    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
-    planner.QueryAppointments();
-}
-
 // A planner in its month view (six weeks) holding 200 appointments, painted into a DIB section of its size.
 class MonthView
 {
@@ -501,7 +492,7 @@ public:
     {
         m_host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP, 0, 0, m_size.cx, m_size.cy, NULL, NULL);
         m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), m_size), &m_host, 1);
-        FillMonth(m_planner, true);
+        ribbonprogram::FillMonth(m_planner, true);
         m_hTarget = CUIXDrawManager::CreateDibSection32(m_size);
         m_dc.CreateCompatibleDC(NULL);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hTarget);
@@ -917,7 +908,7 @@ public:
             const CRect rectGrid(0, 150, 700, rectClient.bottom);
             gridOwner.CreateGrid(grid, _T("Grid"), WS_CHILD | WS_VISIBLE, rectGrid, 100000, 8, &frame);
             planner.Create(WS_CHILD | WS_VISIBLE, CRect(700, 150, rectClient.right, rectClient.bottom), &frame, 2);
-            FillMonth(planner, false);
+            ribbonprogram::FillMonth(planner, false);
         }
         for (int c = 0; c < kCategories; c++) {
             CString strName;
@@ -1026,15 +1017,56 @@ void Report(int nRounds)
     }
 }
 
+// The guide's ribbon program switched through the looks as it switches them (SetLook), each switch against two
+// floors: the same frame repainted whole in the look it came to, and a bare copy of the frame (a bare window for
+// each of its windows, at the same place) repainted whole.
+void ReportGuideProgram(int nRounds)
+{
+    using namespace ribbonprogram;
+    CProgramFrame frame;
+    ShowProgramFrame(frame);
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    BareProgram bare(frame.GetSafeHwnd(), TakeLayout(frame.GetSafeHwnd()), rectFrame.Size());
+    const auto repaint = [](HWND hWnd) {
+        Stopwatch watch;
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        ::GdiFlush();
+        return watch.Seconds() * 1000.0;
+    };
+    printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes) switched through the looks\n");
+    const size_t nLooks = _countof(kLooks);
+    std::vector<double> switches(nLooks, 1e9), repaints(nLooks, 1e9), bares(nLooks, 1e9);
+    for (int r = 0; r < nRounds; r++) {
+        for (size_t i = 0; i < nLooks; i++) {
+            Stopwatch watch;
+            SetLook(kLooks[i]);
+            ::GdiFlush();
+            switches[i] = std::min(switches[i], watch.Seconds() * 1000.0);
+            PumpAll();
+            repaints[i] = std::min(repaints[i], repaint(frame.GetSafeHwnd()));
+            bares[i] = std::min(bares[i], repaint(bare.Frame()));
+        }
+    }
+    for (size_t i = 0; i < nLooks; i++) {
+        ReportPart(kLooks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
+        printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times; a bare copy of the frame repainted "
+               "whole: %.3f ms, %.1f times)\n",
+               repaints[i], switches[i] / repaints[i], bares[i], switches[i] / bares[i]);
+    }
+    frame.DestroyWindow();
+    PumpAll();
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
 } // namespace lookswitch
 
 int main(int argc, char** argv)
 {
     int nRounds;
     std::string parts;
-    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTUS", nRounds, parts))
+    if (!StartPartsBench("bench_themes", argc, argv, kRounds, "123456789ABCDEFGHMNPQTUSV", nRounds, parts))
         return 1;
-    SamplingProfiler::StartFromEnvironment();
     Bench bench;
     printf("bench_themes: renderer faces %d x %d into %d x %d; best of %d rounds\n", (int)kFace.cx, (int)kFace.cy,
            (int)kTarget.cx, (int)kTarget.cy, nRounds);
@@ -1201,5 +1233,7 @@ int main(int argc, char** argv)
     }
     if (parts.find('S') != std::string::npos)
         lookswitch::Report(nRounds);
+    if (parts.find('V') != std::string::npos)
+        lookswitch::ReportGuideProgram(nRounds);
     return 0;
 }

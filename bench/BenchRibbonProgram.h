@@ -1,0 +1,359 @@
+// The frame of a program built as the guide's ribbon program builds it (tests/uilib/minimal/minimal_ribbon.cpp,
+// whose resources the benchmark links): a ribbon with the application button, its menu and a backstage view of
+// two pages and two commands, a Home category (a split Paste button, Cut and Copy; a buttons group, a check box
+// and a spin edit; a gallery), a View category (the looks, the picture and toolbar commands), a context category
+// and a quick access toolbar of three commands; under it a document and four docking panes as a program fills
+// them: a tree of 200 items, a report list of 200 rows, a planner's month of 200 appointments and a virtual grid of
+// 100,000 rows. Used by bench_ribbon (the gallery and the backstage view) and bench_themes (the look switch).
+#pragma once
+#include "BenchParts.h"
+#include "BenchVirtualGrid.h"
+#include "UIXAppointment.h"
+#include "UIXDialog.h"
+#include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXFrameWnd.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXRibbonBackstagePageRecent.h"
+#include "UIXRibbonBackstageView.h"
+#include "UIXRibbonBackstageViewItemForm.h"
+#include "UIXRibbonBackstageViewPanel.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonButtonsGroup.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonCheckBox.h"
+#include "UIXRibbonEdit.h"
+#include "UIXRibbonGallery.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPaletteIcon.h"
+#include "UIXRibbonPanel.h"
+#include "UIXVisualManager.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+#include "UIXVisualManagerXP.h"
+#include "minimal_res.h"
+#include "uilib_res.h"
+
+#include <afxcmn.h>
+
+namespace ribbonprogram {
+
+// The looks a program offers, each chosen as the guide's program chooses it (SetLook).
+struct Look
+{
+    const char* name;
+    CRuntimeClass* managerClass;
+    int style; // the 2007 or 2010 style; -1 for the other looks
+};
+const Look kLooks[] = {
+    {"windows", RUNTIME_CLASS(CUIXVisualManager), -1},
+    {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1},
+    {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1},
+    {"2007blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
+    {"2007blk", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
+    {"2007aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
+    {"2007slv", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
+    {"2010blue", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
+    {"2010slv", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
+    {"2010blk", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
+};
+
+// The style before the manager class that reads it, then smart docking again, as the guide's program does.
+inline void SetLook(const Look& look)
+{
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
+        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
+    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
+        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
+    CUIXVisualManager::SetManagerClass(look.managerClass);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+}
+
+// A planner's month of 200 appointments from 3 March 2025, tinted or in the look's colour.
+inline void FillMonth(CUIXPlannerManagerCtrl& planner, bool bTinted)
+{
+    const COleDateTime dtFirst(2025, 3, 3, 0, 0, 0);
+    for (int i = 0; i < 200; i++) {
+        CUIXAppointment* pApp = new CUIXAppointment;
+        const COleDateTime dtStart = dtFirst + COleDateTimeSpan(i % 42, 8 + i % 9, (i * 7) % 60, 0);
+        pApp->SetInterval(dtStart, dtStart + COleDateTimeSpan(0, 1, 0, 0));
+        pApp->SetDescription(_T("Review of the quarterly figures"));
+        if (bTinted)
+            pApp->SetBackgroundColor(RGB(200 + i % 50, 220, 255 - i % 40));
+        planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH);
+    planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
+    planner.QueryAppointments();
+}
+
+// The grid's owner, which keeps its grid over its whole client area.
+class CGridHost : public CVirtualGridOwner
+{
+public:
+    CUIXGridCtrl grid;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE && grid.GetSafeHwnd() != NULL)
+            grid.SetWindowPos(NULL, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
+        return CVirtualGridOwner::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A docking pane whose one content window fills its client area.
+class CHostPane : public CUIXDockingControlBar
+{
+public:
+    BOOL Create(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, CSize size)
+    {
+        const DWORD dwStyle =
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI | dwSide;
+        return CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(CPoint(0, 0), size), TRUE, nID, dwStyle);
+    }
+    void SetContent(CWnd* pContent)
+    {
+        content = pContent;
+        CRect rect;
+        GetClientRect(rect);
+        content->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+protected:
+    void OnSize(UINT nType, int cx, int cy)
+    {
+        CUIXDockingControlBar::OnSize(nType, cx, cy);
+        if (content != NULL && content->GetSafeHwnd() != NULL)
+            content->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWnd* content = NULL;
+};
+
+BEGIN_MESSAGE_MAP(CHostPane, CUIXDockingControlBar)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+// The document: a child window filled with white.
+class CDocumentView : public CWnd
+{
+public:
+    BOOL Create(CWnd* pParent)
+    {
+        const CString strClass =
+            AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)::GetStockObject(WHITE_BRUSH));
+        return CWnd::Create(strClass, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, AFX_IDW_PANE_FIRST);
+    }
+};
+
+const UINT kPictureContext = 1;
+const UINT kTreePane = 300, kListPane = 301, kPlannerPane = 302, kGridPane = 303;
+
+class CProgramFrame : public CUIXFrameWnd
+{
+public:
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton applicationButton;
+    CUIXRibbonPaletteButton* styles = NULL;
+    CDocumentView document;
+    CHostPane treePane, listPane, plannerPane, gridPane;
+    CTreeCtrl tree;
+    CListCtrl list;
+    CUIXPlannerManagerCtrl planner;
+    CGridHost gridHost;
+
+protected:
+    void PostNcDestroy() override {}
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, IDW_RIBBON_BAR))
+            return -1;
+        BuildApplicationButton();
+        BuildBackstage();
+        BuildHome();
+        BuildView();
+        BuildPictureContext();
+        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
+            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+        ribbon.SetActiveCategory(ribbon.GetCategory(0));
+        AddControlBar(&ribbon);
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!BuildPanes())
+            return -1;
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        return document.Create(this) ? 0 : -1;
+    }
+    void BuildApplicationButton()
+    {
+        applicationButton.classicImage.SetImageSize(CSize(32, 32));
+        applicationButton.classicImage.LoadFromResourceId(IDB_RIBBON_LARGE);
+        applicationButton.label2010 = _T("File");
+        ribbon.SetApplicationButton(&applicationButton);
+        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("File"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_NEW, _T("&New"), 0, 0));
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open..."), 1, 1));
+        pMenu->AddSeparator();
+        pMenu->Add(new CUIXRibbonButton(ID_APP_EXIT, _T("E&xit"), 2, 2));
+    }
+    void BuildBackstage()
+    {
+        CUIXRibbonBackstageViewPanel* pFile = ribbon.AddBackstageCategory(_T("File"), IDB_RIBBON_SMALL);
+        pFile->AddView(ID_FILE_INFO, _T("Info"),
+                       new CUIXRibbonBackstageViewItemForm(IDD_RIBBON_INFO, RUNTIME_CLASS(CUIXDialog)));
+        pFile->AddView(ID_FILE_RECENT, _T("Recent"),
+                       new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
+                                                           RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
+        pFile->AddCommand(ID_FILE_SAVE, _T("Save"), 2);
+        pFile->AddCommand(ID_APP_EXIT, _T("Exit"));
+        ribbon.backstageSwitch = TRUE;
+    }
+    void BuildHome()
+    {
+        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("&Home"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE,
+                                                           CSize(16, 16), CSize(32, 32));
+        ribbon.AddCategory(pHome);
+        CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
+        pHome->AddPanel(pClipboard);
+        CUIXRibbonButton* pPaste = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste"), 0, 0);
+        pPaste->SetMenu(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_RIBBON_PASTE_MENU)), TRUE, FALSE, TRUE);
+        pClipboard->Add(pPaste);
+        pClipboard->Add(new CUIXRibbonButton(ID_EDIT_CUT, _T("Cut"), 1));
+        pClipboard->Add(new CUIXRibbonButton(ID_EDIT_COPY, _T("Copy"), 2));
+        CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
+        pHome->AddPanel(pFont);
+        CUIXRibbonButtonsGroup* pGroup = new CUIXRibbonButtonsGroup;
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_BOLD, _T(""), 3));
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_ITALIC, _T(""), 4));
+        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_UNDERLINE, _T(""), 5));
+        pFont->Add(pGroup);
+        pFont->Add(new CUIXRibbonCheckBox(ID_FONT_WRAP, _T("Wrap")));
+        CUIXRibbonEdit* pSize = new CUIXRibbonEdit(ID_FONT_SIZE, 40, _T("Size"));
+        pSize->EnableSpinButtons(6, 72);
+        pSize->SetEditText(_T("10"));
+        pFont->Add(pSize);
+        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
+        pHome->AddPanel(pStyles);
+        styles = new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16);
+        const LPCTSTR kStyleNames[] = {_T("Red"), _T("Green"), _T("Blue"), _T("Amber"), _T("Plum"), _T("Teal")};
+        for (int i = 0; i < (int)_countof(kStyleNames); i++)
+            styles->SetItemToolTip(i, kStyleNames[i]);
+        pStyles->Add(styles);
+    }
+    void BuildView()
+    {
+        CUIXRibbonCategory* pView = new CUIXRibbonCategory(&ribbon, _T("&View"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE,
+                                                           CSize(16, 16), CSize(32, 32));
+        ribbon.AddCategory(pView);
+        CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
+        pView->AddPanel(pLooks);
+        for (int i = 0; i < (int)_countof(kLooks); i++)
+            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, CString(kLooks[i].name), i % 6));
+        CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
+        pView->AddPanel(pShow);
+        pShow->Add(new CUIXRibbonCheckBox(ID_VIEW_PICTURE, _T("Picture")));
+        pShow->Add(new CUIXRibbonButton(ID_VIEW_QUICK_BOLD, _T("Bold on the toolbar"), 3));
+        CUIXRibbonPanel* pButton = new CUIXRibbonPanel(_T("Application button"));
+        pView->AddPanel(pButton);
+        pButton->Add(new CUIXRibbonCheckBox(ID_VIEW_BACKSTAGE, _T("File page")));
+    }
+    void BuildPictureContext()
+    {
+        CUIXRibbonCategory* pFormat = ribbon.AddContextCategory(_T("F&ormat"), _T("Picture Tools"), kPictureContext, 3,
+                                                               IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
+        CUIXRibbonPanel* pPicture = new CUIXRibbonPanel(_T("Picture"));
+        pFormat->AddPanel(pPicture);
+        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_CROP, _T("Crop"), 4, 1));
+        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_ROTATE, _T("Rotate"), 5));
+    }
+    // The tree and the list at the left, one above the other; the planner at the right; the grid at the bottom.
+    BOOL BuildPanes()
+    {
+        if (!treePane.Create(this, _T("Tree"), kTreePane, CBRS_LEFT, CSize(220, 300)) ||
+            !listPane.Create(this, _T("List"), kListPane, CBRS_LEFT, CSize(220, 300)) ||
+            !plannerPane.Create(this, _T("Planner"), kPlannerPane, CBRS_RIGHT, CSize(380, 400)) ||
+            !gridPane.Create(this, _T("Grid"), kGridPane, CBRS_BOTTOM, CSize(600, 220)))
+            return FALSE;
+        tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 10, 10),
+                    &treePane, 1);
+        for (int i = 0; i < 20; i++) {
+            CString strName;
+            strName.Format(_T("Folder %d"), i);
+            HTREEITEM hFolder = tree.InsertItem(strName);
+            for (int j = 0; j < 10; j++) {
+                strName.Format(_T("Item %d.%d"), i, j);
+                tree.InsertItem(strName, hFolder);
+            }
+            if (i < 3)
+                tree.Expand(hFolder, TVE_EXPAND);
+        }
+        treePane.SetContent(&tree);
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 10, 10), &listPane, 1);
+        list.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 120);
+        list.InsertColumn(1, _T("Size"), LVCFMT_RIGHT, 80);
+        for (int i = 0; i < 200; i++) {
+            CString strText;
+            strText.Format(_T("Row %d"), i);
+            list.InsertItem(i, strText);
+            strText.Format(_T("%d KB"), i * 13 % 1000);
+            list.SetItemText(i, 1, strText);
+        }
+        listPane.SetContent(&list);
+        planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &plannerPane, 1);
+        FillMonth(planner, false);
+        plannerPane.SetContent(&planner);
+        gridHost.CreateGrid(gridHost.grid, _T("Grid"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), 100000, 8,
+                            &gridPane);
+        gridPane.SetContent(&gridHost);
+        for (CHostPane* pPane : {&treePane, &listPane, &plannerPane, &gridPane}) {
+            pPane->EnableDocking(CBRS_ALIGN_ANY);
+            DockControlBar(pPane);
+        }
+        return TRUE;
+    }
+    afx_msg void OnCommand() {}
+    afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
+    afx_msg void OnEnable(CCmdUI* pCmdUI) { pCmdUI->Enable(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProgramFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(ID_VIEW_LOOK_FIRST, ID_VIEW_LOOK_FIRST + _countof(kLooks) - 1, &CProgramFrame::OnLook)
+    ON_COMMAND(ID_FILE_NEW, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FILE_OPEN, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FILE_SAVE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_PASTE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_CUT, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_EDIT_COPY, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_BOLD, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_ITALIC, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_UNDERLINE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_WRAP, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_SIZE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_STYLES, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_VIEW_PICTURE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_VIEW_QUICK_BOLD, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_VIEW_BACKSTAGE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_PICTURE_CROP, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_PICTURE_ROTATE, &CProgramFrame::OnCommand)
+END_MESSAGE_MAP()
+
+// The program's frame made, shown and painted at 1,280 x 800 in the look current.
+inline void ShowProgramFrame(CProgramFrame& frame)
+{
+    frame.Create(NULL, _T("Ribbon program"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 1280, 800));
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
+    frame.RecalcLayout();
+    PumpAll();
+    frame.UpdateWindow();
+}
+
+} // namespace ribbonprogram

@@ -8,6 +8,7 @@
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
+#include "UIXContextMenuManager.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
@@ -101,6 +102,8 @@ const UINT kCmdClassicMDI = 0x8441;
 const UINT kCmdNewVerticalGroup = 0x8442;
 const UINT kCmdMoveNextGroup = 0x8443;
 const UINT kCmdMovePrevGroup = 0x8444;
+// The item of a pane's options menu that makes it a document: the command of the library's tab menu item too.
+const UINT kOptionsTabbedDocument = CUIXMDIFrameWnd::tabbedDocumentCommand;
 const UINT kPaneIdFirst = 0x2101;         // the panes' ids
 const TCHAR kProfile[] = _T("Software\\MdfRecoveryTests\\Walk\\");
 const TCHAR kProfileRoot[] = _T("Software\\MdfRecoveryTests\\Walk");
@@ -122,9 +125,24 @@ void MoveTo(CPoint pt)
     Pump(20);
 }
 
+// Two presses at one point in quick succession make a double click, which no step means: a press near the last
+// one waits until the double-click time has passed.
+CPoint g_lastPress(-100, -100);
+DWORD g_lastPressTime = 0;
+
 void Button(BOOL bDown, BOOL bRight = FALSE)
 {
     const int vk = bRight ? VK_RBUTTON : VK_LBUTTON;
+    if (bDown) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        const DWORD dwWait = ::GetDoubleClickTime() + 30;
+        if (abs(pt.x - g_lastPress.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
+            abs(pt.y - g_lastPress.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK) && ::GetTickCount() - g_lastPressTime < dwWait)
+            Pump(dwWait - (::GetTickCount() - g_lastPressTime));
+        g_lastPress = pt;
+        g_lastPressTime = ::GetTickCount();
+    }
     SendMouse(bRight ? (bDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
                      : (bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
     PumpUntil([&] { return ((::GetAsyncKeyState(vk) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
@@ -137,17 +155,6 @@ void Click(CPoint pt, BOOL bRight = FALSE)
     Button(TRUE, bRight);
     Button(FALSE, bRight);
     Pump();
-}
-
-// Two clicks at one point in quick succession make a double click: the walk's clicks step aside from the last one.
-CPoint g_lastClick(-100, -100);
-CPoint Apart(CPoint pt)
-{
-    const int cx = ::GetSystemMetrics(SM_CXDOUBLECLK), cy = ::GetSystemMetrics(SM_CYDOUBLECLK);
-    if (abs(pt.x - g_lastClick.x) <= cx && abs(pt.y - g_lastClick.y) <= cy)
-        pt.x += (pt.x > g_lastClick.x ? 1 : -1) * (cx + 1);
-    g_lastClick = pt;
-    return pt;
 }
 
 void Keys(std::initializer_list<WORD> keys)
@@ -171,6 +178,18 @@ void Keys(std::initializer_list<WORD> keys)
     Pump(20);
 }
 
+// The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
+// also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
+void Settle()
+{
+    Pump();
+    if (CWinThread* pThread = AfxGetThread()) {
+        pThread->OnIdle(0);
+        pThread->OnIdle(1);
+    }
+    Pump();
+}
+
 // Drags with the left button from one screen point to another through a few moves.
 void Drag(CPoint ptFrom, CPoint ptTo)
 {
@@ -182,6 +201,58 @@ void Drag(CPoint ptFrom, CPoint ptTo)
     MoveTo(ptTo);
     Button(FALSE);
     Pump();
+}
+
+// Chooses the item of the command in the system popup menu that the next input opens: a thread timer, which the
+// menu's own loop runs, clicks the item once the menu shows (Escape when it has no such item enabled).
+UINT g_menuCommand = 0;
+UINT_PTR g_menuTimer = 0;
+int g_menuTicks = 0;
+
+void CALLBACK ClickMenuItem(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if ((hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) && ++g_menuTicks < 40)
+        return;
+    ::KillTimer(NULL, g_menuTimer);
+    g_menuTimer = 0;
+    if (hMenuWnd == NULL)
+        return;
+    const HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0);
+    for (int i = 0; hMenu != NULL && i < ::GetMenuItemCount(hMenu); i++) {
+        RECT rect;
+        if (LOWORD(::GetMenuItemID(hMenu, i)) != LOWORD(g_menuCommand) || (::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_GRAYED) ||
+            !::GetMenuItemRect(hMenuWnd, hMenu, i, &rect))
+            continue;
+        ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        INPUT inputs[3] = {};
+        inputs[0].type = inputs[1].type = inputs[2].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(3, inputs, sizeof(INPUT));
+        return;
+    }
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+}
+
+// A right click at the point that opens a system popup menu, and the command's item chosen in it.
+void RightClickAndChoose(CPoint pt, UINT nCommand)
+{
+    g_menuCommand = nCommand;
+    g_menuTicks = 0;
+    g_menuTimer = ::SetTimer(NULL, 0, 50, ClickMenuItem);
+    Click(pt, TRUE);
+    PumpUntil([] { return g_menuTimer == 0; }, 3000);
+    if (g_menuTimer != 0) {
+        ::KillTimer(NULL, g_menuTimer);
+        g_menuTimer = 0;
+    }
+    Pump(30);
 }
 
 // Where the cursor rests while the walk checks: away from every window of the frames.
@@ -369,6 +440,8 @@ public:
     CListCtrl listCtrl;
     CUIXPlannerManagerCtrl plannerCtrl;
     CUIXGridCtrl gridCtrl;
+    CUIXRibbonCategory* home = NULL;
+    CUIXRibbonCategory* viewPage = NULL;
 
     std::vector<CHostPane*> Panes() { return {&tree, &list, &planner, &grid}; }
 
@@ -398,6 +471,8 @@ protected:
         for (int i = 0; i < kLookCount; i++)
             pLooks->Add(new CUIXRibbonButton(kCmdLookFirst + i, kLooks[i].name));
         ribbon.SetActiveCategory(pHome);
+        home = pHome;
+        viewPage = pView;
         AddControlBar(&ribbon);
         const UINT indicators[] = {ID_SEPARATOR};
         if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
@@ -543,6 +618,9 @@ public:
     }
     BOOL ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override
     {
+        // A pane shown as a document: the library's menu, whose item makes it a pane again.
+        if (dwAllowedItems & CUIXMainClientAreaWnd::itemTabbedDocument)
+            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
         const struct
         {
             DWORD item;
@@ -588,6 +666,8 @@ protected:
         window.CreatePopupMenu();
         window.AppendMenu(MF_STRING, kCmdClassicMDI, _T("Classic &MDI"));
         window.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+        for (int i = 0; i < kLookCount; i++)
+            view.AppendMenu(MF_STRING, kCmdLookFirst + i, kLooks[i].name);
         menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
         menu.AppendMenu(MF_POPUP, (UINT_PTR)view.Detach(), _T("&View"));
         menu.AppendMenu(MF_POPUP, (UINT_PTR)window.Detach(), _T("&Window"));
@@ -611,12 +691,15 @@ protected:
         firstPane.EnableDocking(CBRS_ALIGN_ANY);
         secondPane.EnableDocking(CBRS_ALIGN_ANY);
         GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
+        // A pane's options menu (a right click on its caption) offers "Tabbed Document".
+        EnableTabbedDocumentConversion(TRUE);
         DockControlBar(&firstPane);
         DockControlBar(&secondPane);
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return 0;
     }
     afx_msg void OnFileNew() { NewDocument(); }
+    afx_msg void OnLook(UINT nID) { SetLook(nID - kCmdLookFirst); }
     afx_msg void OnCloseDocument()
     {
         if (CWnd* pActive = CWnd::FromHandle((HWND)GetClientArea().SendMessage(WM_MDIGETACTIVE)))
@@ -680,6 +763,7 @@ BEGIN_MESSAGE_MAP(CWalkMdiFrame, CUIXMDIFrameWnd)
     ON_COMMAND(kCmdCloseDocument, &CWalkMdiFrame::OnCloseDocument)
     ON_COMMAND_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 1, &CWalkMdiFrame::OnShowPane)
     ON_UPDATE_COMMAND_UI_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 1, &CWalkMdiFrame::OnUpdateShowPane)
+    ON_COMMAND_RANGE(kCmdLookFirst, kCmdLookFirst + kLookCount - 1, &CWalkMdiFrame::OnLook)
     ON_COMMAND(kCmdClassicMDI, &CWalkMdiFrame::OnClassicMDI)
     ON_UPDATE_COMMAND_UI(kCmdClassicMDI, &CWalkMdiFrame::OnUpdateClassicMDI)
     ON_COMMAND(kCmdNewVerticalGroup, &CWalkMdiFrame::OnNewGroup)
@@ -763,8 +847,7 @@ private:
     bool DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControlBar* pTarget);
     bool DoUntab(CUIXDockingControlBar& pane);
     bool DoPin(CUIXDockingControlBar& pane);
-    bool DoUnpin(CUIXDockingControlBar& pane);
-    bool DoSlide(CUIXDockingControlBar& pane);
+    bool DoSlide(CUIXDockingControlBar& pane, bool bUnpin);
     bool DoClose(CUIXDockingControlBar& pane);
     bool DoShow(CUIXDockingControlBar& pane);
     bool DoMenu();
@@ -782,6 +865,7 @@ private:
     bool DoClassic();
     bool DoDocMax();
     bool DoMdiSaveLoad();
+    bool DoTabbedDocument(CUIXDockingControlBar& pane);
 
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
@@ -811,6 +895,7 @@ private:
     std::mt19937 random;
     std::unique_ptr<CWalkSdiFrame> sdi;
     std::unique_ptr<CWalkMdiFrame> mdi;
+    std::unique_ptr<CUIXContextMenuManager> contextMenus;
     int look = 0;
     int stepNumber = 0;
     std::string stepWord;
@@ -841,6 +926,9 @@ bool Walker::MakeFrame()
         if (!sdi->Create(NULL, _T("Walk"), WS_OVERLAPPEDWINDOW, rect))
             return false;
     } else {
+        // The panes' options menus and the tab menu of a pane shown as a document need a context-menu manager.
+        contextMenus = std::make_unique<CUIXContextMenuManager>();
+        g_pContextMenuMgr = contextMenus.get();
         mdi = std::make_unique<CWalkMdiFrame>();
         if (!mdi->Create(NULL, _T("Walk MDI"), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, rect))
             return false;
@@ -872,6 +960,9 @@ void Walker::Close()
     sdi.reset();
     mdi.reset();
     Pump();
+    if (contextMenus && g_pContextMenuMgr == contextMenus.get())
+        g_pContextMenuMgr = NULL;
+    contextMenus.reset();
     SetLook(0);
     CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
@@ -1007,6 +1098,7 @@ std::string Walker::Choose()
         ops.push_back({"classic", 2});
         ops.push_back({"docmax", 2});
         ops.push_back({"mdisaveload", 2});
+        ops.push_back({"tabdoc:" + pane, 4});
     }
     int nTotal = 0;
     for (auto it = ops.begin(); it != ops.end();) {
@@ -1035,7 +1127,7 @@ std::vector<std::string> OperationNames(FrameKind kind)
                                       "squeeze",          "resize:CX:CY"};
     if (kind == FrameKind::Mdi) {
         for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
-                                 "classic", "docmax", "mdisaveload"})
+                                 "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
             names.push_back(name);
     }
     return names;
@@ -1058,9 +1150,9 @@ bool Walker::Do(const std::string& step)
     if (op == "pin")
         return pane(1) != NULL && DoPin(*pane(1));
     if (op == "unpin")
-        return pane(1) != NULL && DoUnpin(*pane(1));
+        return pane(1) != NULL && DoSlide(*pane(1), true);
     if (op == "slide")
-        return pane(1) != NULL && DoSlide(*pane(1));
+        return pane(1) != NULL && DoSlide(*pane(1), false);
     if (op == "close")
         return pane(1) != NULL && DoClose(*pane(1));
     if (op == "show")
@@ -1097,6 +1189,8 @@ bool Walker::Do(const std::string& step)
         return DoDocMax();
     if (op == "mdisaveload")
         return DoMdiSaveLoad();
+    if (op == "tabdoc")
+        return pane(1) != NULL && DoTabbedDocument(*pane(1));
     return false;
 }
 
@@ -1118,7 +1212,7 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
     const CPoint offsets[] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const CPoint ptTarget(ptCentre.x + offsets[nWhere % 5].x * rectView.Width() / 5,
                           ptCentre.y + offsets[nWhere % 5].y * rectView.Height() / 5);
-    Drag(Apart(ptCaption), ptTarget);
+    Drag((ptCaption), ptTarget);
     PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
     return true;
 }
@@ -1178,7 +1272,7 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     CRect rectCaption;
     pMini->GetCaptionRect(rectCaption);
     const CRect rectMini = ScreenRect(*pMini);
-    const CPoint ptCaption = Apart(CPoint(rectMini.left + std::min(30, rectMini.Width() / 3),
+    const CPoint ptCaption = (CPoint(rectMini.left + std::min(30, rectMini.Width() / 3),
                                           rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3)));
     MoveTo(ptCaption);
     Button(TRUE);
@@ -1221,7 +1315,7 @@ bool Walker::DoUntab(CUIXDockingControlBar& pane)
     CRect rectView = ScreenRect(View());
     if (rectView.Width() < 40)
         rectView = ScreenRect(Frame());
-    const CPoint ptFrom = Apart(rectTab.CenterPoint());
+    const CPoint ptFrom = (rectTab.CenterPoint());
     MoveTo(ptFrom);
     Button(TRUE);
     MoveTo(ptFrom + CPoint(0, -12));
@@ -1243,22 +1337,15 @@ bool Walker::DoPin(CUIXDockingControlBar& pane)
     if (pPin == NULL || pPin->hidden)
         return false;
     const CPoint pt = (pPin->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
-    Click(Apart(pt));
+    Click((pt));
     SettleSlides();
     return true;
 }
 
-// Slides the pinned pane out by resting the cursor on its button on the strip, then clicks its pin.
-bool Walker::DoUnpin(CUIXDockingControlBar& pane)
+// Slides the pinned pane out by resting the cursor on its button on the strip, then clicks its pin (bUnpin), or
+// checks what shows and moves the cursor away, and the pane slides back in.
+bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
 {
-    if (!DoSlide(pane))
-        return false;
-    return true;
-}
-
-bool Walker::DoSlide(CUIXDockingControlBar& pane)
-{
-    const bool bUnpin = stepWord.rfind("unpin", 0) == 0;
     if (!pane.IsAutoHideMode() || pane.GetAutoHideButton() == NULL || pane.GetAutoHideToolBar() == NULL)
         return false;
     CUIXAutoHideToolBar* pToolBar = pane.GetAutoHideToolBar();
@@ -1316,11 +1403,11 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
             if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
                 return false;
             pTabs->ClientToScreen(rectTab);
-            Click(Apart(rectTab.CenterPoint()));
+            Click((rectTab.CenterPoint()));
         }
         pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
     }
-    Click(Apart(pt));
+    Click((pt));
     Pump();
     return true;
 }
@@ -1357,7 +1444,7 @@ bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
         if (rectItem.IsRectEmpty())
             return false;
         menuBar.ClientToScreen(rectItem);
-        Click(Apart(rectItem.CenterPoint()));
+        Click((rectItem.CenterPoint()));
         PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 2000);
         CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
         if (pMenu == NULL)
@@ -1370,7 +1457,7 @@ bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
             CRect rect;
             pItems->GetItemRect(j, rect);
             pItems->ClientToScreen(rect);
-            Click(Apart(rect.CenterPoint()));
+            Click((rect.CenterPoint()));
             Pump();
             return true;
         }
@@ -1399,7 +1486,7 @@ bool Walker::DoMenu()
         pt = sdi->applicationButton.rect.CenterPoint();
         sdi->ribbon.ClientToScreen(&pt);
     }
-    Click(Apart(pt));
+    Click((pt));
     PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
     Keys({VK_ESCAPE});
     Keys({VK_ESCAPE});
@@ -1407,9 +1494,34 @@ bool Walker::DoMenu()
     return true;
 }
 
+// Chooses the look by its command: the View menu's item on the MDI frame, the View page's button on the ribbon.
 bool Walker::DoLook(int iLook)
 {
-    Frame().SendMessage(WM_COMMAND, kCmdLookFirst + iLook);
+    const UINT nCmd = kCmdLookFirst + iLook;
+    if (mdi) {
+        if (!ChooseFromMenuBar(_T("&View"), nCmd))
+            return false;
+    } else {
+        CUIXRibbonBar& ribbon = sdi->ribbon;
+        CRect rectTab = sdi->viewPage->GetTab().rect;
+        if (!ribbon.IsWindowVisible() || rectTab.IsRectEmpty())
+            return false;
+        ribbon.ClientToScreen(rectTab);
+        Click((rectTab.CenterPoint()));
+        CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
+        if (pButton == NULL || pButton->rect.IsRectEmpty()) {
+            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is.
+            Keys({VK_ESCAPE});
+            return false;
+        }
+        CRect rect = pButton->rect;
+        ribbon.ClientToScreen(rect);
+        Click((rect.CenterPoint()));
+        // Back to the Home page, as a user goes on working.
+        rectTab = sdi->home->GetTab().rect;
+        ribbon.ClientToScreen(rectTab);
+        Click((rectTab.CenterPoint()));
+    }
     look = iLook;
     Pump();
     return true;
@@ -1553,7 +1665,7 @@ bool Walker::DoType(int nLetters)
     CRect rect = ScreenRect(pActive->view);
     if (rect.Width() < 10 || rect.Height() < 10)
         return false;
-    Click(Apart(CPoint(rect.left + 5, rect.top + 5)));
+    Click((CPoint(rect.left + 5, rect.top + 5)));
     for (int i = 0; i < nLetters; i++)
         Keys({(WORD)('A' + (stepNumber + i) % 26)});
     Pump();
@@ -1575,7 +1687,7 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    Click(Apart(rect.CenterPoint()));
+    Click((rect.CenterPoint()));
     return true;
 }
 
@@ -1589,7 +1701,7 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    Click(Apart(rect.CenterPoint()), TRUE);
+    Click((rect.CenterPoint()), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
         return true;
@@ -1600,7 +1712,7 @@ bool Walker::DoNewGroup()
             CRect rectItem;
             pItems->GetItemRect(i, rectItem);
             pItems->ClientToScreen(rectItem);
-            Click(Apart(rectItem.CenterPoint()));
+            Click((rectItem.CenterPoint()));
             return true;
         }
     }
@@ -1630,7 +1742,7 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         pTo->ClientToScreen(rectLast);
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
-    const CPoint ptFrom = Apart(rectTab.CenterPoint());
+    const CPoint ptFrom = (rectTab.CenterPoint());
     MoveTo(ptFrom);
     Button(TRUE);
     MoveTo(ptFrom + CPoint(0, 12));
@@ -1694,6 +1806,30 @@ bool Walker::DoMdiSaveLoad()
     return true;
 }
 
+// "Tabbed Document" from the pane's options menu (a right click on its caption) makes a docked pane a document;
+// the same item of its tab's menu makes the document a pane again.
+bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
+{
+    if (pane.IsMDITabbed()) {
+        if (!Client()->AreTabGroups())
+            return false;
+        int iTab = -1;
+        CUIXTabWnd* pGroup = Client()->FindTabGroupOf(pane.GetParent()->GetSafeHwnd(), iTab);
+        CRect rect;
+        if (pGroup == NULL || iTab < 0 || !pGroup->GetTabRect(iTab, rect) || rect.IsRectEmpty())
+            return false;
+        pGroup->ClientToScreen(rect);
+        RightClickAndChoose((rect.CenterPoint()), CUIXMDIFrameWnd::tabbedDocumentCommand);
+        return true;
+    }
+    if (!IsDocked(pane) || pane.GetParentTabbedBar() != NULL)
+        return false;
+    const CRect rect = ScreenRect(pane);
+    RightClickAndChoose((CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1)),
+                        kOptionsTabbedDocument);
+    return true;
+}
+
 // ---- Checks ----
 
 void Walker::Fault(const std::string& what)
@@ -1709,7 +1845,7 @@ void Walker::Fault(const std::string& what)
 void Walker::CheckAll()
 {
     Park();
-    Pump();
+    Settle();
     CheckPanesShown();
     CheckMiniFrames();
     CheckLayout();
@@ -2014,6 +2150,7 @@ Result Walker::Run()
         if (Frame().GetSafeHwnd() == NULL)
             break;
         const bool bRan = Do(step);
+        Settle();
         if (!bRan) {
             result.skipped++;
             if (options.print)

@@ -1119,7 +1119,7 @@ std::string Walker::Choose()
     return ops.front().first;
 }
 
-std::vector<std::string> OperationNames(FrameKind kind)
+std::vector<std::string> AllOperationNames(FrameKind kind)
 {
     std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
                                       "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
@@ -1837,6 +1837,16 @@ void Walker::Fault(const std::string& what)
     char sz[64];
     snprintf(sz, sizeof(sz), "step %d %s: ", stepNumber, stepWord.c_str());
     result.faults.push_back(sz + what);
+    // What the screen shows of the frame and what lies over it, for a person to look at.
+    if (!faulted) {
+        CRect rect = ScreenRect(Frame());
+        for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+            rect.UnionRect(rect, ScreenRect(*pMini));
+        rect.IntersectRect(rect, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+        CString strName;
+        strName.Format(_T("walk_step%d_fault"), stepNumber);
+        SaveBitmap(ScreenPixels(rect), rect, strName);
+    }
     faulted = true;
     if (options.print)
         options.print("FAULT " + result.faults.back());
@@ -1873,8 +1883,10 @@ void Walker::CheckPanesShown()
         const HWND hRoot = ::GetAncestor(pane.GetSafeHwnd(), GA_ROOT);
         CRect rect = ScreenRect(pane);
         CRect rectOn;
-        if (!rectOn.IntersectRect(rect, rectScreen) || rectOn.Width() < std::min(20, (int)rect.Width()) ||
-            rectOn.Height() < std::min(10, (int)rect.Height()))
+        // A docked pane the frame is too small for may be squeezed to nothing; one with a size shows on the screen.
+        if (!rect.IsRectEmpty() &&
+            (!rectOn.IntersectRect(rect, rectScreen) || rectOn.Width() < std::min(20, (int)rect.Width()) ||
+             rectOn.Height() < std::min(10, (int)rect.Height())))
             Fault(names[i] + " lies off the screen at " + RectText(rect));
         if (hRoot == Frame().GetSafeHwnd()) {
             if (Frame().IsIconic())
@@ -2177,6 +2189,11 @@ std::string Result::Sequence() const
     for (const std::string& step : steps)
         text += (text.empty() ? "" : ";") + step;
     return text;
+}
+
+std::vector<std::string> OperationNames(FrameKind kind)
+{
+    return AllOperationNames(kind);
 }
 
 Result Run(const Options& options)

@@ -52,4 +52,39 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
                                     std::to_string(info.param.seed);
                          });
 
+// The shortest sequences that once found a fault, replayed: each finds nothing wrong now.
+struct ReplayCase
+{
+    const char* name;
+    walk::FrameKind kind;
+    const char* steps;
+};
+
+void PrintTo(const ReplayCase& replayCase, std::ostream* os)
+{
+    *os << replayCase.name;
+}
+
+class WalkReplayTest : public ::testing::TestWithParam<ReplayCase>
+{
+};
+
+TEST_P(WalkReplayTest, FindsNothingWrong)
+{
+    walk::Options options;
+    options.kind = GetParam().kind;
+    options.replay = GetParam().steps;
+    const walk::Result result = walk::Run(options);
+    EXPECT_TRUE(result.faults.empty()) << Report(result);
+    EXPECT_EQ(0, result.skipped) << "a step of the replay no longer runs: " << Report(result);
+}
+
+const ReplayCase kReplays[] = {
+    // A floating pane docked beside a docked one left its floating picture over the view and the grid.
+    {"PaneDockedBesideAnotherLeavesNoPictureBehind", walk::FrameKind::Sdi, "untab:list;dock:list:6:tree"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
+
 } // namespace walk_test

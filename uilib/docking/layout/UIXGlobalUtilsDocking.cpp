@@ -124,6 +124,9 @@ void CUIXGlobalUtils::ReparentBars(const CObList& lstBars, CWnd* pWndNewParent, 
         pBar->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
         pBar->ShowWindow(SW_SHOWNOACTIVATE);
+        // The layout then moves the bar to its place, and may do it without redrawing: what lies under the place
+        // it shows at now (the view, other panes) is painted again once it has gone.
+        pWndNewParent->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 

@@ -1,0 +1,100 @@
+// The random walk through the guide's frames (tests/uilib/walk/walk_engine.h), for any seed and any length: each
+// step is printed as it runs, then every fault found and the sequence that replays the walk. A failing sequence
+// is replayed (and shortened by hand, dropping steps) with --replay.
+//   tools/wine-run build/x64/bench/bench_walk.exe sdi|mdi [--seed N] [--steps M] [--seeds K] [--replay "<steps>"]
+//                                                  [--avoid op,op] [--go-on]
+// --seeds K walks K seeds from N on, one after another; --go-on keeps walking after a fault; --avoid leaves the
+// named operations out of the random choice. The exit code is the number of faults found.
+#include "walk_engine.h"
+
+#include <afxwin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class CWalkBenchApp : public CWinApp
+{
+};
+CWalkBenchApp theWalkBenchApp;
+
+void Usage()
+{
+    printf("usage: bench_walk sdi|mdi [--seed N] [--steps M] [--seeds K] [--replay \"<steps>\"] [--avoid op,op] "
+           "[--go-on]\noperations:");
+    for (const std::string& name : walk::OperationNames(walk::FrameKind::Mdi))
+        printf(" %s", name.c_str());
+    printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || (strcmp(argv[1], "sdi") != 0 && strcmp(argv[1], "mdi") != 0)) {
+        Usage();
+        return 1;
+    }
+    if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
+        printf("bench_walk: the class library did not start\n");
+        return 1;
+    }
+    walk::Options options;
+    options.kind = strcmp(argv[1], "sdi") == 0 ? walk::FrameKind::Sdi : walk::FrameKind::Mdi;
+    int nSeeds = 1;
+    for (int i = 2; i < argc; i++) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--seed") {
+            options.seed = (unsigned)strtoul(value, NULL, 10);
+            i++;
+        } else if (arg == "--steps") {
+            options.steps = atoi(value);
+            i++;
+        } else if (arg == "--seeds") {
+            nSeeds = atoi(value);
+            i++;
+        } else if (arg == "--replay") {
+            options.replay = value;
+            i++;
+        } else if (arg == "--avoid") {
+            std::stringstream in(value);
+            std::string name;
+            while (std::getline(in, name, ','))
+                options.avoid.push_back(name);
+            i++;
+        } else if (arg == "--go-on") {
+            options.stopAtFault = false;
+        } else {
+            Usage();
+            return 1;
+        }
+    }
+    options.print = [](const std::string& line) {
+        printf("%s\n", line.c_str());
+        fflush(stdout);
+    };
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    int nFaults = 0, nSteps = 0;
+    const unsigned nFirst = options.seed;
+    for (int s = 0; s < (options.replay.empty() ? nSeeds : 1); s++) {
+        options.seed = nFirst + (unsigned)s;
+        printf("== %s seed %u, %d steps\n", argv[1], options.seed, options.replay.empty() ? options.steps : -1);
+        const DWORD dwStart = ::GetTickCount();
+        const walk::Result result = walk::Run(options);
+        nSteps += (int)result.steps.size();
+        nFaults += (int)result.faults.size();
+        printf("== seed %u: %d steps run, %d skipped, %d faults, %.1f s\n", options.seed, (int)result.steps.size(),
+               result.skipped, (int)result.faults.size(), (::GetTickCount() - dwStart) / 1000.0);
+        for (const std::string& fault : result.faults)
+            printf("FAULT %s\n", fault.c_str());
+        printf("replay: %s\n", result.Sequence().c_str());
+        fflush(stdout);
+    }
+    printf("== all: %d steps, %d faults\n", nSteps, nFaults);
+    return nFaults;
+}

@@ -1,0 +1,2205 @@
+// The random walk through the guide's frames: the frames, the operations (real input), the checks and the random
+// choice of the next step. See walk_engine.h.
+#include "walk_engine.h"
+
+#include "UIXAutoHideButton.h"
+#include "UIXAutoHideDockBar.h"
+#include "UIXAutoHideToolBar.h"
+#include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
+#include "UIXCaptionButton.h"
+#include "UIXContextMenuManager.h"
+#include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXFrameWnd.h"
+#include "UIXGridCtrl.h"
+#include "UIXMDIChildWnd.h"
+#include "UIXMDIFrameWnd.h"
+#include "UIXMainClientAreaWnd.h"
+#include "UIXMenuBar.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXRibbonBar.h"
+#include "UIXRibbonButton.h"
+#include "UIXRibbonCategory.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonPanel.h"
+#include "UIXSDCentralGroup.h"
+#include "UIXSlider.h"
+#include "UIXSmartDockingManager.h"
+#include "UIXSmartDockingMarker.h"
+#include "UIXStatusBar.h"
+#include "UIXTabWnd.h"
+#include "UIXToolBar.h"
+#include "UIXToolbarButton.h"
+#include "UIXVisualManager.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+#include "UIXVisualManagerXP.h"
+
+#include "minimal_content.h"
+#include "pump_testing.h"
+
+#include <afxcmn.h>
+#include <afxpriv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace walk {
+
+namespace {
+
+// ---- The looks, in the order of the ribbon program's View category ----
+
+struct Look
+{
+    LPCTSTR name;
+    CRuntimeClass* managerClass;
+    int style; // the 2007 or 2010 style; -1 for the other looks
+};
+const Look kLooks[] = {
+    {_T("windows"), RUNTIME_CLASS(CUIXVisualManager), -1},
+    {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1},
+    {_T("2003"), RUNTIME_CLASS(CUIXVisualManager2003), -1},
+    {_T("2007_blue"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
+    {_T("2007_black"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
+    {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
+    {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
+    {_T("2010_blue"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
+    {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
+    {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
+};
+const int kLookCount = (int)_countof(kLooks);
+
+// As the guide's programs switch the look: the style first, then the manager, then smart docking again.
+void SetLook(int iLook)
+{
+    const Look& look = kLooks[iLook];
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
+        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
+    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
+        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
+    CUIXVisualManager::SetManagerClass(look.managerClass);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+}
+
+// ---- Commands of the frames ----
+
+const UINT kCmdLookFirst = 0x8400;        // + look
+const UINT kCmdShowPaneFirst = 0x8420;    // + pane
+const UINT kCmdCloseDocument = 0x8440;
+const UINT kCmdClassicMDI = 0x8441;
+const UINT kCmdNewVerticalGroup = 0x8442;
+const UINT kCmdMoveNextGroup = 0x8443;
+const UINT kCmdMovePrevGroup = 0x8444;
+// The item of a pane's options menu that makes it a document: the command of the library's tab menu item too.
+const UINT kOptionsTabbedDocument = CUIXMDIFrameWnd::tabbedDocumentCommand;
+const UINT kPaneIdFirst = 0x2101;         // the panes' ids
+const TCHAR kProfile[] = _T("Software\\MdfRecoveryTests\\Walk\\");
+const TCHAR kProfileRoot[] = _T("Software\\MdfRecoveryTests\\Walk");
+
+// ---- Real input ----
+
+void SendMouse(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void MoveTo(CPoint pt)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    SendMouse(MOUSEEVENTF_MOVE);
+    Pump(20);
+}
+
+// Two presses at one point in quick succession make a double click, which no step means: a press near the last
+// one waits until the double-click time has passed.
+CPoint g_lastPress(-100, -100);
+DWORD g_lastPressTime = 0;
+
+void Button(BOOL bDown, BOOL bRight = FALSE)
+{
+    const int vk = bRight ? VK_RBUTTON : VK_LBUTTON;
+    if (bDown) {
+        POINT pt;
+        ::GetCursorPos(&pt);
+        const DWORD dwWait = ::GetDoubleClickTime() + 30;
+        if (abs(pt.x - g_lastPress.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
+            abs(pt.y - g_lastPress.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK) && ::GetTickCount() - g_lastPressTime < dwWait)
+            Pump(dwWait - (::GetTickCount() - g_lastPressTime));
+        g_lastPress = pt;
+        g_lastPressTime = ::GetTickCount();
+    }
+    SendMouse(bRight ? (bDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                     : (bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
+    PumpUntil([&] { return ((::GetAsyncKeyState(vk) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
+    Pump(20);
+}
+
+void Click(CPoint pt, BOOL bRight = FALSE)
+{
+    MoveTo(pt);
+    Button(TRUE, bRight);
+    Button(FALSE, bRight);
+    Pump();
+}
+
+void Keys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD vk : keys) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        inputs.push_back(in);
+    }
+    for (auto it = keys.end(); it != keys.begin();) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = *--it;
+        in.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(in);
+    }
+    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    PumpUntil([&] { return ::GetAsyncKeyState(*keys.begin()) >= 0; }, 1000);
+    Pump(20);
+}
+
+// The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
+// also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
+void Settle()
+{
+    Pump();
+    if (CWinThread* pThread = AfxGetThread()) {
+        pThread->OnIdle(0);
+        pThread->OnIdle(1);
+    }
+    Pump();
+}
+
+// Drags with the left button from one screen point to another through a few moves.
+void Drag(CPoint ptFrom, CPoint ptTo)
+{
+    MoveTo(ptFrom);
+    Button(TRUE);
+    MoveTo(ptFrom + CPoint(6, 8));
+    MoveTo(ptFrom + CPoint(14, 16));
+    MoveTo(ptTo + CPoint(10, 10));
+    MoveTo(ptTo);
+    Button(FALSE);
+    Pump();
+}
+
+// Chooses the item of the command in the system popup menu that the next input opens: a thread timer, which the
+// menu's own loop runs, clicks the item once the menu shows (Escape when it has no such item enabled).
+UINT g_menuCommand = 0;
+UINT_PTR g_menuTimer = 0;
+int g_menuTicks = 0;
+
+void CALLBACK ClickMenuItem(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if ((hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) && ++g_menuTicks < 40)
+        return;
+    ::KillTimer(NULL, g_menuTimer);
+    g_menuTimer = 0;
+    if (hMenuWnd == NULL)
+        return;
+    const HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0);
+    for (int i = 0; hMenu != NULL && i < ::GetMenuItemCount(hMenu); i++) {
+        RECT rect;
+        if (LOWORD(::GetMenuItemID(hMenu, i)) != LOWORD(g_menuCommand) || (::GetMenuState(hMenu, i, MF_BYPOSITION) & MF_GRAYED) ||
+            !::GetMenuItemRect(hMenuWnd, hMenu, i, &rect))
+            continue;
+        ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        INPUT inputs[3] = {};
+        inputs[0].type = inputs[1].type = inputs[2].type = INPUT_MOUSE;
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(3, inputs, sizeof(INPUT));
+        return;
+    }
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+}
+
+// A right click at the point that opens a system popup menu, and the command's item chosen in it.
+void RightClickAndChoose(CPoint pt, UINT nCommand)
+{
+    g_menuCommand = nCommand;
+    g_menuTicks = 0;
+    g_menuTimer = ::SetTimer(NULL, 0, 50, ClickMenuItem);
+    Click(pt, TRUE);
+    PumpUntil([] { return g_menuTimer == 0; }, 3000);
+    if (g_menuTimer != 0) {
+        ::KillTimer(NULL, g_menuTimer);
+        g_menuTimer = 0;
+    }
+    Pump(30);
+}
+
+// Where the cursor rests while the walk checks: away from every window of the frames.
+void Park()
+{
+    const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
+    POINT now;
+    ::GetCursorPos(&now);
+    if (now.x != pt.x || now.y != pt.y)
+        MoveTo(pt);
+}
+
+CRect ScreenRect(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+CString Text(const CWnd& wnd)
+{
+    CString str;
+    wnd.GetWindowText(str);
+    return str;
+}
+
+std::string Narrow(const CString& str)
+{
+    return std::string(CStringA(str).GetString());
+}
+
+std::string Describe(HWND hWnd)
+{
+    if (hWnd == NULL)
+        return "none";
+    TCHAR szClass[64] = {}, szText[64] = {};
+    ::GetClassName(hWnd, szClass, 64);
+    ::GetWindowText(hWnd, szText, 64);
+    std::string name = Narrow(szClass);
+    if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd))
+        name = pWnd->GetRuntimeClass()->m_lpszClassName;
+    return name + " \"" + Narrow(szText) + "\"";
+}
+
+std::string RectText(const CRect& rect)
+{
+    char sz[64];
+    snprintf(sz, sizeof(sz), "(%ld,%ld %ldx%ld)", (long)rect.left, (long)rect.top, (long)rect.Width(),
+             (long)rect.Height());
+    return sz;
+}
+
+// ---- Pixels read from the screen into a 32-bit DIB section ----
+
+std::vector<DWORD> ScreenPixels(const CRect& rect)
+{
+    std::vector<DWORD> pixels;
+    if (rect.IsRectEmpty())
+        return pixels;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = rect.Width();
+    bmi.bmiHeader.biHeight = -rect.Height();
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HDC hMem = ::CreateCompatibleDC(NULL);
+    HBITMAP hBitmap = ::CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(hMem, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    ::GdiFlush();
+    const DWORD* p = static_cast<const DWORD*>(pBits);
+    pixels.assign(p, p + (size_t)rect.Width() * rect.Height());
+    for (DWORD& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    return pixels;
+}
+
+// The screen's pixels once they stop changing (the window system hands windows' pixels to the screen a moment
+// after they are drawn).
+std::vector<DWORD> SettledScreenPixels(const CRect& rect)
+{
+    std::vector<DWORD> pixels = ScreenPixels(rect);
+    for (int i = 0; i < 10; i++) {
+        Pump(40);
+        std::vector<DWORD> again = ScreenPixels(rect);
+        if (again == pixels)
+            break;
+        pixels.swap(again);
+    }
+    return pixels;
+}
+
+void SaveBitmap(const std::vector<DWORD>& pixels, const CRect& rect, const CString& strName)
+{
+    TCHAR szFolder[MAX_PATH] = {};
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0 || pixels.empty())
+        return;
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof(info);
+    info.biWidth = rect.Width();
+    info.biHeight = -rect.Height();
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    std::vector<DWORD> opaque(pixels);
+    for (DWORD& pixel : opaque)
+        pixel |= 0xFF000000;
+    const DWORD nBits = (DWORD)(opaque.size() * sizeof(DWORD));
+    BITMAPFILEHEADER header = {};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof(header) + sizeof(info);
+    header.bfSize = header.bfOffBits + nBits;
+    FILE* pFile = _tfopen(CString(szFolder) + _T("\\") + strName + _T(".bmp"), _T("wb"));
+    if (pFile == NULL)
+        return;
+    fwrite(&header, sizeof(header), 1, pFile);
+    fwrite(&info, sizeof(info), 1, pFile);
+    fwrite(opaque.data(), nBits, 1, pFile);
+    fclose(pFile);
+}
+
+// ---- The panes' contents ----
+
+// A docking pane whose client area one window fills: a tree, a list, the planner or the grid.
+class CHostPane : public CUIXDockingControlBar
+{
+public:
+    BOOL CreatePane(CWnd* pParent, LPCTSTR lpszCaption, UINT nID, DWORD dwSide, CSize size)
+    {
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
+                              CBRS_FLOAT_MULTI | dwSide;
+        return CUIXDockingControlBar::Create(lpszCaption, pParent, CRect(CPoint(0, 0), size), TRUE, nID, dwStyle);
+    }
+    void PostNcDestroy() override {}
+    CWnd* content = NULL;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE && content != NULL && content->GetSafeHwnd() != NULL) {
+            const LRESULT lResult = CUIXDockingControlBar::WindowProc(message, wParam, lParam);
+            CRect rect;
+            GetClientRect(rect);
+            content->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            return lResult;
+        }
+        // The grid asks its parent for the text of each shown cell of its virtual rows.
+        if (message == WM_NOTIFY && (int)((NMHDR*)lParam)->code == CUIXGridCtrl::kNotifyGetVirtualData) {
+            UIX_GRID_DISPINFO* pInfo = (UIX_GRID_DISPINFO*)lParam;
+            if (pInfo->nColumn >= 0) {
+                wchar_t szText[24];
+                swprintf(szText, 24, L"Row %d, %d", pInfo->nRow + 1, pInfo->nColumn + 1);
+                V_VT(&pInfo->value) = VT_BSTR;
+                V_BSTR(&pInfo->value) = ::SysAllocString(szText);
+            }
+            return TRUE;
+        }
+        return CUIXDockingControlBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+// ---- The guide's SDI frame ----
+
+class CWalkSdiFrame : public CUIXFrameWnd
+{
+public:
+    ~CWalkSdiFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton applicationButton;
+    CUIXStatusBar statusBar;
+    CColourWnd view;
+    CHostPane tree, list, planner, grid;
+    CTreeCtrl treeCtrl;
+    CListCtrl listCtrl;
+    CUIXPlannerManagerCtrl plannerCtrl;
+    CUIXGridCtrl gridCtrl;
+    CUIXRibbonCategory* home = NULL;
+    CUIXRibbonCategory* viewPage = NULL;
+
+    std::vector<CHostPane*> Panes() { return {&tree, &list, &planner, &grid}; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, 0xE840))
+            return -1;
+        ribbon.SetApplicationButton(&applicationButton);
+        applicationButton.label2010 = _T("File");
+        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("File"), 0, 0);
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_NEW, _T("&New")));
+        pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open...")));
+        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("&Home"));
+        ribbon.AddCategory(pHome);
+        CUIXRibbonPanel* pPanes = new CUIXRibbonPanel(_T("Panes"));
+        pHome->AddPanel(pPanes);
+        const LPCTSTR names[] = {_T("Tree"), _T("List"), _T("Planner"), _T("Grid")};
+        for (int i = 0; i < 4; i++)
+            pPanes->Add(new CUIXRibbonButton(kCmdShowPaneFirst + i, names[i]));
+        CUIXRibbonCategory* pView = new CUIXRibbonCategory(&ribbon, _T("&View"));
+        ribbon.AddCategory(pView);
+        CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
+        pView->AddPanel(pLooks);
+        for (int i = 0; i < kLookCount; i++)
+            pLooks->Add(new CUIXRibbonButton(kCmdLookFirst + i, kLooks[i].name));
+        ribbon.SetActiveCategory(pHome);
+        home = pHome;
+        viewPage = pView;
+        AddControlBar(&ribbon);
+        const UINT indicators[] = {ID_SEPARATOR};
+        if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
+            return -1;
+        if (!view.Create(this, AFX_IDW_PANE_FIRST, RGB(255, 255, 255)))
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        const CSize size(220, 180);
+        if (!tree.CreatePane(this, _T("Tree"), kPaneIdFirst, CBRS_LEFT, size) ||
+            !list.CreatePane(this, _T("List"), kPaneIdFirst + 1, CBRS_LEFT, size) ||
+            !planner.CreatePane(this, _T("Planner"), kPaneIdFirst + 2, CBRS_RIGHT, size) ||
+            !grid.CreatePane(this, _T("Grid"), kPaneIdFirst + 3, CBRS_BOTTOM, size))
+            return -1;
+        // The contents: a tree of objects, a list of them, the planner and a grid of 100,000 virtual rows.
+        treeCtrl.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 0, 0),
+                        &tree, 1);
+        for (int i = 0; i < 6; i++) {
+            CString str;
+            str.Format(_T("Table %d"), i + 1);
+            HTREEITEM hItem = treeCtrl.InsertItem(str);
+            treeCtrl.InsertItem(_T("Columns"), hItem);
+            treeCtrl.InsertItem(_T("Indexes"), hItem);
+            if (i == 0)
+                treeCtrl.Expand(hItem, TVE_EXPAND);
+        }
+        tree.content = &treeCtrl;
+        listCtrl.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 0, 0), &list, 1);
+        listCtrl.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 90);
+        listCtrl.InsertColumn(1, _T("Rows"), LVCFMT_RIGHT, 60);
+        for (int i = 0; i < 12; i++) {
+            CString str;
+            str.Format(_T("Table %d"), i + 1);
+            listCtrl.InsertItem(i, str);
+            str.Format(_T("%d"), (i + 1) * 1000);
+            listCtrl.SetItemText(i, 1, str);
+        }
+        list.content = &listCtrl;
+        plannerCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &planner, 1);
+        planner.content = &plannerCtrl;
+        gridCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &grid, 1);
+        for (int i = 0; i < 6; i++) {
+            CString str;
+            str.Format(_T("Column %d"), i + 1);
+            gridCtrl.InsertColumn(i, str, 90);
+        }
+        gridCtrl.virtualMode = TRUE;
+        gridCtrl.virtualRowCount = 100000;
+        gridCtrl.AdjustLayout();
+        grid.content = &gridCtrl;
+        for (CHostPane* pPane : Panes())
+            pPane->EnableDocking(CBRS_ALIGN_ANY);
+        GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
+        DockControlBar(&tree);
+        DockControlBar(&planner);
+        DockControlBar(&grid);
+        CUIXDockingControlBar* pGroup = NULL;
+        list.AttachToTabWnd(&tree, UIX_DOCKMETHOD_UNKNOWN, TRUE, pGroup);
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        return 0;
+    }
+    afx_msg void OnLook(UINT nID) { SetLook(nID - kCmdLookFirst); }
+    afx_msg void OnShowPane(UINT nID)
+    {
+        CHostPane* pPane = Panes()[nID - kCmdShowPaneFirst];
+        pPane->ShowBar(!pPane->IsVisible(), FALSE, TRUE);
+    }
+    afx_msg void OnUpdateShowPane(CCmdUI* pCmdUI)
+    {
+        pCmdUI->SetCheck(Panes()[pCmdUI->m_nID - kCmdShowPaneFirst]->IsVisible());
+    }
+    afx_msg void OnCommand() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWalkSdiFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(kCmdLookFirst, kCmdLookFirst + kLookCount - 1, &CWalkSdiFrame::OnLook)
+    ON_COMMAND_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 3, &CWalkSdiFrame::OnShowPane)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 3, &CWalkSdiFrame::OnUpdateShowPane)
+    ON_COMMAND(ID_FILE_NEW, &CWalkSdiFrame::OnCommand)
+    ON_COMMAND(ID_FILE_OPEN, &CWalkSdiFrame::OnCommand)
+END_MESSAGE_MAP()
+
+// ---- The guide's MDI frame ----
+
+class CWalkMdiFrame;
+
+// A document: a name and its text, shown in an edit.
+class CWalkDocument : public CUIXMDIChildWnd
+{
+public:
+    CWalkDocument(CWalkMdiFrame* pFrame, LPCTSTR lpszName) : frame(pFrame), name(lpszName) {}
+    LPCTSTR GetDocumentName(CObject** /*ppObj*/) override { return name; }
+    CString ViewText() const
+    {
+        CString str;
+        if (view.GetSafeHwnd() != NULL)
+            view.GetWindowText(str);
+        return str;
+    }
+
+    CWalkMdiFrame* frame;
+    CString name;
+    CEdit view;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWalkMdiFrame : public CUIXMDIFrameWnd
+{
+public:
+    ~CWalkMdiFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    CUIXMenuBar menuBar;
+    CUIXToolBar toolBar;
+    CUIXStatusBar statusBar;
+    CContentPane firstPane, secondPane;
+    // The documents' texts by name: what the program keeps of each document (its file), written as the user types.
+    std::map<CString, CString> texts;
+    int documents = 0;
+
+    std::vector<CUIXDockingControlBar*> Panes() { return {&firstPane, &secondPane}; }
+
+    CUIXMDIChildWnd* CreateDocumentWindow(LPCTSTR lpcszDocName, CObject* /*pObj*/) override
+    {
+        CWalkDocument* pChild = new CWalkDocument(this, lpcszDocName);
+        if (!pChild->Create(NULL, lpcszDocName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, this))
+            return NULL;
+        return pChild;
+    }
+    CUIXMDIChildWnd* CreateNewWindow(LPCTSTR lpcszDocName, CObject* pObj) override
+    {
+        return CreateDocumentWindow(lpcszDocName, pObj);
+    }
+    BOOL ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override
+    {
+        // A pane shown as a document: the library's menu, whose item makes it a pane again.
+        if (dwAllowedItems & CUIXMainClientAreaWnd::itemTabbedDocument)
+            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
+        const struct
+        {
+            DWORD item;
+            UINT command;
+            LPCTSTR text;
+        } entries[] = {
+            {CUIXMainClientAreaWnd::itemNewVerticalGroup, kCmdNewVerticalGroup, _T("New &Vertical Tab Group")},
+            {CUIXMainClientAreaWnd::itemMoveToPrevGroup, kCmdMovePrevGroup, _T("Move to P&revious Tab Group")},
+            {CUIXMainClientAreaWnd::itemMoveToNextGroup, kCmdMoveNextGroup, _T("Move to Ne&xt Tab Group")},
+        };
+        CMenu menu;
+        menu.CreatePopupMenu();
+        for (const auto& entry : entries) {
+            if (dwAllowedItems & entry.item)
+                menu.AppendMenu(MF_STRING, entry.command, entry.text);
+        }
+        if (menu.GetMenuItemCount() == 0)
+            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
+        CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+        return pPopup->Create(this, point.x, point.y, menu.Detach(), FALSE, TRUE);
+    }
+    void NewDocument()
+    {
+        CString strName;
+        strName.Format(_T("Document %d"), ++documents);
+        texts[strName] = _T("");
+        CreateDocumentWindow(strName, NULL);
+    }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        CMenu menu, file, view, window;
+        menu.CreateMenu();
+        file.CreatePopupMenu();
+        file.AppendMenu(MF_STRING, ID_FILE_NEW, _T("&New"));
+        file.AppendMenu(MF_STRING, kCmdCloseDocument, _T("&Close"));
+        view.CreatePopupMenu();
+        view.AppendMenu(MF_STRING, kCmdShowPaneFirst, _T("&First"));
+        view.AppendMenu(MF_STRING, kCmdShowPaneFirst + 1, _T("&Second"));
+        window.CreatePopupMenu();
+        window.AppendMenu(MF_STRING, kCmdClassicMDI, _T("Classic &MDI"));
+        window.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+        for (int i = 0; i < kLookCount; i++)
+            view.AppendMenu(MF_STRING, kCmdLookFirst + i, kLooks[i].name);
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)view.Detach(), _T("&View"));
+        menu.AppendMenu(MF_POPUP, (UINT_PTR)window.Detach(), _T("&Window"));
+        m_hMenuDefault = menu.Detach();
+        MDISetMenu(CMenu::FromHandle(m_hMenuDefault), CMenu::FromHandle(GetWindowMenuPopup(m_hMenuDefault)));
+        if (!menuBar.Create(this) || !toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR))
+            return -1;
+        toolBar.InsertButton(new CUIXToolbarButton(ID_FILE_NEW, -1, _T("New")));
+        const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
+        if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
+            return -1;
+        EnableDocking(CBRS_ALIGN_ANY);
+        menuBar.EnableDocking(CBRS_ALIGN_ANY);
+        toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&menuBar);
+        DockControlBar(&toolBar);
+        if (!firstPane.Create(this, _T("First"), kPaneIdFirst, CBRS_LEFT, RGB(250, 230, 160), CSize(180, 300)) ||
+            !secondPane.Create(this, _T("Second"), kPaneIdFirst + 1, CBRS_RIGHT, RGB(170, 220, 250),
+                               CSize(180, 300)))
+            return -1;
+        firstPane.EnableDocking(CBRS_ALIGN_ANY);
+        secondPane.EnableDocking(CBRS_ALIGN_ANY);
+        GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
+        // A pane's options menu (a right click on its caption) offers "Tabbed Document".
+        EnableTabbedDocumentConversion(TRUE);
+        DockControlBar(&firstPane);
+        DockControlBar(&secondPane);
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        return 0;
+    }
+    afx_msg void OnFileNew() { NewDocument(); }
+    afx_msg void OnLook(UINT nID) { SetLook(nID - kCmdLookFirst); }
+    afx_msg void OnCloseDocument()
+    {
+        if (CWnd* pActive = CWnd::FromHandle((HWND)GetClientArea().SendMessage(WM_MDIGETACTIVE)))
+            pActive->SendMessage(WM_CLOSE);
+    }
+    afx_msg void OnShowPane(UINT nID)
+    {
+        CUIXDockingControlBar* pPane = Panes()[nID - kCmdShowPaneFirst];
+        pPane->ShowBar(!pPane->IsVisible(), FALSE, TRUE);
+    }
+    afx_msg void OnUpdateShowPane(CCmdUI* pCmdUI)
+    {
+        pCmdUI->SetCheck(Panes()[pCmdUI->m_nID - kCmdShowPaneFirst]->IsVisible());
+    }
+    // Classic MDI and back: the documents leave their groups and take their frames, or go into tab groups again.
+    afx_msg void OnClassicMDI()
+    {
+        UIX_MDI_TAB_PARAMS params;
+        params.stripCloseButton = 1;
+        GetClientArea().EnableTabGroups(!GetClientArea().AreTabGroups(), params);
+        RecalcLayout();
+    }
+    afx_msg void OnUpdateClassicMDI(CCmdUI* pCmdUI) { pCmdUI->SetCheck(!GetClientArea().AreTabGroups()); }
+    afx_msg void OnNewGroup()
+    {
+        CUIXMainClientAreaWnd& client = GetClientArea();
+        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
+        if (pGroup == NULL)
+            return;
+        CRect rect;
+        pGroup->GetWindowRect(rect);
+        rect.left = rect.CenterPoint().x;
+        if (CUIXTabWnd* pNew = client.CreateAdjacentTabGroup(pGroup, rect, TRUE))
+            client.MoveTabToGroup(pGroup, pNew, -1);
+    }
+    afx_msg void OnMoveGroup(UINT nID)
+    {
+        CUIXMainClientAreaWnd& client = GetClientArea();
+        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
+        if (pGroup == NULL)
+            return;
+        CUIXTabWnd* pTarget = NULL;
+        if (nID == kCmdMoveNextGroup) {
+            pTarget = client.GetNextTabGroup(pGroup);
+        } else {
+            for (POSITION pos = client.GetTabGroups().GetHeadPosition(); pos != NULL && pTarget == NULL;) {
+                CUIXTabWnd* pBefore = (CUIXTabWnd*)client.GetTabGroups().GetNext(pos);
+                if (client.GetNextTabGroup(pBefore) == pGroup)
+                    pTarget = pBefore;
+            }
+        }
+        if (pTarget != NULL)
+            client.MoveTabToGroup(pGroup, pTarget, -1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWalkMdiFrame, CUIXMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_FILE_NEW, &CWalkMdiFrame::OnFileNew)
+    ON_COMMAND(kCmdCloseDocument, &CWalkMdiFrame::OnCloseDocument)
+    ON_COMMAND_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 1, &CWalkMdiFrame::OnShowPane)
+    ON_UPDATE_COMMAND_UI_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 1, &CWalkMdiFrame::OnUpdateShowPane)
+    ON_COMMAND_RANGE(kCmdLookFirst, kCmdLookFirst + kLookCount - 1, &CWalkMdiFrame::OnLook)
+    ON_COMMAND(kCmdClassicMDI, &CWalkMdiFrame::OnClassicMDI)
+    ON_UPDATE_COMMAND_UI(kCmdClassicMDI, &CWalkMdiFrame::OnUpdateClassicMDI)
+    ON_COMMAND(kCmdNewVerticalGroup, &CWalkMdiFrame::OnNewGroup)
+    ON_COMMAND_RANGE(kCmdMoveNextGroup, kCmdMovePrevGroup, &CWalkMdiFrame::OnMoveGroup)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CWalkDocument, CUIXMDIChildWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+int CWalkDocument::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXMDIChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!view.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, CRect(0, 0, 0, 0), this,
+                     AFX_IDW_PANE_FIRST))
+        return -1;
+    view.SetWindowText(frame->texts[name]);
+    return 0;
+}
+
+// The document keeps its text when its window goes (the program saves it).
+void CWalkDocument::OnDestroy()
+{
+    frame->texts[name] = ViewText();
+    CUIXMDIChildWnd::OnDestroy();
+}
+
+// ---- The walk ----
+
+// A step's words: the operation's name, then its arguments.
+std::vector<std::string> Words(const std::string& step)
+{
+    std::vector<std::string> words;
+    std::stringstream in(step);
+    std::string word;
+    while (std::getline(in, word, ':'))
+        words.push_back(word);
+    return words;
+}
+
+struct PaneState
+{
+    bool visible = false;
+    bool floating = false;
+    bool autoHide = false;
+    bool tabbed = false;
+    CRect rect;
+    bool operator==(const PaneState& other) const
+    {
+        return visible == other.visible && floating == other.floating && autoHide == other.autoHide &&
+               tabbed == other.tabbed && (!visible || autoHide || rect == other.rect);
+    }
+};
+
+class Walker
+{
+public:
+    explicit Walker(const Options& options) : options(options), random(options.seed) {}
+    ~Walker() { Close(); }
+
+    Result Run();
+
+private:
+    // ---- The frame ----
+    bool MakeFrame();
+    void Close();
+    CFrameWnd& Frame() { return sdi ? (CFrameWnd&)*sdi : (CFrameWnd&)*mdi; }
+    CUIXDockManager& Docking() { return sdi ? *sdi->GetDockManager() : *mdi->GetDockManager(); }
+    std::vector<CUIXDockingControlBar*> Panes();
+    std::vector<std::string> PaneNames();
+    CUIXDockingControlBar* PaneByName(const std::string& name);
+    CWnd& View();
+
+    // ---- Steps ----
+    std::string Choose();
+    // Runs the step: true when it ran, false when it could not in the present state (skipped).
+    bool Do(const std::string& step);
+    bool DoFloat(CUIXDockingControlBar& pane, int nWhere);
+    bool DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControlBar* pTarget);
+    bool DoUntab(CUIXDockingControlBar& pane);
+    bool DoPin(CUIXDockingControlBar& pane);
+    bool DoSlide(CUIXDockingControlBar& pane, bool bUnpin);
+    bool DoClose(CUIXDockingControlBar& pane);
+    bool DoShow(CUIXDockingControlBar& pane);
+    bool DoMenu();
+    bool DoLook(int iLook);
+    bool DoResize(int cx, int cy);
+    bool DoSqueeze();
+    bool DoSaveLoad();
+    bool DoMaximize();
+    bool DoNewDocument();
+    bool DoCloseDocument();
+    bool DoType(int nLetters);
+    bool DoTab(int nGroup, int nTab);
+    bool DoNewGroup();
+    bool DoMoveTab(int nFrom, int nTo);
+    bool DoClassic();
+    bool DoDocMax();
+    bool DoMdiSaveLoad();
+    bool DoTabbedDocument(CUIXDockingControlBar& pane);
+
+    // Helpers of the steps.
+    CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
+    bool IsDocked(CUIXDockingControlBar& pane);
+    void SettleSlides();
+    bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
+    CPoint MarkerPoint(int nMarker);
+    std::map<std::string, PaneState> PaneStates();
+    std::vector<CUIXMiniFrameWnd*> ShownMiniFrames();
+    CUIXMainClientAreaWnd* Client() { return mdi ? &mdi->GetClientArea() : NULL; }
+    std::vector<CUIXTabWnd*> Groups();
+    std::vector<CWalkDocument*> Documents();
+
+    // ---- Checks ----
+    void Fault(const std::string& what);
+    void CheckAll();
+    void CheckPanesShown();
+    void CheckMiniFrames();
+    void CheckLayout();
+    void CheckPainted();
+    void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
+    void CheckDocuments();
+    void CheckCounts();
+    std::string StateSignature();
+
+    const Options& options;
+    std::mt19937 random;
+    std::unique_ptr<CWalkSdiFrame> sdi;
+    std::unique_ptr<CWalkMdiFrame> mdi;
+    std::unique_ptr<CUIXContextMenuManager> contextMenus;
+    int look = 0;
+    int stepNumber = 0;
+    std::string stepWord;
+    Result result;
+    bool faulted = false;
+    // The documents the walk knows (by name) and what it last read of their texts.
+    std::map<CString, CString> knownTexts;
+    // The counts of windows and GDI objects seen in each state the frame was in, by its signature.
+    std::map<std::string, std::vector<std::pair<int, int>>> counts;
+};
+
+int Rand(std::mt19937& random, int n)
+{
+    return n <= 1 ? 0 : (int)(random() % (unsigned)n);
+}
+
+bool Walker::MakeFrame()
+{
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
+    SetLook(0);
+    // The walk sends the slide and auto-hide timers itself, as a user's pauses would.
+    CUIXDockingControlBar::slideInterval = 1000000;
+    CUIXDockingControlBar::autoHideCheckInterval = 1000000;
+    CUIXAutoHideToolBar::showDelay = 1000000;
+    const CRect rect(20, 20, 1100, 780);
+    if (options.kind == FrameKind::Sdi) {
+        sdi = std::make_unique<CWalkSdiFrame>();
+        if (!sdi->Create(NULL, _T("Walk"), WS_OVERLAPPEDWINDOW, rect))
+            return false;
+    } else {
+        // The panes' options menus and the tab menu of a pane shown as a document need a context-menu manager.
+        contextMenus = std::make_unique<CUIXContextMenuManager>();
+        g_pContextMenuMgr = contextMenus.get();
+        mdi = std::make_unique<CWalkMdiFrame>();
+        if (!mdi->Create(NULL, _T("Walk MDI"), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, rect))
+            return false;
+    }
+    Frame().ShowWindow(SW_SHOW);
+    Frame().SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == Frame().GetSafeHwnd(); }, 2000);
+    if (mdi) {
+        for (int i = 0; i < 3; i++)
+            mdi->NewDocument();
+        UIX_MDI_TAB_PARAMS params;
+        params.stripCloseButton = 1;
+        mdi->GetClientArea().EnableTabGroups(TRUE, params);
+        for (const auto& entry : mdi->texts)
+            knownTexts[entry.first] = entry.second;
+    }
+    Frame().RecalcLayout();
+    Frame().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    Pump();
+    return true;
+}
+
+void Walker::Close()
+{
+    if (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)
+        Button(FALSE);
+    if (CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu())
+        pMenu->SendMessage(WM_CLOSE);
+    sdi.reset();
+    mdi.reset();
+    Pump();
+    if (contextMenus && g_pContextMenuMgr == contextMenus.get())
+        g_pContextMenuMgr = NULL;
+    contextMenus.reset();
+    SetLook(0);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+    ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
+}
+
+std::vector<CUIXDockingControlBar*> Walker::Panes()
+{
+    std::vector<CUIXDockingControlBar*> panes;
+    if (sdi) {
+        for (CHostPane* pPane : sdi->Panes())
+            panes.push_back(pPane);
+    } else {
+        panes = mdi->Panes();
+    }
+    return panes;
+}
+
+std::vector<std::string> Walker::PaneNames()
+{
+    if (sdi)
+        return {"tree", "list", "planner", "grid"};
+    return {"first", "second"};
+}
+
+CUIXDockingControlBar* Walker::PaneByName(const std::string& name)
+{
+    const std::vector<std::string> names = PaneNames();
+    for (size_t i = 0; i < names.size(); i++) {
+        if (names[i] == name)
+            return Panes()[i];
+    }
+    return NULL;
+}
+
+CWnd& Walker::View()
+{
+    return sdi ? (CWnd&)sdi->view : (CWnd&)mdi->GetClientArea();
+}
+
+CWnd* Walker::ShownWindowOf(CUIXDockingControlBar& pane)
+{
+    if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
+        return pTabbed;
+    return &pane;
+}
+
+bool Walker::IsDocked(CUIXDockingControlBar& pane)
+{
+    return pane.IsVisible() && pane.GetParentMiniFrame() == NULL && !pane.IsAutoHideMode() &&
+           !pane.IsMDITabbed() && ::GetParent(ShownWindowOf(pane)->GetSafeHwnd()) == Frame().GetSafeHwnd();
+}
+
+std::vector<CUIXMiniFrameWnd*> Walker::ShownMiniFrames()
+{
+    std::vector<CUIXMiniFrameWnd*> frames;
+    for (HWND hWnd = ::GetTopWindow(NULL); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(hWnd) || ::GetWindowThreadProcessId(hWnd, NULL) != ::GetCurrentThreadId())
+            continue;
+        if (CUIXMiniFrameWnd* pMini = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hWnd)))
+            frames.push_back(pMini);
+    }
+    return frames;
+}
+
+std::vector<CUIXTabWnd*> Walker::Groups()
+{
+    std::vector<CUIXTabWnd*> groups;
+    if (!mdi)
+        return groups;
+    const CObList& list = mdi->GetClientArea().GetTabGroups();
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        groups.push_back((CUIXTabWnd*)list.GetNext(pos));
+    return groups;
+}
+
+std::vector<CWalkDocument*> Walker::Documents()
+{
+    std::vector<CWalkDocument*> documents;
+    if (!mdi)
+        return documents;
+    for (HWND hChild = ::GetWindow(mdi->GetClientArea().GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (CWalkDocument* pDoc = dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent(hChild)))
+            documents.push_back(pDoc);
+    }
+    return documents;
+}
+
+// Slides that a step started run to their end, as the timers would run them.
+void Walker::SettleSlides()
+{
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        for (int n = 0; pPane->IsSliding() && n < 100; n++)
+            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+        for (int n = 0; pPane->IsSliding() && n < 100; n++)
+            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+    }
+    Pump();
+}
+
+// ---- The operations ----
+
+std::string Walker::Choose()
+{
+    const std::vector<std::string> names = PaneNames();
+    const std::string pane = names[Rand(random, (int)names.size())];
+    const std::string other = names[Rand(random, (int)names.size())];
+    std::vector<std::pair<std::string, int>> ops = {
+        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10},
+        {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
+        {"untab:" + pane, 5},
+        {"pin:" + pane, 6},
+        {"unpin:" + pane, 6},
+        {"slide:" + pane, 4},
+        {"close:" + pane, 4},
+        {"show:" + pane, 6},
+        {"menu", 3},
+        {"look:" + std::to_string(Rand(random, kLookCount)), 3},
+        {"saveload", 3},
+        {"maximize", 2},
+        {"squeeze", 2},
+    };
+    const int sizes[][2] = {{220, 160}, {420, 320}, {700, 500}, {1000, 700}, {1200, 860}, {1080, 760}};
+    const auto& size = sizes[Rand(random, (int)_countof(sizes))];
+    ops.push_back({"resize:" + std::to_string(size[0]) + ":" + std::to_string(size[1]), 3});
+    if (mdi) {
+        ops.push_back({"newdoc", 5});
+        ops.push_back({"closedoc", 3});
+        ops.push_back({"type:" + std::to_string(1 + Rand(random, 6)), 4});
+        ops.push_back({"tab:" + std::to_string(Rand(random, 3)) + ":" + std::to_string(Rand(random, 4)), 4});
+        ops.push_back({"newgroup", 3});
+        ops.push_back({"movetab:" + std::to_string(Rand(random, 3)) + ":" + std::to_string(Rand(random, 3)), 4});
+        ops.push_back({"classic", 2});
+        ops.push_back({"docmax", 2});
+        ops.push_back({"mdisaveload", 2});
+        ops.push_back({"tabdoc:" + pane, 4});
+    }
+    int nTotal = 0;
+    for (auto it = ops.begin(); it != ops.end();) {
+        const std::string name = Words(it->first)[0];
+        if (std::find(options.avoid.begin(), options.avoid.end(), name) != options.avoid.end()) {
+            it = ops.erase(it);
+        } else {
+            nTotal += it->second;
+            ++it;
+        }
+    }
+    int nPick = Rand(random, nTotal);
+    for (const auto& op : ops) {
+        if (nPick < op.second)
+            return op.first;
+        nPick -= op.second;
+    }
+    return ops.front().first;
+}
+
+std::vector<std::string> AllOperationNames(FrameKind kind)
+{
+    std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
+                                      "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
+                                      "menu",             "look:N",                 "saveload",   "maximize",
+                                      "squeeze",          "resize:CX:CY"};
+    if (kind == FrameKind::Mdi) {
+        for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
+                                 "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool Walker::Do(const std::string& step)
+{
+    const std::vector<std::string> w = Words(step);
+    if (w.empty())
+        return false;
+    const auto arg = [&](size_t i) { return i < w.size() ? atoi(w[i].c_str()) : 0; };
+    const auto pane = [&](size_t i) { return i < w.size() ? PaneByName(w[i]) : NULL; };
+    const std::string& op = w[0];
+    if (op == "float")
+        return pane(1) != NULL && DoFloat(*pane(1), arg(2));
+    if (op == "dock")
+        return pane(1) != NULL && DoDock(*pane(1), arg(2), pane(3));
+    if (op == "untab")
+        return pane(1) != NULL && DoUntab(*pane(1));
+    if (op == "pin")
+        return pane(1) != NULL && DoPin(*pane(1));
+    if (op == "unpin")
+        return pane(1) != NULL && DoSlide(*pane(1), true);
+    if (op == "slide")
+        return pane(1) != NULL && DoSlide(*pane(1), false);
+    if (op == "close")
+        return pane(1) != NULL && DoClose(*pane(1));
+    if (op == "show")
+        return pane(1) != NULL && DoShow(*pane(1));
+    if (op == "menu")
+        return DoMenu();
+    if (op == "look")
+        return DoLook(arg(1) % kLookCount);
+    if (op == "resize")
+        return DoResize(arg(1), arg(2));
+    if (op == "squeeze")
+        return DoSqueeze();
+    if (op == "saveload")
+        return DoSaveLoad();
+    if (op == "maximize")
+        return DoMaximize();
+    if (!mdi)
+        return false;
+    if (op == "newdoc")
+        return DoNewDocument();
+    if (op == "closedoc")
+        return DoCloseDocument();
+    if (op == "type")
+        return DoType(arg(1));
+    if (op == "tab")
+        return DoTab(arg(1), arg(2));
+    if (op == "newgroup")
+        return DoNewGroup();
+    if (op == "movetab")
+        return DoMoveTab(arg(1), arg(2));
+    if (op == "classic")
+        return DoClassic();
+    if (op == "docmax")
+        return DoDocMax();
+    if (op == "mdisaveload")
+        return DoMdiSaveLoad();
+    if (op == "tabdoc")
+        return pane(1) != NULL && DoTabbedDocument(*pane(1));
+    return false;
+}
+
+// Drags the docked pane (or its group of tabs) by its caption and drops it over the view: in its middle or towards
+// one of its corners (nWhere 0 to 4). Where a marker lies under the drop the pane docks there instead.
+bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
+{
+    if (!IsDocked(pane))
+        return false;
+    CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
+    if (pShown == NULL || pShown->GetCaptionHeight() <= 0)
+        return false;
+    const CRect rect = ScreenRect(*pShown);
+    const CPoint ptCaption(rect.left + std::min(20, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
+    CRect rectView = ScreenRect(View());
+    if (rectView.Width() < 40 || rectView.Height() < 40)
+        rectView = ScreenRect(Frame());
+    const CPoint ptCentre = rectView.CenterPoint();
+    const CPoint offsets[] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const CPoint ptTarget(ptCentre.x + offsets[nWhere % 5].x * rectView.Width() / 5,
+                          ptCentre.y + offsets[nWhere % 5].y * rectView.Height() / 5);
+    Drag((ptCaption), ptTarget);
+    PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
+    return true;
+}
+
+// The screen point of the marker (0-3 the side markers, 4-8 the central group's) while a drag shows them; (-1, -1)
+// when it does not show.
+CPoint Walker::MarkerPoint(int nMarker)
+{
+    CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
+    if (pSmart == NULL || !pSmart->IsStarted())
+        return CPoint(-1, -1);
+    CRect rect;
+    CUIXSmartDockingMarker* pMarker = NULL;
+    if (nMarker < 4) {
+        pMarker = pSmart->GetMarker(nMarker);
+        if (pMarker == NULL || !pMarker->GetMarkerWnd().IsWindowVisible())
+            return CPoint(-1, -1);
+        pMarker->GetMarkerWnd().GetWindowRect(rect);
+    } else {
+        CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+        if (pGroup == NULL || !pGroup->GetWnd().IsWindowVisible() || !pGroup->IsMarkerVisible(nMarker))
+            return CPoint(-1, -1);
+        pMarker = pGroup->GetMarker(nMarker);
+        pGroup->GetWindowRect(rect);
+    }
+    if (pMarker == NULL)
+        return CPoint(-1, -1);
+    // The marker's middle: the centre of the points of its rectangle that it takes.
+    long sx = 0, sy = 0, n = 0;
+    for (int y = rect.top; y < rect.bottom; y += 2) {
+        for (int x = rect.left; x < rect.right; x += 2) {
+            if (pMarker->IsPtIn(CPoint(x, y))) {
+                sx += x;
+                sy += y;
+                n++;
+            }
+        }
+    }
+    if (n == 0)
+        return CPoint(-1, -1);
+    return CPoint(sx / n, sy / n);
+}
+
+// Drags the floating pane's frame by its caption over the target (a pane; the view for none) and drops it on the
+// marker: 0-3 the side markers, 4-7 the central group's sides, 8 its middle (a tab of the target).
+bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControlBar* pTarget)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    CWnd* pOver = &View();
+    if (pTarget != NULL && pTarget != &pane && IsDocked(*pTarget))
+        pOver = ShownWindowOf(*pTarget);
+    if (nMarker >= 4 && (pOver->GetSafeHwnd() == NULL || ScreenRect(*pOver).Width() < 60 ||
+                         ScreenRect(*pOver).Height() < 60))
+        return false;
+    CRect rectCaption;
+    pMini->GetCaptionRect(rectCaption);
+    const CRect rectMini = ScreenRect(*pMini);
+    const CPoint ptCaption = (CPoint(rectMini.left + std::min(30, rectMini.Width() / 3),
+                                          rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3)));
+    MoveTo(ptCaption);
+    Button(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-20, 20));
+    const CPoint ptOver = ScreenRect(*pOver).CenterPoint();
+    MoveTo(ptOver + CPoint(0, -10));
+    MoveTo(ptOver);
+    PumpUntil([&] { return MarkerPoint(nMarker).x >= 0; }, 600);
+    CPoint ptMarker = MarkerPoint(nMarker);
+    if (ptMarker.x < 0) {
+        // No such marker here: the frame goes back where it was, as a user puts it back.
+        MoveTo(ptCaption + CPoint(-20, 20));
+        MoveTo(ptCaption);
+        Button(FALSE);
+        Pump();
+        return true;
+    }
+    MoveTo(ptMarker + CPoint(1, 1));
+    MoveTo(ptMarker);
+    CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
+    PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
+    Button(FALSE);
+    Pump();
+    return true;
+}
+
+// Drags the pane's tab out of its group of tabs into the view.
+bool Walker::DoUntab(CUIXDockingControlBar& pane)
+{
+    CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar();
+    if (pTabbed == NULL || !pTabbed->IsWindowVisible() || pane.IsAutoHideMode())
+        return false;
+    CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
+    const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
+    CRect rectTab;
+    if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
+        return false;
+    pTabs->ClientToScreen(rectTab);
+    CRect rectView = ScreenRect(View());
+    if (rectView.Width() < 40)
+        rectView = ScreenRect(Frame());
+    const CPoint ptFrom = (rectTab.CenterPoint());
+    MoveTo(ptFrom);
+    Button(TRUE);
+    MoveTo(ptFrom + CPoint(0, -12));
+    MoveTo(ptFrom + CPoint(60, -40));
+    MoveTo(rectView.CenterPoint() + CPoint(25, 25));
+    MoveTo(rectView.CenterPoint() + CPoint(20, 20));
+    Button(FALSE);
+    Pump();
+    return true;
+}
+
+// Clicks the pin of the docked pane's caption (its group's, for a tab).
+bool Walker::DoPin(CUIXDockingControlBar& pane)
+{
+    if (!IsDocked(pane))
+        return false;
+    CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
+    CUIXCaptionButton* pPin = pShown != NULL ? pShown->FindButtonByHitCode(UIX_HTAUTOHIDE) : NULL;
+    if (pPin == NULL || pPin->hidden)
+        return false;
+    const CPoint pt = (pPin->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
+    Click((pt));
+    SettleSlides();
+    return true;
+}
+
+// Slides the pinned pane out by resting the cursor on its button on the strip, then clicks its pin (bUnpin), or
+// checks what shows and moves the cursor away, and the pane slides back in.
+bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
+{
+    if (!pane.IsAutoHideMode() || pane.GetAutoHideButton() == NULL || pane.GetAutoHideToolBar() == NULL)
+        return false;
+    CUIXAutoHideToolBar* pToolBar = pane.GetAutoHideToolBar();
+    if (!pToolBar->IsWindowVisible())
+        return false;
+    CRect rectButton = pane.GetAutoHideButton()->GetRect();
+    pToolBar->ClientToScreen(rectButton);
+    MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectButton.CenterPoint());
+    pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
+    SettleSlides();
+    if (!pane.IsWindowVisible())
+        return true;
+    if (bUnpin) {
+        CUIXCaptionButton* pPin = pane.FindButtonByHitCode(UIX_HTAUTOHIDE);
+        if (pPin == NULL)
+            return true;
+        const CPoint pt = (pPin->GetRect() + ScreenRect(pane).TopLeft()).CenterPoint();
+        MoveTo(pt + CPoint(0, 3));
+        Click(pt);
+        SettleSlides();
+        return true;
+    }
+    // Out: what shows is checked; then the cursor leaves and the pane slides back in.
+    CheckAll();
+    Park();
+    pane.SendMessage(WM_TIMER, CUIXDockingControlBar::AUTOHIDE_TIMER);
+    SettleSlides();
+    return true;
+}
+
+// Clicks the close button of the pane's caption (its floating frame's, when it floats alone).
+bool Walker::DoClose(CUIXDockingControlBar& pane)
+{
+    if (!pane.IsVisible() || pane.IsAutoHideMode() || pane.IsMDITabbed())
+        return false;
+    CPoint pt(-1, -1);
+    if (CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame()) {
+        if (pane.GetParentTabbedBar() != NULL || pMini->GetVisibleBarCount() != 1)
+            return false;
+        CUIXCaptionButton* pClose = pMini->FindButton(UIX_MF_HTCLOSE);
+        if (pClose == NULL || pClose->hidden)
+            return false;
+        pt = (pClose->GetRect() + ScreenRect(*pMini).TopLeft()).CenterPoint();
+    } else {
+        CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
+        CUIXCaptionButton* pClose = pShown != NULL ? pShown->FindButtonByHitCode(UIX_HTCLOSE) : NULL;
+        if (pClose == NULL || pClose->hidden)
+            return false;
+        // A group of tabs closes its active tab: the pane's tab is chosen first.
+        if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar()) {
+            CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
+            const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
+            CRect rectTab;
+            if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
+                return false;
+            pTabs->ClientToScreen(rectTab);
+            Click((rectTab.CenterPoint()));
+        }
+        pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
+    }
+    Click((pt));
+    Pump();
+    return true;
+}
+
+// Shows the closed pane by its command: the View menu's item on the MDI frame, the Home page's button on the SDI
+// frame.
+bool Walker::DoShow(CUIXDockingControlBar& pane)
+{
+    if (pane.IsVisible() || pane.IsAutoHideMode())
+        return false;
+    const std::vector<CUIXDockingControlBar*> panes = Panes();
+    const UINT nCmd = kCmdShowPaneFirst + (UINT)(std::find(panes.begin(), panes.end(), &pane) - panes.begin());
+    if (mdi) {
+        if (!ChooseFromMenuBar(_T("&View"), nCmd))
+            Frame().SendMessage(WM_COMMAND, nCmd);
+    } else {
+        Frame().SendMessage(WM_COMMAND, nCmd);
+    }
+    Pump();
+    return true;
+}
+
+// Clicks the menu bar's item and then the command's item in the popup it opens. FALSE when either is missing.
+bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
+{
+    CUIXMenuBar& menuBar = mdi->menuBar;
+    if (!menuBar.IsWindowVisible())
+        return false;
+    for (int i = 0; i < menuBar.GetCount(); i++) {
+        if (menuBar.GetButton(i)->Text != lpszMenu)
+            continue;
+        CRect rectItem;
+        menuBar.GetItemRect(i, rectItem);
+        if (rectItem.IsRectEmpty())
+            return false;
+        menuBar.ClientToScreen(rectItem);
+        Click((rectItem.CenterPoint()));
+        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 2000);
+        CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+        if (pMenu == NULL)
+            return false;
+        Pump(30);
+        CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
+        for (int j = 0; j < pItems->GetCount(); j++) {
+            if (pItems->GetButton(j)->CommandId != nCommand)
+                continue;
+            CRect rect;
+            pItems->GetItemRect(j, rect);
+            pItems->ClientToScreen(rect);
+            Click((rect.CenterPoint()));
+            Pump();
+            return true;
+        }
+        Keys({VK_ESCAPE});
+        Keys({VK_ESCAPE});
+        return false;
+    }
+    return false;
+}
+
+// Opens a menu and leaves it with Escape: File on the menu bar, the application button's menu on the ribbon.
+bool Walker::DoMenu()
+{
+    CPoint pt;
+    if (mdi) {
+        CUIXMenuBar& menuBar = mdi->menuBar;
+        CRect rectItem;
+        if (!menuBar.IsWindowVisible() || menuBar.GetCount() == 0)
+            return false;
+        menuBar.GetItemRect(0, rectItem);
+        menuBar.ClientToScreen(rectItem);
+        pt = rectItem.CenterPoint();
+    } else {
+        if (!sdi->ribbon.IsWindowVisible() || sdi->applicationButton.rect.IsRectEmpty())
+            return false;
+        pt = sdi->applicationButton.rect.CenterPoint();
+        sdi->ribbon.ClientToScreen(&pt);
+    }
+    Click((pt));
+    PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
+    Keys({VK_ESCAPE});
+    Keys({VK_ESCAPE});
+    Pump(30);
+    return true;
+}
+
+// Chooses the look by its command: the View menu's item on the MDI frame, the View page's button on the ribbon.
+bool Walker::DoLook(int iLook)
+{
+    const UINT nCmd = kCmdLookFirst + iLook;
+    if (mdi) {
+        if (!ChooseFromMenuBar(_T("&View"), nCmd))
+            return false;
+    } else {
+        CUIXRibbonBar& ribbon = sdi->ribbon;
+        CRect rectTab = sdi->viewPage->GetTab().rect;
+        if (!ribbon.IsWindowVisible() || rectTab.IsRectEmpty())
+            return false;
+        ribbon.ClientToScreen(rectTab);
+        Click((rectTab.CenterPoint()));
+        CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
+        if (pButton == NULL || pButton->rect.IsRectEmpty()) {
+            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is.
+            Keys({VK_ESCAPE});
+            return false;
+        }
+        CRect rect = pButton->rect;
+        ribbon.ClientToScreen(rect);
+        Click((rect.CenterPoint()));
+        // Back to the Home page, as a user goes on working.
+        rectTab = sdi->home->GetTab().rect;
+        ribbon.ClientToScreen(rectTab);
+        Click((rectTab.CenterPoint()));
+    }
+    look = iLook;
+    Pump();
+    return true;
+}
+
+bool Walker::DoResize(int cx, int cy)
+{
+    if (Frame().IsZoomed() || Frame().IsIconic())
+        return false;
+    Frame().SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    return true;
+}
+
+// The frame made very small and back: the docked panes come back at their sizes.
+bool Walker::DoSqueeze()
+{
+    if (Frame().IsZoomed() || Frame().IsIconic())
+        return false;
+    std::map<CWnd*, CSize> sizes;
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (IsDocked(*pPane))
+            sizes[ShownWindowOf(*pPane)] = ScreenRect(*ShownWindowOf(*pPane)).Size();
+    }
+    const CRect rect = ScreenRect(Frame());
+    Frame().SetWindowPos(NULL, 0, 0, 220, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    Frame().SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    for (const auto& entry : sizes) {
+        if (!::IsWindow(entry.first->GetSafeHwnd()))
+            continue;
+        const CSize size = ScreenRect(*entry.first).Size();
+        if (abs(size.cx - entry.second.cx) > 2 || abs(size.cy - entry.second.cy) > 2) {
+            char sz[160];
+            snprintf(sz, sizeof(sz), "the frame made small and back: %s is %ldx%ld, was %ldx%ld",
+                     Narrow(Text(*entry.first)).c_str(), (long)size.cx, (long)size.cy, (long)entry.second.cx,
+                     (long)entry.second.cy);
+            Fault(sz);
+        }
+    }
+    return true;
+}
+
+std::map<std::string, PaneState> Walker::PaneStates()
+{
+    std::map<std::string, PaneState> states;
+    const std::vector<std::string> names = PaneNames();
+    const std::vector<CUIXDockingControlBar*> panes = Panes();
+    for (size_t i = 0; i < panes.size(); i++) {
+        PaneState state;
+        state.visible = panes[i]->IsVisible() != FALSE;
+        state.floating = panes[i]->GetParentMiniFrame() != NULL;
+        state.autoHide = panes[i]->IsAutoHideMode() != FALSE;
+        state.tabbed = panes[i]->GetParentTabbedBar() != NULL;
+        state.rect = ScreenRect(*ShownWindowOf(*panes[i]));
+        if (state.floating)
+            state.rect = ScreenRect(*panes[i]->GetParentMiniFrame());
+        states[names[i]] = state;
+    }
+    return states;
+}
+
+// Saves the layout and loads it again: every pane stays where it was.
+bool Walker::DoSaveLoad()
+{
+    const std::map<std::string, PaneState> before = PaneStates();
+    Docking().SaveState(kProfile, 0);
+    if (!Docking().LoadState(kProfile, 0)) {
+        Fault("the layout just saved could not be loaded");
+        return true;
+    }
+    Docking().SetDockState();
+    Frame().RecalcLayout();
+    Pump();
+    SettleSlides();
+    const std::map<std::string, PaneState> after = PaneStates();
+    for (const auto& entry : before) {
+        const PaneState& was = entry.second;
+        const PaneState& now = after.at(entry.first);
+        if (!(was == now)) {
+            char sz[300];
+            snprintf(sz, sizeof(sz),
+                     "saved and loaded, %s is not back: visible %d floating %d auto-hide %d tab %d at %s; was %d %d "
+                     "%d %d at %s",
+                     entry.first.c_str(), now.visible, now.floating, now.autoHide, now.tabbed,
+                     RectText(now.rect).c_str(), was.visible, was.floating, was.autoHide, was.tabbed,
+                     RectText(was.rect).c_str());
+            Fault(sz);
+        }
+    }
+    return true;
+}
+
+// Maximises the frame by its caption's command and restores it.
+bool Walker::DoMaximize()
+{
+    if (Frame().IsIconic())
+        return false;
+    Frame().SendMessage(WM_SYSCOMMAND, Frame().IsZoomed() ? SC_RESTORE : SC_MAXIMIZE);
+    Pump();
+    return true;
+}
+
+// ---- MDI operations ----
+
+bool Walker::DoNewDocument()
+{
+    if (!ChooseFromMenuBar(_T("&File"), ID_FILE_NEW))
+        return false;
+    for (const auto& entry : mdi->texts) {
+        if (knownTexts.find(entry.first) == knownTexts.end())
+            knownTexts[entry.first] = entry.second;
+    }
+    return true;
+}
+
+// Closes the active document from the File menu: the walk forgets it.
+bool Walker::DoCloseDocument()
+{
+    CWalkDocument* pActive =
+        dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
+    if (pActive == NULL)
+        return false;
+    const CString strName = pActive->name;
+    const HWND hActive = pActive->GetSafeHwnd();
+    if (!ChooseFromMenuBar(_T("&File"), kCmdCloseDocument))
+        return false;
+    if (!::IsWindow(hActive))
+        knownTexts.erase(strName);
+    return true;
+}
+
+// Types letters into the active document's view.
+bool Walker::DoType(int nLetters)
+{
+    CWalkDocument* pActive =
+        dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
+    if (pActive == NULL || !pActive->view.IsWindowVisible())
+        return false;
+    CRect rect = ScreenRect(pActive->view);
+    if (rect.Width() < 10 || rect.Height() < 10)
+        return false;
+    Click((CPoint(rect.left + 5, rect.top + 5)));
+    for (int i = 0; i < nLetters; i++)
+        Keys({(WORD)('A' + (stepNumber + i) % 26)});
+    Pump();
+    if (::GetFocus() == pActive->view.GetSafeHwnd() || true)
+        knownTexts[pActive->name] = pActive->ViewText();
+    return true;
+}
+
+// Clicks a tab of a group.
+bool Walker::DoTab(int nGroup, int nTab)
+{
+    const std::vector<CUIXTabWnd*> groups = Groups();
+    if (groups.empty() || !Client()->AreTabGroups())
+        return false;
+    CUIXTabWnd* pGroup = groups[nGroup % groups.size()];
+    if (pGroup->GetTabsNum() == 0)
+        return false;
+    CRect rect;
+    if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
+        return false;
+    pGroup->ClientToScreen(rect);
+    Click((rect.CenterPoint()));
+    return true;
+}
+
+// The active document's tab menu: New Vertical Tab Group.
+bool Walker::DoNewGroup()
+{
+    CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
+    if (pGroup == NULL || pGroup->GetTabsNum() < 2)
+        return false;
+    CRect rect;
+    if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
+        return false;
+    pGroup->ClientToScreen(rect);
+    Click((rect.CenterPoint()), TRUE);
+    CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+    if (pMenu == NULL)
+        return true;
+    Pump(30);
+    CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        if (pItems->GetButton(i)->CommandId == kCmdNewVerticalGroup) {
+            CRect rectItem;
+            pItems->GetItemRect(i, rectItem);
+            pItems->ClientToScreen(rectItem);
+            Click((rectItem.CenterPoint()));
+            return true;
+        }
+    }
+    Keys({VK_ESCAPE});
+    return true;
+}
+
+// Drags the active tab of one group onto the tab strip of another.
+bool Walker::DoMoveTab(int nFrom, int nTo)
+{
+    const std::vector<CUIXTabWnd*> groups = Groups();
+    if (groups.size() < 2 || !Client()->AreTabGroups())
+        return false;
+    CUIXTabWnd* pFrom = groups[nFrom % groups.size()];
+    CUIXTabWnd* pTo = groups[nTo % groups.size()];
+    if (pFrom == pTo)
+        pTo = groups[(nTo + 1) % groups.size()];
+    CRect rectTab, rectStrip;
+    if (pFrom->GetTabsNum() == 0 || !pFrom->GetTabRect(pFrom->GetActiveTab(), rectTab) || rectTab.IsRectEmpty())
+        return false;
+    pFrom->ClientToScreen(rectTab);
+    pTo->GetTabsRect(rectStrip);
+    pTo->ClientToScreen(rectStrip);
+    CRect rectLast;
+    CPoint ptTo(rectStrip.left + 10, rectStrip.CenterPoint().y);
+    if (pTo->GetTabsNum() > 0 && pTo->GetTabRect(pTo->GetTabsNum() - 1, rectLast)) {
+        pTo->ClientToScreen(rectLast);
+        ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
+    }
+    const CPoint ptFrom = (rectTab.CenterPoint());
+    MoveTo(ptFrom);
+    Button(TRUE);
+    MoveTo(ptFrom + CPoint(0, 12));
+    MoveTo(ptFrom + CPoint(20, 30));
+    MoveTo(ptTo + CPoint(0, 2));
+    MoveTo(ptTo);
+    Button(FALSE);
+    Pump();
+    // A drop that makes no move may show the tab menu: it is left.
+    if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
+        Keys({VK_ESCAPE});
+    return true;
+}
+
+bool Walker::DoClassic()
+{
+    return ChooseFromMenuBar(_T("&Window"), kCmdClassicMDI);
+}
+
+// Maximises the active document and restores it (classic MDI), by its system commands.
+bool Walker::DoDocMax()
+{
+    if (Client()->AreTabGroups())
+        return false;
+    BOOL bMaximized = FALSE;
+    HWND hActive = (HWND)Client()->SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+    if (hActive == NULL)
+        return false;
+    ::SendMessage(hActive, WM_SYSCOMMAND, bMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+    Pump();
+    return true;
+}
+
+// Saves the arrangement of the documents and loads it again: the same documents come back with their texts.
+bool Walker::DoMdiSaveLoad()
+{
+    if (!Client()->AreTabGroups())
+        return false;
+    std::set<CString> before;
+    for (CWalkDocument* pDoc : Documents())
+        before.insert(pDoc->name);
+    const size_t nGroups = Groups().size();
+    if (!mdi->SaveMDIState(kProfile)) {
+        Fault("the arrangement of the documents could not be saved");
+        return true;
+    }
+    if (!mdi->LoadMDIState(kProfile)) {
+        Fault("the arrangement just saved could not be loaded");
+        return true;
+    }
+    Pump();
+    std::set<CString> after;
+    for (CWalkDocument* pDoc : Documents())
+        after.insert(pDoc->name);
+    if (after != before)
+        Fault("saved and loaded, the documents are not the same: " + std::to_string(before.size()) + " before, " +
+              std::to_string(after.size()) + " after");
+    if (Groups().size() != nGroups)
+        Fault("saved and loaded, " + std::to_string(Groups().size()) + " tab groups, were " +
+              std::to_string(nGroups));
+    return true;
+}
+
+// "Tabbed Document" from the pane's options menu (a right click on its caption) makes a docked pane a document;
+// the same item of its tab's menu makes the document a pane again.
+bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
+{
+    if (pane.IsMDITabbed()) {
+        if (!Client()->AreTabGroups())
+            return false;
+        int iTab = -1;
+        CUIXTabWnd* pGroup = Client()->FindTabGroupOf(pane.GetParent()->GetSafeHwnd(), iTab);
+        CRect rect;
+        if (pGroup == NULL || iTab < 0 || !pGroup->GetTabRect(iTab, rect) || rect.IsRectEmpty())
+            return false;
+        pGroup->ClientToScreen(rect);
+        RightClickAndChoose((rect.CenterPoint()), CUIXMDIFrameWnd::tabbedDocumentCommand);
+        return true;
+    }
+    if (!IsDocked(pane) || pane.GetParentTabbedBar() != NULL)
+        return false;
+    const CRect rect = ScreenRect(pane);
+    RightClickAndChoose((CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1)),
+                        kOptionsTabbedDocument);
+    return true;
+}
+
+// ---- Checks ----
+
+void Walker::Fault(const std::string& what)
+{
+    char sz[64];
+    snprintf(sz, sizeof(sz), "step %d %s: ", stepNumber, stepWord.c_str());
+    result.faults.push_back(sz + what);
+    // What the screen shows of the frame and what lies over it, for a person to look at.
+    if (!faulted) {
+        CRect rect = ScreenRect(Frame());
+        for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+            rect.UnionRect(rect, ScreenRect(*pMini));
+        rect.IntersectRect(rect, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+        CString strName;
+        strName.Format(_T("walk_step%d_fault"), stepNumber);
+        SaveBitmap(ScreenPixels(rect), rect, strName);
+    }
+    faulted = true;
+    if (options.print)
+        options.print("FAULT " + result.faults.back());
+}
+
+void Walker::CheckAll()
+{
+    Park();
+    Settle();
+    CheckPanesShown();
+    CheckMiniFrames();
+    CheckLayout();
+    CheckDocuments();
+    CheckPainted();
+}
+
+// Every pane the program shows lies on the screen, in its frame or in a floating frame above the frame.
+void Walker::CheckPanesShown()
+{
+    const CRect rectScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const std::vector<std::string> names = PaneNames();
+    const std::vector<CUIXDockingControlBar*> panes = Panes();
+    for (size_t i = 0; i < panes.size(); i++) {
+        CUIXDockingControlBar& pane = *panes[i];
+        if (!pane.IsVisible() || pane.IsAutoHideMode() || pane.IsMDITabbed())
+            continue;
+        CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar();
+        if (pTabbed != NULL && pTabbed->GetTabWnd()->GetActiveWnd() != &pane)
+            continue;
+        if (!pane.IsWindowVisible()) {
+            Fault(names[i] + " is listed as shown but its window is hidden");
+            continue;
+        }
+        const HWND hRoot = ::GetAncestor(pane.GetSafeHwnd(), GA_ROOT);
+        CRect rect = ScreenRect(pane);
+        CRect rectOn;
+        // A docked pane the frame is too small for may be squeezed to nothing; one with a size shows on the screen.
+        if (!rect.IsRectEmpty() &&
+            (!rectOn.IntersectRect(rect, rectScreen) || rectOn.Width() < std::min(20, (int)rect.Width()) ||
+             rectOn.Height() < std::min(10, (int)rect.Height())))
+            Fault(names[i] + " lies off the screen at " + RectText(rect));
+        if (hRoot == Frame().GetSafeHwnd()) {
+            if (Frame().IsIconic())
+                continue;
+            continue;
+        }
+        CUIXMiniFrameWnd* pMini = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hRoot));
+        if (pMini == NULL) {
+            Fault(names[i] + " lies in a window that is neither the frame nor a floating frame: " + Describe(hRoot));
+            continue;
+        }
+        if (!pMini->IsWindowVisible()) {
+            Fault(names[i] + "'s floating frame is hidden");
+            continue;
+        }
+        // Above the frame in the order of windows.
+        bool bAbove = false;
+        for (HWND hWnd = ::GetWindow(Frame().GetSafeHwnd(), GW_HWNDPREV); hWnd != NULL && !bAbove;
+             hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+            bAbove = hWnd == hRoot;
+        if (!bAbove)
+            Fault(names[i] + "'s floating frame lies under the frame");
+    }
+}
+
+// No floating frame shows empty or without its caption.
+void Walker::CheckMiniFrames()
+{
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames()) {
+        if (pMini->GetVisibleBarCount() == 0)
+            Fault("an empty floating frame shows at " + RectText(ScreenRect(*pMini)) + " captioned \"" +
+                  Narrow(Text(*pMini)) + "\"");
+        else if (pMini->GetCaptionHeight() <= 0)
+            Fault("a floating frame shows without its caption at " + RectText(ScreenRect(*pMini)));
+    }
+}
+
+// The frame's children that stay (bars, panes, sliders, strips, the view) tile its client area: none overlaps
+// another and no point of the frame's own background shows between them.
+void Walker::CheckLayout()
+{
+    if (Frame().IsIconic())
+        return;
+    CRect rectClient;
+    Frame().GetClientRect(rectClient);
+    std::set<HWND> sliding;
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (pPane->IsAutoHideMode()) {
+            sliding.insert(pPane->GetSafeHwnd());
+            if (CUIXSlider* pSlider = pPane->GetDefaultSlider())
+                sliding.insert(pSlider->GetSafeHwnd());
+        }
+    }
+    struct Tile
+    {
+        HWND hWnd;
+        CRect rect;
+    };
+    std::vector<Tile> tiles;
+    for (HWND hChild = ::GetWindow(Frame().GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(hChild) || sliding.count(hChild) != 0)
+            continue;
+        CRect rect;
+        ::GetWindowRect(hChild, rect);
+        Frame().ScreenToClient(rect);
+        rect.IntersectRect(rect, rectClient);
+        if (!rect.IsRectEmpty())
+            tiles.push_back({hChild, rect});
+    }
+    for (size_t i = 0; i < tiles.size(); i++) {
+        for (size_t j = i + 1; j < tiles.size(); j++) {
+            CRect rect;
+            if (rect.IntersectRect(tiles[i].rect, tiles[j].rect)) {
+                Fault(Describe(tiles[i].hWnd) + " at " + RectText(tiles[i].rect) + " overlaps " +
+                      Describe(tiles[j].hWnd) + " at " + RectText(tiles[j].rect));
+                return;
+            }
+        }
+    }
+    for (int y = rectClient.top + 1; y < rectClient.bottom; y += 7) {
+        for (int x = rectClient.left + 1; x < rectClient.right; x += 7) {
+            bool bCovered = false;
+            for (const Tile& tile : tiles)
+                bCovered = bCovered || tile.rect.PtInRect(CPoint(x, y));
+            if (!bCovered) {
+                char sz[96];
+                snprintf(sz, sizeof(sz), "the frame's bare background shows at %d,%d of its %ldx%ld client area", x,
+                         y, (long)rectClient.Width(), (long)rectClient.Height());
+                Fault(sz);
+                return;
+            }
+        }
+    }
+}
+
+// What the screen shows of the frame and of each floating frame is what a repaint of it shows.
+void Walker::CheckPainted()
+{
+    if (!Frame().IsIconic())
+        CheckPaintedWindow(Frame().GetSafeHwnd(), "the frame");
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+        CheckPaintedWindow(pMini->GetSafeHwnd(), "a floating frame");
+}
+
+void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
+{
+    const CRect rectScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    CRect rect;
+    ::GetWindowRect(hWnd, rect);
+    if (!rect.IntersectRect(rect, rectScreen))
+        return;
+    // What lies over the window: other top-level windows above it, and the caret.
+    std::vector<CRect> covered;
+    for (HWND hAbove = ::GetWindow(hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV)) {
+        CRect rectAbove;
+        if (::IsWindowVisible(hAbove) && ::GetWindowRect(hAbove, rectAbove))
+            covered.push_back(rectAbove);
+    }
+    GUITHREADINFO info = {sizeof(info)};
+    if (::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && info.hwndCaret != NULL) {
+        CRect rectCaret(info.rcCaret);
+        ::MapWindowPoints(info.hwndCaret, NULL, (POINT*)&rectCaret, 2);
+        rectCaret.InflateRect(2, 2);
+        covered.push_back(rectCaret);
+    }
+    const std::vector<DWORD> shown = SettledScreenPixels(rect);
+    ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const std::vector<DWORD> fresh = SettledScreenPixels(rect);
+    if (shown.size() != fresh.size())
+        return;
+    int nDifferent = 0;
+    CPoint ptFirst(-1, -1);
+    for (int y = 0; y < rect.Height(); y++) {
+        for (int x = 0; x < rect.Width(); x++) {
+            const size_t i = (size_t)y * rect.Width() + x;
+            if (shown[i] == fresh[i])
+                continue;
+            const CPoint pt(rect.left + x, rect.top + y);
+            bool bCovered = false;
+            for (const CRect& rectCovered : covered)
+                bCovered = bCovered || rectCovered.PtInRect(pt);
+            if (bCovered)
+                continue;
+            if (nDifferent++ == 0)
+                ptFirst = pt;
+        }
+    }
+    if (nDifferent > 0) {
+        char sz[200];
+        snprintf(sz, sizeof(sz), "%s was not painted as a repaint paints it: %d pixels differ, the first at %ld,%ld in ",
+                 lpszWhat, nDifferent, (long)ptFirst.x, (long)ptFirst.y);
+        Fault(sz + Describe(::WindowFromPoint(ptFirst)));
+        CString strName;
+        strName.Format(_T("walk_step%d_shown"), stepNumber);
+        SaveBitmap(shown, rect, strName);
+        strName.Format(_T("walk_step%d_repainted"), stepNumber);
+        SaveBitmap(fresh, rect, strName);
+    }
+}
+
+// No document the walk knows is gone, and each keeps its text.
+void Walker::CheckDocuments()
+{
+    if (!mdi)
+        return;
+    std::map<CString, CString> open;
+    for (CWalkDocument* pDoc : Documents())
+        open[pDoc->name] = pDoc->ViewText();
+    for (const auto& entry : knownTexts) {
+        auto it = open.find(entry.first);
+        if (it == open.end())
+            Fault("the document \"" + Narrow(entry.first) + "\" is gone");
+        else if (it->second != entry.second)
+            Fault("the document \"" + Narrow(entry.first) + "\" lost its text: \"" + Narrow(it->second) +
+                  "\", was \"" + Narrow(entry.second) + "\"");
+    }
+}
+
+BOOL CALLBACK CountChild(HWND, LPARAM lParam)
+{
+    ++*(int*)lParam;
+    return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND hWnd, LPARAM lParam)
+{
+    ++*(int*)lParam;
+    ::EnumChildWindows(hWnd, CountChild, lParam);
+    return TRUE;
+}
+
+// The thread's windows, children included.
+int CountWindows()
+{
+    int n = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountTopLevel, (LPARAM)&n);
+    return n;
+}
+
+// What makes the frame's windows: each pane's place and group, the floating frames, the documents and groups,
+// the look.
+std::string Walker::StateSignature()
+{
+    std::string sig = "look" + std::to_string(look) + (Frame().IsZoomed() ? " max" : "");
+    const std::vector<std::string> names = PaneNames();
+    const std::vector<CUIXDockingControlBar*> panes = Panes();
+    for (size_t i = 0; i < panes.size(); i++) {
+        CUIXDockingControlBar& pane = *panes[i];
+        sig += " " + names[i] + ":";
+        sig += !pane.IsVisible() ? "hidden" : pane.IsAutoHideMode() ? "auto" : pane.GetParentMiniFrame() ? "float" : "dock";
+        if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
+            sig += "/tabs" + std::to_string(pTabbed->GetTabWnd()->GetTabsNum());
+    }
+    sig += " mini" + std::to_string(ShownMiniFrames().size());
+    if (mdi) {
+        sig += " docs" + std::to_string(Documents().size()) + " groups" + std::to_string(Groups().size()) +
+               (Client()->AreTabGroups() ? " tabs" : " classic");
+        BOOL bMaximized = FALSE;
+        Client()->SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+        sig += bMaximized ? " docmax" : "";
+    }
+    return sig;
+}
+
+// Window and GDI object counts come back when the frame comes back to a state it was in: from the second visit
+// on, a state never holds more than a few windows and objects beyond what it held then.
+void Walker::CheckCounts()
+{
+    const int nWindows = CountWindows();
+    const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    std::vector<std::pair<int, int>>& seen = counts[StateSignature()];
+    seen.push_back({nWindows, nObjects});
+    if (seen.size() < 3)
+        return;
+    const auto& base = seen[1];
+    if (nWindows > base.first + 2 || nObjects > base.second + 24) {
+        char sz[200];
+        snprintf(sz, sizeof(sz),
+                 "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
+                 "second visit)",
+                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second);
+        Fault(sz);
+        // Counted from here on, so that one leak is told once.
+        seen[1] = {nWindows, nObjects};
+    }
+}
+
+Result Walker::Run()
+{
+    if (!MakeFrame()) {
+        result.faults.push_back("the frame could not be made");
+        return result;
+    }
+    std::vector<std::string> planned;
+    if (!options.replay.empty()) {
+        std::string text = options.replay;
+        std::replace(text.begin(), text.end(), ';', ' ');
+        std::stringstream in(text);
+        std::string word;
+        while (in >> word)
+            planned.push_back(word);
+    }
+    const int nSteps = planned.empty() ? options.steps : (int)planned.size();
+    stepNumber = 0;
+    stepWord = "start";
+    CheckAll();
+    for (int i = 0; i < nSteps && !(faulted && options.stopAtFault); i++) {
+        const std::string step = planned.empty() ? Choose() : planned[i];
+        stepNumber = i + 1;
+        stepWord = step;
+        if (Frame().GetSafeHwnd() == NULL)
+            break;
+        const bool bRan = Do(step);
+        Settle();
+        if (!bRan) {
+            result.skipped++;
+            if (options.print)
+                options.print("step " + std::to_string(stepNumber) + " " + step + " (skipped)");
+            continue;
+        }
+        result.steps.push_back(step);
+        if (options.print)
+            options.print("step " + std::to_string(stepNumber) + " " + step);
+        if (faulted && options.stopAtFault)
+            break;
+        CheckAll();
+        CheckCounts();
+    }
+    Close();
+    return result;
+}
+
+} // namespace
+
+std::string Result::Sequence() const
+{
+    std::string text;
+    for (const std::string& step : steps)
+        text += (text.empty() ? "" : ";") + step;
+    return text;
+}
+
+std::vector<std::string> OperationNames(FrameKind kind)
+{
+    return AllOperationNames(kind);
+}
+
+Result Run(const Options& options)
+{
+    Walker walker(options);
+    return walker.Run();
+}
+
+} // namespace walk

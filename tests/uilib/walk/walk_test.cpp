@@ -1,0 +1,90 @@
+// The random walk through the guide's SDI and MDI frames (walk_engine.h): a few fixed seeds per frame, each a
+// sequence of real-input steps with what a user sees checked after every one, and the replays of the shortest
+// sequences that once found a fault, kept so that the fault stays mended.
+#include "walk_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace walk_test {
+
+std::string Report(const walk::Result& result)
+{
+    std::string text;
+    for (const std::string& fault : result.faults)
+        text += fault + "\n";
+    return text + "replay: " + result.Sequence();
+}
+
+struct SeedCase
+{
+    walk::FrameKind kind;
+    unsigned seed;
+    int steps;
+};
+
+void PrintTo(const SeedCase& seedCase, std::ostream* os)
+{
+    *os << (seedCase.kind == walk::FrameKind::Sdi ? "sdi" : "mdi") << " seed " << seedCase.seed;
+}
+
+class WalkSeedTest : public ::testing::TestWithParam<SeedCase>
+{
+};
+
+// A random sequence of steps from a fixed seed finds nothing wrong.
+TEST_P(WalkSeedTest, FindsNothingWrong)
+{
+    walk::Options options;
+    options.kind = GetParam().kind;
+    options.seed = GetParam().seed;
+    options.steps = GetParam().steps;
+    const walk::Result result = walk::Run(options);
+    EXPECT_TRUE(result.faults.empty()) << Report(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
+                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 1, 25}, SeedCase{walk::FrameKind::Sdi, 2, 25},
+                                           SeedCase{walk::FrameKind::Mdi, 1, 25}, SeedCase{walk::FrameKind::Mdi, 2, 25}),
+                         [](const ::testing::TestParamInfo<SeedCase>& info) {
+                             return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
+// The shortest sequences that once found a fault, replayed: each finds nothing wrong now.
+struct ReplayCase
+{
+    const char* name;
+    walk::FrameKind kind;
+    const char* steps;
+};
+
+void PrintTo(const ReplayCase& replayCase, std::ostream* os)
+{
+    *os << replayCase.name;
+}
+
+class WalkReplayTest : public ::testing::TestWithParam<ReplayCase>
+{
+};
+
+TEST_P(WalkReplayTest, FindsNothingWrong)
+{
+    walk::Options options;
+    options.kind = GetParam().kind;
+    options.replay = GetParam().steps;
+    const walk::Result result = walk::Run(options);
+    EXPECT_TRUE(result.faults.empty()) << Report(result);
+    EXPECT_EQ(0, result.skipped) << "a step of the replay no longer runs: " << Report(result);
+}
+
+const ReplayCase kReplays[] = {
+    // A floating pane docked beside a docked one left its floating picture over the view and the grid.
+    {"PaneDockedBesideAnotherLeavesNoPictureBehind", walk::FrameKind::Sdi, "untab:list;dock:list:6:tree"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
+
+} // namespace walk_test

@@ -103,6 +103,7 @@
 #define IDS_MSG_CREATE_SAVE_FOLDER      2032
 #define IDS_MSG_SAVE_FOLDER_NOT_MADE    2033
 #define IDS_SAVED_IN_FOLDER             2034
+#define IDS_LOG_KEPT_IN                 2035
 
 // The main window: menu, accelerators, icon and title string 128; its toolbar 326 with hot images 350 and the
 // banner 316 at the toolbar's right end; the tree's images 323; the context menus of the edit pane (119) and the
@@ -185,3 +186,4 @@
 #define IDS_MSG_FILE_NOT_FOUND          2124
 #define IDS_MSG_LINK_NOT_OPENED         2125
 #define IDS_MSG_TABLES_PLACED_BY_RECORDS 2126
+#define IDS_MSG_NO_CATALOG_IN_FILE      2127

@@ -17,8 +17,14 @@ BOOL CDlgErrorLog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_strLog = ReadErrorLog();
-    if (m_strLog.IsEmpty())
+    if (m_strLog.IsEmpty()) {
         m_strLog.LoadString(IDS_SAVING_DONE);
+    } else if (!m_strKeptLogPath.IsEmpty()) {
+        CString strFormat, strKept;
+        strFormat.LoadString(IDS_LOG_KEPT_IN);
+        strKept.Format(strFormat, static_cast<LPCTSTR>(m_strKeptLogPath));
+        m_strLog += _T("\r\n") + strKept;
+    }
     if (!m_strOutputFolder.IsEmpty()) {
         CString strFormat, strFolder;
         strFormat.LoadString(IDS_SAVED_IN_FOLDER);

@@ -1,6 +1,6 @@
 // DlgErrorLog.h - "Migration Completed" (template 348): the error log of the save that just ended, or
-// "Saving done successfully..." when nothing failed, followed, after a save into script files, by the folder that
-// holds them.
+// "Saving done successfully..." when nothing failed, followed by the file that keeps the log (when it holds anything)
+// and, after a save into script files, by the folder that holds them.
 //   CDlgErrorLog
 #pragma once
 #include "resource.h"
@@ -16,6 +16,9 @@ public:
 
     // Before DoModal: the folder the save wrote its files into (its full path).
     void SetOutputFolder(const CString& strFolder) { m_strOutputFolder = strFolder; }
+    // Before DoModal: where the log is kept after the save (beside the scripts, or in the temporary folder); the
+    // window names it when the log holds anything.
+    void SetKeptLogPath(const CString& strPath) { m_strKeptLogPath = strPath; }
 
     // The text shown: the log's non-empty lines, each ending with CR LF, or the success text; then the folder.
     const CString& GetLogText() const { return m_strLog; }
@@ -30,4 +33,5 @@ private:
 
     CString m_strLog;
     CString m_strOutputFolder;
+    CString m_strKeptLogPath;
 };

@@ -122,7 +122,13 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
         if (m_bAbort) {
             outcome = openStopped;
         } else {
-            const CString strError = pEngine->GetLastErrorText();
+            CString strError = pEngine->GetLastErrorText();
+            // The file is named, as the messages of an empty file and of one that cannot be opened name it.
+            if (pEngine->GetLastFailure() == CCorvaneSQLParser::kFailureNoCatalog) {
+                CString strFormat;
+                strFormat.LoadString(IDS_MSG_NO_CATALOG_IN_FILE);
+                strError.Format(strFormat, static_cast<LPCTSTR>(pEngine->m_strSourcePath));
+            }
             if (!strError.IsEmpty())
                 AppMessageBox(strError, MB_OK | MB_ICONERROR);
             if (pEngine->IsVersionNotIdentified() || pEngine->IsChosenVersionWithoutCatalog())

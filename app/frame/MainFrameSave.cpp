@@ -116,9 +116,14 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
     }
 
     CDlgErrorLog completion(this);
-    // Where the scripts went: the folder the save made under the one the user chose.
-    if (bBatchMode && bFolderReady && m_pEngine != NULL)
+    // Where the scripts went: the folder the save made under the one the user chose, which keeps the log beside
+    // them; a save onto a server keeps it in the temporary folder.
+    if (bBatchMode && bFolderReady && m_pEngine != NULL) {
         completion.SetOutputFolder(m_pEngine->m_strOutputFolder);
+        completion.SetKeptLogPath(m_pExporter->Output().FolderErrorLogPath());
+    } else {
+        completion.SetKeptLogPath(strLog);
+    }
     completion.DoModal();
     SendToListView(UWM_SAVING_STATE, 1, 0);
 }
@@ -126,6 +131,7 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
 void CMainFrame::ExportSelection(const ST_SaveSelection& selection, BOOL bBatchMode)
 {
     m_pEngine->m_bScriptMode = bBatchMode != FALSE;
+    m_pExporter->BeginSave();
     auto exportObject = [this](UINT nId, BYTE nKind, UINT nTableId) {
         m_pExporter->ShowOrExportObject(static_cast<int>(nId), NULL, NULL, nKind, static_cast<int>(nTableId), true);
     };
@@ -139,6 +145,6 @@ void CMainFrame::ExportSelection(const ST_SaveSelection& selection, BOOL bBatchM
     }
     for (INT_PTR i = 0; i < selection.otherObjects.GetSize(); i++)
         exportObject(selection.otherObjects[i], kObjectScripted, 0);
-    if (bBatchMode)
-        m_pExporter->WriteCommitBatch();
+    // A stopped save says what it wrote; its folder's commit.bat refuses to run.
+    m_pExporter->EndSave(IsAborted() != 0);
 }

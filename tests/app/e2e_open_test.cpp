@@ -20,8 +20,12 @@ namespace {
 
 const wchar_t kAborted[] = L"User has aborted the process.";
 const wchar_t kNoDatabase[] = L"No database is opened.";
-const wchar_t kNoCatalog[] =
-    L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
+// The message for a file that holds no catalog, with the file's path.
+std::wstring NoCatalog(const std::wstring& path)
+{
+    return L"No system catalog was found in the file " + path +
+           L": it is damaged beyond recovery or it is no SQL Server database file.";
+}
 
 // What a reopened source selection shows.
 struct ST_ShownPage
@@ -414,7 +418,7 @@ TEST_F(ProgramOpen, FilesThatAreNoDatabaseOrCutBeforeTheCatalogSaySoWhateverTheV
             SourceChoice choice = Choice(path);
             choice.nVersionRadio = nVersionRadio;
             ProgramHarness::Open(choice);
-            EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+            EXPECT_EQ((std::vector<std::wstring>{NoCatalog(path)}), s_pServices->Texts());
             EXPECT_EQ(before, TreeShown());
             MSG msg;
             EXPECT_FALSE(::PeekMessage(&msg, ProgramHarness::Frame()->GetSafeHwnd(), UWM_OPEN_DATABASE,
@@ -446,7 +450,7 @@ TEST_F(ProgramOpen, AFailedOpenIsOfferedAgainWithThePathAndTheVersionChoice)
         choice.nVersionRadio = test.nVersionRadio;
         choice.bAdvancedScan = test.bAdvancedScan;
         ProgramHarness::Open(choice);
-        EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+        EXPECT_EQ((std::vector<std::wstring>{NoCatalog(cutPath)}), s_pServices->Texts());
         ST_ShownPage shown;
         SourceChoice look;
         look.bCancel = true;
@@ -549,7 +553,7 @@ TEST_F(ProgramOpen, AFailedOrStoppedOpenKeepsTheOpenDatabaseUsable)
     WriteWholeFile(noisePath, noise);
     s_pServices->messages.clear();
     ProgramHarness::Open(choiceIn(noisePath));
-    EXPECT_EQ((std::vector<std::wstring>{kNoCatalog}), s_pServices->Texts());
+    EXPECT_EQ((std::vector<std::wstring>{NoCatalog(noisePath)}), s_pServices->Texts());
     EXPECT_EQ(before, TreeShown());
 
     s_pServices->messages.clear();

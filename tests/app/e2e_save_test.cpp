@@ -2,6 +2,8 @@
 // a SQL Server 2000 sample, the tree checked after the scan, a table previewed, everything checked and saved with
 // Ctrl+S into script files, which equal the golden folder of the export; commit.bat of that save run under cmd
 // against a stand-in osql.exe; the paging buttons back after the save; and the save's refusals.
+#include "CorvaneExporter.h"
+#include "DlgListFillProgress.h"
 #include "CorvaneRightListView.h"
 #include "e2e_testing.h"
 #include "CorvaneMessages.h"
@@ -175,6 +177,89 @@ TEST_F(ProgramSave, CommitBatchOfTheSaveRunsUnderCmd)
     for (const char* script : {"Schema.sql", "Data0.sql", "Object.sql"})
         expected += "-S\tsrv\t-d\tpubs\t-U\tsa\t-P\tpw\t-I\t-b\t-i\t" + Narrow(folder) + "\\" + script + "\n";
     EXPECT_EQ(expected, calls);
+}
+
+// Stop pressed in the save's progress window, and Yes answered, once two tables are written: the completion window
+// says which objects were written and where the log is kept; the folder's commit.bat refuses to run and its
+// ErrorLog.txt says the same. The next save, where nothing fails, writes no log beside its scripts.
+// Stands in the engine's pump while a save runs: once two objects are written, Stop is pressed in the save's
+// progress window; the frame's own pump goes on dispatching.
+class StopAfterTwoObjects
+{
+public:
+    static void Install()
+    {
+        CCorvaneSQLParser* pEngine = ProgramHarness::Frame()->GetEngine();
+        s_pfnPump = pEngine->m_pfnPump;
+        s_pPumpData = pEngine->m_pPumpData;
+        pEngine->m_pfnPump = Pump;
+        s_bPressed = false;
+    }
+    static void Remove() { ProgramHarness::Frame()->GetEngine()->m_pfnPump = s_pfnPump; }
+
+    static bool s_bPressed;
+
+private:
+    static bool Pump(int nReserved, void*)
+    {
+        CCorvaneExporter* pExporter = ProgramHarness::Frame()->GetExporter();
+        if (!s_bPressed && pExporter != nullptr && pExporter->SavedObjects().size() >= 2) {
+            s_bPressed = true;
+            // At once, while the save is sure to run yet: the pump looks into the queue only every few milliseconds.
+            ::SendMessage(ProgramHarness::Frame()->GetListFillProgressDialog()->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+        }
+        return s_pfnPump(nReserved, s_pPumpData);
+    }
+
+    static CORVANE_PUMP_FN s_pfnPump;
+    static void* s_pPumpData;
+};
+
+bool StopAfterTwoObjects::s_bPressed = false;
+CORVANE_PUMP_FN StopAfterTwoObjects::s_pfnPump = nullptr;
+void* StopAfterTwoObjects::s_pPumpData = nullptr;
+
+TEST_F(ProgramSave, AStoppedSaveSaysWhatItWroteAndItsFolderSaysSoToo)
+{
+    SetAllChecks(TRUE);
+    ScratchDir saves(L"e2s");
+    SaveChoice choice;
+    choice.batchFolder = saves.Path();
+    s_pServices->messages.clear();
+    // Yes to "Do you really want to stop the current process?"
+    choice.afterConfirm = [] {
+        s_pServices->answers = {IDYES};
+        StopAfterTwoObjects::Install();
+    };
+    const std::wstring completion = ProgramHarness::Save(choice);
+    StopAfterTwoObjects::Remove();
+    ASSERT_TRUE(StopAfterTwoObjects::s_bPressed);
+    EXPECT_EQ((std::vector<std::wstring>{L"Do you really want to stop the current process?"}), s_pServices->Texts());
+    const std::wstring folder = OnlySubfolder(saves.Path());
+    ASSERT_NE(L"", folder);
+    const std::vector<CString>& saved = ProgramHarness::Frame()->GetExporter()->SavedObjects();
+    ASSERT_GE(saved.size(), 2u);
+    EXPECT_NE(std::wstring::npos, completion.find(L"Process aborted.")) << Narrow(completion);
+    std::wstring written = L"Saving stopped before its end. Written before the stop: " + Wide(saved[0]) + L", " +
+                           Wide(saved[1]);
+    EXPECT_NE(std::wstring::npos, completion.find(written)) << Narrow(completion);
+    EXPECT_NE(std::wstring::npos, completion.find(L"commit.bat in the folder refuses to run")) << Narrow(completion);
+    EXPECT_NE(std::wstring::npos, completion.find(L"This list is kept in " + folder + L"\\ErrorLog.txt"))
+        << Narrow(completion);
+    EXPECT_EQ(std::wstring::npos, completion.find(L"Saving done successfully")) << Narrow(completion);
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    const std::string text(batch.begin(), batch.end());
+    EXPECT_EQ(std::string::npos, text.find("osql")) << text;
+    EXPECT_NE(std::string::npos, text.find("stopped before its end")) << text;
+    const std::vector<unsigned char> log = ReadWholeFile(folder + L"\\ErrorLog.txt");
+    EXPECT_NE(std::string::npos, std::string(log.begin(), log.end()).find(Narrow(written))) << Narrow(folder);
+
+    SetAllChecks(FALSE);
+    ProgramHarness::ClickCheckBox(ProgramHarness::Item({L"Tables", L"dbo.jobs"}));
+    ScratchDir clean(L"e2c");
+    const std::wstring cleanFolder = ProgramHarness::SaveIntoFolder(clean.Path());
+    ASSERT_NE(L"", cleanFolder);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW((cleanFolder + L"\\ErrorLog.txt").c_str()));
 }
 
 // A file named as Linux names it ("/home/me/2000_pubs.mdf", typed into the page) is opened and saved under a folder

@@ -578,6 +578,36 @@ def strip(name):
 LINES = {line[0]: line for line in IMAGES}
 
 
+def luminance(c):
+    """The relative luminance of an RGB colour, as the accessibility guidelines define it."""
+    def channel(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2])
+
+
+def contrast(a, b):
+    la, lb = luminance(a) + 0.05, luminance(b) + 0.05
+    return max(la, lb) / min(la, lb)
+
+
+def scale(c, percent):
+    """A colour scaled as the looks scale a caption colour for its gradient (CUIXDrawManager::ScaleColor)."""
+    return tuple(min(255, x * percent // 100) for x in c)
+
+
+def readable(text, backs, least=4.5):
+    """The text colour, or the nearest mix of it towards black or white, that reads on every one of the
+    backgrounds at least `least` to 1 (text a user must read)."""
+    targets = sorted(((0, 0, 0), (255, 255, 255)), key=lambda t: -min(contrast(t, b) for b in backs))
+    for target in targets:
+        for k in range(101):
+            c = mix(text, target, k / 100.0)
+            if min(contrast(c, b) for b in backs) >= least:
+                return c
+    return targets[0]
+
+
 def el(tag, inner):
     return "<%s>%s</%s>" % (tag, inner, tag)
 
@@ -589,14 +619,22 @@ def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
     light, dark, rim, text = p["light"], p["dark"], p["rim"], p["text"]
     black = style == "black"
     white = (255, 255, 255)
-    caption_text = p["caption_text"]
+    # The captions' texts read on their gradients: a docking pane's runs from the caption colour to 95 per cent
+    # of it when active and from 115 per cent of the inactive colour to it when inactive; the frame's from the
+    # start colour to the finish colour. The black style's inactive caption stays dark under its light text.
+    inactive_caption = mix(p["caption"][1], white, 0.15 if black else 0.35)
+    inactive_start = mix(p["caption"][0], white, 0.15 if black else 0.35)
+    caption_text = readable(p["caption_text"], (p["caption"][1], scale(p["caption"][1], 95)) + p["caption"])
+    inactive_caption_text = readable(mix(p["caption_text"], white, 0.4) if not black else (170, 170, 170),
+                                     (inactive_caption, scale(inactive_caption, 115)))
+    inactive_title_text = readable(mix(p["caption_text"], white, 0.4), (inactive_start, inactive_caption))
     sections = []
     sections.append(el("VERSION", el("NUMBER", number) + el("TYPE", generation) +
                        el("ID_PREFIX", prefix if prefix is not None else PREFIXES[style])))
     sections.append(el("GLOBALS", "".join([
         el("BarText", rgb(text)), el("BarFace", rgb(dark)), el("ActiveCaption", rgb(p["caption"][1])),
-        el("CaptionText", rgb(caption_text)), el("InactiveCaption", rgb(mix(p["caption"][1], white, 0.35))),
-        el("InactiveCaptionText", rgb(mix(caption_text, white, 0.4) if not black else (170, 170, 170))),
+        el("CaptionText", rgb(caption_text)), el("InactiveCaption", rgb(inactive_caption)),
+        el("InactiveCaptionText", rgb(inactive_caption_text)),
         el("BarShadow", rgb(mix(dark, rim, 0.5))), el("BarDkShadow", rgb(rim)), el("BarLight", rgb(light)),
         el("BarHilite", rgb(white)), el("FloatToolBarBorder", rgb(rim)),
         el("HighlightGradientDark", rgb(HOT[1])), el("HighlightGradientLight", rgb(HOT[0])),
@@ -614,10 +652,9 @@ def style_text(style, number="2007", prefix=None, ribbon=None, generation="2"):
     sections.append(el("MAINWND", "".join([
         el("CAPTION", "".join([
             el("ActiveStart", rgb(p["caption"][0])), el("ActiveFinish", rgb(p["caption"][1])),
-            el("InactiveStart", rgb(mix(p["caption"][0], white, 0.35))),
-            el("InactiveFinish", rgb(mix(p["caption"][1], white, 0.35))),
-            el("ActiveText", rgb(caption_text)), el("InactiveText", rgb(mix(caption_text, white, 0.4))),
-            el("ActiveTitleText", rgb(caption_text)), el("InactiveTitleText", rgb(mix(caption_text, white, 0.4))),
+            el("InactiveStart", rgb(inactive_start)), el("InactiveFinish", rgb(inactive_caption)),
+            el("ActiveText", rgb(caption_text)), el("InactiveText", rgb(inactive_title_text)),
+            el("ActiveTitleText", rgb(caption_text)), el("InactiveTitleText", rgb(inactive_title_text)),
             el("TextCenter", "TRUE"), el("BORDER", renderer("MAINBRD_CAPTION")), el("BUTTONS", buttons)])),
         el("BORDER", renderer("MAINBRD")), el("BORDER_MDICHILD", renderer("MDICHILDBRD")),
         el("BORDER_DIALOG", renderer("DIALOGBRD")), el("MainClientArea", rgb(p["client"])),

@@ -211,7 +211,10 @@ public:
                            BOOL bRedraw = TRUE);
     void RemoveSelectedAppointments(BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
     BOOL RemoveAllAppointments(BOOL bRedraw = TRUE);
+    // Scrolls the appointment into view; one of a day the view does not show moves the view to its first day.
     BOOL EnsureVisible(const CUIXAppointment* pApp, BOOL bRedraw = TRUE);
+    // The appointment is among those the view shows.
+    BOOL IsQueried(const CUIXAppointment* pApp) const;
     // The master of a series, looked up in the current resource (all resources: the planner's current one).
     CUIXAppointment* GetRecurrenceMaster(DWORD dwRecurrenceID) const;
     int GetQueryAppointmentsCount() const { return (int)m_arQueryApps.GetSize(); }

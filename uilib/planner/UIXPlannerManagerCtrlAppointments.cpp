@@ -219,13 +219,28 @@ BOOL CUIXPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw)
     return TRUE;
 }
 
-BOOL CUIXPlannerManagerCtrl::EnsureVisible(const CUIXAppointment* pApp, BOOL bRedraw)
+BOOL CUIXPlannerManagerCtrl::IsQueried(const CUIXAppointment* pApp) const
 {
-    if (pApp == NULL || m_arQueryApps.IsEmpty() || m_pCurrentView == NULL)
-        return FALSE;
     const CUIXAppointment* const* pBegin = m_arQueryApps.GetData();
     const CUIXAppointment* const* pEnd = pBegin + m_arQueryApps.GetSize();
-    if (std::find(pBegin, pEnd, pApp) == pEnd)
+    return pApp != NULL && std::find(pBegin, pEnd, pApp) != pEnd;
+}
+
+BOOL CUIXPlannerManagerCtrl::EnsureVisible(const CUIXAppointment* pApp, BOOL bRedraw)
+{
+    if (pApp == NULL || m_pCurrentView == NULL)
+        return FALSE;
+    // An appointment of a day the view does not show brings its first day into view: the view moves to it, and
+    // back again when the appointment is not among the planner's own there.
+    if (!IsQueried(pApp) && GetSafeHwnd() != NULL) {
+        const COleDateTime dtWas = m_pCurrentView->GetDate();
+        SetDate(pApp->GetStart(), bRedraw);
+        if (!IsQueried(pApp)) {
+            SetDate(dtWas, bRedraw);
+            return FALSE;
+        }
+    }
+    if (!IsQueried(pApp))
         return FALSE;
     return m_pCurrentView->EnsureVisible(pApp, bRedraw);
 }

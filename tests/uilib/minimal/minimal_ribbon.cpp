@@ -6,13 +6,15 @@
 // Recent and the commands Save and Exit), a quick access toolbar with three of the commands, to which the View
 // category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command
 // line (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category, setting smart
-// docking again after each switch.
+// docking again after each switch. What the user changed on the ribbon (the quick access toolbar's commands, the
+// ribbon minimised or hidden, hidden tabs) is saved when the frame closes and loaded when it is made.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
 // then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
 // smart-docking markers show; then the context, the gallery and the quick access toolbar; it then opens the
 // backstage view with the real mouse in five looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs
-// Save by a click and Exit by Enter. It exits with the number of checks that failed (0: all held). With
+// Save by a click and Exit by Enter; last, it minimises the ribbon, saves, and checks that a frame made anew comes
+// back with the toolbar's commands and minimised. It exits with the number of checks that failed (0: all held). With
 // UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the ribbon with its
 // context shown as ribbon_context.bmp.
 #include "UIXDialog.h"
@@ -35,6 +37,8 @@
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonQuickAccessToolbar.h"
+#include "UIXRegistryScope.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2007.h"
@@ -92,6 +96,9 @@ const COLORREF kPaneColour = RGB(250, 230, 160);
 const UINT kPictureContext = 1;
 const LPCTSTR kPictureContextName = _T("Picture Tools");
 
+// Where the program keeps what the user changed on its ribbon, under the current user's registry key.
+const LPCTSTR kRibbonProfile = _T("Software\\UIXMinimal\\Ribbon");
+
 class CRibbonFrame : public CUIXFrameWnd
 {
 public:
@@ -113,6 +120,58 @@ public:
     // recorded.
     std::vector<UINT> backstageRan;
     BOOL exitRecordedOnly = FALSE;
+
+    // What the library does not keep by itself: the quick access toolbar's commands (read one by one and added
+    // again at the next start), the ribbon minimised or not, shown or hidden, and the tabs the user hid (the
+    // customization state's list). A program that lets the user hide panels or rename tabs and panels keeps the
+    // state's other lists the same way.
+    void SaveRibbonState()
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        if (!reg.CreateKey(kRibbonProfile))
+            return;
+        CDWordArray commands;
+        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
+            commands.Add(ribbon.quickAccessToolbar.GetButton(i)->GetID());
+        reg.WriteCollection(_T("QuickAccess"), commands);
+        CDWordArray hiddenTabs;
+        for (int i = 0; i < ribbon.customizationState.hiddenCategories.GetSize(); i++)
+            hiddenTabs.Add((DWORD)ribbon.customizationState.hiddenCategories[i]);
+        reg.WriteCollection(_T("HiddenTabs"), hiddenTabs);
+        reg.WriteInt(_T("Minimized"), (ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
+        reg.WriteInt(_T("Shown"), (ribbon.GetStyle() & WS_VISIBLE) != 0);
+    }
+    void LoadRibbonState()
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        if (!reg.Open(kRibbonProfile))
+            return;
+        CDWordArray commands;
+        if (reg.ReadDWordArray(_T("QuickAccess"), commands)) {
+            while (ribbon.quickAccessToolbar.GetCommandCount() > 0)
+                ribbon.quickAccessToolbar.RemoveCommand(0);
+            // A command this version no longer has is left out.
+            for (INT_PTR i = 0; i < commands.GetSize(); i++)
+                if (CUIXBaseRibbonElement* pElement = ribbon.FindByID(commands[i], FALSE, TRUE))
+                    ribbon.quickAccessToolbar.Add(pElement);
+        }
+        CDWordArray hiddenTabs;
+        if (reg.ReadDWordArray(_T("HiddenTabs"), hiddenTabs)) {
+            ribbon.customizationState.hiddenCategories.RemoveAll();
+            for (INT_PTR i = 0; i < hiddenTabs.GetSize(); i++)
+                ribbon.customizationState.hiddenCategories.Add((int)hiddenTabs[i]);
+        }
+        int nMinimized = 0;
+        if (reg.ReadNumber(_T("Minimized"), nMinimized) && nMinimized != 0 &&
+            (ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
+            ribbon.ToggleMinimizeState();
+        int nShown = 1;
+        if (reg.ReadNumber(_T("Shown"), nShown) && nShown == 0)
+            ShowControlBar(&ribbon, FALSE, FALSE, FALSE);
+        ribbon.LayOutAgain();
+    }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -140,7 +199,16 @@ protected:
         pane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&pane);
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
-        return document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
+        if (!document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour))
+            return -1;
+        // What the user changed on the ribbon at the last run, once every element it names is made.
+        LoadRibbonState();
+        return 0;
+    }
+    afx_msg void OnClose()
+    {
+        SaveRibbonState();
+        CUIXFrameWnd::OnClose();
     }
     void BuildApplicationButton()
     {
@@ -301,6 +369,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CRibbonFrame, CUIXFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_COMMAND_RANGE(ID_VIEW_LOOK_FIRST, ID_VIEW_LOOK_FIRST + _countof(kLooks) - 1, &CRibbonFrame::OnLook)
     ON_COMMAND(ID_FONT_BOLD, &CRibbonFrame::OnBold)
     ON_UPDATE_COMMAND_UI(ID_FONT_BOLD, &CRibbonFrame::OnUpdateBold)
@@ -820,6 +889,34 @@ void CheckContextGalleryAndQuickAccess(CRibbonFrame& frame, Checker& check)
     }
 }
 
+// What the user changed on the ribbon outlives the program: Bold put on the quick access toolbar (by the View
+// category's command before) and the ribbon minimised are saved as the frame closes, and a frame made anew loads
+// them (a second frame stands for the next start).
+void CheckRestart(CRibbonFrame& frame, Checker& check)
+{
+    CUIXRibbonBar& ribbon = frame.ribbon;
+    if ((ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
+        ribbon.ToggleMinimizeState();
+    std::vector<UINT> commands;
+    for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
+        commands.push_back(ribbon.quickAccessToolbar.GetButton(i)->GetID());
+    frame.SaveRibbonState();
+    CRibbonFrame* pNext = new CRibbonFrame;
+    if (!pNext->Create(NULL, _T("Ribbon"), WS_OVERLAPPEDWINDOW, CRect(60, 60, 960, 660))) {
+        check.Expect(false, _T("a second frame is made"));
+        return;
+    }
+    std::vector<UINT> loaded;
+    for (int i = 0; i < pNext->ribbon.quickAccessToolbar.GetCommandCount(); i++)
+        loaded.push_back(pNext->ribbon.quickAccessToolbar.GetButton(i)->GetID());
+    check.Expect(loaded == commands && !loaded.empty() && loaded.back() == ID_FONT_BOLD,
+                 _T("the quick access toolbar comes back with Bold after a restart"));
+    check.Expect((pNext->ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0,
+                 _T("the minimised ribbon comes back minimised after a restart"));
+    pNext->DestroyWindow();
+    ribbon.ToggleMinimizeState();
+}
+
 int CheckRibbon(CRibbonFrame& frame)
 {
     Checker check(_T("ribbon program"));
@@ -837,6 +934,7 @@ int CheckRibbon(CRibbonFrame& frame)
     CheckSmartDockingAfterLookSwitch(frame, check);
     CheckContextGalleryAndQuickAccess(frame, check);
     CheckBackstage(frame, check);
+    CheckRestart(frame, check);
     return check.failures;
 }
 
@@ -850,6 +948,9 @@ public:
         const CString strCommandLine(m_lpCmdLine);
         checking = strCommandLine.Find(_T("--check")) >= 0;
         failures = checking ? 1 : 0;
+        // A check starts from the ribbon the program builds, not from what an earlier run saved.
+        if (checking)
+            CUIXRegistry().DeleteKey(kRibbonProfile);
         const int nLook = strCommandLine.Find(_T("--look "));
         if (nLook >= 0)
             SetLook(kLooks[_ttoi(strCommandLine.Mid(nLook + 7)) % _countof(kLooks)]);
@@ -869,6 +970,7 @@ public:
         const BOOL bMore = CWinApp::OnIdle(lCount);
         if (checking && !bMore && m_pMainWnd != NULL) {
             checking = FALSE;
+            checked = TRUE;
             failures = CheckRibbon(*static_cast<CRibbonFrame*>(m_pMainWnd));
             _ftprintf(stderr, _T("ribbon program: %d checks failed\n"), failures);
             m_pMainWnd->PostMessage(WM_CLOSE);
@@ -878,11 +980,14 @@ public:
     int ExitInstance() override
     {
         CWinApp::ExitInstance();
+        if (checked)
+            CUIXRegistry().DeleteKey(kRibbonProfile);
         return failures;
     }
 
 private:
     BOOL checking = FALSE;
+    BOOL checked = FALSE;
     int failures = 0;
 };
 

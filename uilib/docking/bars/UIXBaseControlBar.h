@@ -70,6 +70,9 @@ public:
     virtual BOOL IsResizable() const { return TRUE; }
     virtual BOOL IsVisible() const;
     virtual BOOL AllowsInsertBefore() const { return CanFloat(); }
+    // The bar spans the frame's width at its top, right below the toolbars of the top dock bar and above every
+    // other dock bar, auto-hide strip and pane (a frame's main ribbon).
+    virtual BOOL SpansFrameTop() const { return FALSE; }
     virtual BOOL CanAcceptBar(const CUIXBaseControlBar* /*pBar*/) const { return FALSE; }
     virtual BOOL CanBeDocked(CUIXBaseControlBar* /*pDockBar*/) const { return FALSE; }
     virtual BOOL CanBeAttached() const { return FALSE; }

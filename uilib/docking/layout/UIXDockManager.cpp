@@ -871,10 +871,41 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         }
     }
 
+    // A bar that spans the frame's top (the main ribbon) comes right after the top dock bar, wherever the list
+    // holds it: the toolbars docked at the top stand above it, every other dock bar, strip and pane below it.
+    CObList lstTopSpanning;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (IsLiveBar(pBar) && pBar->SpansFrameTop() && (pBar->GetStyle() & WS_VISIBLE) != 0)
+            lstTopSpanning.AddTail(pBar);
+    }
+    CUIXBaseControlBar* pTopDockBar = NULL;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL && pTopDockBar == NULL;) {
+        CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
+        if (pDockBar == NULL || !IsLiveBar(pDockBar) || pDockBar->GetCurrentAlignment() != CBRS_ALIGN_TOP)
+            continue;
+        // A hidden top dock bar the layout skips leaves the top to the spanning bars.
+        const BOOL bSkipped = (pDockBar->GetStyle() & WS_VISIBLE) == 0 &&
+                              (m_bPrintPreview || bInPlace || m_bBarsHidden || m_bHiddenDockBarsTakeNoRoom);
+        if (!bSkipped)
+            pTopDockBar = pDockBar;
+    }
+    const auto layOutTopSpanning = [&]() {
+        while (!lstTopSpanning.IsEmpty())
+            hdwp = LayoutBar((CUIXBaseControlBar*)lstTopSpanning.RemoveHead(), rectWork, hdwp);
+    };
+    if (pTopDockBar == NULL)
+        layOutTopSpanning();
+
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
         if (!IsLiveBar(pBar))
             continue;
+        if (pBar->SpansFrameTop()) {
+            if ((pos == NULL && bMarkAtEnd) || (pos != NULL && pos == posMark))
+                m_rectOuterEdgeBounds = rectWork;
+            continue;
+        }
         const BOOL bHidden = (pBar->GetStyle() & WS_VISIBLE) == 0;
         if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
             continue;
@@ -886,6 +917,8 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         if (pPane != NULL && pPane->GetDefaultSlider() != NULL)
             continue;
         hdwp = LayoutBar(pBar, rectWork, hdwp);
+        if (pBar == pTopDockBar)
+            layOutTopSpanning();
         if ((pos == NULL && bMarkAtEnd) || (pos != NULL && pos == posMark))
             m_rectOuterEdgeBounds = rectWork;
     }

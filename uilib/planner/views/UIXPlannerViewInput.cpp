@@ -180,6 +180,12 @@ BOOL CUIXPlannerView::PrepareEdit(CUIXAppointment* pApp)
 {
     if (pApp == NULL || GetPlannerWnd() == NULL || pApp->GetEdit() != NULL)
         return FALSE;
+    // A program may start the edit of an appointment the user has not selected: it becomes the one selected, as a
+    // click on it would make it.
+    if (!pApp->IsSelected() && m_pControl != NULL) {
+        m_pControl->ClearAppointmentSelection(FALSE);
+        m_pControl->SelectAppointment(pApp, TRUE, FALSE);
+    }
     // The edit stands where the appointment was last painted: a host may start it right after a change or a
     // scroll (EnsureVisible), before any layout or paint, so both run first.
     AdjustLayout(FALSE);

@@ -55,6 +55,11 @@ public:
     BOOL IsBlocking() const { return blocking; }
     // The frame's main ribbon (a frame keeps one).
     virtual BOOL IsMainRibbonBar() const { return TRUE; }
+    // The main ribbon spans the frame's width above the dock bars, strips and panes, as a menu bar does.
+    virtual BOOL SpansFrameTop() const override
+    {
+        return IsMainRibbonBar() && (GetCurrentAlignment() & CBRS_ALIGN_TOP) != 0;
+    }
     // The bar is a ribbon status bar, or acts as one.
     BOOL IsStatusBarMode() const;
     // The element of the bar under the client point; NULL when none.
@@ -229,6 +234,14 @@ public:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg LRESULT OnPostRecalcLayout(WPARAM wParam, LPARAM lParam);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    // Makes the bar's tooltip window: one tool over the client area, whose text is asked for when it shows.
+    void CreateRibbonToolTip();
+    // The element a tip names at the client point: one of the bar's own or of the active page; NULL.
+    CUIXBaseRibbonElement* GetToolTipElement(CPoint point);
 
     // ---- The backstage view --------------------------------------------------------------------------------
     // The view is up (set and cleared by the view).
@@ -294,7 +307,7 @@ public:
     BOOL altPressedAlone; // Alt went down (taken by the bar) and no other key since: its release starts keyboard mode
     CUIXRibbonCategory* activeCategory; // not owned
     UINT helpCommand;           // the help prompt's current command
-    CUIXToolTipCtrl* toolTip;   // the bar's tooltip window; not owned here
+    CUIXToolTipCtrl* toolTip;   // the bar's tooltip window, made with it and deleted with it
     BOOL toolTipDescriptions;   // tooltips show the elements' descriptions
     int toolTipWidthRegular;    // tooltip widths handed to the tooltip control
     int toolTipWidthLargeImage;

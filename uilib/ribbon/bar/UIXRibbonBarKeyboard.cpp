@@ -13,6 +13,7 @@
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
 #include "UIXToolTipCtrl.h"
+#include "UIXToolTipFactory.h"
 
 namespace {
 
@@ -565,6 +566,9 @@ BOOL CUIXRibbonBar::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == GetSafeHwnd() && (keyTipLevel >= 0 || keyboardMode) &&
         CUIXPopupMenu::GetActivePopupMenu() == NULL && ProcessKeyboardModeKey((UINT)pMsg->wParam))
         return TRUE;
+    // The tooltip follows the mouse over the bar itself.
+    if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL && pMsg->hwnd == GetSafeHwnd())
+        CUIXToolTipFactory::RelayInputEvent(toolTip, pMsg);
     return CUIXControlBar::PreTranslateMessage(pMsg);
 }
 

@@ -14,6 +14,8 @@
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXRibbonTab.h"
+#include "UIXRegisteredMessages.h"
+#include "UIXToolTipCtrl.h"
 #include "UIXVisualManager.h"
 
 #include <algorithm>
@@ -31,6 +33,10 @@ const int kContextBandPadding = 4;
 const int kContextNameMargin = 8;
 // The repeat delay of an element that does not give its own.
 const int kDefaultRepeatDelay = 100;
+// The bar's tooltip: the ribbon kind of the tooltip messages, the widest tip and the one tool's id.
+const UINT kRibbonToolTipKind = 0x200;
+const int kToolTipMaxWidth = 640;
+const UINT_PTR kToolTipToolId = 1;
 
 } // namespace
 
@@ -386,6 +392,109 @@ void CUIXRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CUIXControlBar::OnSize(nType, cx, cy);
     RecalcLayout();
+    if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
+        toolTip->SetToolRect(this, kToolTipToolId, CRect(0, 0, cx, cy));
+}
+
+//////////////////////////////////////////////////////////////////////////////
+// Tooltips
+
+int CUIXRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CUIXControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CreateRibbonToolTip();
+    return 0;
+}
+
+void CUIXRibbonBar::OnDestroy()
+{
+    if (toolTip != NULL) {
+        if (toolTip->GetSafeHwnd() != NULL)
+            toolTip->DestroyWindow();
+        delete toolTip;
+        toolTip = NULL;
+    }
+    CUIXControlBar::OnDestroy();
+}
+
+void CUIXRibbonBar::CreateRibbonToolTip()
+{
+    if (toolTip != NULL) {
+        if (toolTip->GetSafeHwnd() != NULL)
+            toolTip->DestroyWindow();
+        delete toolTip;
+        toolTip = NULL;
+    }
+    // The library's own tooltip: the element's label, its image and description, and the help hint.
+    CUIXToolTipCtrl* pToolTip = new CUIXToolTipCtrl;
+    if (!pToolTip->Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX)) {
+        delete pToolTip;
+        return;
+    }
+    toolTip = pToolTip;
+    toolTip->Activate(TRUE);
+    toolTip->SetMaxTipWidth(kToolTipMaxWidth);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    toolTip->AddTool(this, LPSTR_TEXTCALLBACK, rectClient, kToolTipToolId);
+}
+
+LRESULT CUIXRibbonBar::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((wParam & kRibbonToolTipKind) != 0)
+        CreateRibbonToolTip();
+    return 0;
+}
+
+CUIXBaseRibbonElement* CUIXRibbonBar::GetToolTipElement(CPoint point)
+{
+    if (CUIXBaseRibbonElement* pHit = HitTest(point))
+        return pHit;
+    if (activeCategory != NULL && (hideFlags & hideElements) == 0 && activeCategory->rect.PtInRect(point))
+        return activeCategory->HitTest(point);
+    return NULL;
+}
+
+BOOL CUIXRibbonBar::OnNeedTipText(UINT /*nId*/, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // The text must outlive the notification: the tooltip copies it after the handler returns.
+    static CString strTipText;
+    if (toolTip == NULL || pNMHDR->hwndFrom != toolTip->GetSafeHwnd())
+        return FALSE;
+    NMTTDISPINFO* pInfo = (NMTTDISPINFO*)pNMHDR;
+    pInfo->lpszText = NULL;
+    pInfo->szText[0] = 0;
+    *pResult = 0;
+    // No tip while a popup of the ribbon is open, the key tips show or the backstage view is up.
+    if (!toolTipsShown || CUIXPopupMenu::GetActivePopupMenu() != NULL || keyTipLevel >= 0 || backstageMode)
+        return TRUE;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CUIXBaseRibbonElement* pElement = GetToolTipElement(point);
+    SetTooltipHelpCommand(pElement);
+    if (pElement == NULL || pElement->IsDroppedDown())
+        return TRUE;
+    CString strText;
+    if (!GetElementToolTipText(pElement, strText))
+        strText = pElement->GetToolTipText();
+    // A command whose string gives no tip is named by its label, as on the quick access toolbar; a tab, a
+    // context's band and an element without a command show none.
+    const UINT nID = pElement->GetID();
+    if (strText.IsEmpty() && nID != 0 && nID != (UINT)-1 && !pElement->IsKindOf(RUNTIME_CLASS(CUIXRibbonTab)))
+        strText = UIXRibbonStripMnemonics(pElement->GetText());
+    if (strText.IsEmpty())
+        return TRUE;
+    // The tip stands under the ribbon, at the element's left edge.
+    CRect rectBar;
+    GetWindowRect(rectBar);
+    CPoint ptLeft = pElement->rect.TopLeft();
+    ClientToScreen(&ptLeft);
+    PrepareTooltip(toolTip, pElement, CPoint(ptLeft.x, rectBar.bottom));
+    strTipText = strText;
+    pInfo->lpszText = (LPTSTR)(LPCTSTR)strTipText;
+    return TRUE;
 }
 
 LRESULT CUIXRibbonBar::OnPostRecalcLayout(WPARAM, LPARAM)

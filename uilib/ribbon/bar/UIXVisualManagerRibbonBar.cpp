@@ -21,6 +21,7 @@
 #include "UIXVisualManagerShared.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vssym32.h>
 
 namespace {
@@ -95,6 +96,39 @@ int DrawCaptionIcon(CDC* pDC, CUIXRibbonBar* pBar, CWnd* pFrame, const CRect& re
     }
     return x + size.cx;
 }
+
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21 (black on white).
+double Luminance(COLORREF clr)
+{
+    const auto channel = [](BYTE value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(clr)) + 0.7152 * channel(GetGValue(clr)) + 0.0722 * channel(GetBValue(clr));
+}
+
+double ContrastRatio(COLORREF clrA, COLORREF clrB)
+{
+    const double a = Luminance(clrA) + 0.05;
+    const double b = Luminance(clrB) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+// The text colour when it reads on the background at the given contrast, else black or white, whichever reads
+// better there.
+COLORREF ReadableOn(COLORREF clrText, COLORREF clrBack, double dMinContrast)
+{
+    if (ContrastRatio(clrText, clrBack) >= dMinContrast)
+        return clrText;
+    return ContrastRatio(RGB(0, 0, 0), clrBack) >= ContrastRatio(RGB(255, 255, 255), clrBack) ? RGB(0, 0, 0)
+                                                                                              : RGB(255, 255, 255);
+}
+
+// A key tip's letters stay readable on its face: 4.5 to 1 for an element that can run, 3 to 1 for a disabled one,
+// whose letters are drawn dimmed.
+const double kKeyTipContrast = 4.5;
+const double kDisabledKeyTipContrast = 3.0;
 
 } // namespace
 
@@ -443,10 +477,18 @@ void CUIXVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CUIXBaseRibbonElement* pEle
     } else {
         ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
     }
+    // The face the theme drew may be lighter than its text colours say: the letters are measured against it.
+    COLORREF clrBack = ::GetSysColor(COLOR_INFOBK);
+    if (hTheme != NULL && pfnDrawThemeBackground != NULL) {
+        const COLORREF clrFace = pDC->GetPixel(rect.CenterPoint());
+        if (clrFace != CLR_INVALID)
+            clrBack = clrFace;
+    }
 
     str.MakeUpper();
     const BOOL bDisabled = pElement != NULL && pElement->IsDisabled();
-    const COLORREF clrOld = pDC->SetTextColor(bDisabled ? clrDisabled : clrText);
+    const COLORREF clrOld = pDC->SetTextColor(bDisabled ? ReadableOn(clrDisabled, clrBack, kDisabledKeyTipContrast)
+                                                        : ReadableOn(clrText, clrBack, kKeyTipContrast));
     pDC->DrawText(str, rect, kKeyTipFormat);
     pDC->SetTextColor(clrOld);
     pDC->Draw3dRect(rect, clrBorder, clrBorder);

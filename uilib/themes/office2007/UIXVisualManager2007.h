@@ -744,6 +744,10 @@ protected:
     // (UIXVisualManager2007Panes.cpp) ----
 public:
     COLORREF OnFillBarCaption(CDC* pDC, CUIXDockingControlBar* pBar, BOOL bActive, CRect rectCaption) override;
+    // A caption button's glyph in the colour of its caption's text, black on the light captions of a style and
+    // white on its dark ones.
+    void OnDrawCaptionButtonIcon(CDC* pDC, CUIXCaptionButton* pButton, int nImageID, BOOL bActive, BOOL bDisabled,
+                                 CPoint ptImage) override;
     COLORREF GetCaptionBarTextColor(CUIXCaptionBar* pBar) override;
     void OnFillCaptionBarBackground(CDC* pDC, CUIXCaptionBar* pBar, CRect rect) override;
     void OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,

@@ -10,6 +10,8 @@
 #include "UIXDockingControlBar.h"
 #include "UIXDrawManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMenuGlyphs.h"
+#include "UIXCaptionButton.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTaskPaneMiniFrameWnd.h"
 #include "UIXThemeParts.h"
@@ -62,6 +64,18 @@ COLORREF CUIXVisualManager2007::OnFillBarCaption(CDC* pDC, CUIXDockingControlBar
     }
     return FillCaptionGradient(
         pDC, CRect(rectCaption.left + 1, rectCaption.top + 1, rectCaption.right - 1, rectCaption.bottom), bActive);
+}
+
+void CUIXVisualManager2007::OnDrawCaptionButtonIcon(CDC* pDC, CUIXCaptionButton* pButton, int nImageID,
+                                                    BOOL bActive, BOOL bDisabled, CPoint ptImage)
+{
+    const BOOL bPlain = pButton == NULL || (!pButton->pushed && !pButton->focused && pButton->color == (COLORREF)-1);
+    if (!CanDrawImage() || nImageID < 0 || bDisabled || !bPlain) {
+        CUIXVisualManager2003::OnDrawCaptionButtonIcon(pDC, pButton, nImageID, bActive, bDisabled, ptImage);
+        return;
+    }
+    const COLORREF clrText = bActive ? g_uixGlobalData.colorCaptionText : g_uixGlobalData.colorInactiveCaptionText;
+    CUIXMenuGlyphs::DrawAt(pDC, nImageID, ptImage, CUIXMenuGlyphs::ChooseColorKind(clrText, FALSE));
 }
 
 COLORREF CUIXVisualManager2007::GetCaptionBarTextColor(CUIXCaptionBar* pBar)

@@ -1,0 +1,757 @@
+// The guide's ribbon program as a test builds it: a library frame whose OnCreate makes a ribbon bar (application
+// button, Home and View categories, the quick access toolbar) registered with AddControlBar, a docking pane at the
+// left holding a planner, and the document's view; the program's commands are its frame's handlers. Driven with the
+// real mouse and keyboard: a program's command that edits an appointment, a tooltip on a ribbon button, the quick
+// access toolbar and the minimised ribbon kept across a restart, a pane pinned to auto-hide beside the ribbon in
+// every look, and Alt then F.
+#include "UIXAppointment.h"
+#include "UIXAppointmentEdit.h"
+#include "UIXAutoHideToolBar.h"
+#include "UIXAutoHideButton.h"
+#include "UIXDockManager.h"
+#include "UIXDockingControlBar.h"
+#include "UIXFrameImpl.h"
+#include "UIXFrameWnd.h"
+#include "UIXCaptionButton.h"
+#include "UIXGlobalData.h"
+#include "UIXMiniFrameWnd.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerView.h"
+#include "UIXPopupMenu.h"
+#include "UIXRegistryScope.h"
+#include "UIXRibbonMainButton.h"
+#include "UIXRibbonMainPanel.h"
+#include "UIXRibbonQuickAccessToolbar.h"
+#include "UIXToolTipCtrl.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManager2007.h"
+#include "UIXVisualManager2010.h"
+#include "UIXVisualManagerXP.h"
+
+#include "canvas_testing.h"
+#include "ribbon_testing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace program_guide_test {
+
+const UINT kRibbonId = 0xE840;
+const UINT kPaneId = 0x8201;
+const UINT kEditFirstAppointment = 41301;
+const UINT kCut = 41302;
+const UINT kCopy = 41303;
+const LPCTSTR kProfile = _T("Software\\UIXTests\\ProgramGuide\\");
+const COLORREF kViewColour = RGB(255, 255, 255);
+
+// A docking pane whose client area the planner fills.
+class PlannerPane : public CUIXDockingControlBar
+{
+public:
+    BOOL Create(CWnd* pParent)
+    {
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
+                              CBRS_FLOAT_MULTI | CBRS_LEFT;
+        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 330, 300), TRUE, kPaneId, dwStyle))
+            return FALSE;
+        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 330, 300), this, 1);
+    }
+    void PostNcDestroy() override {}
+
+    CUIXPlannerManagerCtrl planner;
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        CUIXDockingControlBar::OnSize(nType, cx, cy);
+        if (planner.GetSafeHwnd() != NULL)
+            planner.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PlannerPane, CUIXDockingControlBar)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+// The program's frame, made in OnCreate as the guide makes it.
+class GuideFrame : public CUIXFrameWnd
+{
+public:
+    ~GuideFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton applicationButton;
+    CWnd view;
+    PlannerPane pane;
+    // The appointment the program's command edits, what the command found, and the commands that ran.
+    CUIXAppointment* first = NULL;
+    HWND editAfterCommand = NULL;
+    std::vector<UINT> ran;
+    // Whether OnCreate loads the saved ribbon state.
+    BOOL loadState = FALSE;
+
+    // What the program keeps of its ribbon when it closes, with the calls the library has: the quick access
+    // toolbar's commands (read one by one), the minimised ribbon and the ribbon shown or hidden; and what the user
+    // hid of the tabs and panels (the customization state's lists).
+    void SaveRibbonState()
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        if (!reg.CreateKey(CString(kProfile) + _T("Ribbon")))
+            return;
+        CDWordArray commands;
+        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
+            commands.Add(ribbon.quickAccessToolbar.GetButton(i)->GetID());
+        reg.WriteCollection(_T("QuickAccess"), commands);
+        reg.WriteInt(_T("Minimized"), (ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
+        reg.WriteInt(_T("Shown"), (ribbon.GetStyle() & WS_VISIBLE) != 0);
+        CDWordArray hidden;
+        for (int i = 0; i < ribbon.customizationState.hiddenCategories.GetSize(); i++)
+            hidden.Add((DWORD)ribbon.customizationState.hiddenCategories[i]);
+        reg.WriteCollection(_T("HiddenCategories"), hidden);
+    }
+    void LoadRibbonState()
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        if (!reg.Open(CString(kProfile) + _T("Ribbon")))
+            return;
+        CDWordArray commands;
+        if (reg.ReadDWordArray(_T("QuickAccess"), commands)) {
+            while (ribbon.quickAccessToolbar.GetCommandCount() > 0)
+                ribbon.quickAccessToolbar.RemoveCommand(0);
+            for (INT_PTR i = 0; i < commands.GetSize(); i++) {
+                if (CUIXBaseRibbonElement* pElement = ribbon.FindByID(commands[i], FALSE, TRUE))
+                    ribbon.quickAccessToolbar.Add(pElement);
+            }
+        }
+        CDWordArray hidden;
+        if (reg.ReadDWordArray(_T("HiddenCategories"), hidden)) {
+            ribbon.customizationState.hiddenCategories.RemoveAll();
+            for (INT_PTR i = 0; i < hidden.GetSize(); i++)
+                ribbon.customizationState.hiddenCategories.Add((int)hidden[i]);
+        }
+        int nMinimized = 0;
+        if (reg.ReadNumber(_T("Minimized"), nMinimized) && nMinimized != 0 &&
+            (ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
+            ribbon.ToggleMinimizeState();
+        int nShown = 1;
+        if (reg.ReadNumber(_T("Shown"), nShown) && nShown == 0)
+            ShowControlBar(&ribbon, FALSE, FALSE, FALSE);
+        ribbon.LayOutAgain();
+    }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, kRibbonId))
+            return -1;
+        applicationButton.classicImage.SetImageSize(CSize(32, 32));
+        applicationButton.classicImage.LoadFromResourceId(IDB_TEST_LARGE);
+        applicationButton.label2010 = _T("File");
+        ribbon.SetApplicationButton(&applicationButton);
+        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("&File"), IDB_TEST_SMALL, IDB_TEST_LARGE);
+        pMenu->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("&New"), 0, 0));
+        pMenu->Add(new CUIXRibbonButton(ID_TEST_FIND, _T("&Open"), 1, 1));
+
+        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("&Home"), IDB_TEST_SMALL, IDB_TEST_LARGE,
+                                                           CSize(16, 16), CSize(32, 32));
+        ribbon.AddCategory(pHome);
+        CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
+        pHome->AddPanel(pClipboard);
+        pClipboard->Add(new CUIXRibbonButton(ID_TEST_PASTE, _T("Paste"), 0, 0));
+        pClipboard->Add(new CUIXRibbonButton(kCut, _T("Cut"), 1));
+        pClipboard->Add(new CUIXRibbonButton(kCopy, _T("Copy"), 2));
+        CUIXRibbonPanel* pPlanner = new CUIXRibbonPanel(_T("Planner"));
+        pHome->AddPanel(pPlanner);
+        pPlanner->Add(new CUIXRibbonButton(kEditFirstAppointment, _T("Edit first appointment"), 3, 2));
+        CUIXRibbonCategory* pView = new CUIXRibbonCategory(&ribbon, _T("&View"), IDB_TEST_SMALL, IDB_TEST_LARGE,
+                                                           CSize(16, 16), CSize(32, 32));
+        ribbon.AddCategory(pView);
+        CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
+        pView->AddPanel(pShow);
+        pShow->Add(new CUIXRibbonButton(ID_TEST_PROMPT, _T("Prompt"), 4));
+        for (UINT nID : {(UINT)ID_TEST_NEW, (UINT)ID_TEST_PASTE})
+            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+        ribbon.SetActiveCategory(pHome);
+        AddControlBar(&ribbon);
+
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!pane.Create(this))
+            return -1;
+        pane.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&pane);
+        if (!view.Create(AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)::GetStockObject(WHITE_BRUSH)),
+                         NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST))
+            return -1;
+        if (loadState)
+            LoadRibbonState();
+        return 0;
+    }
+    afx_msg void OnClose()
+    {
+        SaveRibbonState();
+        CUIXFrameWnd::OnClose();
+    }
+    // The program's command: the first appointment brought into view, the planner painted, the edit started.
+    afx_msg void OnEditFirstAppointment()
+    {
+        ran.push_back(kEditFirstAppointment);
+        CUIXPlannerManagerCtrl& planner = pane.planner;
+        planner.EnsureVisible(first);
+        planner.UpdateWindow();
+        planner.GetCurrentView()->StartEditAppointment(first);
+        CWnd* pEdit = planner.GetDlgItem(2);
+        editAfterCommand = pEdit != NULL ? pEdit->GetSafeHwnd() : NULL;
+    }
+    afx_msg void OnCommandRan(UINT nID) { ran.push_back(nID); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GuideFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_COMMAND(kEditFirstAppointment, &GuideFrame::OnEditFirstAppointment)
+    ON_COMMAND_RANGE(ID_TEST_NEW, ID_TEST_SHARE, &GuideFrame::OnCommandRan)
+    ON_COMMAND_RANGE(kCut, kCopy, &GuideFrame::OnCommandRan)
+END_MESSAGE_MAP()
+
+// The ten looks of the guide's program.
+struct Look {
+    const char* name;
+    CRuntimeClass* managerClass;
+    int style;
+};
+const Look kLooks[] = {
+    {"windows", RUNTIME_CLASS(CUIXVisualManager), -1},
+    {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1},
+    {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1},
+    {"2007_blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
+    {"2007_black", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
+    {"2007_aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
+    {"2007_silver", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
+    {"2010_blue", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
+    {"2010_silver", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
+    {"2010_black", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
+};
+
+void SetLook(const Look& look)
+{
+    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
+        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
+    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
+        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
+    CUIXVisualManager::SetManagerClass(look.managerClass);
+}
+
+// The user's mouse and keyboard through the system's input queue, each event handled before the next.
+void Mouse(DWORD dwFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(20);
+}
+
+void MoveTo(CPoint ptScreen)
+{
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    Mouse(MOUSEEVENTF_MOVE);
+    CPoint ptNow;
+    PumpUntil([&] { return ::GetCursorPos(&ptNow) && ptNow == ptScreen; }, 2000);
+    Pump();
+}
+
+void Click(CPoint ptScreen)
+{
+    MoveTo(ptScreen);
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Mouse(MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+void Key(WORD wVk, BOOL bUp)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = wVk;
+    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof(input));
+    PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
+    Pump();
+}
+
+void Tap(WORD wVk)
+{
+    Key(wVk, FALSE);
+    Key(wVk, TRUE);
+}
+
+const COleDateTime kDay(2024, 6, 12, 0, 0, 0);
+
+class ProgramGuide : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        frame.reset();
+        CUIXVisualManager::SetManagerClass(NULL);
+        Pump();
+        CUIXRegistry().DeleteKey(CString(kProfile).TrimRight(_T('\\')));
+    }
+    // The program's frame made, shown and in front.
+    void MakeFrame(BOOL bLoadState = FALSE)
+    {
+        frame.reset(new GuideFrame);
+        frame->loadState = bLoadState;
+        ASSERT_TRUE(frame->Create(NULL, _T("Guide"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 1000, 700)));
+        frame->ShowWindow(SW_SHOW);
+        frame->UpdateWindow();
+        frame->SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->m_hWnd; }, 5000));
+        Pump(50);
+    }
+    CUIXPlannerManagerCtrl& Planner() { return frame->pane.planner; }
+    CRect OnScreen(CUIXBaseRibbonElement& element)
+    {
+        CRect rect = element.rect;
+        frame->ribbon.ClientToScreen(rect);
+        return rect;
+    }
+    CUIXBaseRibbonElement& Element(UINT nID)
+    {
+        CUIXBaseRibbonElement* pElement = frame->ribbon.FindByID(nID, TRUE, TRUE);
+        EXPECT_TRUE(pElement != NULL);
+        return *pElement;
+    }
+    static CRect Screen(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        return rect;
+    }
+    CRect InFrame(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        frame->ScreenToClient(rect);
+        return rect;
+    }
+
+    std::unique_ptr<GuideFrame> frame;
+};
+
+// The program's "Edit first appointment" on the ribbon, clicked with the real mouse while the document's view has
+// the focus: the appointment (not selected) is brought into view, in the month view that shows it, in a month view
+// of another month and in a day view of another day, and its edit opens over it, stays open and takes the keys.
+TEST_F(ProgramGuide, TheRibbonsEditCommandOpensTheAppointmentsEditInTheMonthAndTheDayView)
+{
+    const struct Case {
+        const char* name;
+        int type;
+        COleDateTime shown;
+    } cases[] = {
+        {"the month that shows it", CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, kDay},
+        {"another month", CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_MONTH, COleDateTime(2024, 9, 3, 0, 0, 0)},
+        {"a day view of another day", CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, COleDateTime(2024, 9, 3, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        CUIXPlannerManagerCtrl& planner = Planner();
+        planner.SetType(c.type);
+        planner.SetDate(c.shown);
+        for (int nHour : {10, 14}) {
+            CUIXAppointment* pApp = new CUIXAppointment;
+            pApp->SetInterval(kDay + COleDateTimeSpan(0, nHour, 0, 0), kDay + COleDateTimeSpan(0, nHour + 1, 0, 0));
+            pApp->SetDescription(nHour == 10 ? _T("Review") : _T("Lunch"));
+            ASSERT_TRUE(planner.AddAppointment(pApp));
+            if (nHour == 10)
+                frame->first = pApp;
+        }
+        CUIXAppointment* pApp = frame->first;
+        planner.ClearAppointmentSelection(TRUE);
+        frame->view.SetFocus();
+        Pump();
+
+        Click(OnScreen(Element(kEditFirstAppointment)).CenterPoint());
+        ASSERT_EQ(std::vector<UINT>{kEditFirstAppointment}, frame->ran);
+        CWnd* pEdit = planner.GetDlgItem(2);
+        EXPECT_TRUE(frame->editAfterCommand != NULL) << "the command found no edit";
+        ASSERT_TRUE(pEdit != NULL) << "no edit is open";
+        EXPECT_EQ(pEdit, pApp->GetEdit());
+        EXPECT_EQ(c.type, planner.GetType());
+        // The edit stays open through the ribbon's own handling of the mouse and the idle pass.
+        MoveTo(OnScreen(Element(kEditFirstAppointment)).CenterPoint() + CPoint(3, 2));
+        Pump(100);
+        AfxGetApp()->OnIdle(0);
+        Pump();
+        pEdit = planner.GetDlgItem(2);
+        ASSERT_TRUE(pEdit != NULL) << "the edit closed";
+        EXPECT_TRUE(pEdit->IsWindowVisible());
+        EXPECT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+        CRect rectEdit, rectPlanner;
+        pEdit->GetWindowRect(rectEdit);
+        planner.ScreenToClient(rectEdit);
+        planner.GetClientRect(rectPlanner);
+        CRect rectInside;
+        EXPECT_TRUE(rectInside.IntersectRect(rectEdit, rectPlanner) && rectInside == rectEdit);
+        EXPECT_TRUE(pApp->PtInDrawRect(rectEdit.CenterPoint()));
+        SaveWindowShot(*frame, c.type == CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY
+                                   ? _T("ribbon_guide_day_edit")
+                                   : _T("ribbon_guide_month_edit"));
+        // Typed keys go into it, and Enter takes the text.
+        Tap(VK_END);
+        Tap('X');
+        Tap(VK_RETURN);
+        EXPECT_EQ(NULL, planner.GetDlgItem(2));
+        EXPECT_EQ(CString(_T("Reviewx")), pApp->GetDescription());
+        frame.reset();
+        Pump();
+    }
+}
+
+// The cursor brought onto "Cut" by two small moves and left there: the button is hot and its tooltip shows,
+// naming it, under the button.
+TEST_F(ProgramGuide, ARibbonButtonShowsItsTooltipWhileTheCursorRestsOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXBaseRibbonElement& cut = Element(kCut);
+    const CRect rectCut = OnScreen(cut);
+    MoveTo(rectCut.CenterPoint() + CPoint(-3, 1));
+    MoveTo(rectCut.CenterPoint());
+    EXPECT_TRUE(cut.IsHighlighted());
+    CUIXToolTipCtrl* pTip = frame->ribbon.toolTip;
+    ASSERT_TRUE(pTip != NULL && pTip->GetSafeHwnd() != NULL) << "the ribbon has no tooltip";
+    EXPECT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() != FALSE; }, 5000)) << "no tip shows";
+    // Cut has no string of its own: its label names it.
+    EXPECT_EQ(CString(_T("Cut")), pTip->GetLabel());
+    CRect rectTip;
+    pTip->GetWindowRect(rectTip);
+    EXPECT_GE(rectTip.top, rectCut.top);
+    SaveScreenShot(*frame, _T("ribbon_guide_tooltip"));
+
+    // Moved onto Copy, the tip comes back for it; moved off the ribbon, it goes.
+    CUIXBaseRibbonElement& copy = Element(kCopy);
+    MoveTo(OnScreen(copy).CenterPoint() + CPoint(2, 0));
+    MoveTo(OnScreen(copy).CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible() && pTip->GetLabel() == _T("Copy"); }, 5000))
+        << "no tip for Copy";
+    MoveTo(Screen(frame->view).CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return !pTip->IsWindowVisible(); }, 5000));
+}
+
+// The quick access toolbar's commands as the user left them (one added, one taken off), the minimised ribbon and
+// a hidden one come back after the program closes (saving them) and starts again (loading them).
+TEST_F(ProgramGuide, TheQuickAccessToolbarAndTheMinimisedRibbonComeBackAfterARestart)
+{
+    CUIXRegistry().DeleteKey(CString(kProfile).TrimRight(_T('\\')));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame(TRUE));
+    CUIXRibbonQuickAccessToolbar& toolbar = frame->ribbon.quickAccessToolbar;
+    ASSERT_EQ(2, toolbar.GetCommandCount());
+    toolbar.Add(frame->ribbon.FindByID(kCut, FALSE));
+    toolbar.RemoveCommand(0);
+    frame->ribbon.LayOutAgain();
+    // Minimised as a user does it: a double click on the active tab.
+    const CPoint ptTab = frame->ribbon.GetCategory(0)->tab.rect.CenterPoint();
+    // Long enough after the page was activated.
+    frame->ribbon.GetCategory(0)->activationTime = (clock_t)-1;
+    DispatchAsLoop(frame->ribbon.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptTab.x, ptTab.y));
+    DispatchAsLoop(frame->ribbon.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptTab.x, ptTab.y));
+    DispatchAsLoop(frame->ribbon.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptTab.x, ptTab.y));
+    DispatchAsLoop(frame->ribbon.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(ptTab.x, ptTab.y));
+    Pump();
+    ASSERT_TRUE((frame->ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0) << "the double click left it whole";
+    const int nMinimizedHeight = frame->ribbon.CalcFixedLayout(FALSE, TRUE).cy;
+
+    const auto restart = [&] {
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        ASSERT_EQ(NULL, frame->GetSafeHwnd());
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+        ASSERT_TRUE(reg.Open(CString(kProfile) + _T("Ribbon"))) << "nothing saved";
+        CDWordArray saved;
+        ASSERT_TRUE(reg.ReadDWordArray(_T("QuickAccess"), saved)) << "no commands saved";
+        ASSERT_NO_FATAL_FAILURE(MakeFrame(TRUE));
+    };
+    ASSERT_NO_FATAL_FAILURE(restart());
+    CUIXRibbonQuickAccessToolbar& again = frame->ribbon.quickAccessToolbar;
+    ASSERT_EQ(2, again.GetCommandCount());
+    EXPECT_EQ((UINT)ID_TEST_PASTE, again.GetButton(0)->GetID());
+    EXPECT_EQ(kCut, again.GetButton(1)->GetID());
+    EXPECT_TRUE((frame->ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0) << "the ribbon came back whole";
+    EXPECT_EQ(nMinimizedHeight, InFrame(frame->ribbon).Height());
+    EXPECT_TRUE(frame->ribbon.IsWindowVisible());
+    SaveWindowShot(*frame, _T("ribbon_guide_restarted_minimised"));
+
+    // Hidden, it comes back hidden; the view takes its place.
+    frame->ShowControlBar(&frame->ribbon, FALSE, FALSE, FALSE);
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_FALSE(frame->ribbon.IsWindowVisible()) << "the hidden ribbon came back";
+    EXPECT_EQ(0, InFrame(frame->view).top);
+}
+
+// A pane pinned to auto-hide on the left in each look: the ribbon spans the frame's width from its top, the strip
+// and the view stand below it, and the pane slid out by the cursor on its button stands below the ribbon and
+// leaves the application button and the tabs in view.
+TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SetLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
+        CUIXDockingControlBar& pane = frame->pane;
+        ASSERT_TRUE(pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT) != NULL);
+        for (int n = 0; pane.IsSliding() && n < 100; n++)
+            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+        frame->RecalcLayout();
+        Pump();
+        CRect rectClient;
+        frame->GetClientRect(rectClient);
+        const CRect rectRibbon = InFrame(frame->ribbon);
+        EXPECT_EQ(0, rectRibbon.left);
+        EXPECT_EQ(0, rectRibbon.top);
+        EXPECT_EQ(rectClient.right, rectRibbon.right);
+        CUIXAutoHideToolBar* pToolBar = pane.GetAutoHideToolBar();
+        ASSERT_TRUE(pToolBar != NULL);
+        CWnd* pStrip = pToolBar->GetParent();
+        const CRect rectStrip = InFrame(*pStrip);
+        EXPECT_GE(rectStrip.top, rectRibbon.bottom) << rectStrip.top << " above " << rectRibbon.bottom;
+        EXPECT_GE(InFrame(frame->view).top, rectRibbon.bottom);
+
+        // Slid out by the cursor resting on its button.
+        CRect rectButton = pane.GetAutoHideButton()->GetRect();
+        pToolBar->ClientToScreen(rectButton);
+        MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
+        MoveTo(rectButton.CenterPoint());
+        pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
+        for (int n = 0; pane.IsSliding() && n < 100; n++)
+            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+        Pump();
+        ASSERT_TRUE(pane.IsWindowVisible()) << "the pane did not slide out";
+        const CRect rectPane = InFrame(pane);
+        EXPECT_GE(rectPane.top, rectRibbon.bottom) << rectPane.top << " above " << rectRibbon.bottom;
+        // What shows of the ribbon is the ribbon's: its application button's middle and its first tab are not
+        // covered by the pane.
+        const CRect rectTab = frame->ribbon.GetCategory(0)->tab.rect;
+        for (const CPoint& point : {frame->applicationButton.rect.CenterPoint(), rectTab.CenterPoint()}) {
+            CPoint ptScreen = point;
+            frame->ribbon.ClientToScreen(&ptScreen);
+            EXPECT_EQ(frame->ribbon.GetSafeHwnd(), ::WindowFromPoint(ptScreen));
+        }
+        // And the pixels there are the ribbon's own: those a repaint of the ribbon alone draws.
+        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
+        Canvas own(shown->Width(), shown->Height());
+        frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+        int nDifferent = 0;
+        const CRect rectHead(0, 0, std::min(rectTab.right + 20, (LONG)shown->Width()), rectRibbon.Height());
+        for (int y = rectHead.top; y < rectHead.bottom; y++)
+            for (int x = rectHead.left; x < rectHead.right; x++)
+                nDifferent += shown->At(x, y) != own.At(x, y);
+        EXPECT_LT(nDifferent, rectHead.Width() * rectHead.Height() / 50) << "the slid-out pane covers the ribbon";
+        CString strShot;
+        strShot.Format(_T("ribbon_guide_auto_hide_%hs"), look.name);
+        SaveWindowShot(*frame, strShot);
+        frame.reset();
+        Pump();
+    }
+}
+
+} // namespace program_guide_test
+
+namespace program_guide_test {
+
+// Alt then F opens the application menu, each of four times: the ribbon beside it shows what the ribbon paints
+// (the tabs and the page), never a blank band, and Escape closes the menu.
+TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    frame->ribbon.backstageSwitch = FALSE;
+    frame->applicationButton.SetKeys(_T("F"));
+    frame->view.SetFocus();
+    Pump();
+    for (int nRound = 0; nRound < 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        Tap(VK_MENU);
+        ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
+        Tap('F');
+        ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000)) << "no menu";
+        Pump(50);
+        CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+        CRect rectMenu;
+        pMenu->GetWindowRect(rectMenu);
+        frame->ribbon.ScreenToClient(rectMenu);
+        // What shows right of the menu is what the ribbon paints there.
+        const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
+        Canvas own(shown->Width(), shown->Height());
+        frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+        const CRect rectBeside(std::max(0, (int)rectMenu.right + 4), 0, shown->Width(),
+                               std::min(shown->Height(), (int)frame->ribbon.GetCategory(0)->rect.bottom));
+        ASSERT_FALSE(rectBeside.IsRectEmpty());
+        int nDifferent = 0;
+        for (int y = rectBeside.top; y < rectBeside.bottom; y++)
+            for (int x = rectBeside.left; x < rectBeside.right; x++)
+                nDifferent += shown->At(x, y) != own.At(x, y);
+        EXPECT_LT(nDifferent, rectBeside.Width() * rectBeside.Height() / 20) << "the ribbon beside the menu is blank";
+        if (nRound == 1)
+            SaveScreenShot(*frame, _T("ribbon_guide_alt_f"));
+        Tap(VK_ESCAPE);
+        PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000);
+        Tap(VK_ESCAPE);
+        Pump();
+        ASSERT_EQ(NULL, CUIXPopupMenu::GetActivePopupMenu());
+    }
+}
+
+} // namespace program_guide_test
+
+namespace program_guide_test {
+
+// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
+double Contrast(COLORREF a, COLORREF b)
+{
+    const auto luminance = [](COLORREF clr) {
+        const auto channel = [](BYTE v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(clr)) + 0.7152 * channel(GetGValue(clr)) + 0.0722 * channel(GetBValue(clr));
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// In the rectangle of the canvas: the colour most of it has (the background), and the contrast to it of the
+// pixel that differs most (the drawn glyph or letters).
+double MarkContrast(const Canvas& canvas, const CRect& rect, COLORREF* pBackground = NULL)
+{
+    std::map<COLORREF, int> counts;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            counts[canvas.At(x, y)]++;
+    COLORREF clrBack = 0;
+    int nMost = -1;
+    for (const auto& count : counts)
+        if (count.second > nMost) {
+            nMost = count.second;
+            clrBack = count.first;
+        }
+    double dMost = 1.0;
+    for (const auto& count : counts)
+        dMost = std::max(dMost, Contrast(count.first, clrBack));
+    if (pBackground != NULL)
+        *pBackground = clrBack;
+    return dMost;
+}
+
+const Look kStyledLooks[] = {kLooks[3], kLooks[4], kLooks[5], kLooks[6], kLooks[7], kLooks[8], kLooks[9]};
+
+// In each styled look: a pane's caption text, active and inactive, reads on every row of the caption the look
+// fills (4.5 to 1), and the close button of a floating pane stands out from its caption as much.
+TEST_F(ProgramGuide, CaptionTextsAndAFloatingPanesCloseButtonReadInEveryStyledLook)
+{
+    for (const Look& look : kStyledLooks) {
+        SCOPED_TRACE(look.name);
+        SetLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        CUIXDockingControlBar& pane = frame->pane;
+        for (const BOOL bActive : {TRUE, FALSE}) {
+            Canvas caption(200, 24);
+            const COLORREF clrText = CUIXVisualManager::GetInstance()->OnFillBarCaption(&caption.dc, &pane, bActive,
+                                                                                         CRect(0, 0, 200, 20));
+            double dLeast = 21.0;
+            for (int y = 1; y < 20; y++)
+                dLeast = std::min(dLeast, Contrast(clrText, caption.At(100, y)));
+            EXPECT_GE(dLeast, 4.5) << (bActive ? "active" : "inactive") << " caption text";
+        }
+
+        ASSERT_TRUE(pane.FloatBar(CRect(500, 300, 800, 600), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+        Pump();
+        CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        CUIXCaptionButton* pClose = pMiniFrame->FindButton(UIX_MF_HTCLOSE);
+        ASSERT_TRUE(pClose != NULL);
+        for (const BOOL bActive : {TRUE, FALSE}) {
+            pMiniFrame->SendMessage(WM_NCACTIVATE, bActive);
+            pMiniFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+            CRect rectWindow;
+            pMiniFrame->GetWindowRect(rectWindow);
+            Canvas shot(rectWindow.Width(), rectWindow.Height());
+            CWindowDC dc(pMiniFrame);
+            shot.dc.BitBlt(0, 0, rectWindow.Width(), rectWindow.Height(), &dc, 0, 0, SRCCOPY);
+            CRect rectClose = pClose->GetRect();
+            rectClose.IntersectRect(rectClose, CRect(0, 0, shot.Width(), shot.Height()));
+            ASSERT_FALSE(rectClose.IsRectEmpty());
+            COLORREF clrBack = 0;
+            EXPECT_GE(MarkContrast(shot, rectClose, &clrBack), 4.5)
+                << (bActive ? "active" : "inactive") << " close glyph on " << std::hex << clrBack;
+            if (bActive && look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
+                SaveCanvasShot(shot, CString(_T("ribbon_guide_floating_")) + CString(look.name));
+        }
+        frame.reset();
+        Pump();
+    }
+}
+
+// The key tips of the Windows look, shown by Alt after the frame's idle pass has updated the commands: the letters
+// of every tip read on its face (the application button, the tabs and the quick access toolbar's commands can all
+// be used), and so do those of an enabled element drawn alone.
+TEST_F(ProgramGuide, KeyTipLettersReadInTheWindowsLook)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    frame->applicationButton.SetKeys(_T("F"));
+    AfxGetApp()->OnIdle(0);
+    Pump();
+    frame->view.SetFocus();
+    Tap(VK_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
+    Pump(50);
+    int nShown = 0;
+    for (int i = 0; i < frame->ribbon.keyTips.GetSize(); i++) {
+        CUIXRibbonKeyTip* pTip = frame->ribbon.keyTips[i];
+        if (pTip->GetSafeHwnd() == NULL || !pTip->IsWindowVisible())
+            continue;
+        nShown++;
+        pTip->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> shown = ClientPixels(*pTip);
+        COLORREF clrBack = 0;
+        const CRect rect(2, 2, shown->Width() - 2, shown->Height() - 2);
+        EXPECT_GE(MarkContrast(*shown, rect, &clrBack), 4.5)
+            << "tip " << i << " on " << std::hex << clrBack << " (element disabled: "
+            << (pTip->element != NULL && pTip->element->IsDisabled()) << ")";
+    }
+    EXPECT_GE(nShown, 4);
+    SaveScreenShot(*frame, _T("ribbon_guide_key_tips_windows"));
+    Tap(VK_ESCAPE);
+    Pump();
+
+    CUIXBaseRibbonElement& cut = Element(kCut);
+    ASSERT_FALSE(cut.IsDisabled());
+    Canvas tip(40, 30);
+    tip.dc.FillSolidRect(0, 0, 40, 30, RGB(255, 255, 255));
+    CFont* pOld = tip.dc.SelectObject(&g_uixGlobalData.fontRegular);
+    CUIXVisualManager::GetInstance()->OnDrawRibbonKeyTip(&tip.dc, &cut, CRect(8, 5, 32, 25), _T("x"));
+    tip.dc.SelectObject(pOld);
+    COLORREF clrBack = 0;
+    EXPECT_GE(MarkContrast(tip, CRect(10, 7, 30, 23), &clrBack), 4.5) << "on " << std::hex << clrBack;
+    SaveCanvasShot(tip, _T("ribbon_guide_key_tip_windows"));
+}
+
+} // namespace program_guide_test

@@ -17,6 +17,7 @@
 
 #include "canvas_testing.h"
 #include "frames_testing.h"
+#include "gdi_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"
 
@@ -77,12 +78,15 @@ protected:
         view.SetWindowText(name);
         return 0;
     }
+    // Closing asks the user, as the guide's documents do, when the view holds typed text (the test answers).
+    afx_msg void OnClose();
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CGuideDocument, CUIXMDIChildWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 const UINT kCommandFirstPane = 0x8201;
@@ -121,6 +125,11 @@ public:
     CContentPane firstPane;
     CContentPane secondPane;
     int documents = 0;
+    // The documents sent WM_CLOSE, those of them asked about their typed text, and the answer to the question:
+    // IDCANCEL keeps the document open, anything else closes it without saving.
+    std::vector<CString> closed;
+    std::vector<CString> asked;
+    int answer = IDNO;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -168,6 +177,18 @@ BEGIN_MESSAGE_MAP(CGuideFrame, CUIXMDIFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_FILE_NEW, &CGuideFrame::OnFileNew)
 END_MESSAGE_MAP()
+
+void CGuideDocument::OnClose()
+{
+    CGuideFrame* pFrame = static_cast<CGuideFrame*>(GetMDIFrame());
+    pFrame->closed.push_back(name);
+    if (view.GetModify()) {
+        pFrame->asked.push_back(name);
+        if (pFrame->answer == IDCANCEL)
+            return;
+    }
+    CUIXMDIChildWnd::OnClose();
+}
 
 // ---- Real input ----
 
@@ -959,6 +980,344 @@ TEST_F(GuideMDITest, EveryLookTakesAfterALoadedState)
             EXPECT_GT(DifferentPixels(*before, *ClientPixels(*frame)), 0)
                 << CStringA(look.name).GetString() << " round " << nRound;
         }
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Groups removed ----
+
+// Every window of the thread, the children of each included.
+int WindowsOfThread()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            int& nWindows = *(int*)lParam;
+            nWindows++;
+            ::EnumChildWindows(
+                hWnd,
+                [](HWND, LPARAM lChild) -> BOOL {
+                    (*(int*)lChild)++;
+                    return TRUE;
+                },
+                lParam);
+            return TRUE;
+        },
+        (LPARAM)&nCount);
+    return nCount;
+}
+
+// The tab dragged with the real mouse: down out of its strip first (along the strip the drag would reorder the
+// tabs), across, and up onto the point.
+void DragTab(CUIXTabWnd& group, int iTab, CPoint ptTo)
+{
+    const CPoint ptFrom = TabCentre(group, iTab);
+    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
+        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
+        for (int i = 1; i <= 8; i++) {
+            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
+            Pump();
+        }
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+class GuideMDIRemovedGroupTest : public GuideMDITest
+{
+protected:
+    // Four documents in a group; then, five times, the active one dragged onto the group's right edge, which opens
+    // a second group for it, and the second group emptied again: its document closed with the strip's close
+    // button (and another opened), or (every other time) dragged back into the first group's strip; the second
+    // group goes each time.
+    // Answers the second groups made, one a cycle, and checks the windows and GDI objects stay as the first two
+    // cycles left them.
+    std::vector<CUIXTabWnd*> OpenAndEmptyASecondGroup(const UIX_MDI_TAB_PARAMS& params, std::vector<HWND>& groupWindows)
+    {
+        std::vector<CUIXTabWnd*> made;
+        for (int i = 0; i < 4; i++)
+            frame->OpenDocument();
+        Client().EnableTabGroups(TRUE, params);
+        Pump();
+        int nWindows = 0;
+        DWORD dwObjects = 0;
+        for (int nCycle = 0; nCycle < 5; nCycle++) {
+            CUIXTabWnd& first = Group(0);
+            CRect rectGroup;
+            first.GetWindowRect(rectGroup);
+            DragTab(first, first.GetActiveTab(), CPoint(rectGroup.right - 10, rectGroup.top + 150));
+            EXPECT_EQ(2, Groups()) << "cycle " << nCycle;
+            if (Groups() != 2)
+                return made;
+            CUIXTabWnd& second = Group(1);
+            made.push_back(&second);
+            groupWindows.push_back(second.GetSafeHwnd());
+            if (nCycle % 2 == 0) {
+                CRect rectClose;
+                second.GetCloseButton().GetWindowRect(rectClose);
+                ClickAt(rectClose.CenterPoint());
+            } else {
+                DragTab(second, 0, TabCentre(Group(0), 0) + CPoint(0, 1));
+            }
+            EXPECT_TRUE(PumpUntil([&] { return Groups() == 1; }, 3000)) << "cycle " << nCycle;
+            // A closed document is replaced, so that every cycle ends with as many documents as it began.
+            if (Group(0).GetTabsNum() < 4) {
+                frame->OpenDocument();
+                Client().UpdateTabs();
+            }
+            Pump();
+            EXPECT_EQ(4, Group(0).GetTabsNum()) << "cycle " << nCycle;
+            ExpectOnlyActiveDocumentsShown(Client(), "a group emptied");
+            // The first close and the first drag back may each make what later ones reuse.
+            if (nCycle <= 1) {
+                nWindows = WindowsOfThread();
+                dwObjects = GdiObjectsInUse();
+                continue;
+            }
+            EXPECT_EQ(nWindows, WindowsOfThread()) << "cycle " << nCycle;
+            // A little room for what the system's own drawing may keep.
+            EXPECT_LE(GdiObjectsInUse(), dwObjects + 2) << "cycle " << nCycle;
+        }
+        return made;
+    }
+};
+
+// Without reuse an emptied group is destroyed, window and object, once the click or drop that emptied it is handled;
+// its documents and the group left behind work on.
+TEST_F(GuideMDIRemovedGroupTest, AnEmptiedGroupIsDestroyed)
+{
+    std::vector<HWND> windows;
+    const std::vector<CUIXTabWnd*> made = OpenAndEmptyASecondGroup(UIX_MDI_TAB_PARAMS(), windows);
+    ASSERT_EQ(5u, made.size());
+    for (HWND hGroup : windows)
+        EXPECT_FALSE(::IsWindow(hGroup));
+    EXPECT_EQ(4, Group(0).GetTabsNum());
+    // The group left takes a document onto its edge again.
+    CRect rectGroup;
+    Group(0).GetWindowRect(rectGroup);
+    DragTab(Group(0), Group(0).GetActiveTab(), CPoint(rectGroup.right - 10, rectGroup.top + 150));
+    EXPECT_EQ(2, Groups());
+    ExpectOnlyActiveDocumentsShown(Client(), "a new group after the destroyed ones");
+}
+
+// With reuse every second group is the first one, hidden between the cycles and shown again.
+TEST_F(GuideMDIRemovedGroupTest, WithReuseTheRemovedGroupComesBack)
+{
+    UIX_MDI_TAB_PARAMS params;
+    params.reuseRemovedGroups = TRUE;
+    std::vector<HWND> windows;
+    const std::vector<CUIXTabWnd*> made = OpenAndEmptyASecondGroup(params, windows);
+    ASSERT_EQ(5u, made.size());
+    for (size_t i = 1; i < made.size(); i++) {
+        EXPECT_EQ(made[0], made[i]) << i;
+        EXPECT_EQ(windows[0], windows[i]) << i;
+    }
+    EXPECT_TRUE(::IsWindow(windows[0]));
+    EXPECT_FALSE(::IsWindowVisible(windows[0]));
+}
+
+} // namespace
+
+namespace {
+
+// ---- Closing the frame ----
+
+// Text typed into the second of three documents, then Alt+F4: every document is sent WM_CLOSE as closing it alone
+// sends it, and the one with text asks. Cancel keeps that document, its text and the frame; No closes them all.
+TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
+{
+    OpenInAGroup(3);
+    CUIXTabWnd& group = Group(0);
+    ClickAt(TabCentre(group, 1));
+    CGuideDocument* pTyped = Document(group, 1);
+    ASSERT_TRUE(PumpUntil([&] { return Active() == pTyped->GetSafeHwnd(); }, 3000));
+    CRect rectView;
+    pTyped->view.GetWindowRect(rectView);
+    ClickAt(rectView.CenterPoint());
+    PressKeys({'X'});
+    PressKeys({'Y'});
+    ASSERT_TRUE(pTyped->view.GetModify());
+    CString strTyped;
+    pTyped->view.GetWindowText(strTyped);
+    ASSERT_NE(-1, strTyped.Find(_T("xy"))) << (LPCTSTR)strTyped;
+    const HWND hTyped = pTyped->GetSafeHwnd();
+    const CString strName = pTyped->name;
+
+    frame->answer = IDCANCEL;
+    PressKeys({VK_MENU, VK_F4});
+    Pump();
+    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "Cancel keeps the frame";
+    EXPECT_TRUE(::IsWindowVisible(frame->GetSafeHwnd()));
+    ASSERT_TRUE(::IsWindow(hTyped));
+    EXPECT_EQ(std::vector<CString>{strName}, frame->asked);
+    CString strKept;
+    pTyped->view.GetWindowText(strKept);
+    EXPECT_EQ(strTyped, strKept);
+    EXPECT_FALSE(frame->IsClosing());
+
+    frame->answer = IDNO;
+    frame->asked.clear();
+    frame->closed.clear();
+    const int nLeft = Group(0).GetTabsNum();
+    frame->SetForegroundWindow();
+    Pump();
+    PressKeys({VK_MENU, VK_F4});
+    Pump();
+    EXPECT_FALSE(::IsWindow(hTyped));
+    EXPECT_EQ(std::vector<CString>{strName}, frame->asked);
+    EXPECT_EQ((size_t)nLeft, frame->closed.size());
+    EXPECT_EQ(NULL, frame->GetSafeHwnd()) << "No closes the frame";
+}
+
+} // namespace
+
+namespace {
+
+// ---- The tab list, a loaded state and a look switch, at once ----
+
+// What the screen showed while the tab list was open: where the list lay, and whether the tab-list button's
+// tooltip came up over it. The list is closed once the tooltip shows or its wait has passed thrice.
+struct TabListWatch
+{
+    HWND hTip = NULL;
+    DWORD dwWait = 0;
+    DWORD dwOpened = 0;
+    CRect rectMenu;
+    bool tipShown = false;
+    bool done = false;
+    int ticks = 0;
+};
+TabListWatch g_watch;
+
+void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    TabListWatch& watch = g_watch;
+    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+        if (++watch.ticks > 500) {
+            ::KillTimer(NULL, idEvent);
+            watch.done = true;
+        }
+        return;
+    }
+    if (watch.dwOpened == 0) {
+        watch.dwOpened = ::GetTickCount();
+        ::GetWindowRect(hMenuWnd, watch.rectMenu);
+    }
+    watch.tipShown |= ::IsWindowVisible(watch.hTip) != FALSE;
+    if (watch.tipShown || ::GetTickCount() - watch.dwOpened > watch.dwWait) {
+        ::KillTimer(NULL, idEvent);
+        ::EndMenu();
+        watch.done = true;
+    }
+}
+
+// The cursor moved onto the tab-list button of a group of twelve and the button clicked at once: the list opens
+// below the button and within the frame, and the button's tooltip, whose wait began with the move, does not come
+// up over it; once the list is closed the tooltip shows again on the button.
+TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
+{
+    for (int i = 0; i < 12; i++)
+        ASSERT_NE(nullptr, frame->OpenDocument());
+    UIX_MDI_TAB_PARAMS params;
+    params.tabListMode = TRUE;
+    Client().EnableTabGroups(TRUE, params);
+    Pump();
+    CUIXTabWnd& group = Group(0);
+    CUIXTabButton& button = group.GetScrollRightButton();
+    ASSERT_TRUE(button.IsWindowVisible());
+    ASSERT_NE(nullptr, button.GetToolTipCtrl());
+    const HWND hTip = button.GetToolTipCtrl()->GetSafeHwnd();
+    ASSERT_NE((HWND)NULL, hTip);
+    CRect rectButton, rectFrame;
+    button.GetWindowRect(rectButton);
+    frame->GetWindowRect(rectFrame);
+
+    g_watch = TabListWatch();
+    g_watch.hTip = hTip;
+    g_watch.dwWait = std::max<DWORD>(1500, 3 * (DWORD)::SendMessage(hTip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, WatchTabList);
+    // The move, the press and the release in one batch: the click comes long before the tooltip's wait ends.
+    const CPoint pt = rectButton.CenterPoint();
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; i++) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dwFlags = flags[i];
+    }
+    ::SendInput(3, inputs, sizeof(INPUT));
+    EXPECT_TRUE(PumpUntil([] { return g_watch.done; }, 20000));
+    ::KillTimer(NULL, nTimer);
+    ::EndMenu();
+    Pump();
+
+    ASSERT_FALSE(g_watch.rectMenu.IsRectEmpty()) << "the tab list opened";
+    EXPECT_FALSE(g_watch.tipShown) << "the tooltip came up over the list";
+    EXPECT_LE(g_watch.rectMenu.right, rectFrame.right);
+    EXPECT_GE(g_watch.rectMenu.left, rectFrame.left);
+    EXPECT_GE(g_watch.rectMenu.top, rectButton.bottom);
+
+    MouseAt(pt + CPoint(1, 1), 0);
+    EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(hTip) != FALSE; }, 10000)) << "the tooltip shows again";
+    MouseAt(CPoint(rectFrame.left + 300, rectFrame.top + 300), 0);
+    Pump();
+}
+
+// The active document saved, another one made active with a click, and the state loaded: the saved one is the
+// active document as soon as the load returns, its tab the active group's.
+TEST_F(GuideMDITest, TheSavedActiveDocumentIsActiveAsSoonAsTheStateIsLoaded)
+{
+    OpenInAGroup(6);
+    SplitInTwo(TRUE);
+    auto ActiveName = [&] {
+        CGuideDocument* pActive =
+            static_cast<CGuideDocument*>(DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(Active())));
+        return pActive != NULL ? pActive->name : CString();
+    };
+    const int iFirst = ShownTabOtherThanActive(Group(0));
+    ASSERT_GE(iFirst, 0);
+    ClickAt(TabCentre(Group(0), iFirst));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(Group(0), iFirst)->GetSafeHwnd(); }, 3000));
+    const CString strSaved = ActiveName();
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    const int iSecond = ShownTabOtherThanActive(Group(1));
+    ASSERT_GE(iSecond, 0);
+    ClickAt(TabCentre(Group(1), iSecond));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(Group(1), iSecond)->GetSafeHwnd(); }, 3000));
+
+    ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+    EXPECT_EQ(strSaved, ActiveName()) << "right after the load";
+    CUIXTabWnd* pGroup = Client().GetActiveChildGroup();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_TRUE(pGroup->IsMDITab());
+    EXPECT_EQ(Active(), pGroup->GetActiveWnd()->GetSafeHwnd());
+    EXPECT_TRUE(::IsWindowVisible(Active()));
+    Pump();
+    EXPECT_EQ(strSaved, ActiveName()) << "once the messages are handled";
+    ExpectOnlyActiveDocumentsShown(Client(), "the state loaded");
+}
+
+// A switch of the look repaints the menu bar and the toolbar in the new look at once: before the program is idle
+// again, a repaint of either changes no pixel.
+TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
+{
+    OpenInAGroup(3);
+    const Look steps[] = {k2003Look, k2007Blue, k2010Black, kWindowsLook, k2010Blue, k2007Black};
+    for (size_t i = 0; i < _countof(steps); i++) {
+        SetLook(steps[i]);
+        const std::string strLook(CStringA(steps[i].name));
+        EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar in " << strLook;
+        EXPECT_EQ(0, PixelsARepaintChanges(frame->toolBar)) << "the toolbar in " << strLook;
+        PumpAndIdle();
     }
     CUIXVisualManager::SetManagerClass(NULL);
 }

@@ -2,11 +2,16 @@
 // toolbar, two docking panes and a status bar, its documents in tab groups, and the arrangement of the documents
 // saved when the frame closes and loaded again at the next start.
 //
+// A document's view is an edit: closing a document with typed text asks whether to close it anyway, and closing
+// the frame asks every document so (a "No" keeps the document and the frame open). A pane's caption menu offers
+// Floating, Docking, Tabbed Document, Auto Hide and Hide.
+//
 // Run with --check (as the test command does), it opens three documents, checks what the frame shows, saves the
 // tab state, loads it again, checks the documents came back with an active one, moves a document to a new group
-// and back through its tab's menu, and exits with the number of checks that failed (0: all held); each failure is
-// written to the debug output. With UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as
+// and back through its tab's menu, types into a document and asks the frame to close (answering "No"), and exits
+// with the number of checks that failed (0: all held); each failure is written to the debug output. With UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as
 // mdi_tab_menu_<groups>_frame.bmp and mdi_tab_menu_<groups>.bmp, as each menu shows.
+#include "UIXContextMenuManager.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMDIChildWnd.h"
@@ -32,18 +37,28 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 // Where the tab state is kept (under HKEY_CURRENT_USER).
 const TCHAR kStateProfile[] = _T("Software\\UIXMinimalMDI\\");
 const TCHAR kStateKey[] = _T("Software\\UIXMinimalMDI");
-const COLORREF kDocumentColour = RGB(255, 255, 255);
 // The colours of the panes' contents.
 const COLORREF kFirstPaneColour = RGB(250, 230, 160);
 const COLORREF kSecondPaneColour = RGB(170, 220, 250);
 
-// A document window: a named document whose view is a white window. The name is what the tab state stores.
+// Asks the user whether a document whose text is not saved may close: IDYES closes it, anything else keeps it.
+int AskToCloseUnsaved(LPCTSTR lpszDocument)
+{
+    CString strQuestion;
+    strQuestion.Format(_T("%s has text that is not saved. Close it anyway?"), lpszDocument);
+    return AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION);
+}
+// The question a closing document asks (--check answers it itself).
+int (*g_pfnAskToCloseUnsaved)(LPCTSTR) = AskToCloseUnsaved;
+
+// A document window: a named document whose view is an edit. The name is what the tab state stores.
 class CDocumentChild : public CUIXMDIChildWnd
 {
 public:
     explicit CDocumentChild(LPCTSTR lpszName) : name(lpszName) {}
     LPCTSTR GetDocumentName(CObject** /*ppObj*/) override { return name; }
     CString name;
+    CEdit view;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -51,17 +66,26 @@ protected:
         if (CUIXMDIChildWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
         // The frame lays out the window with the first pane's id over its client area.
-        return view.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour) ? 0 : -1;
+        return view.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, CRect(0, 0, 0, 0), this,
+                           AFX_IDW_PANE_FIRST)
+                   ? 0
+                   : -1;
+    }
+    // Closing the document alone (its tab's close button, Ctrl+F4) and closing the frame both come here: typed text
+    // that is not saved is asked about, and the answer "No" keeps the document, which keeps the frame open too.
+    afx_msg void OnClose()
+    {
+        if (view.GetModify() && g_pfnAskToCloseUnsaved(name) != IDYES)
+            return;
+        CUIXMDIChildWnd::OnClose();
     }
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
-
-private:
-    CColourWnd view;
 };
 
 BEGIN_MESSAGE_MAP(CDocumentChild, CUIXMDIChildWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 class CMinimalMDIFrame : public CUIXMDIFrameWnd
@@ -142,6 +166,11 @@ protected:
         secondPane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&firstPane);
         DockControlBar(&secondPane);
+        // A pane's caption menu (its menu button or a right click on its caption; the application's context-menu
+        // manager shows it) offers Tabbed Document once the frame allows panes as documents, and Auto Hide at the
+        // sides where auto-hide strips are enabled.
+        EnableTabbedDocumentConversion();
+        GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
         // Dragged panes show the smart-docking guides. The mode is class-wide and a switch of the look puts it back
         // to standard: a program that sets its look sets this after it, and again after every switch.
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
@@ -362,6 +391,14 @@ BOOL ChooseFromTabMenu(Checker& check, CMinimalMDIFrame& frame, UINT nCommand, L
     return TRUE;
 }
 
+// The documents --check was asked about, in order; the first answer is "No", every later one "Yes".
+std::vector<CString> g_asked;
+int AnswerForTheCheck(LPCTSTR lpszDocument)
+{
+    g_asked.push_back(lpszDocument);
+    return g_asked.size() == 1 ? IDNO : IDYES;
+}
+
 int CheckFrame(CMinimalMDIFrame& frame)
 {
     Checker check(_T("minimal MDI program"));
@@ -442,6 +479,25 @@ int CheckFrame(CMinimalMDIFrame& frame)
             check.Expect(::IsZoomed((HWND)frame.GetClientArea().SendMessage(WM_MDIGETACTIVE)) == step.maximized,
                          step.when);
     }
+    // A pane's caption menu is shown by the context-menu manager and offers Tabbed Document and Auto Hide.
+    check.Expect(g_pContextMenuMgr != NULL && frame.firstPane.CanBeTabbedDocument() && frame.firstPane.CanAutoHide(),
+                 _T("a pane's caption menu offers Tabbed Document and Auto Hide"));
+    // Text typed into the active document, then the frame asked to close: the document asks, and "No" keeps it,
+    // its text and the frame.
+    const HWND hFrame = frame.GetSafeHwnd();
+    const HWND hTyped = (HWND)frame.GetClientArea().SendMessage(WM_MDIGETACTIVE);
+    CDocumentChild* pTyped = static_cast<CDocumentChild*>(CWnd::FromHandlePermanent(hTyped));
+    if (pTyped == NULL) {
+        check.Expect(FALSE, _T("an active document to type into"));
+        return check.failures;
+    }
+    pTyped->view.SetFocus();
+    pTyped->view.SendMessage(WM_CHAR, 'x');
+    g_pfnAskToCloseUnsaved = AnswerForTheCheck;
+    frame.SendMessage(WM_CLOSE);
+    const BOOL bKept = ::IsWindow(hFrame) && ::IsWindow(hTyped);
+    check.Expect(bKept && g_asked.size() == 1 && g_asked[0] == pTyped->name,
+                 _T("closing the frame asks the document with typed text, and No keeps it and the frame"));
     return check.failures;
 }
 
@@ -456,6 +512,8 @@ public:
         failures = checking ? 1 : 0;
         if (checking)
             ::RegDeleteTree(HKEY_CURRENT_USER, kStateKey);
+        // The menus of the panes' captions are shown by the application's context-menu manager.
+        g_pContextMenuMgr = &contextMenus;
         CMinimalMDIFrame* pFrame = new CMinimalMDIFrame;
         m_pMainWnd = pFrame;
         if (!pFrame->LoadFrame(IDR_MINIMAL_MDI_FRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, NULL, NULL))
@@ -481,11 +539,14 @@ public:
         if (checking && !bMore && m_pMainWnd != NULL) {
             checking = FALSE;
             CMinimalMDIFrame* pFrame = static_cast<CMinimalMDIFrame*>(m_pMainWnd);
+            const HWND hFrame = pFrame->GetSafeHwnd();
             pFrame->RecalcLayout();
             pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
             failures = CheckFrame(*pFrame);
             _ftprintf(stderr, _T("minimal MDI program: %d checks failed\n"), failures);
-            pFrame->PostMessage(WM_CLOSE);
+            // Closing now asks the typed document again, and "Yes" lets it and the frame close.
+            if (::IsWindow(hFrame))
+                pFrame->PostMessage(WM_CLOSE);
             checked = TRUE;
         }
         return bMore;
@@ -493,6 +554,11 @@ public:
     int ExitInstance() override
     {
         CWinApp::ExitInstance();
+        g_pContextMenuMgr = NULL;
+        if (checked && g_asked.size() != 2) {
+            _ftprintf(stderr, _T("minimal MDI program: closing the frame asked %d times, not twice\n"), (int)g_asked.size());
+            failures++;
+        }
         // A check run leaves no state behind.
         if (checked)
             ::RegDeleteTree(HKEY_CURRENT_USER, kStateKey);
@@ -500,6 +566,7 @@ public:
     }
 
 private:
+    CUIXContextMenuManager contextMenus;
     BOOL checking = FALSE;
     BOOL checked = FALSE;
     int failures = 0;

@@ -52,6 +52,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -841,6 +842,15 @@ private:
 
     // ---- Steps ----
     std::string Choose();
+    // The step matches one of the patterns the walk avoids (a name, or a pattern of whole steps).
+    bool IsAvoided(const std::string& step) const
+    {
+        for (const std::string& pattern : options.avoid) {
+            if (pattern == Words(step)[0] || std::regex_match(step, std::regex(pattern)))
+                return true;
+        }
+        return false;
+    }
     // Runs the step: true when it ran, false when it could not in the present state (skipped).
     bool Do(const std::string& step);
     bool DoFloat(CUIXDockingControlBar& pane, int nWhere);
@@ -1069,7 +1079,9 @@ std::string Walker::Choose()
 {
     const std::vector<std::string> names = PaneNames();
     const std::string pane = names[Rand(random, (int)names.size())];
-    const std::string other = names[Rand(random, (int)names.size())];
+    // The target of a drop: a pane, or the view (the documents) itself.
+    const int nOther = Rand(random, (int)names.size() + 1);
+    const std::string other = nOther < (int)names.size() ? names[nOther] : std::string("view");
     std::vector<std::pair<std::string, int>> ops = {
         {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10},
         {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
@@ -1102,8 +1114,7 @@ std::string Walker::Choose()
     }
     int nTotal = 0;
     for (auto it = ops.begin(); it != ops.end();) {
-        const std::string name = Words(it->first)[0];
-        if (std::find(options.avoid.begin(), options.avoid.end(), name) != options.avoid.end()) {
+        if (IsAvoided(it->first)) {
             it = ops.erase(it);
         } else {
             nTotal += it->second;
@@ -1266,6 +1277,13 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     CWnd* pOver = &View();
     if (pTarget != NULL && pTarget != &pane && IsDocked(*pTarget))
         pOver = ShownWindowOf(*pTarget);
+    // The step as it runs: over the view when the target is not a docked pane.
+    if (pOver == &View()) {
+        const std::vector<std::string> w = Words(stepWord);
+        stepWord = w[0] + ":" + w[1] + ":" + std::to_string(nMarker) + ":view";
+        if (IsAvoided(stepWord))
+            return false;
+    }
     if (nMarker >= 4 && (pOver->GetSafeHwnd() == NULL || ScreenRect(*pOver).Width() < 60 ||
                          ScreenRect(*pOver).Height() < 60))
         return false;
@@ -1632,9 +1650,9 @@ bool Walker::DoNewDocument()
 {
     if (!ChooseFromMenuBar(_T("&File"), ID_FILE_NEW))
         return false;
-    for (const auto& entry : mdi->texts) {
-        if (knownTexts.find(entry.first) == knownTexts.end())
-            knownTexts[entry.first] = entry.second;
+    for (CWalkDocument* pDoc : Documents()) {
+        if (knownTexts.find(pDoc->name) == knownTexts.end())
+            knownTexts[pDoc->name] = pDoc->ViewText();
     }
     return true;
 }
@@ -1797,9 +1815,15 @@ bool Walker::DoMdiSaveLoad()
     std::set<CString> after;
     for (CWalkDocument* pDoc : Documents())
         after.insert(pDoc->name);
-    if (after != before)
+    if (after != before) {
+        std::string strMissing, strNew;
+        for (const CString& name : before)
+            strMissing += after.count(name) ? "" : " \"" + Narrow(name) + "\"";
+        for (const CString& name : after)
+            strNew += before.count(name) ? "" : " \"" + Narrow(name) + "\"";
         Fault("saved and loaded, the documents are not the same: " + std::to_string(before.size()) + " before, " +
-              std::to_string(after.size()) + " after");
+              std::to_string(after.size()) + " after; missing" + strMissing + ", new" + strNew);
+    }
     if (Groups().size() != nGroups)
         Fault("saved and loaded, " + std::to_string(Groups().size()) + " tab groups, were " +
               std::to_string(nGroups));
@@ -2055,8 +2079,13 @@ void Walker::CheckDocuments()
     if (!mdi)
         return;
     std::map<CString, CString> open;
-    for (CWalkDocument* pDoc : Documents())
+    for (CWalkDocument* pDoc : Documents()) {
         open[pDoc->name] = pDoc->ViewText();
+        // In tab groups a document is reached by its tab: one without a tab is lost to the user.
+        int iTab = -1;
+        if (Client()->AreTabGroups() && Client()->FindTabGroupOf(pDoc->GetSafeHwnd(), iTab) == NULL)
+            Fault("the document \"" + Narrow(pDoc->name) + "\" has no tab in any group");
+    }
     for (const auto& entry : knownTexts) {
         auto it = open.find(entry.first);
         if (it == open.end())
@@ -2156,12 +2185,18 @@ Result Walker::Run()
     stepWord = "start";
     CheckAll();
     for (int i = 0; i < nSteps && !(faulted && options.stopAtFault); i++) {
-        const std::string step = planned.empty() ? Choose() : planned[i];
+        std::string step = planned.empty() ? Choose() : planned[i];
         stepNumber = i + 1;
         stepWord = step;
         if (Frame().GetSafeHwnd() == NULL)
             break;
-        const bool bRan = Do(step);
+        bool bRan = Do(step);
+        // A random step that cannot run in this state did nothing: another is chosen in its place.
+        for (int nTry = 0; !bRan && planned.empty() && nTry < 30; nTry++) {
+            step = stepWord = Choose();
+            bRan = Do(step);
+        }
+        step = stepWord;
         Settle();
         if (!bRan) {
             result.skipped++;

@@ -82,6 +82,9 @@ TEST_P(WalkReplayTest, FindsNothingWrong)
 const ReplayCase kReplays[] = {
     // A floating pane docked beside a docked one left its floating picture over the view and the grid.
     {"PaneDockedBesideAnotherLeavesNoPictureBehind", walk::FrameKind::Sdi, "untab:list;dock:list:6:tree"},
+    // A document opened from the File menu while the documents were in tab groups got no tab, and a saved
+    // arrangement left it out.
+    {"DocumentOpenedInTabGroupsGetsItsTab", walk::FrameKind::Mdi, "newdoc;mdisaveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -19,6 +19,8 @@
 #include <afxole.h>
 #include <afxpriv.h>
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
 
 BOOL CUIXMDIFrameWnd::redrawFreeze = TRUE;
@@ -151,6 +153,10 @@ void CUIXMDIFrameWnd::OnClose()
         return;
     }
     if (!m_Impl.IsPrintPreview()) {
+        // Each document window is asked first, as closing it alone asks it: one that stays open (its user kept
+        // unsaved work) keeps the frame open.
+        if (!CloseDocumentWindows())
+            return;
         m_bClosing = TRUE;
         if (COleClientItem* pItem = GetActiveInPlaceItem())
             pItem->Deactivate();
@@ -159,6 +165,27 @@ void CUIXMDIFrameWnd::OnClose()
     CMDIFrameWnd::OnClose();
     if (::IsWindow(m_hWnd))
         m_bClosing = FALSE;
+}
+
+BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
+{
+    // Windows on a document of the class library's kind are left to the documents' own questions, and a pane
+    // shown as a document holds nothing to ask about: it goes with the frame as before.
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        if (pChild != NULL && pChild->GetHostedPane() == NULL && pChild->GetActiveDocument() == NULL)
+            children.push_back(hChild);
+    }
+    for (HWND hChild : children) {
+        if (!::IsWindow(hChild))
+            continue;
+        ::SendMessage(hChild, WM_CLOSE, 0, 0);
+        if (::IsWindow(hChild) || !::IsWindow(m_hWnd))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 //////////////////////////////////////////////////////////////////////////////

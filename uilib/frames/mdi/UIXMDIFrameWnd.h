@@ -145,6 +145,8 @@ protected:
     CUIXMDIChildWnd* m_pPrintPreviewFrame;
     CObList m_lstHiddenTabbedPanes;
 
+    // Sends WM_CLOSE to every document window the frame's closing would destroy unasked; FALSE when one stays.
+    BOOL CloseDocumentWindows();
     // Copies the system's list of open documents into the popup as library items.
     void AddWindowsToMenu(CUIXPopupMenu* pMenuPopup);
     // With tab groups: the Window menu's document items name every document of the groups (the system's own list

@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CUIXMainClientAreaWnd, CWnd)
     ON_MESSAGE(WM_MDIDESTROY, &CUIXMainClientAreaWnd::OnMDIDestroy)
     ON_MESSAGE(WM_MDINEXT, &CUIXMainClientAreaWnd::OnMDINext)
     ON_MESSAGE(CUIXMainClientAreaWnd::updateTabsMessage, &CUIXMainClientAreaWnd::OnUpdateTabs)
+    ON_MESSAGE(CUIXMainClientAreaWnd::destroyRemovedGroupsMessage, &CUIXMainClientAreaWnd::OnDestroyRemovedGroups)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CUIXMainClientAreaWnd::OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(UIXM_ON_CHANGING_ACTIVE_TAB, &CUIXMainClientAreaWnd::OnChangingActiveTab)
     ON_REGISTERED_MESSAGE(UIXM_ONCHANGE_ACTIVE_TAB, &CUIXMainClientAreaWnd::OnChangeActiveTab)
@@ -63,6 +64,8 @@ CUIXMainClientAreaWnd::~CUIXMainClientAreaWnd()
         delete (CUIXTabWnd*)m_lstTabGroups.RemoveTail();
     while (!m_lstRemovedGroups.IsEmpty())
         delete (CUIXTabWnd*)m_lstRemovedGroups.RemoveTail();
+    while (!m_lstDiscardedGroups.IsEmpty())
+        delete (CUIXTabWnd*)m_lstDiscardedGroups.RemoveTail();
     for (POSITION pos = m_mapGroupImages.GetStartPosition(); pos != NULL;) {
         UINT_PTR key;
         CImageList* pImages;
@@ -403,7 +406,14 @@ void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
         m_mapGroupIcons.RemoveKey(key);
     }
     pGroup->ResetImageList();
-    m_lstRemovedGroups.AddTail(pGroup);
+    if (m_params.reuseRemovedGroups) {
+        m_lstRemovedGroups.AddTail(pGroup);
+        return;
+    }
+    // Without reuse the group goes: its window and object once the handling that removed it has returned.
+    if (m_lstDiscardedGroups.IsEmpty())
+        PostMessage(destroyRemovedGroupsMessage);
+    m_lstDiscardedGroups.AddTail(pGroup);
 }
 
 void CUIXMainClientAreaWnd::CloseChildren(CUIXTabWnd* pGroup)
@@ -609,6 +619,23 @@ LRESULT CUIXMainClientAreaWnd::OnRefreshMenu(WPARAM, LPARAM)
 LRESULT CUIXMainClientAreaWnd::OnUpdateTabs(WPARAM, LPARAM)
 {
     UpdateTabs(FALSE);
+    return 0;
+}
+
+LRESULT CUIXMainClientAreaWnd::OnDestroyRemovedGroups(WPARAM, LPARAM)
+{
+    while (!m_lstDiscardedGroups.IsEmpty()) {
+        CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstDiscardedGroups.RemoveHead();
+        // A document the program hid keeps its group until it shows again: that group is gone now.
+        for (HWND hChild : ChildrenInZOrder()) {
+            CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+            if (pChild != NULL && pChild->GetRelatedTabGroup() == pGroup)
+                pChild->SetRelatedTabGroup(NULL);
+        }
+        if (pGroup->GetSafeHwnd() != NULL)
+            pGroup->DestroyWindow();
+        delete pGroup;
+    }
     return 0;
 }
 

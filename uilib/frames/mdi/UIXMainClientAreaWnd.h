@@ -53,6 +53,8 @@ public:
     static constexpr UINT tabWindowId = 0x7FFE;
     // The private message that re-synchronises the tabs.
     static constexpr UINT updateTabsMessage = WM_USER + 101;
+    // The private message that destroys the groups removed since it was posted.
+    static constexpr UINT destroyRemovedGroupsMessage = WM_USER + 102;
 
     CUIXMainClientAreaWnd();
     virtual ~CUIXMainClientAreaWnd();
@@ -167,6 +169,7 @@ protected:
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDINext(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateTabs(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDestroyRemovedGroups(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangingActiveTab(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
@@ -199,6 +202,9 @@ protected:
     CMap<UINT_PTR, UINT_PTR, CMap<HICON, HICON, int, int>*, CMap<HICON, HICON, int, int>*> m_mapGroupIcons;
     BOOL m_bTabGroups;
     CObList m_lstRemovedGroups;
+    // Groups removed without reuse, destroyed once the messages that removed them have been handled (a group may
+    // be removed from inside its own handlers: its close button, a drop of its last tab).
+    CObList m_lstDiscardedGroups;
     int m_nArrangement;
     int m_nMinGroupSize;
     CRect m_rectNewGroup;

@@ -205,11 +205,12 @@ void CUIXMainClientAreaWnd::Serialize(CArchive& ar)
             CUIXTabWnd* pFirst = (CUIXTabWnd*)m_lstTabGroups.GetHead();
             pActive = pFirst->GetTabWnd(std::max(pFirst->GetActiveTab(), 0));
         }
+        // The stored active document is the active one at once, before anything is painted or asked.
         const HWND hNow = (HWND)SendMessage(WM_MDIGETACTIVE);
-        if (hNow != NULL)
-            ActivateChildTab(hNow);
         if (pActive != NULL && pActive->GetSafeHwnd() != hNow)
-            PostMessage(WM_MDIACTIVATE, (WPARAM)pActive->GetSafeHwnd());
+            SendMessage(WM_MDIACTIVATE, (WPARAM)pActive->GetSafeHwnd());
+        else if (hNow != NULL)
+            ActivateChildTab(hNow);
     } else if (nPlain != 0) {
         UpdateTabs(TRUE);
         m_wndTab.RecalcLayout();

@@ -49,6 +49,8 @@ public:
     virtual void PlaceScrollBar();
     virtual int GetButtonGlyphKind(CUIXTabButton* pButton);
     virtual BOOL ReturnsTrueHook() { return TRUE; }
+    // The tab list at a screen point: the menu's right corner in a left-to-right window, its left one in a
+    // right-to-left one.
     virtual void ShowTabListMenu(int x, int y);
     virtual BOOL IsInMDIClientArea() const;
     // A tab of this MDI group is dragged with the capture held; how far the cursor is from where it started.

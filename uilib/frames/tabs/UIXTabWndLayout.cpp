@@ -431,13 +431,27 @@ BOOL CUIXTabWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         btnScrollRight.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         CRect rectButton;
         btnScrollRight.GetWindowRect(rectButton);
-        const int x = (GetExStyle() & WS_EX_LAYOUTRTL) != 0 ? rectButton.right : rectButton.left;
+        // The list opens from the button's outer edge over the strip: the button ends the strip, so a list opened
+        // the other way would pass the frame's edge.
+        const int x = rectButton.right;
         btnScrollRight.SendMessage(WM_CANCELMODE);
         btnScrollRight.pushed = btnScrollRight.hot = TRUE;
+        // A tooltip whose wait began before the click would show over the open list: it stays quiet meanwhile.
+        CString strTip;
+        if (CToolTipCtrl* pTip = btnScrollRight.GetToolTipCtrl(); pTip != NULL && pTip->GetSafeHwnd() != NULL) {
+            pTip->GetText(strTip, &btnScrollRight);
+            pTip->Pop();
+            pTip->Activate(FALSE);
+            pTip->UpdateTipText(_T(""), &btnScrollRight);
+        }
         const HWND hThis = GetSafeHwnd();
         ShowTabListMenu(x, rectButton.bottom + 2);
         if (!::IsWindow(hThis))
             return TRUE;
+        if (CToolTipCtrl* pTip = btnScrollRight.GetToolTipCtrl(); pTip != NULL && pTip->GetSafeHwnd() != NULL) {
+            pTip->UpdateTipText(strTip, &btnScrollRight);
+            pTip->Activate(TRUE);
+        }
         btnScrollRight.pushed = btnScrollRight.hot = FALSE;
         btnScrollRight.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return TRUE;
@@ -609,8 +623,10 @@ void CUIXTabWnd::ShowTabListMenu(int x, int y)
     }
     const HWND hThis = GetSafeHwnd();
     // Menu commands travel as 16-bit values: the sign of the low word restores the negative command.
+    // The point is the menu's right corner in a left-to-right window, its left one in a right-to-left one.
+    const UINT nAlign = (GetExStyle() & WS_EX_LAYOUTRTL) != 0 ? TPM_LEFTALIGN : TPM_RIGHTALIGN;
     const int nCommand = (short)LOWORD(
-        ::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, hThis, NULL));
+        ::TrackPopupMenuEx(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY | nAlign, x, y, hThis, NULL));
     if (!::IsWindow(hThis)) {
         menu.DestroyMenu();
         tabListIcons.RemoveAll();

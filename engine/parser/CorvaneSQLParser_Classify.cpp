@@ -590,7 +590,8 @@ std::map<ULONGLONG, std::set<UINT>> CCorvaneSQLParser::TablesHoldingEveryRecord(
     std::map<ULONGLONG, std::set<UINT>> holders;
     if (layouts.empty())
         return holders;
-    std::set<ULONGLONG> read;   // units a record was met of
+    std::set<ULONGLONG> read;           // units a page was met of
+    std::set<ULONGLONG> withRecord;     // units a record was met of
     BYTE page[kPageSize];
     size_t nEntries = std::min(m_PageMapPages.size(), m_PageMapTypes.size());
     for (size_t nEntry = 0; nEntry < nEntries; nEntry++) {
@@ -618,6 +619,7 @@ std::map<ULONGLONG, std::set<UINT>> CCorvaneSQLParser::TablesHoldingEveryRecord(
             ST_RecordLayout record;
             if (!GetSlotRecordOffset(page, nSlot, nRecord) || ParseDataRecord(page, nRecord, record) != kRecordRow)
                 continue;
+            withRecord.insert(nUnit);
             for (auto table = tables.begin(); table != tables.end();) {
                 if (RecordHoldsRowOf(page, nRecord, layouts.at(*table)))
                     ++table;
@@ -626,6 +628,8 @@ std::map<ULONGLONG, std::set<UINT>> CCorvaneSQLParser::TablesHoldingEveryRecord(
             }
         }
     }
+    for (auto unit = holders.begin(); unit != holders.end();)
+        unit = withRecord.count(unit->first) != 0 ? std::next(unit) : holders.erase(unit);
     return holders;
 }
 

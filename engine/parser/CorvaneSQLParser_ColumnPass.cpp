@@ -49,6 +49,7 @@
 #include "CorvaneMessages.h"
 #include "FileManager.h"
 #include "ParallelFileWriter.h"
+#include "RecordDecoder.h"
 #include "RecordLayout.h"
 
 namespace {
@@ -1083,9 +1084,12 @@ private:
             auto shape = unit != m_Layout.allocUnits.end() ? shapes.find(unit->second) : shapes.end();
             ObjectColumns placed = *pObject;
             std::vector<UINT> keys;
-            if (ClusteredKeysOf(pObject->nObjectId, keys) &&
-                PlaceByDeclaredOrder(placed, keys, StoredColumnsOf(nRowset),
-                                     shape != shapes.end() ? &shape->second : nullptr)) {
+            const bool bKeysKnown = ClusteredKeysOf(pObject->nObjectId, keys);
+            const bool bPlaced = PlaceByDeclaredOrder(placed, keys, StoredColumnsOf(nRowset),
+                                                      shape != shapes.end() ? &shape->second : nullptr);
+            // Without the keys' catalog, the records of the table's unit must bear the declared order out.
+            if (bPlaced &&
+                (bKeysKnown || IsDeclaredOrderHeldByUnit(placed, unit != m_Layout.allocUnits.end() ? unit->second : 0))) {
                 *pObject = placed;
                 m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
             } else if (shape != shapes.end()) {
@@ -1097,6 +1101,37 @@ private:
                 m_LayoutLost.insert(pObject->nObjectId);
             }
         }
+    }
+
+    // Where the catalog of index keys is damaged, the declared order (placed: the columns placed by it, agreeing
+    // with the layout rows left) cannot be checked against the clustered index's keys: it is taken when the table was
+    // never altered in a way the catalog shows, and every record of its unit holds a row of the table laid out so,
+    // decoded column by column (RecordHoldsRowOf).
+    bool IsDeclaredOrderHeldByUnit(const ObjectColumns& placed, ULONGLONG nUnit)
+    {
+        if (nUnit == 0)
+            return false;
+        std::set<UINT> ids;
+        for (const ColumnEntry& column : placed.columns) {
+            if (column.nNumber == 0 && (column.bComputed || !ids.insert(column.nColumnId).second))
+                return false;
+        }
+        if (ids.empty() || *ids.begin() != 1 || *ids.rbegin() != ids.size())
+            return false;
+        // Defined with the places given, as the table will be once they are taken.
+        ST_TableDefinition definition;
+        bool bNew = m_PlacedByDeclaredOrder.insert(placed.nObjectId).second;
+        DefineObject(placed, definition);
+        if (bNew)
+            m_PlacedByDeclaredOrder.erase(placed.nObjectId);
+        std::vector<ST_ColumnPlacement> placements;
+        ResolveColumnPlacements(definition, m_Parser.m_nSqlVersion, placements);
+        std::map<UINT, std::vector<ST_ColumnPlacement>> layouts;
+        layouts[placed.nObjectId] = placements;
+        std::map<ULONGLONG, std::set<UINT>> holders =
+            m_Parser.TablesHoldingEveryRecord(std::set<ULONGLONG>{nUnit}, layouts);
+        auto unit = holders.find(nUnit);
+        return unit != holders.end() && unit->second.count(placed.nObjectId) != 0;
     }
 
     // The column ids of the table's clustered index keys in key order (none for a heap); false when the catalog of

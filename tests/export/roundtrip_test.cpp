@@ -424,35 +424,53 @@ size_t BulkFileCount(const std::wstring& folder)
     return nBulkFiles;
 }
 
-class HostileRoundTrip : public ::testing::Test
+// A synthetic database opened by an engine, and its tables saved into script files.
+class SyntheticSave : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void OpenDatabase()
     {
-        m_Database.AddSchema(7, kHostileSchema);
-        m_Database.AddTable(HostileTable());
         ASSERT_TRUE(m_Database.Open(m_Engine));
         DeleteFileW(CCorvaneExporter::GetErrorLogPath());
     }
 
     void TearDown() override { m_Engine.m_File.Close(); }
 
-    std::wstring Save(const wchar_t* pszParent)
+    // The tables saved into a new folder below pszParent; the output folder.
+    std::wstring Save(const wchar_t* pszParent, const std::vector<UINT>& tableIds)
     {
         std::wstring parent = m_Database.Dir() + L"\\" + pszParent;
         CreateDirectoryW(parent.c_str(), nullptr);
         m_Engine.m_bScriptMode = true;
         m_Engine.m_nDataFileIndex = 0;
         EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
-        m_Exporter.ShowOrExportObject(kHostileTableId, nullptr, nullptr, kObjectTable, 0, true);
+        for (UINT nId : tableIds)
+            m_Exporter.ShowOrExportObject(static_cast<int>(nId), nullptr, nullptr, kObjectTable, 0, true);
         EXPECT_TRUE(m_Exporter.WriteCommitBatch());
-        EXPECT_EQ("", FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
         return W(m_Engine.m_strOutputFolder);
     }
 
     SyntheticDatabase m_Database;
     CCorvaneSQLParser m_Engine;
     CCorvaneExporter m_Exporter{m_Engine};
+};
+
+class HostileRoundTrip : public SyntheticSave
+{
+protected:
+    void SetUp() override
+    {
+        m_Database.AddSchema(7, kHostileSchema);
+        m_Database.AddTable(HostileTable());
+        OpenDatabase();
+    }
+
+    std::wstring Save(const wchar_t* pszParent)
+    {
+        const std::wstring folder = SyntheticSave::Save(pszParent, {kHostileTableId});
+        EXPECT_EQ("", FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
+        return folder;
+    }
 };
 
 // At the default limit every value goes inline but the 100,000 characters of text with a line break every few
@@ -511,7 +529,7 @@ const wchar_t kCutNameTable[] = L"nl\r\n:r C:\\x.sql\r\nGO";
 const wchar_t kCutNameColumn[] = L"a\r\nGO\r\nb";
 const wchar_t kExitNameColumn[] = L"c\r\nexit\r\n";
 
-class CutNameRoundTrip : public ::testing::Test
+class CutNameRoundTrip : public SyntheticSave
 {
 protected:
     void SetUp() override
@@ -527,28 +545,8 @@ protected:
             plain.rows.push_back({Int32Value(i), UnicodeValue(L"row " + std::to_wstring(i))});
         m_Database.AddTable(cut);
         m_Database.AddTable(plain);
-        ASSERT_TRUE(m_Database.Open(m_Engine));
-        DeleteFileW(CCorvaneExporter::GetErrorLogPath());
+        OpenDatabase();
     }
-
-    void TearDown() override { m_Engine.m_File.Close(); }
-
-    std::wstring Save(const wchar_t* pszParent)
-    {
-        std::wstring parent = m_Database.Dir() + L"\\" + pszParent;
-        CreateDirectoryW(parent.c_str(), nullptr);
-        m_Engine.m_bScriptMode = true;
-        m_Engine.m_nDataFileIndex = 0;
-        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
-        m_Exporter.ShowOrExportObject(kCutNameTableId, nullptr, nullptr, kObjectTable, 0, true);
-        m_Exporter.ShowOrExportObject(kPlainTableId, nullptr, nullptr, kObjectTable, 0, true);
-        EXPECT_TRUE(m_Exporter.WriteCommitBatch());
-        return W(m_Engine.m_strOutputFolder);
-    }
-
-    SyntheticDatabase m_Database;
-    CCorvaneSQLParser m_Engine;
-    CCorvaneExporter m_Exporter{m_Engine};
 };
 
 TEST_F(CutNameRoundTrip, ItsStatementsGoAsStringsAndEveryTableLoads)
@@ -559,7 +557,7 @@ TEST_F(CutNameRoundTrip, ItsStatementsGoAsStringsAndEveryTableLoads)
         DeleteFileW(CCorvaneExporter::GetErrorLogPath());
         if (bBulk)
             m_Engine.m_nLargestInlineValue = 64 * 1024;
-        const std::wstring folder = Save(bBulk ? L"bulk" : L"inline");
+        const std::wstring folder = Save(bBulk ? L"bulk" : L"inline", {kCutNameTableId, kPlainTableId});
         // ReadSave finds no line that a tool would cut or act on in any script.
         const std::vector<ParsedInsert> inserts = ReadSave(folder);
         EXPECT_EQ(7u * 9, CompareTable(m_Engine, L"dbo", kCutNameTable, kCutNameTableId, inserts));

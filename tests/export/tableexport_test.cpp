@@ -24,6 +24,14 @@ class TableExport : public ::testing::Test
 protected:
     void SetUp() override
     {
+        AddTables();
+        ASSERT_TRUE(m_Database.Open(m_Engine));
+        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
+        DeleteFileW(m_strLog.c_str());
+    }
+
+    virtual void AddTables()
+    {
         m_Database.AddSchema(1, L"dbo");
         m_Database.AddSchema(5, L"sales");
         SyntheticTable t{100, 1, L"T", {{L"n", 56, 4, 1, 1}, {L"a]b", 56, 4}, {L"code", 175, 4}}, {}};
@@ -36,9 +44,6 @@ protected:
         m_Database.AddTable(t);
         m_Database.AddTable(details);
         m_Database.AddTable(salesT);
-        ASSERT_TRUE(m_Database.Open(m_Engine));
-        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
-        DeleteFileW(m_strLog.c_str());
     }
 
     void TearDown() override
@@ -282,18 +287,16 @@ TEST_F(TableExport, AStoppedSaveSaysWhatItWroteAndItsCommitBatchRefusesToRun)
     EXPECT_NE(std::string::npos, text.find("exit /b 3")) << text;
 }
 
-// Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
-// under its own schema and gets its own rows.
 // Dates that are no value of their type: a datetime a day before 1753-01-01, a datetime with a whole day of ticks,
 // a smalldatetime of 1440 minutes. Each is saved as NULL (the server refuses such a literal, and osql's -b would stop
 // the data script there) and named in the error log with its table, row and column, in a script and on a server
 // alike; the rows around them and every later table load.
-class DamagedDates : public ::testing::Test
+class DamagedDates : public TableExport
 {
 protected:
     static SyntheticValue Bytes(std::vector<BYTE> bytes) { return bytes; }
 
-    void SetUp() override
+    void AddTables() override
     {
         SyntheticTable dates{100, 1, L"Dates", {{L"id", 56, 4}, {L"when", 61, 8}, {L"small", 58, 4}}, {}};
         dates.rows = {
@@ -301,26 +304,11 @@ protected:
             {Int32Value(2), Bytes({0, 0, 0, 0, 0x45, 0x2e, 0xff, 0xff}), Bytes({0x5a, 0, 0, 0})},
             {Int32Value(3), Bytes({0x00, 0x82, 0x8b, 0x01, 0, 0, 0, 0}), Bytes({0xa0, 0x05, 0, 0})},
         };
-        SyntheticTable later{200, 1, L"Later", {{L"x", 56, 4}}, {{Int32Value(42)}}};
         m_Database.AddTable(dates);
-        m_Database.AddTable(later);
-        ASSERT_TRUE(m_Database.Open(m_Engine));
-        m_strLog = W(CCorvaneExporter::GetErrorLogPath());
-        DeleteFileW(m_strLog.c_str());
+        m_Database.AddTable(SyntheticTable{200, 1, L"Later", {{L"x", 56, 4}}, {{Int32Value(42)}}});
     }
 
-    void TearDown() override
-    {
-        m_Engine.m_pTargetDb = nullptr;
-        m_Engine.m_File.Close();
-    }
-
-    void Export()
-    {
-        m_Exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
-        m_Exporter.ShowOrExportObject(200, nullptr, nullptr, kObjectTable, 0, true);
-    }
-
+    const std::vector<const wchar_t*> m_DateTables = {L"dbo.Dates", L"dbo.Later"};
     const std::string m_strExpectedLog =
         "dbo.Dates:  row 2, column [when]: value not read, saved as NULL: its day 1752-12-31 lies before 1753-01-01, "
         "the first day of datetime\r\n"
@@ -328,22 +316,11 @@ protected:
         "s, outside one day\r\n"
         "dbo.Dates:  row 3, column [small]: value not read, saved as NULL: its time of day is 1440 minutes, a whole "
         "day or more\r\n";
-
-    SyntheticDatabase m_Database;
-    CCorvaneSQLParser m_Engine;
-    CCorvaneExporter m_Exporter{m_Engine};
-    std::wstring m_strLog;
 };
 
 TEST_F(DamagedDates, AreSavedAsNullAndNamedWithTableRowAndColumn)
 {
-    std::wstring parent = m_Database.Dir() + L"\\saves";
-    CreateDirectoryW(parent.c_str(), nullptr);
-    m_Engine.m_bScriptMode = true;
-    m_Engine.m_nDataFileIndex = 0;
-    ASSERT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
-    Export();
-    const std::wstring data = Utf16FileText(W(m_Engine.m_strOutputFolder) + L"\\Data0.sql");
+    const std::wstring data = Utf16FileText(SaveToFolder(m_DateTables) + L"\\Data0.sql");
     EXPECT_NE(std::wstring::npos, data.find(L"SELECT 1, N'1753-01-01T00:00:00.000', N'1900-01-01T01:30:00'"))
         << Narrow(data);
     EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL, N'1900-01-01T01:30:00'")) << Narrow(data);
@@ -353,17 +330,14 @@ TEST_F(DamagedDates, AreSavedAsNullAndNamedWithTableRowAndColumn)
     EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
 
     DeleteFileW(m_strLog.c_str());
-    std::vector<std::wstring> statements;
-    CADODatabase target(new RecordingConnection(statements));
-    m_Engine.m_pTargetDb = &target;
-    m_Engine.m_bScriptMode = false;
-    Export();
-    m_Engine.m_pTargetDb = nullptr;
+    const std::vector<std::wstring> statements = SaveToTarget(m_DateTables);
     ASSERT_EQ(6u, statements.size());
     EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, N'1900-01-01T01:30:00'")) << Narrow(statements[2]);
     EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
 }
 
+// Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
+// under its own schema and gets its own rows.
 TEST(TablesAlike, AreTwoTablesFoundByTheirIds)
 {
     SyntheticDatabase database;

@@ -773,6 +773,12 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
     DWORD dwAlignment = pBar->GetCurrentAlignment();
     BOOL bHorz = pBar->IsHorizontal();
     CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+    // A side that a frame too small for it squeezed asks for its depth again.
+    CUIXSlider* pSideSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+    LONG& nDepth = bHorz ? size.cy : size.cx;
+    if (pSideSlider != NULL && pSideSlider->GetSqueezedDepth() > nDepth)
+        nDepth = pSideSlider->GetSqueezedDepth();
+    const int nWanted = nDepth;
     // The bar keeps the edge on its docking side and takes its new thickness.
     CRect rect;
     pBar->GetWindowRect(rect);
@@ -786,6 +792,10 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
     else
         rect.left = rect.right - size.cx;
     AlignByRect(rectWork, rect, dwAlignment, bHorz, pBar->IsResizable());
+    if (pSideSlider != NULL) {
+        const int nGiven = bHorz ? rect.Height() : rect.Width();
+        pSideSlider->SetSqueezedDepth(nGiven < nWanted ? nWanted : 0);
+    }
 
     if (CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, pBar)) {
         CRect rectDockBar(CPoint(0, 0), rect.Size());

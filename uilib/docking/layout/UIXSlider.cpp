@@ -289,6 +289,7 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
     } else {
         return;
     }
+    squeezedDepth = 0;
     if (containerManager != NULL) {
         HDWP hdwp = ::BeginDeferWindowPos(50);
         containerManager->OnSliderMove(this, 0, nShift, hdwp);
@@ -400,6 +401,7 @@ BOOL CUIXSlider::AllowsInsertBefore() const
 
 void CUIXSlider::AddControlBar(CUIXDockingControlBar* pBar)
 {
+    squeezedDepth = 0;
     if (containerManager == NULL)
         return;
     containerManager->AddControlBar(pBar);
@@ -445,6 +447,7 @@ void CUIXSlider::ReplaceControlBar(CUIXDockingControlBar* pBarOld, CUIXDockingCo
 
 void CUIXSlider::RemoveControlBar(CUIXDockingControlBar* pBar)
 {
+    squeezedDepth = 0;
     if (containerManager == NULL)
         return;
     containerManager->RemoveControlBar(pBar);

@@ -88,6 +88,11 @@ public:
     CRect GetDragRect() const { return dragRect; }
     CRect GetDragBounds() const { return dragBounds; }
     CUIXTrackingWnd* GetTrackingWnd() const { return trackingWnd; }
+    // The depth (slider and tree) the side had before a frame too small for it squeezed it; 0 while the side has
+    // the depth it was given. The dock manager's layout gives it back as the frame grows again; the user's drag of
+    // the slider and a change of the side's panes settle a new depth.
+    int GetSqueezedDepth() const { return squeezedDepth; }
+    void SetSqueezedDepth(int nDepth) { squeezedDepth = nDepth; }
 
     // Class-wide: the classes made for new managers and sliders, and the thickness of new sliders.
     static CRuntimeClass* ContainerManagerClass;
@@ -111,6 +116,7 @@ protected:
     CUIXDockManager* trackingManager = NULL;
     CUIXBarContainerManager* containerManager;
     CWnd* recreationParent;
+    int squeezedDepth = 0;
 
     static HCURSOR cursorHorz;
     static HCURSOR cursorVert;

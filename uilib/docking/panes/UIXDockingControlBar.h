@@ -305,6 +305,8 @@ protected:
     void KillAutoHideTimers();
     // Lays the dock site out again (the view included) and paints it, after the pane entered or left auto-hide.
     static void RelayoutDockSite(CFrameWnd* pSite);
+    // Takes the tab out of its group and makes it a pane of the dock site; FALSE when it is in no tabbed bar.
+    BOOL LeaveTabGroup(CFrameWnd* pSite);
     // The window whose drag Esc cancels: the pane in a drag-frame drag, a tab's tabbed bar or its mini frame,
     // the mini frame of a smart-docking move; NULL for none.
     CWnd* FindDragToCancel();

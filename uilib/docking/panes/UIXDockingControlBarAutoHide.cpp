@@ -43,6 +43,8 @@ CUIXAutoHideToolBar* CUIXDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dw
     CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(pSite);
     if (pSite == NULL || pManager == NULL)
         return NULL;
+    if (IsTabbed() && !LeaveTabGroup(pSite))
+        return NULL;
     autoHideMode = TRUE;
     CRect rectBefore;
     GetWindowRect(rectBefore);
@@ -97,6 +99,26 @@ CUIXAutoHideToolBar* CUIXDockingControlBar::SetAutoHideMode(BOOL bMode, DWORD dw
     if (!CUIXDockManager::m_bRestoringLayout)
         RelayoutDockSite(pSite);
     return pToolBar;
+}
+
+BOOL CUIXDockingControlBar::LeaveTabGroup(CFrameWnd* pSite)
+{
+    // A tab hidden on its own (its group keeps its other tabs) leaves the group first and hides as a pane of the
+    // dock site: left in the tab window, its tab would stay and the group would keep painting it. The group
+    // remembers where the tab was for the way back.
+    CUIXBaseTabbedBar* pTabbed = GetParentTabbedBar();
+    if (pTabbed == NULL)
+        return FALSE;
+    StoreRecentTabRelatedInfo();
+    CWnd* pOldParent = GetParent();
+    ShowWindow(SW_HIDE);
+    pTabbed->RemoveControlBar(this);
+    OnBeforeChangeParent(pSite, FALSE);
+    SetParent(pSite);
+    SetOwner(pSite);
+    OnAfterChangeParent(pOldParent);
+    RecalcCaptionHeight(TRUE);
+    return TRUE;
 }
 
 void CUIXDockingControlBar::RelayoutDockSite(CFrameWnd* pSite)

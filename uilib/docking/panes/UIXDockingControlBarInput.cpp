@@ -244,6 +244,8 @@ void CUIXDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         if (CanFloat())
             dragPending = TRUE;
         CUIXControlBar::OnLButtonDown(nFlags, point);
+        // The press was on the pane: a quick flick whose first move already lies beyond it still drags it.
+        cursorSeenInside = dragPending;
     }
     SetFocus();
 }

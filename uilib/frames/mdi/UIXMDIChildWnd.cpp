@@ -214,6 +214,10 @@ BOOL CUIXMDIChildWnd::OnMoveMiniFrame(CWnd* pFrame)
 void CUIXMDIChildWnd::AddTabbedControlBar(CUIXDockingControlBar* pBar)
 {
     m_pTabbedControlBar = pBar;
+    // The pane leaves its place first (its dock side's tree or its floating frame), which remembers it for the way
+    // back: left there, it would be laid out at its old place over the document that now shows it.
+    pBar->OnBeforeChangeParent(this, FALSE);
+    pBar->RecalcCaptionHeight(FALSE);
     pBar->SetParent(this);
     pBar->ShowWindow(SW_SHOW);
     pBar->SetMDITabbed(TRUE);

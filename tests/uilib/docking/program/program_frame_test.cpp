@@ -22,6 +22,8 @@
 #include "canvas_testing.h"
 #include "minimal_content.h"
 
+#include <afxpriv.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -173,6 +175,15 @@ BOOL Overlap(const CRect& a, const CRect& b)
 {
     CRect rect;
     return rect.IntersectRect(a, b);
+}
+
+// What the display shows at a screen point.
+COLORREF DisplayColour(CPoint pt)
+{
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
+    ::ReleaseDC(NULL, hScreen);
+    return colour;
 }
 
 } // namespace
@@ -529,6 +540,96 @@ TEST_F(ProgramFrameTest, APanePinnedAndBackIsDraggedByItsCaption)
     DragCaption(frame->planner, Screen(frame->view).CenterPoint() + CPoint(-100, -60));
     EXPECT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000));
     ScreenShot(_T("program_frame_all_floating"));
+}
+
+// Made very small and back to a large size, the frame gives every side its depth again: the planner its width,
+// the grid its height, the left group its width.
+TEST_F(ProgramFrameTest, PanesSqueezedByAVerySmallFrameComeBackAtTheirSizes)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    ExpectLayout("large");
+    const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid), rectLeft = In(*frame->leftGroup);
+    frame->SetWindowPos(NULL, 0, 0, 220, 160, nFlags);
+    Pump();
+    Shot(_T("program_frame_very_small"));
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    Shot(_T("program_frame_large_again"));
+    EXPECT_EQ(rectPlanner, In(frame->planner));
+    EXPECT_EQ(rectGrid, In(frame->grid));
+    EXPECT_EQ(rectLeft, In(*frame->leftGroup));
+    ExpectLayout("large again");
+}
+
+// The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
+// paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
+// at the left edge.
+TEST_F(ProgramFrameTest, ATabAutoHiddenByTheProgramLeavesItsGroup)
+{
+    CUIXBaseTabbedBar* pGroup = (CUIXBaseTabbedBar*)frame->leftGroup;
+    CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+    ASSERT_EQ(2, pTabs->GetTabsNum());
+    ASSERT_TRUE(frame->list.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE) != NULL);
+    Pump();
+    Shot(_T("program_frame_tab_auto_hidden"));
+    EXPECT_TRUE(frame->list.IsAutoHideMode());
+    EXPECT_EQ(1, pTabs->GetTabsNum()) << "the List kept its tab";
+    EXPECT_LT(pTabs->GetTabFromHwnd(frame->list.GetSafeHwnd()), 0);
+    EXPECT_GE(pTabs->GetTabFromHwnd(frame->tree.GetSafeHwnd()), 0);
+    EXPECT_EQ(frame.get(), frame->list.GetParent());
+    EXPECT_FALSE(frame->list.IsWindowVisible());
+    EXPECT_TRUE(frame->tree.IsWindowVisible());
+    CRect rectTree;
+    frame->tree.GetWindowRect(rectTree);
+    EXPECT_EQ(frame->tree.Content().GetSafeHwnd(), ::WindowFromPoint(rectTree.CenterPoint()))
+        << "something lies over the Tree in its group";
+    EXPECT_EQ(0, PixelsARepaintChanges(*pGroup, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
+        << "the group shows a stale picture";
+    CUIXAutoHideDockBar* pLeft =
+        DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, frame->GetDockManager()->FindDockBar(CBRS_ALIGN_LEFT, FALSE));
+    ASSERT_TRUE(pLeft != NULL);
+    ASSERT_TRUE(frame->list.GetAutoHideToolBar() != NULL);
+    EXPECT_EQ(pLeft, frame->list.GetAutoHideToolBar()->GetParentDockBar());
+    EXPECT_GE(In(*pLeft).top, In(frame->viewBar).bottom) << "the strip lies beside the toolbars";
+    ExpectLayout("the List auto-hidden");
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(frame->list));
+    EXPECT_EQ(In(*pLeft).right, In(frame->list).left);
+    ScreenShot(_T("program_frame_tab_auto_hidden_slid_out"));
+}
+
+// The planner dragged by its caption into the view floats there, and the display shows it there: no raise of the
+// frame that follows the drag hides it.
+TEST_F(ProgramFrameTest, APaneFloatedByACaptionDragShowsWhereItFloats)
+{
+    DragCaption(frame->planner, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000)) << "the planner stayed";
+    const CPoint ptShown = Screen(frame->planner.Content()).CenterPoint();
+    const auto shown = [&] {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        return DisplayColour(ptShown) == RGB(170, 220, 250);
+    };
+    // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
+    PumpUntil([&] { return !shown(); }, 1000);
+    EXPECT_TRUE(PumpUntil(shown, 3000)) << "the screen shows the frame where the planner floats";
+    ScreenShot(_T("program_frame_planner_dragged"));
+}
+
+// A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
+TEST_F(ProgramFrameTest, ACaptionFlickedOutOfThePaneAtItsFirstMoveDragsIt)
+{
+    const CRect rect = Screen(frame->grid);
+    const CPoint ptCaption(rect.left + 40, rect.top + frame->grid.GetCaptionHeight() / 2 + 1);
+    const CPoint ptTarget = Screen(frame->view).CenterPoint();
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(0, -29));
+    MoveTo(ptTarget + CPoint(10, 10));
+    MoveTo(ptTarget);
+    LeftButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
+    ScreenShot(_T("program_frame_grid_flicked"));
 }
 
 namespace {
@@ -914,4 +1015,32 @@ TEST_F(ProgramFrameStateTest, ASavedFloatingFrameListWithAnEmptyEntryIsRefused)
         EXPECT_EQ(fresh, FreshPlaces());
         ExpectLayout("refused");
     }
+}
+
+// A pane floated by a drag of its caption when the frame closed floats again, shown, when the program starts again
+// with the saved layout: the display shows it where it floats, above the frame.
+TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart)
+{
+    saving = TRUE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    DragCaption(frame->planner, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000)) << "the planner stayed";
+    const CRect rectFloating = Screen(*frame->planner.GetParentMiniFrame());
+    ASSERT_NO_FATAL_FAILURE(CloseFrame());
+
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    ASSERT_TRUE(frame->layoutLoaded);
+    CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL) << "the planner does not float";
+    EXPECT_EQ(rectFloating, Screen(*pMiniFrame));
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+    EXPECT_TRUE(frame->planner.IsWindowVisible());
+    const CPoint ptShown = Screen(frame->planner.Content()).CenterPoint();
+    const auto shown = [&] {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        return DisplayColour(ptShown) == RGB(170, 220, 250);
+    };
+    EXPECT_TRUE(PumpUntil(shown, 3000)) << "the display does not show the floating planner";
+    ScreenShot(_T("program_frame_restarted_floating"));
+    ExpectLayout("restarted");
 }

@@ -4,11 +4,16 @@
 // place the pane left at once and every pixel there is painted afresh.
 #include "mouse_testing.h"
 
+#include "UIXContextMenuManager.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXPopupMenu.h"
+#include "UIXPopupMenuBar.h"
+#include "UIXSDCentralGroup.h"
+#include "UIXSmartDockingManager.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
@@ -17,12 +22,18 @@
 #define MINIMAL_CONTENT_MAP_ELSEWHERE
 #include "minimal_content.h"
 
+#include <afxpriv.h>
+
 #include <memory>
 
 namespace {
 
 const LPCTSTR kRoot = _T("Software\\MdfRecoveryTests\\ProgramMDI");
 const LPCTSTR kProfile = _T("Software\\MdfRecoveryTests\\ProgramMDI\\");
+// The Window menu's commands that leave the tab groups for classic documents and come back.
+const UINT kClassicMDI = 0x8111;
+const UINT kTabGroups = 0x8112;
+const COLORREF kLeftColour = RGB(250, 230, 160);
 
 // A document window whose view is a white window.
 class CDocumentWnd : public CUIXMDIChildWnd
@@ -73,6 +84,8 @@ protected:
         file.AppendMenu(MF_STRING, ID_FILE_NEW, _T("&New"));
         window.CreatePopupMenu();
         window.AppendMenu(MF_STRING, ID_WINDOW_CASCADE, _T("&Cascade"));
+        window.AppendMenu(MF_STRING, kClassicMDI, _T("C&lassic MDI"));
+        window.AppendMenu(MF_STRING, kTabGroups, _T("&Tab Groups"));
         menu.AppendMenu(MF_POPUP, (UINT_PTR)file.Detach(), _T("&File"));
         menu.AppendMenu(MF_POPUP, (UINT_PTR)window.Detach(), _T("&Window"));
         SetMenu(&menu);
@@ -89,7 +102,7 @@ protected:
         toolBar.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&menuBar);
         DockControlBar(&toolBar);
-        if (!left.Create(this, _T("Left"), 301, CBRS_LEFT, RGB(250, 230, 160)) ||
+        if (!left.Create(this, _T("Left"), 301, CBRS_LEFT, kLeftColour) ||
             !right.Create(this, _T("Right"), 302, CBRS_RIGHT, RGB(170, 220, 250)))
             return -1;
         left.EnableDocking(CBRS_ALIGN_ANY);
@@ -109,12 +122,16 @@ protected:
         toolBar.SaveState(kProfile);
         CUIXMDIFrameWnd::OnClose();
     }
+    afx_msg void OnClassicMDI() { GetClientArea().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS()); }
+    afx_msg void OnTabGroups() { GetClientArea().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS()); }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CProgramMDIFrame, CUIXMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_COMMAND(kClassicMDI, &CProgramMDIFrame::OnClassicMDI)
+    ON_COMMAND(kTabGroups, &CProgramMDIFrame::OnTabGroups)
 END_MESSAGE_MAP()
 
 CRect ScreenRect(CWnd& wnd)
@@ -125,6 +142,114 @@ CRect ScreenRect(CWnd& wnd)
 }
 
 } // namespace
+
+// The file's own helpers, apart from those of the sources compiled beside it.
+namespace program_mdi_test {
+
+// What the display shows at a screen point.
+COLORREF ScreenPixel(CPoint pt)
+{
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
+    ::ReleaseDC(NULL, hScreen);
+    return colour;
+}
+
+void PressKey(WORD wVk)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = wVk;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    Pump(30);
+}
+
+void Click(CPoint ptScreen)
+{
+    MoveTo(ptScreen);
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+    Pump();
+}
+
+// Clicks the menu bar's item with the text and answers the popup menu it opens (NULL when none opens).
+CUIXPopupMenu* OpenMenu(CUIXMenuBar& menuBar, LPCTSTR lpszItem)
+{
+    for (int i = 0; i < menuBar.GetCount(); i++) {
+        if (menuBar.GetButton(i)->Text != lpszItem)
+            continue;
+        CRect rectItem;
+        menuBar.GetItemRect(i, rectItem);
+        menuBar.ClientToScreen(rectItem);
+        Click(rectItem.CenterPoint());
+        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
+        return CUIXPopupMenu::GetActivePopupMenu();
+    }
+    return NULL;
+}
+
+// Opens the menu and clicks its item with the command.
+bool ChooseFromMenu(CUIXMenuBar& menuBar, LPCTSTR lpszMenu, UINT nCommand)
+{
+    CUIXPopupMenu* pMenu = OpenMenu(menuBar, lpszMenu);
+    if (pMenu == NULL)
+        return false;
+    CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        if (pItems->GetButton(i)->CommandId != nCommand)
+            continue;
+        CRect rectItem;
+        pItems->GetItemRect(i, rectItem);
+        pItems->ClientToScreen(rectItem);
+        Click(rectItem.CenterPoint());
+        return PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000);
+    }
+    return false;
+}
+
+// The item of the system's popup menu to click once the menu shows, and whether it was found.
+struct SystemMenuChoice
+{
+    CString item;
+    bool clicked = false;
+    int ticks = 0;
+};
+SystemMenuChoice g_menuChoice;
+
+// Clicks the wanted item of the open system popup menu by real input.
+void CALLBACK ChooseFromSystemMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
+{
+    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+        if (++g_menuChoice.ticks > 500)
+            ::KillTimer(NULL, idEvent);
+        return;
+    }
+    ::KillTimer(NULL, idEvent);
+    HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
+        TCHAR sz[64] = {};
+        ::GetMenuString(hMenu, i, sz, _countof(sz), MF_BYPOSITION);
+        CRect rectItem;
+        if (g_menuChoice.item != sz || !::GetMenuItemRect(hMenuWnd, hMenu, i, rectItem))
+            continue;
+        const CPoint pt = rectItem.CenterPoint();
+        ::SetCursorPos(pt.x, pt.y);
+        INPUT inputs[3] = {};
+        const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+        for (int n = 0; n < 3; n++) {
+            inputs[n].type = INPUT_MOUSE;
+            inputs[n].mi.dwFlags = MOUSEEVENTF_MOVE | flags[n];
+        }
+        ::SendInput(3, inputs, sizeof(INPUT));
+        g_menuChoice.clicked = true;
+        return;
+    }
+    ::EndMenu();
+}
+
+} // namespace program_mdi_test
 
 class ProgramMDITest : public ::testing::Test
 {
@@ -162,6 +287,36 @@ protected:
         frame->RecalcLayout();
         Pump();
         ASSERT_EQ(1, frame->GetClientArea().GetTabGroups().GetCount());
+    }
+    // Floats the left pane by a drag of its caption into the documents.
+    void FloatLeftByCaption()
+    {
+        const CRect rectPane = ScreenRect(frame->left);
+        const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame->left.GetCaptionHeight() / 2 + 1);
+        const CPoint ptTarget = ScreenRect(frame->GetClientArea()).CenterPoint();
+        MoveTo(ptCaption);
+        LeftButton(TRUE);
+        MoveTo(ptCaption + CPoint(10, 10));
+        MoveTo(ptTarget + CPoint(10, 10));
+        MoveTo(ptTarget);
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() != NULL; }, 2000)) << "the pane stayed";
+    }
+    // The floating frames of the frame that show.
+    int ShownFloatingFrames()
+    {
+        int nShown = 0;
+        const CObList& frames = frame->GetDockManager()->GetMiniFrameList();
+        for (POSITION pos = frames.GetHeadPosition(); pos != NULL;) {
+            CWnd* pWnd = (CWnd*)frames.GetNext(pos);
+            nShown += pWnd->GetSafeHwnd() != NULL && pWnd->IsWindowVisible();
+        }
+        for (POSITION pos = CUIXMiniFrameWnd::allMiniFrames.GetHeadPosition(); pos != NULL;) {
+            const HWND hWnd = CUIXMiniFrameWnd::allMiniFrames.GetNext(pos);
+            nShown += ::IsWindow(hWnd) && ::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == frame->m_hWnd &&
+                      frames.Find(CWnd::FromHandlePermanent(hWnd)) == NULL;
+        }
+        return nShown;
     }
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();
@@ -205,6 +360,145 @@ TEST_F(ProgramMDITest, TheLeftPaneFloatedFromALoadedLayoutGivesTheDocumentsItsPl
         ASSERT_EQ(NULL, frame->GetSafeHwnd());
         ASSERT_NO_FATAL_FAILURE(FloatTheLoadedLeftPane());
     }
+}
+
+// The left pane floated by a drag of its caption stays on the screen, painted where it floats, after each use of
+// the menu bar: a menu opened and left by Escape twice; the Window menu's commands that leave the tab groups and
+// come back to them. What the display shows there is read from the screen.
+TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
+    const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
+    // The program's loop: messages, then its idle pass.
+    const auto shown = [&] {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        return program_mdi_test::ScreenPixel(ptShown) == kLeftColour;
+    };
+    // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
+    const auto expectShown = [&](const char* what) {
+        PumpUntil([&] { return !shown(); }, 1000);
+        EXPECT_TRUE(PumpUntil(shown, 3000)) << what << ": the screen shows the frame where the pane floats";
+        EXPECT_TRUE(frame->left.GetParentMiniFrame()->IsWindowVisible()) << what;
+    };
+    expectShown("floated");
+    SaveScreenShot(*frame, _T("program_mdi_menu_floated"));
+
+    ASSERT_NE(nullptr, program_mdi_test::OpenMenu(frame->menuBar, _T("&File")));
+    program_mdi_test::PressKey(VK_ESCAPE);
+    program_mdi_test::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000));
+    expectShown("File opened and left");
+    SaveScreenShot(*frame, _T("program_mdi_menu_left"));
+
+    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kClassicMDI));
+    EXPECT_FALSE(frame->GetClientArea().AreTabGroups());
+    expectShown("Window > Classic MDI");
+    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kTabGroups));
+    EXPECT_TRUE(frame->GetClientArea().AreTabGroups());
+    expectShown("Window > Tab Groups");
+    SaveScreenShot(*frame, _T("program_mdi_menu_groups"));
+}
+
+// The left pane turned into a document by "Tabbed Document" of its caption's menu leaves its side at once: the
+// documents take its place, nothing of its picture stays there, and a drag of the frame's corner and a later
+// layout keep the documents over the whole area, the pane in its document.
+TEST_F(ProgramMDITest, APaneMadeATabbedDocumentFromItsMenuLeavesItsSide)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    frame->EnableTabbedDocumentConversion(TRUE);
+    CUIXContextMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    const CRect rectLeft = In(frame->left);
+    const CRect rectPane = ScreenRect(frame->left);
+    const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame->left.GetCaptionHeight() / 2 + 1);
+    program_mdi_test::g_menuChoice = program_mdi_test::SystemMenuChoice();
+    program_mdi_test::g_menuChoice.item = _T("&Tabbed Document");
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, program_mdi_test::ChooseFromSystemMenu);
+    MoveTo(ptCaption);
+    RealMouse(MOUSEEVENTF_RIGHTDOWN);
+    RealMouse(MOUSEEVENTF_RIGHTUP);
+    const bool bConverted = PumpUntil([&] { return frame->left.IsMDITabbed() != FALSE; }, 5000);
+    ::KillTimer(NULL, nTimer);
+    g_pContextMenuMgr = NULL;
+    ASSERT_TRUE(program_mdi_test::g_menuChoice.clicked) << "no menu with the item";
+    ASSERT_TRUE(bConverted) << "the pane is no document";
+    Pump();
+    CUIXMainClientAreaWnd& documents = frame->GetClientArea();
+    EXPECT_EQ(rectLeft.left, In(documents).left) << "the documents stayed where they were";
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture";
+
+    // The frame made larger, as a drag of its corner makes it, step by step.
+    const CRect rectFrame = ScreenRect(*frame);
+    for (int i = 1; i <= 4; i++) {
+        frame->SetWindowPos(NULL, 0, 0, rectFrame.Width() + 15 * i, rectFrame.Height() + 10 * i,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    }
+    SaveScreenShot(*frame, _T("program_mdi_tabbed_document_resized"));
+    EXPECT_EQ(rectLeft.left, In(documents).left);
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture after the resize";
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_EQ(rectLeft.left, In(documents).left);
+    EXPECT_LE(In(documents).right, In(frame->right).left);
+    EXPECT_GT(In(documents).Width(), rectFrame.Width() / 2) << "the documents lost their width";
+    CWnd* pDocument = frame->left.GetParent();
+    ASSERT_TRUE(pDocument != NULL && pDocument->IsKindOf(RUNTIME_CLASS(CUIXMDIChildWnd)));
+    EXPECT_TRUE(frame->left.IsWindowVisible());
+    CRect rectInDocument;
+    pDocument->GetClientRect(rectInDocument);
+    EXPECT_EQ(rectInDocument.Size(), ScreenRect(frame->left).Size()) << "the pane does not fill its document";
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture after a layout";
+    SaveScreenShot(*frame, _T("program_mdi_tabbed_document_laid_out"));
+}
+
+// The floating left pane dragged by its floating frame onto the documents' middle marker becomes a document: no
+// floating frame is left on the screen, and the new document shows the pane.
+TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    frame->EnableTabbedDocumentConversion(TRUE);
+    ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
+    Pump();
+    CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
+    // Floated beside the documents, then dragged over them by its caption.
+    pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    const CRect rectFloating = ScreenRect(*pMiniFrame);
+    const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
+    const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 20));
+    MoveTo(ptDocuments + CPoint(0, -20));
+    MoveTo(ptDocuments);
+    CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
+    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
+        << "no middle marker over the documents";
+    CRect rectCentral;
+    pGroup->GetWindowRect(rectCentral);
+    MoveTo(rectCentral.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectCentral.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == 8; }, 2000));
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return frame->left.IsMDITabbed() != FALSE; }, 2000)) << "the pane is no document";
+    EXPECT_TRUE(PumpUntil([&] { return ShownFloatingFrames() == 0; }, 2000)) << "a floating frame is left";
+    Pump();
+    SaveScreenShot(*frame, _T("program_mdi_dropped_as_document"));
+    CWnd* pDocument = frame->left.GetParent();
+    ASSERT_TRUE(pDocument != NULL && pDocument->IsKindOf(RUNTIME_CLASS(CUIXMDIChildWnd)));
+    EXPECT_EQ(pDocument->GetSafeHwnd(), (HWND)frame->GetClientArea().SendMessage(WM_MDIGETACTIVE));
+    EXPECT_TRUE(frame->left.IsWindowVisible()) << "the new document is empty";
+    const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
+    EXPECT_TRUE(PumpUntil([&] { return program_mdi_test::ScreenPixel(ptShown) == kLeftColour; }, 2000))
+        << "the display does not show the pane in its document";
 }
 
 void ProgramMDITest::FloatTheLoadedLeftPane()

@@ -191,6 +191,23 @@ void Settle()
     Pump();
 }
 
+// A step that has not ended after a while waits in a loop of its own that the walk did not mean to start (a menu, a
+// move of the frame): its timer ends it as a user would, with Escape and the button released, and says so.
+bool g_stepHung = false;
+UINT_PTR g_watchdog = 0;
+
+void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    g_stepHung = true;
+    INPUT inputs[3] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2].type = INPUT_MOUSE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 3 : 2, inputs, sizeof(INPUT));
+}
+
 // Drags with the left button from one screen point to another through a few moves.
 void Drag(CPoint ptFrom, CPoint ptTo)
 {
@@ -1355,6 +1372,10 @@ bool Walker::DoPin(CUIXDockingControlBar& pane)
     if (pPin == NULL || pPin->hidden)
         return false;
     const CPoint pt = (pPin->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
+    // A pane squeezed by a small frame may show its buttons cut off: only a pin the mouse can reach is clicked.
+    if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
+        pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTAUTOHIDE)
+        return false;
     Click((pt));
     SettleSlides();
     return true;
@@ -1424,6 +1445,9 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
             Click((rectTab.CenterPoint()));
         }
         pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
+        if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
+            pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTCLOSE)
+            return false;
     }
     Click((pt));
     Pump();
@@ -1684,9 +1708,12 @@ bool Walker::DoType(int nLetters)
     if (rect.Width() < 10 || rect.Height() < 10)
         return false;
     Click((CPoint(rect.left + 5, rect.top + 5)));
+    const CString strBefore = pActive->ViewText();
     for (int i = 0; i < nLetters; i++)
         Keys({(WORD)('A' + (stepNumber + i) % 26)});
-    Pump();
+    // The characters reach the edit a moment after their keys.
+    PumpUntil([&] { return pActive->ViewText().GetLength() >= strBefore.GetLength() + nLetters; }, 1000);
+    Pump(30);
     if (::GetFocus() == pActive->view.GetSafeHwnd() || true)
         knownTexts[pActive->name] = pActive->ViewText();
     return true;
@@ -2190,6 +2217,8 @@ Result Walker::Run()
         stepWord = step;
         if (Frame().GetSafeHwnd() == NULL)
             break;
+        g_stepHung = false;
+        g_watchdog = ::SetTimer(NULL, 0, 20000, EndHungStep);
         bool bRan = Do(step);
         // A random step that cannot run in this state did nothing: another is chosen in its place.
         for (int nTry = 0; !bRan && planned.empty() && nTry < 30; nTry++) {
@@ -2197,6 +2226,9 @@ Result Walker::Run()
             bRan = Do(step);
         }
         step = stepWord;
+        ::KillTimer(NULL, g_watchdog);
+        if (g_stepHung)
+            Fault("the step did not end by itself: it waited in a loop until Escape");
         Settle();
         if (!bRan) {
             result.skipped++;

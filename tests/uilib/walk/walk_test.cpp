@@ -85,6 +85,9 @@ const ReplayCase kReplays[] = {
     // A document opened from the File menu while the documents were in tab groups got no tab, and a saved
     // arrangement left it out.
     {"DocumentOpenedInTabGroupsGetsItsTab", walk::FrameKind::Mdi, "newdoc;mdisaveload"},
+    // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
+    {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
+    {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -590,8 +590,8 @@ void CUIXBaseTabbedBar::OnSize(UINT nType, int cx, int cy)
     if (m_pTabWindow != NULL && m_pTabWindow->GetSafeHwnd() != NULL) {
         CRect rect;
         GetClientRect(rect);
-        m_pTabWindow->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
-                                   SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        // Redrawn as it is sized: a group made wider shows its tab strip whole at once.
+        m_pTabWindow->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

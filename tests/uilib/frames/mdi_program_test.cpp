@@ -1221,10 +1221,13 @@ void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 }
 
 // The cursor moved onto the tab-list button of a group of twelve and the button clicked at once: the list opens
-// below the button and within the frame, and the button's tooltip, whose wait began with the move, does not come
-// up over it; once the list is closed the tooltip shows again on the button.
+// below the button and within the frame (the second pane hidden, the group reaches the frame's right edge), and
+// the button's tooltip, whose wait began with the move, does not come up over it; once the list is closed the
+// tooltip shows again on the button.
 TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
 {
+    frame->secondPane.ShowBar(FALSE, FALSE, FALSE);
+    frame->RecalcLayout();
     for (int i = 0; i < 12; i++)
         ASSERT_NE(nullptr, frame->OpenDocument());
     UIX_MDI_TAB_PARAMS params;
@@ -1320,6 +1323,35 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
         PumpAndIdle();
     }
     CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace
+
+namespace {
+
+// ---- A new document ----
+
+// The toolbar's New clicked while the second of two groups is the active one: the new document takes a tab in that
+// group at once, as its active tab, and is the only document of the group that shows.
+TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
+{
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& second = Group(1);
+    ClickAt(TabCentre(second, 0));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(second, 0)->GetSafeHwnd(); }, 3000));
+    const int nTabs = second.GetTabsNum();
+    CRect rectNew;
+    frame->toolBar.GetItemRect(frame->toolBar.CommandToIndex(ID_FILE_NEW), rectNew);
+    frame->toolBar.ClientToScreen(rectNew);
+    ClickAt(rectNew.CenterPoint());
+    ASSERT_EQ(5, frame->documents);
+    ASSERT_EQ(nTabs + 1, second.GetTabsNum());
+    CGuideDocument* pNew = Document(second, second.GetTabsNum() - 1);
+    EXPECT_EQ(_T("Document 5"), pNew->name);
+    EXPECT_EQ(pNew->GetSafeHwnd(), Active());
+    EXPECT_EQ(second.GetTabsNum() - 1, second.GetActiveTab());
+    ExpectOnlyActiveDocumentsShown(Client(), "a new document");
 }
 
 } // namespace

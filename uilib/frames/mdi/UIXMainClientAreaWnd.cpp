@@ -609,6 +609,10 @@ LRESULT CUIXMainClientAreaWnd::OnSetMenu(WPARAM wParam, LPARAM lParam)
 LRESULT CUIXMainClientAreaWnd::OnRefreshMenu(WPARAM, LPARAM)
 {
     LRESULT lResult = Default();
+    // A new document asks for this once it shows: it takes its tab then (in the active group), not at the next
+    // update of its title.
+    if (m_bTabsShown)
+        UpdateTabs(FALSE);
     CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetParent());
     CUIXMenuBar* pMenuBar = pFrame != NULL ? pFrame->GetFrameImpl().GetMenuBar() : NULL;
     if (pMenuBar != NULL && pMenuBar->Menu != NULL)

@@ -368,6 +368,9 @@ TEST_F(ProgramMDITest, TheLeftPaneFloatedFromALoadedLayoutGivesTheDocumentsItsPl
 TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
 {
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    // A program's frame, not one kept above every other window.
+    frame->SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    Pump();
     ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
     const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
     // The program's loop: messages, then its idle pass.
@@ -377,7 +380,7 @@ TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
     };
     // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
     const auto expectShown = [&](const char* what) {
-        PumpUntil([&] { return !shown(); }, 1000);
+        PumpUntil([&] { return program_mdi_test::ScreenPixel(ptShown) != kLeftColour; }, 1500);
         EXPECT_TRUE(PumpUntil(shown, 3000)) << what << ": the screen shows the frame where the pane floats";
         EXPECT_TRUE(frame->left.GetParentMiniFrame()->IsWindowVisible()) << what;
     };

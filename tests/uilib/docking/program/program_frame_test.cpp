@@ -19,6 +19,8 @@
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManagerXP.h"
 #include "canvas_testing.h"
 #include "minimal_content.h"
 
@@ -232,6 +234,8 @@ protected:
     }
     // Sets the frame up before it is made.
     virtual void Prepare(CProgramFrame&) {}
+    // Auto-hides the List, a tab of the left group, from code; then slides it out and pins it back by real input.
+    void AutoHideTheListTab();
     CRect In(CWnd& wnd) { return RectIn(wnd, *frame); }
     CRect Client()
     {
@@ -568,8 +572,29 @@ TEST_F(ProgramFrameTest, PanesSqueezedByAVerySmallFrameComeBackAtTheirSizes)
 
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
-// at the left edge.
+// at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
 TEST_F(ProgramFrameTest, ATabAutoHiddenByTheProgramLeavesItsGroup)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    const struct
+    {
+        const char* name;
+        CRuntimeClass* managerClass;
+    } looks[] = {{"windows", RUNTIME_CLASS(CUIXVisualManager)},
+                 {"xp", RUNTIME_CLASS(CUIXVisualManagerXP)},
+                 {"2003", RUNTIME_CLASS(CUIXVisualManager2003)}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(look.managerClass));
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(AutoHideTheListTab());
+    }
+}
+
+void ProgramFrameTest::AutoHideTheListTab()
 {
     CUIXBaseTabbedBar* pGroup = (CUIXBaseTabbedBar*)frame->leftGroup;
     CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();

@@ -577,45 +577,63 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
 
 namespace program_guide_test {
 
-// Alt then F opens the application menu, each of four times: the ribbon beside it shows what the ribbon paints
-// (the tabs and the page), never a blank band, and Escape closes the menu.
+// Alt then F opens the application menu, each of four times in every look, with the program's idle passes running
+// while it is up (the menu then shows its own key tips): the ribbon beside it shows what the ribbon paints (the
+// tabs and the page), never a blank band; Escape closes the menu and brings the ribbon's tips back, a second
+// Escape leaves them, and the next Alt shows them again.
 TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
-    frame->ribbon.backstageSwitch = FALSE;
-    frame->applicationButton.SetKeys(_T("F"));
-    frame->view.SetFocus();
-    Pump();
-    for (int nRound = 0; nRound < 4; nRound++) {
-        SCOPED_TRACE(nRound);
-        Tap(VK_MENU);
-        ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
-        Tap('F');
-        ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000)) << "no menu";
-        Pump(50);
-        CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
-        CRect rectMenu;
-        pMenu->GetWindowRect(rectMenu);
-        frame->ribbon.ScreenToClient(rectMenu);
-        // What shows right of the menu is what the ribbon paints there.
-        const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
-        Canvas own(shown->Width(), shown->Height());
-        frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
-        const CRect rectBeside(std::max(0, (int)rectMenu.right + 4), 0, shown->Width(),
-                               std::min(shown->Height(), (int)frame->ribbon.GetCategory(0)->rect.bottom));
-        ASSERT_FALSE(rectBeside.IsRectEmpty());
-        int nDifferent = 0;
-        for (int y = rectBeside.top; y < rectBeside.bottom; y++)
-            for (int x = rectBeside.left; x < rectBeside.right; x++)
-                nDifferent += shown->At(x, y) != own.At(x, y);
-        EXPECT_LT(nDifferent, rectBeside.Width() * rectBeside.Height() / 20) << "the ribbon beside the menu is blank";
-        if (nRound == 1)
-            SaveScreenShot(*frame, _T("ribbon_guide_alt_f"));
-        Tap(VK_ESCAPE);
-        PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000);
-        Tap(VK_ESCAPE);
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SetLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->ribbon.backstageSwitch = FALSE;
+        frame->applicationButton.SetKeys(_T("F"));
+        AfxGetApp()->OnIdle(0);
+        frame->view.SetFocus();
         Pump();
-        ASSERT_EQ(NULL, CUIXPopupMenu::GetActivePopupMenu());
+        for (int nRound = 0; nRound < 4; nRound++) {
+            SCOPED_TRACE(nRound);
+            Tap(VK_MENU);
+            ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
+            Tap('F');
+            ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000)) << "no menu";
+            // The program's loop runs its idle passes while the menu is up.
+            for (LONG lCount = 0; lCount < 3; lCount++)
+                AfxGetApp()->OnIdle(lCount);
+            Pump(50);
+            CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+            CRect rectMenu;
+            pMenu->GetWindowRect(rectMenu);
+            frame->ribbon.ScreenToClient(rectMenu);
+            // What shows of the ribbon beside the menu (its tabs and its page) is what the ribbon paints there.
+            const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
+            Canvas own(shown->Width(), shown->Height());
+            frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+            rectMenu.InflateRect(2, 2);
+            int nDifferent = 0;
+            int nCompared = 0;
+            for (int y = 0; y < shown->Height(); y++)
+                for (int x = 0; x < shown->Width(); x++)
+                    if (!rectMenu.PtInRect(CPoint(x, y))) {
+                        nCompared++;
+                        nDifferent += shown->At(x, y) != own.At(x, y);
+                    }
+            EXPECT_LT(nDifferent, nCompared / 100) << "the ribbon beside the menu is not painted whole";
+            if (nRound == 1)
+                SaveScreenShot(*frame, CString(_T("ribbon_guide_alt_f_")) + CString(look.name));
+            // Escape closes the menu and brings the ribbon's own tips back; a second one leaves them.
+            Tap(VK_ESCAPE);
+            PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000);
+            EXPECT_EQ(0, frame->ribbon.GetKeyTipLevel());
+            EXPECT_GE(ShownKeyTips(frame->ribbon), 3) << "no tips after the menu closed";
+            Tap(VK_ESCAPE);
+            Pump();
+            EXPECT_EQ(-1, frame->ribbon.GetKeyTipLevel());
+            ASSERT_EQ(NULL, CUIXPopupMenu::GetActivePopupMenu());
+        }
+        frame.reset();
+        Pump();
     }
 }
 

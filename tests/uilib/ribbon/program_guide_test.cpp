@@ -29,6 +29,8 @@
 #include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
+#include "contrast_testing.h"
+#include "minimal/minimal_ribbon_state.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -100,56 +102,9 @@ public:
     // Whether OnCreate loads the saved ribbon state.
     BOOL loadState = FALSE;
 
-    // What the program keeps of its ribbon when it closes, with the calls the library has: the quick access
-    // toolbar's commands (read one by one), the minimised ribbon and the ribbon shown or hidden; and what the user
-    // hid of the tabs and panels (the customization state's lists).
-    void SaveRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (!reg.CreateKey(CString(kProfile) + _T("Ribbon")))
-            return;
-        CDWordArray commands;
-        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
-            commands.Add(ribbon.quickAccessToolbar.GetButton(i)->GetID());
-        reg.WriteCollection(_T("QuickAccess"), commands);
-        reg.WriteInt(_T("Minimized"), (ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
-        reg.WriteInt(_T("Shown"), (ribbon.GetStyle() & WS_VISIBLE) != 0);
-        CDWordArray hidden;
-        for (int i = 0; i < ribbon.customizationState.hiddenCategories.GetSize(); i++)
-            hidden.Add((DWORD)ribbon.customizationState.hiddenCategories[i]);
-        reg.WriteCollection(_T("HiddenCategories"), hidden);
-    }
-    void LoadRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(CString(kProfile) + _T("Ribbon")))
-            return;
-        CDWordArray commands;
-        if (reg.ReadDWordArray(_T("QuickAccess"), commands)) {
-            while (ribbon.quickAccessToolbar.GetCommandCount() > 0)
-                ribbon.quickAccessToolbar.RemoveCommand(0);
-            for (INT_PTR i = 0; i < commands.GetSize(); i++) {
-                if (CUIXBaseRibbonElement* pElement = ribbon.FindByID(commands[i], FALSE, TRUE))
-                    ribbon.quickAccessToolbar.Add(pElement);
-            }
-        }
-        CDWordArray hidden;
-        if (reg.ReadDWordArray(_T("HiddenCategories"), hidden)) {
-            ribbon.customizationState.hiddenCategories.RemoveAll();
-            for (INT_PTR i = 0; i < hidden.GetSize(); i++)
-                ribbon.customizationState.hiddenCategories.Add((int)hidden[i]);
-        }
-        int nMinimized = 0;
-        if (reg.ReadNumber(_T("Minimized"), nMinimized) && nMinimized != 0 &&
-            (ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
-            ribbon.ToggleMinimizeState();
-        int nShown = 1;
-        if (reg.ReadNumber(_T("Shown"), nShown) && nShown == 0)
-            ShowControlBar(&ribbon, FALSE, FALSE, FALSE);
-        ribbon.LayOutAgain();
-    }
+    // What the guide's program keeps of its ribbon across a restart, with its own code.
+    void SaveRibbonState() { ::SaveRibbonState(ribbon, CString(kProfile) + _T("Ribbon")); }
+    void LoadRibbonState() { ::LoadRibbonState(*this, ribbon, CString(kProfile) + _T("Ribbon")); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -641,21 +596,6 @@ TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
 
 namespace program_guide_test {
 
-// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
-double Contrast(COLORREF a, COLORREF b)
-{
-    const auto luminance = [](COLORREF clr) {
-        const auto channel = [](BYTE v) {
-            const double c = v / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(GetRValue(clr)) + 0.7152 * channel(GetGValue(clr)) + 0.0722 * channel(GetBValue(clr));
-    };
-    const double la = luminance(a) + 0.05;
-    const double lb = luminance(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
-}
-
 // In the rectangle of the canvas: the colour most of it has (the background), and the contrast to it of the
 // pixel that differs most (the drawn glyph or letters).
 double MarkContrast(const Canvas& canvas, const CRect& rect, COLORREF* pBackground = NULL)
@@ -673,7 +613,7 @@ double MarkContrast(const Canvas& canvas, const CRect& rect, COLORREF* pBackgrou
         }
     double dMost = 1.0;
     for (const auto& count : counts)
-        dMost = std::max(dMost, Contrast(count.first, clrBack));
+        dMost = std::max(dMost, ContrastRatio(count.first, clrBack));
     if (pBackground != NULL)
         *pBackground = clrBack;
     return dMost;
@@ -696,7 +636,7 @@ TEST_F(ProgramGuide, CaptionTextsAndAFloatingPanesCloseButtonReadInEveryStyledLo
                                                                                          CRect(0, 0, 200, 20));
             double dLeast = 21.0;
             for (int y = 1; y < 20; y++)
-                dLeast = std::min(dLeast, Contrast(clrText, caption.At(100, y)));
+                dLeast = std::min(dLeast, ContrastRatio(clrText, caption.At(100, y)));
             EXPECT_GE(dLeast, 4.5) << (bActive ? "active" : "inactive") << " caption text";
         }
 

@@ -14,6 +14,7 @@
 #include "UIXRibbonPanel.h"
 #include "UIXVisualManager.h"
 
+#include "contrast_testing.h"
 #include "recording_dc.h"
 #include "vm_views_testing.h"
 #include "uilib_testing.h"
@@ -636,6 +637,16 @@ TEST_F(RibbonLook, CaptionButtonsBySystemCommand)
     ExpectUnchanged(canvas, CRect(0, 0, 20, 20));
 }
 
+// The letters keep the colour the theme or the system gives while it reads on the face (4.5 to 1, 3 to 1 for a
+// disabled element), else they are black or white, whichever reads better.
+COLORREF ReadableKeyTipColor(COLORREF clr, COLORREF clrFace, BOOL bDisabled)
+{
+    if (ContrastRatio(clr, clrFace) >= (bDisabled ? 3.0 : 4.5))
+        return clr;
+    return ContrastRatio(RGB(0, 0, 0), clrFace) >= ContrastRatio(RGB(255, 255, 255), clrFace) ? RGB(0, 0, 0)
+                                                                                               : RGB(255, 255, 255);
+}
+
 TEST_F(RibbonLook, KeyTipWithTheTooltipThemeAndWithout)
 {
     CUIXRibbonButton element;
@@ -666,7 +677,15 @@ TEST_F(RibbonLook, KeyTipWithTheTooltipThemeAndWithout)
             EXPECT_EQ(CString(_T("FP")), dc.calls[0].text);
             EXPECT_EQ(0x25u, dc.calls[0].format);
             EXPECT_EQ(rect, dc.calls[0].rect);
-            EXPECT_EQ(bDisabled ? clrDisabled : clrText, dc.calls[0].color);
+            COLORREF clrFace = ::GetSysColor(COLOR_INFOBK);
+            if (bThemed) {
+                Canvas face(40, 28);
+                CRect rectBack = rect;
+                rectBack.InflateRect(2, 2);
+                ::DrawThemeBackground(hTheme, face.dc.GetSafeHdc(), 1, 0, rectBack, NULL);
+                clrFace = face.At(rect.CenterPoint().x, rect.CenterPoint().y);
+            }
+            EXPECT_EQ(ReadableKeyTipColor(bDisabled ? clrDisabled : clrText, clrFace, bDisabled), dc.calls[0].color);
             ExpectFrame(canvas, rect, clrBorder, clrBorder);
             if (!bThemed) {
                 EXPECT_EQ(::GetSysColor(COLOR_INFOBK), canvas.At(6, 6));

@@ -38,7 +38,7 @@
 #include "UIXRibbonPaletteIcon.h"
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonQuickAccessToolbar.h"
-#include "UIXRegistryScope.h"
+#include "UIXRegistry.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2007.h"
@@ -49,6 +49,7 @@
 #include "minimal_check.h"
 #include "minimal_content.h"
 #include "minimal_res.h"
+#include "minimal_ribbon_state.h"
 #include "uilib_res.h"
 
 #include <vector>
@@ -121,57 +122,9 @@ public:
     std::vector<UINT> backstageRan;
     BOOL exitRecordedOnly = FALSE;
 
-    // What the library does not keep by itself: the quick access toolbar's commands (read one by one and added
-    // again at the next start), the ribbon minimised or not, shown or hidden, and the tabs the user hid (the
-    // customization state's list). A program that lets the user hide panels or rename tabs and panels keeps the
-    // state's other lists the same way.
-    void SaveRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (!reg.CreateKey(kRibbonProfile))
-            return;
-        CDWordArray commands;
-        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
-            commands.Add(ribbon.quickAccessToolbar.GetButton(i)->GetID());
-        reg.WriteCollection(_T("QuickAccess"), commands);
-        CDWordArray hiddenTabs;
-        for (int i = 0; i < ribbon.customizationState.hiddenCategories.GetSize(); i++)
-            hiddenTabs.Add((DWORD)ribbon.customizationState.hiddenCategories[i]);
-        reg.WriteCollection(_T("HiddenTabs"), hiddenTabs);
-        reg.WriteInt(_T("Minimized"), (ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
-        reg.WriteInt(_T("Shown"), (ribbon.GetStyle() & WS_VISIBLE) != 0);
-    }
-    void LoadRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(kRibbonProfile))
-            return;
-        CDWordArray commands;
-        if (reg.ReadDWordArray(_T("QuickAccess"), commands)) {
-            while (ribbon.quickAccessToolbar.GetCommandCount() > 0)
-                ribbon.quickAccessToolbar.RemoveCommand(0);
-            // A command this version no longer has is left out.
-            for (INT_PTR i = 0; i < commands.GetSize(); i++)
-                if (CUIXBaseRibbonElement* pElement = ribbon.FindByID(commands[i], FALSE, TRUE))
-                    ribbon.quickAccessToolbar.Add(pElement);
-        }
-        CDWordArray hiddenTabs;
-        if (reg.ReadDWordArray(_T("HiddenTabs"), hiddenTabs)) {
-            ribbon.customizationState.hiddenCategories.RemoveAll();
-            for (INT_PTR i = 0; i < hiddenTabs.GetSize(); i++)
-                ribbon.customizationState.hiddenCategories.Add((int)hiddenTabs[i]);
-        }
-        int nMinimized = 0;
-        if (reg.ReadNumber(_T("Minimized"), nMinimized) && nMinimized != 0 &&
-            (ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
-            ribbon.ToggleMinimizeState();
-        int nShown = 1;
-        if (reg.ReadNumber(_T("Shown"), nShown) && nShown == 0)
-            ShowControlBar(&ribbon, FALSE, FALSE, FALSE);
-        ribbon.LayOutAgain();
-    }
+    // What the user changed on the ribbon, kept across a restart (minimal_ribbon_state.h).
+    void SaveRibbonState() { ::SaveRibbonState(ribbon, kRibbonProfile); }
+    void LoadRibbonState() { ::LoadRibbonState(*this, ribbon, kRibbonProfile); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -29,6 +29,8 @@
 #include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
+#include "contrast_testing.h"
+#include "minimal/minimal_ribbon_state.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -100,56 +102,9 @@ public:
     // Whether OnCreate loads the saved ribbon state.
     BOOL loadState = FALSE;
 
-    // What the program keeps of its ribbon when it closes, with the calls the library has: the quick access
-    // toolbar's commands (read one by one), the minimised ribbon and the ribbon shown or hidden; and what the user
-    // hid of the tabs and panels (the customization state's lists).
-    void SaveRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
-        if (!reg.CreateKey(CString(kProfile) + _T("Ribbon")))
-            return;
-        CDWordArray commands;
-        for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
-            commands.Add(ribbon.quickAccessToolbar.GetButton(i)->GetID());
-        reg.WriteCollection(_T("QuickAccess"), commands);
-        reg.WriteInt(_T("Minimized"), (ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
-        reg.WriteInt(_T("Shown"), (ribbon.GetStyle() & WS_VISIBLE) != 0);
-        CDWordArray hidden;
-        for (int i = 0; i < ribbon.customizationState.hiddenCategories.GetSize(); i++)
-            hidden.Add((DWORD)ribbon.customizationState.hiddenCategories[i]);
-        reg.WriteCollection(_T("HiddenCategories"), hidden);
-    }
-    void LoadRibbonState()
-    {
-        CUIXRegistryScope scope;
-        CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
-        if (!reg.Open(CString(kProfile) + _T("Ribbon")))
-            return;
-        CDWordArray commands;
-        if (reg.ReadDWordArray(_T("QuickAccess"), commands)) {
-            while (ribbon.quickAccessToolbar.GetCommandCount() > 0)
-                ribbon.quickAccessToolbar.RemoveCommand(0);
-            for (INT_PTR i = 0; i < commands.GetSize(); i++) {
-                if (CUIXBaseRibbonElement* pElement = ribbon.FindByID(commands[i], FALSE, TRUE))
-                    ribbon.quickAccessToolbar.Add(pElement);
-            }
-        }
-        CDWordArray hidden;
-        if (reg.ReadDWordArray(_T("HiddenCategories"), hidden)) {
-            ribbon.customizationState.hiddenCategories.RemoveAll();
-            for (INT_PTR i = 0; i < hidden.GetSize(); i++)
-                ribbon.customizationState.hiddenCategories.Add((int)hidden[i]);
-        }
-        int nMinimized = 0;
-        if (reg.ReadNumber(_T("Minimized"), nMinimized) && nMinimized != 0 &&
-            (ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
-            ribbon.ToggleMinimizeState();
-        int nShown = 1;
-        if (reg.ReadNumber(_T("Shown"), nShown) && nShown == 0)
-            ShowControlBar(&ribbon, FALSE, FALSE, FALSE);
-        ribbon.LayOutAgain();
-    }
+    // What the guide's program keeps of its ribbon across a restart, with its own code.
+    void SaveRibbonState() { ::SaveRibbonState(ribbon, CString(kProfile) + _T("Ribbon")); }
+    void LoadRibbonState() { ::LoadRibbonState(*this, ribbon, CString(kProfile) + _T("Ribbon")); }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -577,66 +532,69 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
 
 namespace program_guide_test {
 
-// Alt then F opens the application menu, each of four times: the ribbon beside it shows what the ribbon paints
-// (the tabs and the page), never a blank band, and Escape closes the menu.
+// Alt then F opens the application menu, each of four times in every look, with the program's idle passes running
+// while it is up (the menu then shows its own key tips): the ribbon beside it shows what the ribbon paints (the
+// tabs and the page), never a blank band; Escape closes the menu and brings the ribbon's tips back, a second
+// Escape leaves them, and the next Alt shows them again.
 TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
-    frame->ribbon.backstageSwitch = FALSE;
-    frame->applicationButton.SetKeys(_T("F"));
-    frame->view.SetFocus();
-    Pump();
-    for (int nRound = 0; nRound < 4; nRound++) {
-        SCOPED_TRACE(nRound);
-        Tap(VK_MENU);
-        ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
-        Tap('F');
-        ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000)) << "no menu";
-        Pump(50);
-        CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
-        CRect rectMenu;
-        pMenu->GetWindowRect(rectMenu);
-        frame->ribbon.ScreenToClient(rectMenu);
-        // What shows right of the menu is what the ribbon paints there.
-        const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
-        Canvas own(shown->Width(), shown->Height());
-        frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
-        const CRect rectBeside(std::max(0, (int)rectMenu.right + 4), 0, shown->Width(),
-                               std::min(shown->Height(), (int)frame->ribbon.GetCategory(0)->rect.bottom));
-        ASSERT_FALSE(rectBeside.IsRectEmpty());
-        int nDifferent = 0;
-        for (int y = rectBeside.top; y < rectBeside.bottom; y++)
-            for (int x = rectBeside.left; x < rectBeside.right; x++)
-                nDifferent += shown->At(x, y) != own.At(x, y);
-        EXPECT_LT(nDifferent, rectBeside.Width() * rectBeside.Height() / 20) << "the ribbon beside the menu is blank";
-        if (nRound == 1)
-            SaveScreenShot(*frame, _T("ribbon_guide_alt_f"));
-        Tap(VK_ESCAPE);
-        PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000);
-        Tap(VK_ESCAPE);
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SetLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->ribbon.backstageSwitch = FALSE;
+        frame->applicationButton.SetKeys(_T("F"));
+        AfxGetApp()->OnIdle(0);
+        frame->view.SetFocus();
         Pump();
-        ASSERT_EQ(NULL, CUIXPopupMenu::GetActivePopupMenu());
+        for (int nRound = 0; nRound < 4; nRound++) {
+            SCOPED_TRACE(nRound);
+            Tap(VK_MENU);
+            ASSERT_TRUE(PumpUntil([&] { return frame->ribbon.GetKeyTipLevel() == 0; }, 5000)) << "no key tips";
+            Tap('F');
+            ASSERT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 5000)) << "no menu";
+            // The program's loop runs its idle passes while the menu is up.
+            for (LONG lCount = 0; lCount < 3; lCount++)
+                AfxGetApp()->OnIdle(lCount);
+            Pump(50);
+            CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+            CRect rectMenu;
+            pMenu->GetWindowRect(rectMenu);
+            frame->ribbon.ScreenToClient(rectMenu);
+            // What shows of the ribbon beside the menu (its tabs and its page) is what the ribbon paints there.
+            const std::unique_ptr<Canvas> shown = ClientPixels(frame->ribbon);
+            Canvas own(shown->Width(), shown->Height());
+            frame->ribbon.SendMessage(WM_PRINTCLIENT, (WPARAM)own.dc.GetSafeHdc(), PRF_CLIENT | PRF_ERASEBKGND);
+            rectMenu.InflateRect(2, 2);
+            int nDifferent = 0;
+            int nCompared = 0;
+            for (int y = 0; y < shown->Height(); y++)
+                for (int x = 0; x < shown->Width(); x++)
+                    if (!rectMenu.PtInRect(CPoint(x, y))) {
+                        nCompared++;
+                        nDifferent += shown->At(x, y) != own.At(x, y);
+                    }
+            EXPECT_LT(nDifferent, nCompared / 100) << "the ribbon beside the menu is not painted whole";
+            if (nRound == 1)
+                SaveScreenShot(*frame, CString(_T("ribbon_guide_alt_f_")) + CString(look.name));
+            // Escape closes the menu and brings the ribbon's own tips back; a second one leaves them.
+            Tap(VK_ESCAPE);
+            PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 5000);
+            EXPECT_EQ(0, frame->ribbon.GetKeyTipLevel());
+            EXPECT_GE(ShownKeyTips(frame->ribbon), 3) << "no tips after the menu closed";
+            Tap(VK_ESCAPE);
+            Pump();
+            EXPECT_EQ(-1, frame->ribbon.GetKeyTipLevel());
+            ASSERT_EQ(NULL, CUIXPopupMenu::GetActivePopupMenu());
+        }
+        frame.reset();
+        Pump();
     }
 }
 
 } // namespace program_guide_test
 
 namespace program_guide_test {
-
-// The contrast of two colours as the accessibility guidelines measure it (1 to 21).
-double Contrast(COLORREF a, COLORREF b)
-{
-    const auto luminance = [](COLORREF clr) {
-        const auto channel = [](BYTE v) {
-            const double c = v / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(GetRValue(clr)) + 0.7152 * channel(GetGValue(clr)) + 0.0722 * channel(GetBValue(clr));
-    };
-    const double la = luminance(a) + 0.05;
-    const double lb = luminance(b) + 0.05;
-    return la > lb ? la / lb : lb / la;
-}
 
 // In the rectangle of the canvas: the colour most of it has (the background), and the contrast to it of the
 // pixel that differs most (the drawn glyph or letters).
@@ -655,7 +613,7 @@ double MarkContrast(const Canvas& canvas, const CRect& rect, COLORREF* pBackgrou
         }
     double dMost = 1.0;
     for (const auto& count : counts)
-        dMost = std::max(dMost, Contrast(count.first, clrBack));
+        dMost = std::max(dMost, ContrastRatio(count.first, clrBack));
     if (pBackground != NULL)
         *pBackground = clrBack;
     return dMost;
@@ -678,7 +636,7 @@ TEST_F(ProgramGuide, CaptionTextsAndAFloatingPanesCloseButtonReadInEveryStyledLo
                                                                                          CRect(0, 0, 200, 20));
             double dLeast = 21.0;
             for (int y = 1; y < 20; y++)
-                dLeast = std::min(dLeast, Contrast(clrText, caption.At(100, y)));
+                dLeast = std::min(dLeast, ContrastRatio(clrText, caption.At(100, y)));
             EXPECT_GE(dLeast, 4.5) << (bActive ? "active" : "inactive") << " caption text";
         }
 

@@ -94,19 +94,30 @@ void CUIXRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     // Escape from this popup's key tips goes one level back: the tips of what the popup dropped from come up,
     // and the popup closes.
     CUIXRibbonBar* pRibbonBar = bar.GetRibbonBar();
+    const HWND hRibbon = pRibbonBar != NULL ? pRibbonBar->GetSafeHwnd() : NULL;
+    BOOL bBackToTop = FALSE;
     if (nChar == VK_ESCAPE && pRibbonBar != NULL && pRibbonBar->GetKeyTipLevel() > 0 &&
         pRibbonBar->keyTipTarget != NULL &&
-        (pRibbonBar->keyTipTarget == bar.panel || pRibbonBar->keyTipTarget == bar.category))
-        pRibbonBar->ShowKeyTips(pRibbonBar->keyTipBackTarget, FALSE);
+        (pRibbonBar->keyTipTarget == bar.panel || pRibbonBar->keyTipTarget == bar.category)) {
+        // The ribbon's own tips (the application menu's and a dropped page's way back) come up once the popup is
+        // gone: while it is open the application button is still dropped down and the focus is in the popup.
+        bBackToTop = pRibbonBar->keyTipBackTarget == NULL;
+        if (!bBackToTop)
+            pRibbonBar->ShowKeyTips(pRibbonBar->keyTipBackTarget, FALSE);
+    }
     inKey = TRUE;
     if (bar.OnKey(nChar) || !::IsWindow(hWnd)) {
         if (::IsWindow(hWnd))
             inKey = FALSE;
+        else if (bBackToTop && ::IsWindow(hRibbon))
+            pRibbonBar->ShowKeyTips(NULL, TRUE);
         return;
     }
     CUIXPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
     if (::IsWindow(hWnd))
         inKey = FALSE;
+    else if (bBackToTop && ::IsWindow(hRibbon))
+        pRibbonBar->ShowKeyTips(NULL, TRUE);
 }
 
 void CUIXRibbonPanelMenu::OnLButtonDown(UINT nFlags, CPoint point)

@@ -26,7 +26,8 @@ const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kO
 
 }  // namespace
 
-CExportOutput::CExportOutput(CCorvaneSQLParser& engine) : m_Engine(engine), m_bHalted(false), m_bBulkFiles(false)
+CExportOutput::CExportOutput(CCorvaneSQLParser& engine)
+    : m_Engine(engine), m_bHalted(false), m_bBulkFiles(false), m_bFolderMade(false)
 {
 }
 
@@ -60,6 +61,7 @@ bool CExportOutput::SetOutputFolder(const CString& strFolder)
     m_Engine.m_strOutputFolder = strFolder;
     m_bHalted = false;
     m_bBulkFiles = false;
+    m_bFolderMade = false;
     // The object shown before the save is none of the save's.
     EndObject();
     return MakeOutputFolder();
@@ -74,6 +76,7 @@ bool CExportOutput::MakeOutputFolder()
         return false;
     }
     m_Engine.m_strOutputFolder = strFolder;
+    m_bFolderMade = true;
     return true;
 }
 
@@ -105,9 +108,10 @@ void CExportOutput::LogSaveLine(const CString& strLine)
 
 void CExportOutput::KeepLogBesideScripts()
 {
+    // Without an output folder the chosen folder is no place of the save's.
     const CString strLog = GetErrorLogPath();
     CFile64 file;
-    if (strLog.IsEmpty() || !file.Open(strLog, CFile64::modeReadShared))
+    if (!m_bFolderMade || strLog.IsEmpty() || !file.Open(strLog, CFile64::modeReadShared))
         return;
     const bool bEmpty = file.GetLength() == 0;
     file.Close();

@@ -85,4 +85,5 @@ private:
     CCorvaneSQLParser& m_Engine;
     bool m_bHalted;
     bool m_bBulkFiles;
+    bool m_bFolderMade;     // the output folder of this save was made
 };

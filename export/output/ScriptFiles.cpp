@@ -16,12 +16,6 @@ namespace {
 const BYTE kScriptFileStart[] = {0xFF, 0xFE, 0x20, 0x00};
 
 const TCHAR kOutputFolderPrefix[] = _T("Recovered ");
-// What osql printed while running a script that commit.bat checks goes into the temporary folder, which the batch
-// can always write whatever folder the scripts lie in: a file named after the script, made unique per run, which
-// the batch shows and deletes.
-const TCHAR kScriptOutputVariable[] = _T("commit_output");
-const TCHAR kScriptOutputPrefix[] = _T("%TEMP%\\commit.bat %RANDOM%-%RANDOM% ");
-const TCHAR kScriptOutputSuffix[] = _T(".out");
 const int kMaxErrorTextLength = 255;
 
 bool IsDiskFullError(DWORD nError)
@@ -184,18 +178,7 @@ CString EchoText(const CString& strText)
 
 }  // namespace
 
-CString ScriptEndMarker(const CString& strScriptName)
-{
-    return _T("commit.bat: ") + strScriptName + _T(" ran to its end");
-}
-
-CString ScriptEndStatement(const CString& strScriptName)
-{
-    return _T("PRINT N'") + ScriptEndMarker(strScriptName) + _T("'");
-}
-
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                        const std::vector<CString>& checkedScripts)
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder)
 {
     // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
     // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
@@ -225,39 +208,9 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
         strText += _T("\r\n");
     }
     auto addScript = [&](const CString& strScript) {
-        if (std::find(checkedScripts.begin(), checkedScripts.end(), strScript) == checkedScripts.end()) {
-            strText += strOsql + strScript + _T("\"\r\n");
-            strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
-            strText += _T("if errorlevel 1 Goto Failed\r\n");
-            return;
-        }
-        // osql ends at a line of the script that it reads as EXIT or QUIT, with the exit code of a success: the
-        // script's last statement prints a line that its output must hold. cmd makes the output file before it
-        // starts osql: when there is none, osql never ran, and the batch says so rather than blame the script.
-        const CString strOutput = CString(_T("\"%")) + kScriptOutputVariable + _T("%\"");
-        strText += CString(_T("setlocal\r\nset \"")) + kScriptOutputVariable + _T("=") + kScriptOutputPrefix + strScript +
-                   kScriptOutputSuffix + _T("\"\r\n");
-        strText += strOsql + strScript + _T("\" >") + strOutput + _T("\r\n");
-        strText += _T("if not exist ") + strOutput + _T(" (\r\n")
-                   _T("echo   Saving stopped before ") + strScript + _T(": the output of osql cannot be written into ")
-                   _T("the temporary folder, so it did not run.\r\n")
-                   _T("Goto Failed\r\n")
-                   _T(")\r\n");
-        strText += _T("if errorlevel 1 (\r\n")
-                   _T("type ") + strOutput + _T("\r\n")
-                   _T("del ") + strOutput + _T("\r\n")
-                   _T("echo   Saving failed in ") + strScript + _T("\r\n")
-                   _T("Goto Failed\r\n")
-                   _T(")\r\n");
-        strText += _T("type ") + strOutput + _T("\r\n");
-        strText += _T("find \"") + ScriptEndMarker(strScript) + _T("\" ") + strOutput + _T(" >nul\r\n");
-        strText += _T("if errorlevel 1 (\r\n")
-                   _T("del ") + strOutput + _T("\r\n")
-                   _T("echo   Saving failed in ") + strScript + _T(": osql stopped before its end, at a line it ")
-                   _T("read as a command of its own. ErrorLog.txt beside commit.bat names the objects.\r\n")
-                   _T("Goto Failed\r\n")
-                   _T(")\r\n");
-        strText += _T("del ") + strOutput + _T("\r\n");
+        strText += strOsql + strScript + _T("\"\r\n");
+        strText += _T("if errorlevel 1 echo   Saving failed in ") + strScript + _T("\r\n");
+        strText += _T("if errorlevel 1 Goto Failed\r\n");
     };
     addScript(kSchemaScriptName);
     for (UINT nIndex : dataScripts)
@@ -315,9 +268,9 @@ bool WriteBatchText(const CString& strFolder, const CString& strText, CString& s
 }  // namespace
 
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError, const std::vector<CString>& checkedScripts)
+                          CString& strError)
 {
-    return WriteBatchText(strFolder, CommitBatchText(dataScripts, strBulkFolder, checkedScripts), strError);
+    return WriteBatchText(strFolder, CommitBatchText(dataScripts, strBulkFolder), strError);
 }
 
 CString StoppedCommitBatchText()

@@ -1,8 +1,8 @@
 // ScriptFiles.h - the files of a save into a folder: names, the UTF-16 script writer, the output folder and
 // the replay batch.
 // Classes: ST_ScriptAppendResult. Functions: DataScriptName, AppendScriptFileText, OutputFolderName,
-//          CreateOutputFolder, CommitBatchText, ScriptEndMarker, ScriptEndStatement, WriteCommitBatchFile,
-//          SystemErrorText.
+//          CreateOutputFolder, CommitBatchText, WriteCommitBatchFile, StoppedCommitBatchText,
+//          WriteStoppedCommitBatchFile, SystemErrorText.
 //
 // Output folder (one per save, below the folder the user chose):
 //   "Recovered <file name> <d-Mon-yy H.M.S>" and, while that exists, the same name with "_1", "_2" ...
@@ -72,22 +72,15 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 // -b, and the batch stops with a failure line and exit code 1 at the first script that fails; called without its
 // four arguments it says how to call it and ends with exit code 2. When the data scripts load bulk
 // files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
-// The scripts named in checkedScripts hold a line that osql may read as EXIT or QUIT, which ends its run with the
-// exit code of a success: their last statement is ScriptEndStatement, and the batch fails the run of such a script
-// when osql's output lacks ScriptEndMarker. That output goes into the temporary folder (%TEMP%), which the batch can
-// write whatever folder the scripts lie in, and is shown and deleted there.
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString(),
-                        const std::vector<CString>& checkedScripts = std::vector<CString>());
-
-// "commit.bat: <script> ran to its end", and the statement that prints it.
-CString ScriptEndMarker(const CString& strScriptName);
-CString ScriptEndStatement(const CString& strScriptName);
+// No script holds a line osql reads as a command of its own: a statement that would hold one goes as a string the
+// server runs (UncuttableStatement).
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString());
 
 // Writes the batch text as commit.bat into the folder, replacing an older file: ASCII, or UTF-8 when the bulk
 // folder's name goes beyond ASCII (the batch then switches the console to UTF-8 while it shows that name).
 // False with the reason in strError.
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError, const std::vector<CString>& checkedScripts = std::vector<CString>());
+                          CString& strError);
 
 // The text of commit.bat for a save that was stopped before its end: it runs no script (they hold only what was
 // written before the stop), says why, points to ErrorLog.txt beside it, and ends with exit code 3.

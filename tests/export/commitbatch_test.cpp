@@ -48,8 +48,7 @@ class BatchRun
 {
 public:
     // bBulkFiles: the batch names its own folder as the one the server must read.
-    explicit BatchRun(const std::vector<CString>& checkedScripts = std::vector<CString>(),
-                      const std::wstring& folderName = L"Recovered pubs.mdf 07-Mar-11 9.5.31", bool bBulkFiles = false)
+    explicit BatchRun(const std::wstring& folderName = L"Recovered pubs.mdf 07-Mar-11 9.5.31", bool bBulkFiles = false)
         : m_dir(L"bat")
     {
         m_folder = m_dir.Path() + L"\\" + folderName;
@@ -59,7 +58,7 @@ public:
         EXPECT_TRUE(CopyFileW(WindowsPath(OSQL_STUB_EXE).c_str(), (m_bin + L"\\osql.exe").c_str(), FALSE));
         CString error;
         EXPECT_TRUE(WriteCommitBatchFile(m_folder.c_str(), {0, 1, 2}, bBulkFiles ? CString(m_folder.c_str()) : CString(),
-                                         error, checkedScripts))
+                                         error))
             << Narrow(W(error));
         m_log = m_dir.File(L"osql.log");
     }
@@ -207,87 +206,12 @@ TEST(CommitBatchUnderCmd, MissingArgumentsRunNothingAndFail)
     }
 }
 
-// A script that holds a line osql reads as EXIT (here in a copied definition's literal) ends osql's run there with
-// the exit code of a success; the save ends such a script by printing a marker, and commit.bat fails the run when
-// osql's output lacks it.
-TEST(CommitBatchUnderCmd, AScriptThatOsqlEndsEarlyFailsTheRun)
-{
-    const std::wstring end = L"\r\nGO\r\n" + W(ScriptEndStatement(L"Object.sql")) + L"\r\nGO";
-    const std::wstring procedure = L"CREATE PROCEDURE P AS SELECT N'a\r\n  Exit\r\nb'\r\n--'\r\nGO\r\n";
-    {
-        BatchRun run({L"Object.sql"});
-        run.WriteScript(L"Object.sql", procedure + end);
-        EXPECT_EQ(1u, run.Run(L"srv db user pw", L""));
-        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql: osql stopped before its end"))
-            << run.Output();
-        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
-        EXPECT_EQ(5u, run.Calls().size());
-    }
-    {
-        BatchRun run({L"Object.sql"});
-        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
-        EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
-        EXPECT_NE(std::string::npos, run.Output().find("commit.bat: Object.sql ran to its end")) << run.Output();
-        EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();
-    }
-    {
-        // osql's own failure still counts, and what it printed is shown.
-        BatchRun run({L"Object.sql"});
-        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
-        EXPECT_EQ(1u, run.Run(L"srv db user pw", L"Object.sql"));
-        EXPECT_NE(std::string::npos, run.Output().find("Saving failed in Object.sql")) << run.Output();
-        EXPECT_EQ(std::string::npos, run.Output().find("Saving Done")) << run.Output();
-    }
-}
-
-// osql's output of a checked script goes into the temporary folder, never beside the scripts: a save folder that
-// cannot be written (here a folder holds the output's name there) runs as any other, and nothing of the run stays
-// in either folder. A temporary folder that cannot be written stops the batch before the script, saying so.
-TEST(CommitBatchUnderCmd, KeepsOsqlsOutputInTheTemporaryFolder)
-{
-    const std::wstring end = L"\r\nGO\r\n" + W(ScriptEndStatement(L"Object.sql")) + L"\r\nGO";
-    ScratchDir temp(L"tmp");
-    wchar_t oldTemp[MAX_PATH] = {};
-    GetEnvironmentVariableW(L"TEMP", oldTemp, MAX_PATH);
-    struct Case
-    {
-        const char* pszWhat;
-        std::wstring temp;
-        DWORD nCode;
-        const char* pszSaid;
-        size_t nCalls;
-    } cases[] = {
-        {"a temporary folder", temp.Path(), 0, "commit.bat: Object.sql ran to its end", 5},
-        {"a temporary folder that is a file", temp.File(L"plain"), 1,
-         "Saving stopped before Object.sql: the output of osql cannot be written into the temporary folder, so it did "
-         "not run.",
-         4},
-    };
-    WriteWholeFile(temp.File(L"plain"), std::vector<unsigned char>{'x'});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszWhat);
-        BatchRun run({L"Object.sql"});
-        run.WriteScript(L"Object.sql", L"CREATE PROCEDURE P AS SELECT 1\r\n--'\r\nGO\r\n" + end);
-        ASSERT_TRUE(CreateDirectoryW((run.Folder() + L"\\Object.sql.out").c_str(), nullptr));
-        const std::vector<std::wstring> before = ListFiles(run.Folder());
-        SetEnvironmentVariableW(L"TEMP", c.temp.c_str());
-        const DWORD nCode = run.Run(L"srv db user pw", L"");
-        SetEnvironmentVariableW(L"TEMP", oldTemp);
-        EXPECT_EQ(c.nCode, nCode) << run.Output();
-        EXPECT_NE(std::string::npos, run.Output().find(c.pszSaid)) << run.Output();
-        EXPECT_EQ(c.nCode == 0, run.Output().find("Saving Done") != std::string::npos) << run.Output();
-        EXPECT_EQ(c.nCalls, run.Calls().size());
-        EXPECT_EQ(before, ListFiles(run.Folder()));
-        EXPECT_EQ((std::vector<std::wstring>{L"plain"}), ListFiles(temp.Path()));
-    }
-}
-
 // A folder named beyond ASCII: the batch is UTF-8 (its lines that show the folder run with the console in UTF-8,
 // which Wine's cmd does not apply to the lines it reads) and runs every script in it, in order.
 TEST(CommitBatchUnderCmd, RunsInAFolderNamedBeyondAscii)
 {
     const std::wstring name = L"R\u00e9cup\u00e9r\u00e9 \u4e2d\u6587 & (x) !a! ^b";
-    BatchRun run(std::vector<CString>(), name, true);
+    BatchRun run(name, true);
     EXPECT_EQ(0u, run.Run(L"srv db user pw", L""));
     EXPECT_NE(std::string::npos, run.Output().find("The server must be able to read that folder")) << run.Output();
     EXPECT_NE(std::string::npos, run.Output().find("Saving Done")) << run.Output();

@@ -1,11 +1,9 @@
 // Stands in for osql.exe in the commit.bat tests: appends its arguments to the file named by OSQL_STUB_LOG, one
 // call a line, the arguments separated by tabs (UTF-8), and exits with 1 when the script after -i ends with the
-// name in OSQL_STUB_FAIL (0 otherwise). It reads the script (UTF-16) line by line as osql does as far as the tests
-// need: a line whose first word is EXIT or QUIT ends the run (exit code 0), and a line PRINT N'text' prints text.
+// name in OSQL_STUB_FAIL (0 otherwise).
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cwctype>
 #include <string>
 
 namespace {
@@ -20,44 +18,6 @@ std::wstring Env(const wchar_t* pszName)
 bool EndsWith(const std::wstring& text, const std::wstring& tail)
 {
     return !tail.empty() && text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Reads the UTF-16 script as osql would, printing what its PRINT lines print, up to a line EXIT or QUIT.
-void RunScript(const std::wstring& script)
-{
-    HANDLE h = CreateFileW(script.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    std::wstring text;
-    wchar_t buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(h, buffer, sizeof(buffer), &got, nullptr) && got >= sizeof(wchar_t))
-        text.append(buffer, got / sizeof(wchar_t));
-    CloseHandle(h);
-    std::string output;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        start = end + 1;
-        size_t first = line.find_first_not_of(L" \t\r\xFEFF");
-        if (first == std::wstring::npos)
-            continue;
-        line = line.substr(first);
-        size_t word = 0;
-        while (word < line.size() && iswalpha(line[word]))
-            word++;
-        if (_wcsicmp(line.substr(0, word).c_str(), L"EXIT") == 0 || _wcsicmp(line.substr(0, word).c_str(), L"QUIT") == 0)
-            break;
-        if (line.compare(0, 8, L"PRINT N'") == 0 && line.rfind(L'\'') > 7) {
-            std::wstring printed = line.substr(8, line.rfind(L'\'') - 8);
-            output.append(printed.begin(), printed.end());
-            output += "\r\n";
-        }
-    }
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output.data(), (DWORD)output.size(), &written, nullptr);
 }
 
 }  // namespace
@@ -96,8 +56,5 @@ int main()
         WriteFile(h, utf8.data(), (DWORD)utf8.size(), &written, nullptr);
         CloseHandle(h);
     }
-    if (EndsWith(script, Env(L"OSQL_STUB_FAIL")))
-        return 1;
-    RunScript(script);
-    return 0;
+    return EndsWith(script, Env(L"OSQL_STUB_FAIL")) ? 1 : 0;
 }

@@ -886,6 +886,22 @@ void ExpectNothingDoubledOrSilentlyLost(CCorvaneSQLParser& intact, const std::ve
     }
 }
 
+// Expects every table of got that the intact file has (whole) to give only rows the intact table holds.
+void ExpectOnlyRowsTheyHold(const std::map<std::wstring, TableRead>& whole,
+                            const std::map<std::wstring, TableRead>& got, const std::string& text)
+{
+    for (const auto& table : got) {
+        auto found = whole.find(table.first);
+        if (found == whole.end())
+            continue;
+        RowKeys expected = found->second.rows, rows = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+            << NarrowText(table.first) << " gives rows it does not hold\n" << text;
+    }
+}
+
 // Overwrites the pages with zeros or with random bytes (seeded by the first page).
 void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
 {
@@ -1480,16 +1496,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
         ASSERT_TRUE(ScanImage(scan, image));
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
-        for (const auto& table : ReadUserTables(scan.Engine())) {
-            auto found = whole.find(table.first);
-            if (found == whole.end())
-                continue;
-            RowKeys expected = found->second.rows, rows = table.second.rows;
-            std::sort(expected.begin(), expected.end());
-            std::sort(rows.begin(), rows.end());
-            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-                << NarrowText(table.first) << " gives rows it does not hold\n" << ScanDamageText(scan.Engine());
-        }
+        ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), ScanDamageText(scan.Engine()));
     }
 }
 
@@ -1529,16 +1536,7 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
         std::string text = ScanDamageText(scan.Engine());
         const std::map<std::wstring, TableRead> tables = ReadUserTables(scan.Engine());
         const UINT nRows = CountRowsNamingRecovered(tables, text);
-        for (const auto& table : tables) {
-            auto found = whole.find(table.first);
-            if (found == whole.end())
-                continue;
-            RowKeys expected = found->second.rows, rows = table.second.rows;
-            std::sort(expected.begin(), expected.end());
-            std::sort(rows.begin(), rows.end());
-            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-                << NarrowText(table.first) << " gives rows it does not hold\n" << text;
-        }
+        ExpectOnlyRowsTheyHold(whole, tables, text);
         EXPECT_LE(3308u, nRows) << text;
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
@@ -1596,16 +1594,7 @@ TEST(DamagedCopies, UnitsWhoseRecordsHoldOneTablesRowsGoToThatTable)
     for (const wchar_t* pszTable : {L"Orders", L"Order Details", L"Customers", L"Products", L"Employees"}) {
         EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(pszTable) + " placed by its records")) << text;
     }
-    for (const auto& table : ReadUserTables(scan.Engine())) {
-        auto found = whole.find(table.first);
-        if (found == whole.end())
-            continue;
-        RowKeys expected = found->second.rows, rows = table.second.rows;
-        std::sort(expected.begin(), expected.end());
-        std::sort(rows.begin(), rows.end());
-        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-            << NarrowText(table.first) << " gives rows it does not hold\n" << text;
-    }
+    ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), text);
 }
 
 // The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
@@ -2017,11 +2006,11 @@ class RandomDamageRecovery : public ::testing::TestWithParam<RandomDamageSample>
 
 }  // namespace
 
-// 200 copies each of 2008_northwnd and 2000_pubs (in halves) with 20 pages overwritten by random bytes (seeded by sample and
-// copy), scanned as a user would (version detected, Standard scan) and every user table read. No table gives more
-// rows than the intact file's; a table read short, missing, or giving rows other than the intact file's (altered, or
-// another table's) is named by the damage. What a user gets is measured and printed: for each user table whose
-// column catalog rows all lie on untouched pages, the rows that come back equal to the intact file's in every
+// 200 copies each of 2008_northwnd and 2000_pubs (in halves) with 20 pages overwritten by random bytes (seeded by
+// sample and copy), scanned as a user would (version detected, Standard scan) and every user table read. No table
+// gives more rows than the intact file's; a table read short, missing, or giving rows other than the intact file's
+// (altered, or another table's) is named by the damage. What a user gets is measured and printed: for each user table
+// whose column catalog rows all lie on untouched pages, the rows that come back equal to the intact file's in every
 // column, large values included, under their own table, of the rows on its pages that were not overwritten (a row
 // whose large value lay on a page overwritten counts as lost); and of all the rows on untouched pages, the share that
 // comes back so, on average per copy. The copies that lose rows are listed.

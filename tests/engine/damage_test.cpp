@@ -1996,8 +1996,8 @@ struct RandomDamageSample
 };
 const RandomDamageSample kRandomSamples[] = {{L"2008_northwnd.mdf", 0, 52000, 0.995, 0.975},
                                              {L"2008_northwnd.mdf", 100, 52000, 0.995, 0.975},
-                                             {L"2000_pubs.mdf", 0, 53000, 0.97, 0.85},
-                                             {L"2000_pubs.mdf", 100, 53000, 0.97, 0.85}};
+                                             {L"2000_pubs.mdf", 0, 53000, 0.99, 0.88},
+                                             {L"2000_pubs.mdf", 100, 53000, 0.99, 0.88}};
 const UINT kRandomCopies = 100;
 
 class RandomDamageRecovery : public ::testing::TestWithParam<RandomDamageSample>
@@ -2007,13 +2007,14 @@ class RandomDamageRecovery : public ::testing::TestWithParam<RandomDamageSample>
 }  // namespace
 
 // 200 copies each of 2008_northwnd and 2000_pubs (in halves) with 20 pages overwritten by random bytes (seeded by
-// sample and copy), scanned as a user would (version detected, Standard scan) and every user table read. No table
-// gives more rows than the intact file's; a table read short, missing, or giving rows other than the intact file's
-// (altered, or another table's) is named by the damage. What a user gets is measured and printed: for each user table
-// whose column catalog rows all lie on untouched pages, the rows that come back equal to the intact file's in every
-// column, large values included, under their own table, of the rows on its pages that were not overwritten (a row
-// whose large value lay on a page overwritten counts as lost); and of all the rows on untouched pages, the share that
-// comes back so, on average per copy. The copies that lose rows are listed.
+// sample and copy), scanned as a user would (version detected, or chosen by hand where the message asks for it;
+// Standard scan) and every user table read. No table gives more rows than the intact file's; a table read short,
+// missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage. What a
+// user gets is measured and printed: for each user table whose column catalog rows all lie on untouched pages, the
+// rows that come back equal to the intact file's in every column, large values included, under their own table, of
+// the rows on its pages that were not overwritten (a row whose large value lay on a page overwritten counts as lost);
+// and of all the rows on untouched pages, the share that comes back so, on average per copy. The copies that lose
+// rows are listed.
 TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableAndLoseLittleElse)
 {
     const UINT kPagesOverwritten = 20;
@@ -2058,9 +2059,18 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
             nUntouchedRows += untouchedRows(table);
         std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
         SCOPED_TRACE(trace);
-        ScanEngine scan(kScanModeStandard);
-        bool bOpened = ScanImage(scan, image);
-        ExpectSurvived(scan, bOpened, trace);
+        // A version that cannot be detected is chosen by hand, as the message asks the user to (one engine and
+        // temporary folder at a time).
+        std::unique_ptr<ScanEngine> pScan(new ScanEngine(kScanModeStandard));
+        bool bOpened = ScanImage(*pScan, image);
+        ExpectSurvived(*pScan, bOpened, trace);
+        if (!bOpened && pScan->Engine().IsVersionNotIdentified()) {
+            pScan.reset();
+            pScan.reset(new ScanEngine(kScanModeStandard, VersionOf(pszFile)));
+            bOpened = ScanImage(*pScan, image);
+            ExpectSurvived(*pScan, bOpened, trace);
+        }
+        ScanEngine& scan = *pScan;
         if (!bOpened) {
             nNotOpened++;
             shares.push_back(0);
@@ -2132,10 +2142,9 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
     printf("%s, copies %u-%u: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, median %s; "
            "%u copies whole, %u not opened, %u tables read short; tables whose column catalog is untouched (%u): "
            "%llu of %llu rows equal to the intact file's, %s\n",
-           NarrowText(pszFile).c_str(), nFirstCopy, nFirstCopy + kRandomCopies - 1, Percent(mean).c_str(), Percent(sorted.front()).c_str(),
-           Percent(sorted[sorted.size() / 2]).c_str(), nWhole,
-           nNotOpened, nShortTables, nTablesWithColumns, withColumns.nTrue, withColumns.nLimit,
-           Percent(withColumnsShare).c_str());
+           NarrowText(pszFile).c_str(), nFirstCopy, nFirstCopy + kRandomCopies - 1, Percent(mean).c_str(),
+           Percent(sorted.front()).c_str(), Percent(sorted[sorted.size() / 2]).c_str(), nWhole, nNotOpened,
+           nShortTables, nTablesWithColumns, withColumns.nTrue, withColumns.nLimit, Percent(withColumnsShare).c_str());
     for (const std::string& loss : losses)
         printf("  %s\n", loss.c_str());
     EXPECT_GE(mean, GetParam().leastMeanShare) << NarrowText(pszFile);

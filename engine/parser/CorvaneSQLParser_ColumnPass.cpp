@@ -1088,8 +1088,8 @@ private:
             const bool bPlaced = PlaceByDeclaredOrder(placed, keys, StoredColumnsOf(nRowset),
                                                       shape != shapes.end() ? &shape->second : nullptr);
             // Without the keys' catalog, the records of the table's unit must bear the declared order out.
-            if (bPlaced &&
-                (bKeysKnown || IsDeclaredOrderHeldByUnit(placed, unit != m_Layout.allocUnits.end() ? unit->second : 0))) {
+            const ULONGLONG nUnit = unit != m_Layout.allocUnits.end() ? unit->second : 0;
+            if (bPlaced && (bKeysKnown || IsDeclaredOrderHeldByUnit(placed, nUnit))) {
                 *pObject = placed;
                 m_PlacedByDeclaredOrder.insert(pObject->nObjectId);
             } else if (shape != shapes.end()) {

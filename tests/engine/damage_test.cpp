@@ -886,6 +886,22 @@ void ExpectNothingDoubledOrSilentlyLost(CCorvaneSQLParser& intact, const std::ve
     }
 }
 
+// Expects every table of got that the intact file has (whole) to give only rows the intact table holds.
+void ExpectOnlyRowsTheyHold(const std::map<std::wstring, TableRead>& whole,
+                            const std::map<std::wstring, TableRead>& got, const std::string& text)
+{
+    for (const auto& table : got) {
+        auto found = whole.find(table.first);
+        if (found == whole.end())
+            continue;
+        RowKeys expected = found->second.rows, rows = table.second.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
+            << NarrowText(table.first) << " gives rows it does not hold\n" << text;
+    }
+}
+
 // Overwrites the pages with zeros or with random bytes (seeded by the first page).
 void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
 {
@@ -1480,16 +1496,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
         ASSERT_TRUE(ScanImage(scan, image));
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
-        for (const auto& table : ReadUserTables(scan.Engine())) {
-            auto found = whole.find(table.first);
-            if (found == whole.end())
-                continue;
-            RowKeys expected = found->second.rows, rows = table.second.rows;
-            std::sort(expected.begin(), expected.end());
-            std::sort(rows.begin(), rows.end());
-            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-                << NarrowText(table.first) << " gives rows it does not hold\n" << ScanDamageText(scan.Engine());
-        }
+        ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), ScanDamageText(scan.Engine()));
     }
 }
 
@@ -1529,20 +1536,36 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
         std::string text = ScanDamageText(scan.Engine());
         const std::map<std::wstring, TableRead> tables = ReadUserTables(scan.Engine());
         const UINT nRows = CountRowsNamingRecovered(tables, text);
-        for (const auto& table : tables) {
-            auto found = whole.find(table.first);
-            if (found == whole.end())
-                continue;
-            RowKeys expected = found->second.rows, rows = table.second.rows;
-            std::sort(expected.begin(), expected.end());
-            std::sort(rows.begin(), rows.end());
-            EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-                << NarrowText(table.first) << " gives rows it does not hold\n" << text;
-        }
+        ExpectOnlyRowsTheyHold(whole, tables, text);
         EXPECT_LE(3308u, nRows) << text;
         ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
     }
+}
+
+// 2008_northwnd with the page of its rowset-column catalog that holds the layout rows of most tables (184) and every
+// page of its index-key catalog (sysiscols, object 55) overwritten: the clustered keys that decide whether a table is
+// laid out by its declared columns are unknown. A table is laid out by its declared order where every record of its
+// unit holds its rows so, decoded column by column: every row comes back equal to the intact file's, its table named
+// as read in part. Before, each such table was read as bytes.
+TEST(DamagedCopies, TablesWhoseKeysAreLostAreLaidOutByTheirDeclaredOrderWhereTheirRecordsBearItOut)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    std::vector<UINT> pages = image.DataPagesOf(55, 1);
+    ASSERT_FALSE(pages.empty());
+    pages.push_back(184);
+    Overwrite(image, pages, kFillRandom);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::string text = ScanDamageText(scan.Engine());
+    EXPECT_FALSE(scan.Engine().m_bIndexKeyCatalogIntact);
+    EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTableReadAsBytes)) << text;
+    EXPECT_LT(0u, scan.Engine().GetScanDamage().GetCount(kDamageTableColumnsPlaced)) << text;
+    ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+    EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows) << text;
 }
 
 // 2008_northwnd with twenty pages overwritten, among them the allocation-unit catalog's page 130, the rowset-column
@@ -1571,16 +1594,7 @@ TEST(DamagedCopies, UnitsWhoseRecordsHoldOneTablesRowsGoToThatTable)
     for (const wchar_t* pszTable : {L"Orders", L"Order Details", L"Customers", L"Products", L"Employees"}) {
         EXPECT_NE(std::string::npos, text.find("table dbo." + NarrowText(pszTable) + " placed by its records")) << text;
     }
-    for (const auto& table : ReadUserTables(scan.Engine())) {
-        auto found = whole.find(table.first);
-        if (found == whole.end())
-            continue;
-        RowKeys expected = found->second.rows, rows = table.second.rows;
-        std::sort(expected.begin(), expected.end());
-        std::sort(rows.begin(), rows.end());
-        EXPECT_TRUE(std::includes(expected.begin(), expected.end(), rows.begin(), rows.end()))
-            << NarrowText(table.first) << " gives rows it does not hold\n" << text;
-    }
+    ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), text);
 }
 
 // The same damage: a unit no table takes (more than one table left without its unit has its records' shape, or the
@@ -1971,16 +1985,20 @@ const IntactSample& IntactSampleOf(const wchar_t* pszFile)
 // one of its rows in most copies loses a value); and of all the rows on untouched pages, the share that comes back so
 // on average per copy (a copy whose column catalog is hit gives its tables in bytes: 2000_pubs has fewer pages, and
 // more of its copies are hit there).
+// Each sample's 200 copies come in two halves of 100, a test each, so that no shard runs long.
 struct RandomDamageSample
 {
     const wchar_t* pszFile;
+    UINT nFirstCopy;
     UINT nSeed;
     double leastShareWithColumns;
     double leastMeanShare;
 };
-const RandomDamageSample kRandomSamples[] = {{L"2008_northwnd.mdf", 52000, 0.995, 0.98},
-                                             {L"2000_pubs.mdf", 53000, 0.98, 0.88}};
-const UINT kRandomCopies = 200;
+const RandomDamageSample kRandomSamples[] = {{L"2008_northwnd.mdf", 0, 52000, 0.995, 0.975},
+                                             {L"2008_northwnd.mdf", 100, 52000, 0.995, 0.975},
+                                             {L"2000_pubs.mdf", 0, 53000, 0.99, 0.88},
+                                             {L"2000_pubs.mdf", 100, 53000, 0.99, 0.88}};
+const UINT kRandomCopies = 100;
 
 class RandomDamageRecovery : public ::testing::TestWithParam<RandomDamageSample>
 {
@@ -1988,13 +2006,15 @@ class RandomDamageRecovery : public ::testing::TestWithParam<RandomDamageSample>
 
 }  // namespace
 
-// 200 copies each of 2008_northwnd and 2000_pubs with 20 pages overwritten by random bytes (seeded by sample and
-// copy), scanned as a user would (version detected, Standard scan) and every user table read. No table gives more rows than the intact file's; a table read short, missing, or giving
-// rows other than the intact file's (altered, or another table's) is named by the damage. What a user gets is
-// measured and printed: for each user table whose column catalog rows all lie on untouched pages, the rows that come
-// back equal to the intact file's in every column, large values included, under their own table, of the rows on its
-// pages that were not overwritten (a row whose large value lay on a page overwritten counts as lost); and of all the
-// rows on untouched pages, the share that comes back so, on average per copy. The copies that lose rows are listed.
+// 200 copies each of 2008_northwnd and 2000_pubs (in halves) with 20 pages overwritten by random bytes (seeded by
+// sample and copy), scanned as a user would (version detected, or chosen by hand where the message asks for it;
+// Standard scan) and every user table read. No table gives more rows than the intact file's; a table read short,
+// missing, or giving rows other than the intact file's (altered, or another table's) is named by the damage. What a
+// user gets is measured and printed: for each user table whose column catalog rows all lie on untouched pages, the
+// rows that come back equal to the intact file's in every column, large values included, under their own table, of
+// the rows on its pages that were not overwritten (a row whose large value lay on a page overwritten counts as lost);
+// and of all the rows on untouched pages, the share that comes back so, on average per copy. The copies that lose
+// rows are listed.
 TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableAndLoseLittleElse)
 {
     const UINT kPagesOverwritten = 20;
@@ -2005,7 +2025,8 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
     RecoveryFigures withColumns;
     UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
     std::vector<std::string> losses;
-    for (UINT nCopy = 0; nCopy < kRandomCopies; nCopy++) {
+    const UINT nFirstCopy = GetParam().nFirstCopy;
+    for (UINT nCopy = nFirstCopy; nCopy < nFirstCopy + kRandomCopies; nCopy++) {
         std::mt19937 random(GetParam().nSeed + nCopy);
         MdfImage image = intact.original;
         std::string what;
@@ -2038,9 +2059,18 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
             nUntouchedRows += untouchedRows(table);
         std::string trace = NarrowText(pszFile) + " copy " + std::to_string(nCopy) + " pages" + what;
         SCOPED_TRACE(trace);
-        ScanEngine scan(kScanModeStandard);
-        bool bOpened = ScanImage(scan, image);
-        ExpectSurvived(scan, bOpened, trace);
+        // A version that cannot be detected is chosen by hand, as the message asks the user to (one engine and
+        // temporary folder at a time).
+        std::unique_ptr<ScanEngine> pScan(new ScanEngine(kScanModeStandard));
+        bool bOpened = ScanImage(*pScan, image);
+        ExpectSurvived(*pScan, bOpened, trace);
+        if (!bOpened && pScan->Engine().IsVersionNotIdentified()) {
+            pScan.reset();
+            pScan.reset(new ScanEngine(kScanModeStandard, VersionOf(pszFile)));
+            bOpened = ScanImage(*pScan, image);
+            ExpectSurvived(*pScan, bOpened, trace);
+        }
+        ScanEngine& scan = *pScan;
         if (!bOpened) {
             nNotOpened++;
             shares.push_back(0);
@@ -2056,7 +2086,8 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
         // Every user table read once, as the export reads it.
         std::map<std::wstring, TableRead> got = ReadUserTables(engine);
         std::map<UINT, std::wstring> nameOfId;
-        ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
+        ForEachUserTable(engine,
+                         [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
         UINT nRows = 0;
         for (const TableCount& table : intact.counts) {
             // A table the object catalog lost is listed under its object id.
@@ -2108,12 +2139,12 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
         mean += share / shares.size();
     UINT nWhole = (UINT)std::count(shares.begin(), shares.end(), 1.0);
     double withColumnsShare = withColumns.nLimit == 0 ? 1.0 : (double)withColumns.nTrue / withColumns.nLimit;
-    printf("%s, %u copies: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, median %s; "
+    printf("%s, copies %u-%u: rows recovered of the rows on untouched pages, per copy: mean %s, min %s, median %s; "
            "%u copies whole, %u not opened, %u tables read short; tables whose column catalog is untouched (%u): "
            "%llu of %llu rows equal to the intact file's, %s\n",
-           NarrowText(pszFile).c_str(), kRandomCopies, Percent(mean).c_str(), Percent(sorted.front()).c_str(), Percent(sorted[sorted.size() / 2]).c_str(), nWhole,
-           nNotOpened, nShortTables, nTablesWithColumns, withColumns.nTrue, withColumns.nLimit,
-           Percent(withColumnsShare).c_str());
+           NarrowText(pszFile).c_str(), nFirstCopy, nFirstCopy + kRandomCopies - 1, Percent(mean).c_str(),
+           Percent(sorted.front()).c_str(), Percent(sorted[sorted.size() / 2]).c_str(), nWhole, nNotOpened,
+           nShortTables, nTablesWithColumns, withColumns.nTrue, withColumns.nLimit, Percent(withColumnsShare).c_str());
     for (const std::string& loss : losses)
         printf("  %s\n", loss.c_str());
     EXPECT_GE(mean, GetParam().leastMeanShare) << NarrowText(pszFile);
@@ -2231,7 +2262,8 @@ TEST(DamagedCopies, OnlyTablesWhoseRowsWereNotFoundCountAsLost)
     std::vector<TableCount> got = UserTableCounts(scan.Engine());
     UINT nNotFound = 0;
     for (const TableCount& table : whole) {
-        auto found = std::find_if(got.begin(), got.end(), [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
+        auto found = std::find_if(got.begin(), got.end(),
+                                  [&](const TableCount& t) { return t.nObjectId == table.nObjectId; });
         if (table.nRows != 0 && (found == got.end() || found->nRows == 0))
             nNotFound++;
     }

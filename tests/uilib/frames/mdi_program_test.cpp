@@ -1309,8 +1309,8 @@ TEST_F(GuideMDITest, TheSavedActiveDocumentIsActiveAsSoonAsTheStateIsLoaded)
     ExpectOnlyActiveDocumentsShown(Client(), "the state loaded");
 }
 
-// A switch of the look repaints the menu bar and the toolbar in the new look at once: before the program is idle
-// again, a repaint of either changes no pixel.
+// A switch of the look repaints the menu bar and the toolbar, the rows they lie in and the whole frame in the new
+// look at once: before the program is idle again, a repaint changes no pixel of them.
 TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
 {
     OpenInAGroup(3);
@@ -1320,6 +1320,18 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
         const std::string strLook(CStringA(steps[i].name));
         EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar in " << strLook;
         EXPECT_EQ(0, PixelsARepaintChanges(frame->toolBar)) << "the toolbar in " << strLook;
+        for (CWnd* pDockBar : {frame->menuBar.GetParent(), frame->toolBar.GetParent()})
+            EXPECT_EQ(0, PixelsARepaintChanges(*pDockBar, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN))
+                << "the bars' row in " << strLook << " " << CStringA(pDockBar->GetRuntimeClass()->m_lpszClassName).GetString();
+        CRect rectFrame;
+        frame->GetWindowRect(rectFrame);
+        rectFrame.OffsetRect(-rectFrame.TopLeft());
+        const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
+        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
+        EXPECT_EQ(0, DifferentPixels(*shown, *fresh)) << "the frame in " << strLook;
+        SaveCanvasShot(*shown, CString(_T("mdi_look_shown_")) + steps[i].name);
+        SaveCanvasShot(*fresh, CString(_T("mdi_look_fresh_")) + steps[i].name);
         PumpAndIdle();
     }
     CUIXVisualManager::SetManagerClass(NULL);

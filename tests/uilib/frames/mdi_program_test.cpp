@@ -1162,6 +1162,7 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     pTyped->view.GetWindowText(strKept);
     EXPECT_EQ(strTyped, strKept);
     EXPECT_FALSE(frame->IsClosing());
+    SaveWindowShot(*frame, _T("mdi_frame_kept_open"));
 
     frame->answer = IDNO;
     frame->asked.clear();
@@ -1187,6 +1188,7 @@ namespace {
 // tooltip came up over it. The list is closed once the tooltip shows or its wait has passed thrice.
 struct TabListWatch
 {
+    CWnd* pFrame = NULL;
     HWND hTip = NULL;
     DWORD dwWait = 0;
     DWORD dwOpened = 0;
@@ -1211,6 +1213,7 @@ void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
     if (watch.dwOpened == 0) {
         watch.dwOpened = ::GetTickCount();
         ::GetWindowRect(hMenuWnd, watch.rectMenu);
+        SaveScreenShot(*watch.pFrame, _T("mdi_tab_list_open"));
     }
     watch.tipShown |= ::IsWindowVisible(watch.hTip) != FALSE;
     if (watch.tipShown || ::GetTickCount() - watch.dwOpened > watch.dwWait) {
@@ -1245,6 +1248,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
     frame->GetWindowRect(rectFrame);
 
     g_watch = TabListWatch();
+    g_watch.pFrame = frame.get();
     g_watch.hTip = hTip;
     g_watch.dwWait = std::max<DWORD>(1500, 3 * (DWORD)::SendMessage(hTip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, WatchTabList);
@@ -1364,6 +1368,7 @@ TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
     EXPECT_EQ(pNew->GetSafeHwnd(), Active());
     EXPECT_EQ(second.GetTabsNum() - 1, second.GetActiveTab());
     ExpectOnlyActiveDocumentsShown(Client(), "a new document");
+    SaveWindowShot(*frame, _T("mdi_new_document_in_second_group"));
 }
 
 } // namespace

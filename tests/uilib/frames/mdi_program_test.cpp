@@ -1348,7 +1348,7 @@ namespace {
 // ---- A new document ----
 
 // The toolbar's New clicked while the second of two groups is the active one: the new document takes a tab in that
-// group at once, as its active tab, and is the only document of the group that shows.
+// group as soon as the click is handled, as its active tab, and is the only document of the group that shows.
 TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
 {
     OpenInAGroup(4);

@@ -254,6 +254,25 @@ CPoint TabCentre(CUIXTabWnd& group, int iTab)
     return pt;
 }
 
+// The tab dragged with the real mouse: down out of its strip first (along the strip the drag would reorder the
+// tabs), across, and up onto the point.
+void DragTab(CUIXTabWnd& group, int iTab, CPoint ptTo)
+{
+    const CPoint ptFrom = TabCentre(group, iTab);
+    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
+        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
+        for (int i = 1; i <= 8; i++) {
+            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
+            Pump();
+        }
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
 class GuideMDITest : public testing::Test
 {
 protected:
@@ -798,20 +817,7 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     names = Names();
     const int iDragged = first.GetActiveTab();
     ASSERT_EQ(1, iDragged);
-    const CPoint ptFrom = TabCentre(first, iDragged);
-    const CPoint ptTo = TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1);
-    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
-    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
-    Pump();
-    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
-        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
-        for (int i = 1; i <= 8; i++) {
-            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
-            Pump();
-        }
-    }
-    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
-    Pump();
+    DragTab(first, iDragged, TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1));
     ASSERT_EQ(3, first.GetTabsNum());
     EXPECT_EQ(names[3], ActiveName()) << "the group's last tab; the group held " << ::testing::PrintToString(names);
     ExpectOnlyActiveDocumentsShown(Client(), "the active document dragged away");
@@ -1010,25 +1016,6 @@ int WindowsOfThread()
         },
         (LPARAM)&nCount);
     return nCount;
-}
-
-// The tab dragged with the real mouse: down out of its strip first (along the strip the drag would reorder the
-// tabs), across, and up onto the point.
-void DragTab(CUIXTabWnd& group, int iTab, CPoint ptTo)
-{
-    const CPoint ptFrom = TabCentre(group, iTab);
-    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
-    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
-    Pump();
-    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
-        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
-        for (int i = 1; i <= 8; i++) {
-            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
-            Pump();
-        }
-    }
-    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
-    Pump();
 }
 
 class GuideMDIRemovedGroupTest : public GuideMDITest

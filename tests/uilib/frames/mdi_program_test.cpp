@@ -834,6 +834,13 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
 }
 
+// The window of the system's menu that shows (the tab list), NULL while none does.
+HWND ShownMenuWindow()
+{
+    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    return hMenuWnd != NULL && ::IsWindowVisible(hMenuWnd) ? hMenuWnd : NULL;
+}
+
 // What the tab-list menu held while it was open, read from inside the menu's own loop.
 struct TabListSeen
 {
@@ -848,8 +855,8 @@ TabListSeen g_tabList;
 void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListSeen& seen = g_tabList;
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+    const HWND hMenuWnd = ShownMenuWindow();
+    if (hMenuWnd == NULL) {
         if (++seen.ticks > 500)
             ::KillTimer(NULL, idEvent);
         return;
@@ -1189,8 +1196,8 @@ TabListWatch g_watch;
 void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListWatch& watch = g_watch;
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+    const HWND hMenuWnd = ShownMenuWindow();
+    if (hMenuWnd == NULL) {
         if (++watch.ticks > 500) {
             ::KillTimer(NULL, idEvent);
             watch.done = true;

@@ -1320,7 +1320,7 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
         EXPECT_EQ(0, PixelsARepaintChanges(frame->toolBar)) << "the toolbar in " << strLook;
         for (CWnd* pDockBar : {frame->menuBar.GetParent(), frame->toolBar.GetParent()})
             EXPECT_EQ(0, PixelsARepaintChanges(*pDockBar, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN))
-                << "the bars' row in " << strLook << " " << CStringA(pDockBar->GetRuntimeClass()->m_lpszClassName).GetString();
+                << "the bars' row in " << strLook;
         CRect rectFrame;
         frame->GetWindowRect(rectFrame);
         rectFrame.OffsetRect(-rectFrame.TopLeft());

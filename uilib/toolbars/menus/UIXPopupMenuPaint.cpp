@@ -341,6 +341,8 @@ void CUIXPopupMenu::OnTimer(UINT_PTR nIDEvent)
         OnAnimationTick();
     else if (nIDEvent == kScrollRepeatTimer)
         OnScrollTick();
+    else if (nIDEvent == kShadowTimer)
+        CreateShadowWindow();
     CMiniFrameWnd::OnTimer(nIDEvent);
 }
 

@@ -732,17 +732,9 @@ TEST_F(PopupPaintTest, AShadowWindowShowsItsImageThroughTheLayeredWindowBinding)
     s_layered = LayeredCapture();
     auto* pPopup = new CShadowedPopup;
     CUIXPopupMenu* pOpened = OpenItems(5, -1, pPopup);
-    // The popup shows first, alone; its shadow window comes with its timer, once the popup has painted.
-    const bool bAloneFirst = pOpened != nullptr && pPopup->ShadowWnd != nullptr &&
-                             pPopup->ShadowWnd->GetSafeHwnd() == NULL && pPopup->IsWindowVisible();
-    const bool bShadowMade = pOpened != nullptr && PumpUntil([&] {
-        return pPopup->ShadowWnd == nullptr || pPopup->ShadowWnd->GetSafeHwnd() != NULL;
-    });
     Pump();
     g_uixGlobalData.pfnUpdateLayeredWindow = pfnSaved;
     ASSERT_NE(nullptr, pOpened);
-    EXPECT_TRUE(bAloneFirst);
-    ASSERT_TRUE(bShadowMade);
     ASSERT_NE(nullptr, pPopup->ShadowWnd);
     EXPECT_EQ(0, pPopup->ShadowDepth);
     ASSERT_GT(s_layered.calls, 0);

@@ -256,20 +256,6 @@ void CUIXPopupMenu::EnterShowAllMode()
     ShowAllMode = TRUE;
 }
 
-void CUIXPopupMenu::CreateShadowWindow()
-{
-    KillTimer(kShadowTimer);
-    if (ShadowWnd == NULL || ShadowWnd->GetSafeHwnd() != NULL)
-        return;
-    if (!ShadowWnd->Create()) {
-        delete ShadowWnd;
-        ShadowWnd = NULL;
-        return;
-    }
-    if (IsWindowVisible())
-        ShadowWnd->Reposition();
-}
-
 void CUIXPopupMenu::SetShadowTransparency(BYTE nTransparency)
 {
     if (ShadowWnd != NULL)
@@ -376,11 +362,9 @@ int CUIXPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     pBar->SetOwner(GetOwner());
     if (ShadowDepth > 0 && g_uixGlobalData.pfnUpdateLayeredWindow != NULL &&
         (ParentRibbonElement != NULL || UsesShadowWindow())) {
-        // The shadow is a layered window of its own, made when the timer comes, after the popup has shown and
-        // painted (timers come after the paints): the items show without waiting for a second window.
         ShadowWnd = new CUIXShadowWnd(this, ShadowDepth);
         ShadowDepth = 0;
-        SetTimer(kShadowTimer, 0, NULL);
+        ShadowWnd->Create();
     }
     return InitMenuBar() ? 0 : -1;
 }

@@ -81,10 +81,6 @@ public:
     // All items are shown while the popup lives; the recently-used switch is off meanwhile.
     void EnterShowAllMode();
     void SetShadowTransparency(BYTE nTransparency);
-    // The timer that makes the shadow window once the popup has shown (its id among the popup's timers), and
-    // the making itself, which the timer calls and a caller that needs the shadow at once may call sooner.
-    static constexpr UINT_PTR kShadowTimer = 0x5AD0;
-    void CreateShadowWindow();
 
     // Placement from a given work area (screen coordinates): sets Position, DropDirection, FinalSize and the
     // strips, and answers the window rectangle without the shadow.

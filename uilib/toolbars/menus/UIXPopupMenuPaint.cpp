@@ -341,8 +341,6 @@ void CUIXPopupMenu::OnTimer(UINT_PTR nIDEvent)
         OnAnimationTick();
     else if (nIDEvent == kScrollRepeatTimer)
         OnScrollTick();
-    else if (nIDEvent == kShadowTimer)
-        CreateShadowWindow();
     CMiniFrameWnd::OnTimer(nIDEvent);
 }
 

@@ -44,6 +44,7 @@ BOOL CUIXShadowWnd::Create()
     // take the clicks meant for the owner.
     if (!CreateEx(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP, CRect(0, 0, 0, 0), pParent, 0))
         return FALSE;
+    Transparency = 255;
     Renderer.CreateShadow(RendererDepth, CUIXVisualManager::GetInstance()->GetShadowWndColor(), kShadowMinPercent,
                           kShadowMaxPercent, FALSE, kShadowSharpness, kShadowColorFactor);
     return TRUE;
@@ -69,9 +70,6 @@ void CUIXShadowWnd::OnSize(UINT nType, int cx, int cy)
 
 void CUIXShadowWnd::UpdateShadow()
 {
-    // A shadow made later takes the transparency set before it has its window.
-    if (GetSafeHwnd() == NULL)
-        return;
     CRect rectWindow;
     GetWindowRect(rectWindow);
     CSize size = rectWindow.Size();

@@ -2032,10 +2032,30 @@ public:
         size = rect.Size();
         windows = popups::NewWindowClasses(before);
         scrollBar = windows.find("ScrollBar") != std::string::npos;
+        // The look's shadow, a layered window beside the popup, made with it or when the message loop comes to
+        // it after the popup has painted: how long after the popup it shows.
+        Stopwatch shadowWatch;
+        const auto layered = [&] {
+            for (HWND hWnd : popups::ThreadWindows()) {
+                if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
+                    ::IsWindowVisible(hWnd))
+                    return true;
+            }
+            return false;
+        };
         shadowDepth = 0;
-        for (HWND hWnd : popups::ThreadWindows()) {
-            if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
+        shadowLater = -1;
+        while (shadowWatch.Seconds() < 0.5) {
+            if (layered()) {
                 shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
+                shadowLater = shadowWatch.Seconds() * 1000.0;
+                break;
+            }
+            MSG msg;
+            if (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+                AfxPumpMessage();
+            else
+                ::Sleep(1);
         }
         pPopup->DestroyWindow();
         PumpAll();
@@ -2052,6 +2072,7 @@ public:
     std::string windows;
     bool scrollBar = false;
     int shadowDepth = 0;
+    double shadowLater = -1; // the milliseconds from the painted popup to its shown shadow; -1: none
 };
 
 // The backstage view opened by the application button and closed again, the frame painted whole after each as the
@@ -2136,10 +2157,9 @@ void Report(const std::string& parts, int nRounds)
             snprintf(name, sizeof(name), "gal-%s", ribbonprogram::kLooks[iLook].name);
             ReportPart(name, best, floor * popups::kGalleryRatioGoal);
             printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f ms, %.2f times; "
-                   "the popup's windows: %s%s)\n",
+                   "the popup's windows: %s; its shadow shown %.1f ms after it painted)\n",
                    (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "", floor,
-                   best / floor, shadowed, best / shadowed, bench.windows.c_str(),
-                   bench.shadowDepth > 0 ? ", a layered shadow" : "");
+                   best / floor, shadowed, best / shadowed, bench.windows.c_str(), bench.shadowLater);
         }
     }
     if (parts.find('y') != std::string::npos) {

@@ -1048,6 +1048,20 @@ void ReportGuideProgram(int nRounds)
             bares[i] = std::min(bares[i], repaint(bare.Frame()));
         }
     }
+    // What a switch and a repaint send and dispatch, from 2007 Blue to 2007 Black (a style of the same look) and
+    // to 2010 Blue (another manager class).
+    for (size_t i : {(size_t)3, (size_t)4, (size_t)7}) {
+        SetLook(kLooks[i == 4 ? 3 : 6]);
+        PumpAll();
+        char name[32];
+        snprintf(name, sizeof(name), "switch %s", kLooks[i].name);
+        MessageCount::Count([&] {
+            SetLook(kLooks[i]);
+            PumpAll();
+        }).Print(name, 1);
+        snprintf(name, sizeof(name), "repaint %s", kLooks[i].name);
+        MessageCount::Count([&] { repaint(frame.GetSafeHwnd()); }).Print(name, 1);
+    }
     for (size_t i = 0; i < nLooks; i++) {
         ReportPart(kLooks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
         printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times; a bare copy of the frame repainted "

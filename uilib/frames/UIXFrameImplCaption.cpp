@@ -118,7 +118,7 @@ void CUIXFrameImpl::UpdateCaption(BOOL bPaintNow)
     }
     const BOOL bMoved = LayOutCaptionButtons(GetCaptionRect());
     frame->SendMessage(UIXM_ONAFTERUPDATECAPTION);
-    if (bPaintNow || bMoved)
+    if ((bPaintNow || bMoved) && !CUIXVisualManager::IsRedrawFollowing())
         frame->RedrawWindow(NULL, NULL, kRedrawFrame);
 }
 
@@ -411,12 +411,14 @@ void CUIXFrameImpl::ApplyStandardLook()
 {
     BOOL bMaximized = frame->IsZoomed();
     BOOL bRestored = (frame->GetStyle() & WS_BORDER) == 0 && hadBorder && !isMDIChild;
+    // In a switch of look the frame is painted whole right after: its frame change and region paint nothing.
+    const BOOL bRedraw = !CUIXVisualManager::IsRedrawFollowing();
     if (bRestored) {
         changingStyle = TRUE;
-        frame->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+        frame->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED | (bRedraw ? 0 : SWP_NOREDRAW));
         changingStyle = FALSE;
     }
-    frame->SetWindowRgn(NULL, TRUE);
+    frame->SetWindowRgn(NULL, bRedraw);
     regionSet = FALSE;
 
     CRect rectWindow;
@@ -433,7 +435,8 @@ void CUIXFrameImpl::ApplyStandardLook()
     // The system computes the non-client area again in place: one frame change, not a size and a size back
     // (each of which lays the whole frame out and repaints it).
     frame->SetWindowPos(NULL, 0, 0, 0, 0,
-                        SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                        SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                            (bRedraw ? 0 : SWP_NOREDRAW));
 }
 
 void CUIXFrameImpl::ApplyOwnerDrawnLook()
@@ -441,7 +444,8 @@ void CUIXFrameImpl::ApplyOwnerDrawnLook()
     BOOL bRemoved = (frame->GetStyle() & WS_BORDER) != 0 && hadBorder && !isMDIChild;
     if (bRemoved) {
         changingStyle = TRUE;
-        frame->ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
+        frame->ModifyStyle(WS_BORDER, 0,
+                           SWP_FRAMECHANGED | (CUIXVisualManager::IsRedrawFollowing() ? SWP_NOREDRAW : 0));
         changingStyle = FALSE;
     }
     CRect rectWindow;

@@ -213,7 +213,7 @@ BOOL CUIXVisualManager::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
 
     CUIXFrameImpl* pImpl = CUIXFrameImpl::FromFrame(pWnd);
     if (pImpl != NULL && pImpl->regionOff) {
-        pWnd->SetWindowRgn(NULL, TRUE);
+        pWnd->SetWindowRgn(NULL, !IsRedrawFollowing());
         return FALSE;
     }
     CUIXMenuBar* pMenuBar = pImpl != NULL ? pImpl->GetMenuBar() : NULL;
@@ -226,8 +226,8 @@ BOOL CUIXVisualManager::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
     }
     CRgn rgn;
     CreateRoundedTopRegion(rgn, sizeWindow);
-    // The window owns the region from now on.
-    pWnd->SetWindowRgn((HRGN)rgn.Detach(), TRUE);
+    // The window owns the region from now on; in a switch of look it is painted with every window after.
+    pWnd->SetWindowRgn((HRGN)rgn.Detach(), !IsRedrawFollowing());
     return TRUE;
 }
 

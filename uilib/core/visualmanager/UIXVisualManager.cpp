@@ -17,6 +17,7 @@ IMPLEMENT_DYNCREATE(CUIXVisualManager, CUIXWinXPThemeManager)
 BOOL CUIXVisualManager::drawingOnGlass = FALSE;
 CUIXVisualManager* CUIXVisualManager::instance = NULL;
 CRuntimeClass* CUIXVisualManager::managerClass = NULL;
+BOOL CUIXVisualManager::redrawFollows = FALSE;
 CUIXHookList<void (*)()> CUIXVisualManager::lookResetHooks;
 CUIXHookList<void (*)()> CUIXVisualManager::managerSwitchHooks;
 CUIXHookList<void (*)()> CUIXVisualManager::frameNotifyHooks;
@@ -124,8 +125,10 @@ BOOL CUIXVisualManager::SetManagerClass(CRuntimeClass* pRTI)
     }
     g_uixGlobalData.UpdateSysColors();
     managerSwitchHooks.CallAll();
+    redrawFollows = TRUE;
     NotifyFramesOfChange();
     NotifyToolbarsOfChange();
+    redrawFollows = FALSE;
     RedrawAllWindows();
     return TRUE;
 }

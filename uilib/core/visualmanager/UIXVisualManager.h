@@ -104,6 +104,9 @@ public:
     static void RedrawAllWindows();
     static void NotifyToolbarsOfChange();
     static void NotifyFramesOfChange();
+    // TRUE while a switch of class tells the frames and toolbars of the new manager: every window is redrawn whole
+    // right after, so what they change in their frames and regions needs no painting of its own.
+    static BOOL IsRedrawFollowing() { return redrawFollows; }
 
     // What the families hook in (UIXHookList.h), in the order the manager calls them: each non-temporary
     // manager's constructor resets the families' look switches; a switch of class sets the families' modes that
@@ -770,4 +773,5 @@ protected:
 
     static CUIXVisualManager* instance;
     static CRuntimeClass* managerClass;
+    static BOOL redrawFollows;
 };

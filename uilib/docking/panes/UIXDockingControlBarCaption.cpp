@@ -56,8 +56,10 @@ int CUIXDockingControlBar::GetCaptionHeight() const
 
 void CUIXDockingControlBar::RecalcFrame()
 {
+    // In a switch of look every window is painted whole right after: the frame change alone paints nothing.
     SetBarWindowPos(NULL, 0, 0, 0, 0,
-                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                        (CUIXVisualManager::IsRedrawFollowing() ? SWP_NOREDRAW : 0));
 }
 
 void CUIXDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

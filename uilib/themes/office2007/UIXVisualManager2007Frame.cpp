@@ -219,7 +219,7 @@ BOOL CUIXVisualManager2007::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
     else if (pWnd->IsKindOf(RUNTIME_CLASS(CUIXRibbonBar)))
         return FALSE;
     else if (pWnd->IsZoomed()) {
-        pWnd->SetWindowRgn(NULL, TRUE);
+        pWnd->SetWindowRgn(NULL, !IsRedrawFollowing());
         return TRUE;
     }
     const BOOL bDialog = IsDialogWindow(pWnd);
@@ -238,7 +238,7 @@ BOOL CUIXVisualManager2007::OnSetWindowRegion(CWnd* pWnd, CSize sizeWindow)
     }
     if (rgn.GetSafeHandle() == NULL)
         return FALSE;
-    // The window owns the region from now on.
-    pWnd->SetWindowRgn((HRGN)rgn.Detach(), TRUE);
+    // The window owns the region from now on; in a switch of look it is painted with every window after.
+    pWnd->SetWindowRgn((HRGN)rgn.Detach(), !IsRedrawFollowing());
     return TRUE;
 }

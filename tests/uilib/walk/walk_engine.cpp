@@ -932,6 +932,8 @@ private:
     std::map<CString, CString> knownTexts;
     // The counts of windows and GDI objects seen in each state the frame was in, by its signature.
     std::map<std::string, std::vector<std::pair<int, int>>> counts;
+    // The windows by kind at each state's second visit.
+    std::map<std::string, std::map<std::string, int>> tallies;
 };
 
 int Rand(std::mt19937& random, int n)
@@ -2144,6 +2146,31 @@ int CountWindows()
     return n;
 }
 
+// The thread's windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that
+// do not show), for telling which kind grew.
+BOOL CALLBACK TallyWindow(HWND hWnd, LPARAM lParam)
+{
+    std::map<std::string, int>& tally = *(std::map<std::string, int>*)lParam;
+    std::string kind = Describe(hWnd);
+    kind = kind.substr(0, kind.find(' '));
+    tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
+    return TRUE;
+}
+
+BOOL CALLBACK TallyTopLevel(HWND hWnd, LPARAM lParam)
+{
+    TallyWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, TallyWindow, lParam);
+    return TRUE;
+}
+
+std::map<std::string, int> TallyWindows()
+{
+    std::map<std::string, int> tally;
+    ::EnumThreadWindows(::GetCurrentThreadId(), TallyTopLevel, (LPARAM)&tally);
+    return tally;
+}
+
 // What makes the frame's windows: each pane's place and group, the floating frames, the documents and groups,
 // the look.
 std::string Walker::StateSignature()
@@ -2175,8 +2202,11 @@ void Walker::CheckCounts()
 {
     const int nWindows = CountWindows();
     const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    std::vector<std::pair<int, int>>& seen = counts[StateSignature()];
+    const std::string signature = StateSignature();
+    std::vector<std::pair<int, int>>& seen = counts[signature];
     seen.push_back({nWindows, nObjects});
+    if (seen.size() == 2)
+        tallies[signature] = TallyWindows();
     if (seen.size() < 3)
         return;
     const auto& base = seen[1];
@@ -2186,9 +2216,18 @@ void Walker::CheckCounts()
                  "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
                  "second visit)",
                  (int)seen.size() - 1, nWindows, nObjects, base.first, base.second);
-        Fault(sz);
+        std::string grown;
+        const std::map<std::string, int> now = TallyWindows();
+        for (const auto& entry : now) {
+            const auto it = tallies[signature].find(entry.first);
+            const int nWas = it == tallies[signature].end() ? 0 : it->second;
+            if (entry.second > nWas)
+                grown += " " + entry.first + " +" + std::to_string(entry.second - nWas);
+        }
+        Fault(std::string(sz) + "; more of:" + grown + " (GDI objects: the platform counts none here)");
         // Counted from here on, so that one leak is told once.
         seen[1] = {nWindows, nObjects};
+        tallies[signature] = now;
     }
 }
 

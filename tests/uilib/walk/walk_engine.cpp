@@ -181,13 +181,16 @@ void Keys(std::initializer_list<WORD> keys)
 
 // The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
 // also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
-void Settle()
+void Settle(CWnd& frame)
 {
     Pump();
-    if (CWinThread* pThread = AfxGetThread()) {
-        pThread->OnIdle(0);
-        pThread->OnIdle(1);
+    // The command updates of the frame and its bars, as CWinThread::OnIdle sends them to every visible frame.
+    if (frame.GetSafeHwnd() != NULL && frame.IsWindowVisible()) {
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     }
+    if (CWinThread* pThread = AfxGetThread())
+        pThread->OnIdle(1);
     Pump();
 }
 
@@ -1908,7 +1911,7 @@ void Walker::Fault(const std::string& what)
 void Walker::CheckAll()
 {
     Park();
-    Settle();
+    Settle(Frame());
     CheckPanesShown();
     CheckMiniFrames();
     CheckLayout();
@@ -2268,7 +2271,7 @@ Result Walker::Run()
         ::KillTimer(NULL, g_watchdog);
         if (g_stepHung)
             Fault("the step did not end by itself: it waited in a loop until Escape");
-        Settle();
+        Settle(Frame());
         if (!bRan) {
             result.skipped++;
             if (options.print)

@@ -1238,6 +1238,9 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
         return false;
     const CRect rect = ScreenRect(*pShown);
     const CPoint ptCaption(rect.left + std::min(20, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
+    // A pane squeezed by a small frame may show its caption cut off: only a caption the mouse can reach is dragged.
+    if (::WindowFromPoint(ptCaption) != pShown->GetSafeHwnd() || pShown->HitTest(ptCaption, TRUE) != 2)
+        return false;
     CRect rectView = ScreenRect(View());
     if (rectView.Width() < 40 || rectView.Height() < 40)
         rectView = ScreenRect(Frame());
@@ -1746,6 +1749,9 @@ bool Walker::DoNewGroup()
 {
     CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
     if (pGroup == NULL || pGroup->GetTabsNum() < 2)
+        return false;
+    // The tab of a pane shown as a document has the library's menu instead (Tabbed Document): not this step's.
+    if (dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE))) == NULL)
         return false;
     CRect rect;
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())

@@ -484,30 +484,23 @@ struct FloatingFramesOrder
     BOOL bFrameMet = FALSE;
     // The nearest shown window above the frame in its band, its floating frames left out; NULL when there is none.
     HWND hAbove = NULL;
-    // The floating frames met below the frame, in order; and those above it, in order.
+    // The floating frames met below the frame, in order.
     CArray<HWND, HWND> below;
-    CArray<HWND, HWND> above;
-    // The first shown window of the walk.
-    HWND hFirstShown = NULL;
 };
 
 BOOL CALLBACK FindFloatingFramesBelow(HWND hWnd, LPARAM lParam)
 {
     FloatingFramesOrder& order = *(FloatingFramesOrder*)lParam;
-    if (order.hFirstShown == NULL && ::IsWindowVisible(hWnd))
-        order.hFirstShown = hWnd;
     if (hWnd == order.hFrame) {
         order.bFrameMet = TRUE;
         return order.nLeft > 0;
     }
     const BOOL bFloating = order.IsFloatingFrame(hWnd);
     if (!order.bFrameMet) {
-        if (bFloating) {
-            order.above.Add(hWnd);
+        if (bFloating)
             order.nLeft--;
-        } else if (::IsWindowVisible(hWnd) && IsTopmost(hWnd) == order.frameTopmost) {
+        else if (::IsWindowVisible(hWnd) && IsTopmost(hWnd) == order.frameTopmost)
             order.hAbove = hWnd;
-        }
         return TRUE;
     }
     if (bFloating) {
@@ -537,31 +530,12 @@ BOOL CUIXFrameImpl::KeepMiniFramesAbove()
     // Each goes right under the window that lay above the frame (to the top when none did), the lowest first so
     // that they keep their order; the frame keeps the activation and the focus. Wine restacks a window on the
     // display only when it becomes the first shown one, as each of them does in turn when the frame led.
-    const UINT nFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     const HWND hAfter = order.hAbove != NULL ? order.hAbove : HWND_TOP;
-    for (INT_PTR i = order.below.GetSize() - 1; i >= 0; i--)
-        ::SetWindowPos(order.below[i], hAfter, 0, 0, 0, 0, nFlags);
-    // A shown window above them then (an open menu, the markers of a drag, topmost) kept the display from
-    // raising them: they are listed above the frame but the display shows the frame over them, once that window
-    // goes, and paints nothing of them there. As soon as they lead the list they are raised on the display too:
-    // each (the lowest first) goes under the frame and back to the top, a move the display sees.
-    if (order.below.GetSize() > 0) {
-        HWND hFirst = ::GetWindow(hFrame, GW_HWNDFIRST);
-        while (hFirst != NULL && !::IsWindowVisible(hFirst))
-            hFirst = ::GetWindow(hFirst, GW_HWNDNEXT);
-        if (hFirst != order.below[0])
-            floatingFramesUnraised = TRUE;
-        return TRUE;
+    for (INT_PTR i = order.below.GetSize() - 1; i >= 0; i--) {
+        ::SetWindowPos(order.below[i], hAfter, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
-    if (floatingFramesUnraised && order.above.GetSize() > 0 && order.hFirstShown == order.above[0]) {
-        floatingFramesUnraised = FALSE;
-        for (INT_PTR i = order.above.GetSize() - 1; i >= 0; i--) {
-            ::SetWindowPos(order.above[i], hFrame, 0, 0, 0, 0, nFlags);
-            ::SetWindowPos(order.above[i], HWND_TOP, 0, 0, 0, 0, nFlags);
-        }
-        return TRUE;
-    }
-    return FALSE;
+    return order.below.GetSize() > 0;
 }
 
 void CUIXFrameImpl::ActivateShadow(BOOL bActive)

@@ -225,9 +225,6 @@ public:
     BOOL hasWindowsMenu;
     CUIXRibbonBackstageView* backstageView;
     CUIXShadowManager* shadow;
-    // The floating frames were put back above the frame while another shown window lay above them: the display
-    // has not raised them yet.
-    BOOL floatingFramesUnraised = FALSE;
 
 private:
     // The frame's border in window coordinates, as the caption and its buttons see it.

@@ -588,10 +588,15 @@ void CUIXBaseTabbedBar::OnSize(UINT nType, int cx, int cy)
 {
     CUIXDockingControlBar::OnSize(nType, cx, cy);
     if (m_pTabWindow != NULL && m_pTabWindow->GetSafeHwnd() != NULL) {
-        CRect rect;
+        CRect rect, rectBefore;
         GetClientRect(rect);
-        // Redrawn as it is sized: a group made wider shows its tab strip whole at once.
-        m_pTabWindow->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pTabWindow->GetClientRect(rectBefore);
+        m_pTabWindow->SetWindowPos(NULL, 0, 0, rect.Width(), rect.Height(),
+                                   SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        // Its tabs, borders and the active pane's edges all move with its size: painted whole, or a group made
+        // wider would keep the old edges' pixels inside.
+        if (rectBefore.Size() != rect.Size() && IsWindowVisible())
+            m_pTabWindow->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     }
 }
 

@@ -257,9 +257,9 @@ TEST_F(PaneInputTest, CtrlTurnsThePinsTooltipIntoAutoHideAll)
     }
 }
 
-// Immediate mode: a press on the caption tears the pane off only beyond the system drag distance, and only once
-// the cursor has been inside the pane.
-TEST_F(PaneInputTest, ImmediateModeTearsOffOnlyBeyondTheDragDistanceAfterTheCursorWasInside)
+// Immediate mode: a press on the caption tears the pane off only beyond the system drag distance; the press
+// itself puts the cursor inside the pane, so a quick flick whose first move lies outside it tears it off too.
+TEST_F(PaneInputTest, ImmediateModeTearsOffOnlyBeyondTheDragDistanceFromAPressInThePane)
 {
     CUIXDockManager::m_nDefaultDockingMode = UIX_DOCKMODE_IMMEDIATE;
     CTestPane& pane = DockedPane(1, CSize(220, 300));
@@ -277,7 +277,7 @@ TEST_F(PaneInputTest, ImmediateModeTearsOffOnlyBeyondTheDragDistanceAfterTheCurs
     EXPECT_FALSE(pane.dragPending);
     LeftButton(FALSE);
 
-    // A drag whose moves never come inside the pane does not tear it off.
+    // A flick: the first move after the press already lies outside the pane.
     CTestPane& other = DockedPane(2, CSize(220, 300), CBRS_ALIGN_RIGHT);
     frame.RecalcLayout();
     MoveTo(CaptionPoint(other));
@@ -286,8 +286,8 @@ TEST_F(PaneInputTest, ImmediateModeTearsOffOnlyBeyondTheDragDistanceAfterTheCurs
     CRect rectOther;
     other.GetWindowRect(rectOther);
     MoveTo(CPoint(rectOther.left - 40, rectOther.top - 30));
-    EXPECT_TRUE(other.GetParentMiniFrame() == NULL) << "the cursor was never inside";
-    other.cursorSeenInside = FALSE;
+    EXPECT_TRUE(other.GetParentMiniFrame() != NULL) << "a flick out of the pane did not tear it off";
+    EXPECT_FALSE(other.dragPending);
     LeftButton(FALSE);
 }
 

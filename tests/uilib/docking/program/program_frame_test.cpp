@@ -19,6 +19,8 @@
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXVisualManager2003.h"
+#include "UIXVisualManagerXP.h"
 #include "canvas_testing.h"
 #include "minimal_content.h"
 
@@ -210,7 +212,8 @@ protected:
         frame = std::make_unique<CProgramFrame>();
         Prepare(*frame);
         ASSERT_TRUE(frame->Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(30, 30, 930, 680)));
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+        if (keepOnTop)
+            frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         frame->ShowWindow(SW_SHOW);
         frame->SetForegroundWindow();
         PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 2000);
@@ -231,6 +234,8 @@ protected:
     }
     // Sets the frame up before it is made.
     virtual void Prepare(CProgramFrame&) {}
+    // Auto-hides the List, a tab of the left group, from code; then slides it out and pins it back by real input.
+    void AutoHideTheListTab();
     CRect In(CWnd& wnd) { return RectIn(wnd, *frame); }
     CRect Client()
     {
@@ -389,6 +394,8 @@ protected:
     }
 
     std::unique_ptr<CProgramFrame> frame;
+    // The frame is kept above every other window of the display, as a test's frame; a program's is not.
+    BOOL keepOnTop = TRUE;
     int savedSlideInterval = 0;
     int savedCheckInterval = 0;
     int savedShowDelay = 0;
@@ -565,8 +572,29 @@ TEST_F(ProgramFrameTest, PanesSqueezedByAVerySmallFrameComeBackAtTheirSizes)
 
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
-// at the left edge.
+// at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
 TEST_F(ProgramFrameTest, ATabAutoHiddenByTheProgramLeavesItsGroup)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    const struct
+    {
+        const char* name;
+        CRuntimeClass* managerClass;
+    } looks[] = {{"windows", RUNTIME_CLASS(CUIXVisualManager)},
+                 {"xp", RUNTIME_CLASS(CUIXVisualManagerXP)},
+                 {"2003", RUNTIME_CLASS(CUIXVisualManager2003)}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        ASSERT_TRUE(CUIXVisualManager::SetManagerClass(look.managerClass));
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(AutoHideTheListTab());
+    }
+}
+
+void ProgramFrameTest::AutoHideTheListTab()
 {
     CUIXBaseTabbedBar* pGroup = (CUIXBaseTabbedBar*)frame->leftGroup;
     CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
@@ -597,6 +625,12 @@ TEST_F(ProgramFrameTest, ATabAutoHiddenByTheProgramLeavesItsGroup)
     ASSERT_NO_FATAL_FAILURE(SlideOutByHover(frame->list));
     EXPECT_EQ(In(*pLeft).right, In(frame->list).left);
     ScreenShot(_T("program_frame_tab_auto_hidden_slid_out"));
+    // Pinned back by its pin, it docks again and shows.
+    ASSERT_NO_FATAL_FAILURE(UnpinSlidOut(frame->list));
+    EXPECT_TRUE(frame->list.IsWindowVisible());
+    EXPECT_EQ(NULL, frame->list.GetParentMiniFrame());
+    Shot(_T("program_frame_tab_pinned_back"));
+    ExpectLayout("the List pinned back");
 }
 
 // The planner dragged by its caption into the view floats there, and the display shows it there: no raise of the
@@ -611,9 +645,30 @@ TEST_F(ProgramFrameTest, APaneFloatedByACaptionDragShowsWhereItFloats)
         return DisplayColour(ptShown) == RGB(170, 220, 250);
     };
     // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
-    PumpUntil([&] { return !shown(); }, 1000);
+    PumpUntil([&] { return DisplayColour(ptShown) != RGB(170, 220, 250); }, 1500);
     EXPECT_TRUE(PumpUntil(shown, 3000)) << "the screen shows the frame where the planner floats";
     ScreenShot(_T("program_frame_planner_dragged"));
+}
+
+// The left group made wider by a drag of its slider shows its tabs whole: every pixel of the group is what a
+// repaint of it paints.
+TEST_F(ProgramFrameTest, AGroupOfTabsMadeWiderIsPaintedWhole)
+{
+    CUIXSlider* pSlider = frame->leftGroup->GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    const int nWidth = In(*frame->leftGroup).Width();
+    const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+    MoveTo(ptSlider);
+    LeftButton(TRUE);
+    MoveTo(ptSlider + CPoint(40, 0));
+    MoveTo(ptSlider + CPoint(90, 0));
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return In(*frame->leftGroup).Width() > nWidth + 60; }, 2000)) << "the group kept its width";
+    Pump();
+    Shot(_T("program_frame_group_wider"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame->leftGroup, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
+        << "the group was left partly unpainted";
+    ExpectLayout("the group wider");
 }
 
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
@@ -1028,6 +1083,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart
     const CRect rectFloating = Screen(*frame->planner.GetParentMiniFrame());
     ASSERT_NO_FATAL_FAILURE(CloseFrame());
 
+    keepOnTop = FALSE;
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
     ASSERT_TRUE(frame->layoutLoaded);
     CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();

@@ -265,13 +265,15 @@ protected:
         ::RegDeleteTree(HKEY_CURRENT_USER, kRoot);
     }
     // Makes the frame, shown and active, then three documents in tab groups, as the program does at its start.
-    void MakeFrame()
+    // A test's frame is kept above every other window of the display; a program's (bOnTop FALSE) is not.
+    void MakeFrame(BOOL bOnTop = TRUE)
     {
         frame.reset();
         Pump();
         frame = std::make_unique<CProgramMDIFrame>();
         ASSERT_TRUE(frame->Create(NULL, _T("Program"), WS_OVERLAPPEDWINDOW, CRect(30, 30, 930, 680)));
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+        if (bOnTop)
+            frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
         frame->ShowWindow(SW_SHOW);
         frame->SetForegroundWindow();
         PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 2000);
@@ -367,7 +369,7 @@ TEST_F(ProgramMDITest, TheLeftPaneFloatedFromALoadedLayoutGivesTheDocumentsItsPl
 // come back to them. What the display shows there is read from the screen.
 TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    ASSERT_NO_FATAL_FAILURE(MakeFrame(FALSE));
     ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
     const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
     // The program's loop: messages, then its idle pass.
@@ -377,7 +379,7 @@ TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
     };
     // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
     const auto expectShown = [&](const char* what) {
-        PumpUntil([&] { return !shown(); }, 1000);
+        PumpUntil([&] { return program_mdi_test::ScreenPixel(ptShown) != kLeftColour; }, 1500);
         EXPECT_TRUE(PumpUntil(shown, 3000)) << what << ": the screen shows the frame where the pane floats";
         EXPECT_TRUE(frame->left.GetParentMiniFrame()->IsWindowVisible()) << what;
     };
@@ -398,6 +400,34 @@ TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
     EXPECT_TRUE(frame->GetClientArea().AreTabGroups());
     expectShown("Window > Tab Groups");
     SaveScreenShot(*frame, _T("program_mdi_menu_groups"));
+}
+
+// The left pane floated by a drag of its caption when the program closed floats again when it starts anew with the
+// saved layout, shown: the display shows it where it floated.
+TEST_F(ProgramMDITest, APaneFloatingWhenTheProgramClosedIsSeenWhenItStartsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeFrame(FALSE));
+    ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
+    const CRect rectFloating = ScreenRect(*frame->left.GetParentMiniFrame());
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(NULL, frame->GetSafeHwnd());
+    ASSERT_NO_FATAL_FAILURE(MakeFrame(FALSE));
+    ASSERT_TRUE(frame->layoutLoaded);
+    CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL) << "the pane does not float";
+    EXPECT_EQ(rectFloating, ScreenRect(*pMiniFrame));
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+    EXPECT_TRUE(frame->left.IsWindowVisible());
+    const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            return program_mdi_test::ScreenPixel(ptShown) == kLeftColour;
+        },
+        3000))
+        << "the display does not show the floating pane";
+    SaveScreenShot(*frame, _T("program_mdi_restarted_floating"));
 }
 
 // The left pane turned into a document by "Tabbed Document" of its caption's menu leaves its side at once: the

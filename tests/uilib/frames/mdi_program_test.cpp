@@ -254,6 +254,25 @@ CPoint TabCentre(CUIXTabWnd& group, int iTab)
     return pt;
 }
 
+// The tab dragged with the real mouse: down out of its strip first (along the strip the drag would reorder the
+// tabs), across, and up onto the point.
+void DragTab(CUIXTabWnd& group, int iTab, CPoint ptTo)
+{
+    const CPoint ptFrom = TabCentre(group, iTab);
+    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
+    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
+    Pump();
+    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
+        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
+        for (int i = 1; i <= 8; i++) {
+            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
+            Pump();
+        }
+    }
+    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
 class GuideMDITest : public testing::Test
 {
 protected:
@@ -798,20 +817,7 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     names = Names();
     const int iDragged = first.GetActiveTab();
     ASSERT_EQ(1, iDragged);
-    const CPoint ptFrom = TabCentre(first, iDragged);
-    const CPoint ptTo = TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1);
-    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
-    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
-    Pump();
-    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
-        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
-        for (int i = 1; i <= 8; i++) {
-            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
-            Pump();
-        }
-    }
-    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
-    Pump();
+    DragTab(first, iDragged, TabCentre(second, second.GetTabsNum() - 1) + CPoint(0, 1));
     ASSERT_EQ(3, first.GetTabsNum());
     EXPECT_EQ(names[3], ActiveName()) << "the group's last tab; the group held " << ::testing::PrintToString(names);
     ExpectOnlyActiveDocumentsShown(Client(), "the active document dragged away");
@@ -828,6 +834,13 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
 }
 
+// The window of the system's menu that shows (the tab list), NULL while none does.
+HWND ShownMenuWindow()
+{
+    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
+    return hMenuWnd != NULL && ::IsWindowVisible(hMenuWnd) ? hMenuWnd : NULL;
+}
+
 // What the tab-list menu held while it was open, read from inside the menu's own loop.
 struct TabListSeen
 {
@@ -842,8 +855,8 @@ TabListSeen g_tabList;
 void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListSeen& seen = g_tabList;
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+    const HWND hMenuWnd = ShownMenuWindow();
+    if (hMenuWnd == NULL) {
         if (++seen.ticks > 500)
             ::KillTimer(NULL, idEvent);
         return;
@@ -1012,25 +1025,6 @@ int WindowsOfThread()
     return nCount;
 }
 
-// The tab dragged with the real mouse: down out of its strip first (along the strip the drag would reorder the
-// tabs), across, and up onto the point.
-void DragTab(CUIXTabWnd& group, int iTab, CPoint ptTo)
-{
-    const CPoint ptFrom = TabCentre(group, iTab);
-    const CPoint path[] = {ptFrom, ptFrom + CPoint(0, 80), CPoint(ptTo.x, ptFrom.y + 80), ptTo};
-    MouseAt(ptFrom, MOUSEEVENTF_LEFTDOWN);
-    Pump();
-    for (int iLeg = 1; iLeg < (int)_countof(path); iLeg++) {
-        const CPoint ptA = path[iLeg - 1], ptB = path[iLeg];
-        for (int i = 1; i <= 8; i++) {
-            MouseAt(ptA + CPoint((ptB.x - ptA.x) * i / 8, (ptB.y - ptA.y) * i / 8), 0);
-            Pump();
-        }
-    }
-    MouseAt(ptTo, MOUSEEVENTF_LEFTUP);
-    Pump();
-}
-
 class GuideMDIRemovedGroupTest : public GuideMDITest
 {
 protected:
@@ -1162,6 +1156,7 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     pTyped->view.GetWindowText(strKept);
     EXPECT_EQ(strTyped, strKept);
     EXPECT_FALSE(frame->IsClosing());
+    SaveWindowShot(*frame, _T("mdi_frame_kept_open"));
 
     frame->answer = IDNO;
     frame->asked.clear();
@@ -1187,6 +1182,7 @@ namespace {
 // tooltip came up over it. The list is closed once the tooltip shows or its wait has passed thrice.
 struct TabListWatch
 {
+    CWnd* pFrame = NULL;
     HWND hTip = NULL;
     DWORD dwWait = 0;
     DWORD dwOpened = 0;
@@ -1200,8 +1196,8 @@ TabListWatch g_watch;
 void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListWatch& watch = g_watch;
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
+    const HWND hMenuWnd = ShownMenuWindow();
+    if (hMenuWnd == NULL) {
         if (++watch.ticks > 500) {
             ::KillTimer(NULL, idEvent);
             watch.done = true;
@@ -1211,6 +1207,7 @@ void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
     if (watch.dwOpened == 0) {
         watch.dwOpened = ::GetTickCount();
         ::GetWindowRect(hMenuWnd, watch.rectMenu);
+        SaveScreenShot(*watch.pFrame, _T("mdi_tab_list_open"));
     }
     watch.tipShown |= ::IsWindowVisible(watch.hTip) != FALSE;
     if (watch.tipShown || ::GetTickCount() - watch.dwOpened > watch.dwWait) {
@@ -1221,10 +1218,13 @@ void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 }
 
 // The cursor moved onto the tab-list button of a group of twelve and the button clicked at once: the list opens
-// below the button and within the frame, and the button's tooltip, whose wait began with the move, does not come
-// up over it; once the list is closed the tooltip shows again on the button.
+// below the button and within the frame (the second pane hidden, the group reaches the frame's right edge), and
+// the button's tooltip, whose wait began with the move, does not come up over it; once the list is closed the
+// tooltip shows again on the button.
 TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
 {
+    frame->secondPane.ShowBar(FALSE, FALSE, FALSE);
+    frame->RecalcLayout();
     for (int i = 0; i < 12; i++)
         ASSERT_NE(nullptr, frame->OpenDocument());
     UIX_MDI_TAB_PARAMS params;
@@ -1242,6 +1242,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
     frame->GetWindowRect(rectFrame);
 
     g_watch = TabListWatch();
+    g_watch.pFrame = frame.get();
     g_watch.hTip = hTip;
     g_watch.dwWait = std::max<DWORD>(1500, 3 * (DWORD)::SendMessage(hTip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, WatchTabList);
@@ -1306,8 +1307,8 @@ TEST_F(GuideMDITest, TheSavedActiveDocumentIsActiveAsSoonAsTheStateIsLoaded)
     ExpectOnlyActiveDocumentsShown(Client(), "the state loaded");
 }
 
-// A switch of the look repaints the menu bar and the toolbar in the new look at once: before the program is idle
-// again, a repaint of either changes no pixel.
+// A switch of the look repaints the menu bar and the toolbar, the rows they lie in and the whole frame in the new
+// look at once: before the program is idle again, a repaint changes no pixel of them.
 TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
 {
     OpenInAGroup(3);
@@ -1317,9 +1318,51 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
         const std::string strLook(CStringA(steps[i].name));
         EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar in " << strLook;
         EXPECT_EQ(0, PixelsARepaintChanges(frame->toolBar)) << "the toolbar in " << strLook;
+        for (CWnd* pDockBar : {frame->menuBar.GetParent(), frame->toolBar.GetParent()})
+            EXPECT_EQ(0, PixelsARepaintChanges(*pDockBar, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN))
+                << "the bars' row in " << strLook;
+        CRect rectFrame;
+        frame->GetWindowRect(rectFrame);
+        rectFrame.OffsetRect(-rectFrame.TopLeft());
+        const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
+        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
+        EXPECT_EQ(0, DifferentPixels(*shown, *fresh)) << "the frame in " << strLook;
+        SaveCanvasShot(*shown, CString(_T("mdi_look_shown_")) + steps[i].name);
+        SaveCanvasShot(*fresh, CString(_T("mdi_look_fresh_")) + steps[i].name);
         PumpAndIdle();
     }
     CUIXVisualManager::SetManagerClass(NULL);
+}
+
+} // namespace
+
+namespace {
+
+// ---- A new document ----
+
+// The toolbar's New clicked while the second of two groups is the active one: the new document takes a tab in that
+// group as soon as the click is handled, as its active tab, and is the only document of the group that shows.
+TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
+{
+    OpenInAGroup(4);
+    SplitInTwo(TRUE);
+    CUIXTabWnd& second = Group(1);
+    ClickAt(TabCentre(second, 0));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(second, 0)->GetSafeHwnd(); }, 3000));
+    const int nTabs = second.GetTabsNum();
+    CRect rectNew;
+    frame->toolBar.GetItemRect(frame->toolBar.CommandToIndex(ID_FILE_NEW), rectNew);
+    frame->toolBar.ClientToScreen(rectNew);
+    ClickAt(rectNew.CenterPoint());
+    ASSERT_EQ(5, frame->documents);
+    ASSERT_EQ(nTabs + 1, second.GetTabsNum());
+    CGuideDocument* pNew = Document(second, second.GetTabsNum() - 1);
+    EXPECT_EQ(_T("Document 5"), pNew->name);
+    EXPECT_EQ(pNew->GetSafeHwnd(), Active());
+    EXPECT_EQ(second.GetTabsNum() - 1, second.GetActiveTab());
+    ExpectOnlyActiveDocumentsShown(Client(), "a new document");
+    SaveWindowShot(*frame, _T("mdi_new_document_in_second_group"));
 }
 
 } // namespace

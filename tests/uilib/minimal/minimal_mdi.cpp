@@ -9,8 +9,9 @@
 // Run with --check (as the test command does), it opens three documents, checks what the frame shows, saves the
 // tab state, loads it again, checks the documents came back with an active one, moves a document to a new group
 // and back through its tab's menu, types into a document and asks the frame to close (answering "No"), and exits
-// with the number of checks that failed (0: all held); each failure is written to the debug output. With UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as
-// mdi_tab_menu_<groups>_frame.bmp and mdi_tab_menu_<groups>.bmp, as each menu shows.
+// with the number of checks that failed (0: all held); each failure is written to the debug output. With
+// UIX_SCREENSHOT_DIR set it also writes the frame and its tab menu there as mdi_tab_menu_<groups>_frame.bmp and
+// mdi_tab_menu_<groups>.bmp, as each menu shows.
 #include "UIXContextMenuManager.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
@@ -556,7 +557,8 @@ public:
         CWinApp::ExitInstance();
         g_pContextMenuMgr = NULL;
         if (checked && g_asked.size() != 2) {
-            _ftprintf(stderr, _T("minimal MDI program: closing the frame asked %d times, not twice\n"), (int)g_asked.size());
+            _ftprintf(stderr, _T("minimal MDI program: closing the frame asked %d times, not twice\n"),
+                      (int)g_asked.size());
             failures++;
         }
         // A check run leaves no state behind.

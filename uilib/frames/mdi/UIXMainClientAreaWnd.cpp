@@ -609,6 +609,12 @@ LRESULT CUIXMainClientAreaWnd::OnSetMenu(WPARAM wParam, LPARAM lParam)
 LRESULT CUIXMainClientAreaWnd::OnRefreshMenu(WPARAM, LPARAM)
 {
     LRESULT lResult = Default();
+    // A new document asks for this once it shows: it takes its tab (in the active group) with the next messages,
+    // before it is painted, not at the next update of its title. Documents made one after another share one
+    // update.
+    MSG msg;
+    if (m_bTabsShown && !::PeekMessage(&msg, m_hWnd, updateTabsMessage, updateTabsMessage, PM_NOREMOVE | PM_NOYIELD))
+        PostMessage(updateTabsMessage);
     CUIXMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CUIXMDIFrameWnd, GetParent());
     CUIXMenuBar* pMenuBar = pFrame != NULL ? pFrame->GetFrameImpl().GetMenuBar() : NULL;
     if (pMenuBar != NULL && pMenuBar->Menu != NULL)

@@ -181,13 +181,16 @@ void Keys(std::initializer_list<WORD> keys)
 
 // The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
 // also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
-void Settle()
+void Settle(CWnd& frame)
 {
     Pump();
-    if (CWinThread* pThread = AfxGetThread()) {
-        pThread->OnIdle(0);
-        pThread->OnIdle(1);
+    // The command updates of the frame and its bars, as CWinThread::OnIdle sends them to every visible frame.
+    if (frame.GetSafeHwnd() != NULL && frame.IsWindowVisible()) {
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     }
+    if (CWinThread* pThread = AfxGetThread())
+        pThread->OnIdle(1);
     Pump();
 }
 
@@ -932,6 +935,8 @@ private:
     std::map<CString, CString> knownTexts;
     // The counts of windows and GDI objects seen in each state the frame was in, by its signature.
     std::map<std::string, std::vector<std::pair<int, int>>> counts;
+    // The windows by kind at each state's second visit.
+    std::map<std::string, std::map<std::string, int>> tallies;
 };
 
 int Rand(std::mt19937& random, int n)
@@ -1233,6 +1238,9 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
         return false;
     const CRect rect = ScreenRect(*pShown);
     const CPoint ptCaption(rect.left + std::min(20, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
+    // A pane squeezed by a small frame may show its caption cut off: only a caption the mouse can reach is dragged.
+    if (::WindowFromPoint(ptCaption) != pShown->GetSafeHwnd() || pShown->HitTest(ptCaption, TRUE) != 2)
+        return false;
     CRect rectView = ScreenRect(View());
     if (rectView.Width() < 40 || rectView.Height() < 40)
         rectView = ScreenRect(Frame());
@@ -1742,6 +1750,9 @@ bool Walker::DoNewGroup()
     CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
     if (pGroup == NULL || pGroup->GetTabsNum() < 2)
         return false;
+    // The tab of a pane shown as a document has the library's menu instead (Tabbed Document): not this step's.
+    if (dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE))) == NULL)
+        return false;
     CRect rect;
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
@@ -1906,7 +1917,7 @@ void Walker::Fault(const std::string& what)
 void Walker::CheckAll()
 {
     Park();
-    Settle();
+    Settle(Frame());
     CheckPanesShown();
     CheckMiniFrames();
     CheckLayout();
@@ -2144,6 +2155,31 @@ int CountWindows()
     return n;
 }
 
+// The thread's windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that
+// do not show), for telling which kind grew.
+BOOL CALLBACK TallyWindow(HWND hWnd, LPARAM lParam)
+{
+    std::map<std::string, int>& tally = *(std::map<std::string, int>*)lParam;
+    std::string kind = Describe(hWnd);
+    kind = kind.substr(0, kind.find(' '));
+    tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
+    return TRUE;
+}
+
+BOOL CALLBACK TallyTopLevel(HWND hWnd, LPARAM lParam)
+{
+    TallyWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, TallyWindow, lParam);
+    return TRUE;
+}
+
+std::map<std::string, int> TallyWindows()
+{
+    std::map<std::string, int> tally;
+    ::EnumThreadWindows(::GetCurrentThreadId(), TallyTopLevel, (LPARAM)&tally);
+    return tally;
+}
+
 // What makes the frame's windows: each pane's place and group, the floating frames, the documents and groups,
 // the look.
 std::string Walker::StateSignature()
@@ -2175,8 +2211,11 @@ void Walker::CheckCounts()
 {
     const int nWindows = CountWindows();
     const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-    std::vector<std::pair<int, int>>& seen = counts[StateSignature()];
+    const std::string signature = StateSignature();
+    std::vector<std::pair<int, int>>& seen = counts[signature];
     seen.push_back({nWindows, nObjects});
+    if (seen.size() == 2)
+        tallies[signature] = TallyWindows();
     if (seen.size() < 3)
         return;
     const auto& base = seen[1];
@@ -2186,9 +2225,18 @@ void Walker::CheckCounts()
                  "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
                  "second visit)",
                  (int)seen.size() - 1, nWindows, nObjects, base.first, base.second);
-        Fault(sz);
+        std::string grown;
+        const std::map<std::string, int> now = TallyWindows();
+        for (const auto& entry : now) {
+            const auto it = tallies[signature].find(entry.first);
+            const int nWas = it == tallies[signature].end() ? 0 : it->second;
+            if (entry.second > nWas)
+                grown += " " + entry.first + " +" + std::to_string(entry.second - nWas);
+        }
+        Fault(std::string(sz) + "; more of:" + grown + " (GDI objects: the platform counts none here)");
         // Counted from here on, so that one leak is told once.
         seen[1] = {nWindows, nObjects};
+        tallies[signature] = now;
     }
 }
 
@@ -2229,7 +2277,7 @@ Result Walker::Run()
         ::KillTimer(NULL, g_watchdog);
         if (g_stepHung)
             Fault("the step did not end by itself: it waited in a loop until Escape");
-        Settle();
+        Settle(Frame());
         if (!bRan) {
             result.skipped++;
             if (options.print)

@@ -231,7 +231,23 @@ BOOL CUIXMDIFrameWnd::IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BO
 
 CUIXBaseControlBar* CUIXMDIFrameWnd::GetControlBar(UINT nID)
 {
-    return m_dockManager.FindBarByID(nID, TRUE);
+    if (CUIXBaseControlBar* pBar = m_dockManager.FindBarByID(nID, TRUE))
+        return pBar;
+    // A pane shown as a document has left its dock side, and so has one its closed document gave back hidden: they
+    // are found by their id all the same.
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        CUIXDockingControlBar* pPane = pChild != NULL ? pChild->GetHostedPane() : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && (UINT)pPane->GetDlgCtrlID() == nID)
+            return pPane;
+    }
+    for (POSITION pos = m_lstHiddenTabbedPanes.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = (CUIXDockingControlBar*)m_lstHiddenTabbedPanes.GetNext(pos);
+        if (pPane->GetSafeHwnd() != NULL && (UINT)pPane->GetDlgCtrlID() == nID)
+            return pPane;
+    }
+    return NULL;
 }
 
 BOOL CUIXMDIFrameWnd::OnMoveMiniFrame(CWnd* pFrame)

@@ -471,10 +471,6 @@ void CUIXMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         }
     }
     CMDIChildWnd::OnWindowPosChanged(lpwndpos);
-    // A document opened while the documents are in tab groups shows only now, after its activation: its tab is
-    // made once the opening is done.
-    if ((lpwndpos->flags & SWP_SHOWWINDOW) && m_pMDIFrame != NULL && AreTabGroups() && GetRelatedTabGroup() == NULL)
-        m_pMDIFrame->GetClientArea().PostMessage(CUIXMainClientAreaWnd::updateTabsMessage);
 }
 
 void CUIXMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)

@@ -461,9 +461,12 @@ void CUIXDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent)
     CUIXMultiMiniFrameWnd* pOldMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWndOldParent);
     if (pOldMulti != NULL && pOldMulti->GetSafeHwnd() != NULL && pOldMulti->GetControlBarCount() == 1)
         pOldMulti->RefreshBarFrames();
-    // A pane that now floats, in a frame of its own or beside others, is found by its id as a floating bar.
-    if (GetParentMiniFrame(TRUE) != NULL)
+    // A pane that now floats, in a frame of its own or beside others, is found by its id as a floating bar; it and
+    // its controls (a list's header, say) are painted whole in their new frame.
+    if (GetParentMiniFrame(TRUE) != NULL) {
         CUIXMiniFrameWnd::AddRemoveFloatingBar(this, TRUE);
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
 }
 
 void CUIXDockingControlBar::OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)

@@ -1073,6 +1073,21 @@ std::set<HWND> ThreadWindows()
 }
 
 // The class names of the windows not among those before.
+// A gallery's drop-down made, shown and painted (on the page it stands for the gallery's "More" icon); NULL when
+// none shows.
+CUIXPopupMenu* DropDownGallery(CUIXRibbonPaletteButton* pGallery)
+{
+    pGallery->OnShowPopupMenu();
+    CUIXRibbonPaletteIcon* pMore = pGallery->GetMenuIcon();
+    CUIXPopupMenu* pPopup = pMore != NULL && pMore->popupMenu != NULL ? pMore->popupMenu : pGallery->popupMenu;
+    if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+        return NULL;
+    pPopup->UpdateWindow();
+    pPopup->GetMenuBar()->UpdateWindow();
+    ::GdiFlush();
+    return pPopup;
+}
+
 std::string NewWindowClasses(const std::set<HWND>& before)
 {
     std::string classes;
@@ -1924,15 +1939,9 @@ public:
             return -1;
         const std::set<HWND> before = popups::ThreadWindows();
         Stopwatch watch;
-        gallery->OnShowPopupMenu();
-        // On the page the drop-down stands for the gallery's "More" icon.
-        CUIXRibbonPaletteIcon* pMore = gallery->GetMenuIcon();
-        CUIXPopupMenu* pPopup = pMore != NULL && pMore->popupMenu != NULL ? pMore->popupMenu : gallery->popupMenu;
-        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+        CUIXPopupMenu* pPopup = popups::DropDownGallery(gallery);
+        if (pPopup == NULL)
             return -1;
-        pPopup->UpdateWindow();
-        pPopup->GetMenuBar()->UpdateWindow();
-        ::GdiFlush();
         const double ms = watch.Seconds() * 1000.0;
         CRect rect;
         pPopup->GetWindowRect(rect);
@@ -2018,14 +2027,9 @@ public:
             return -1;
         const std::set<HWND> before = popups::ThreadWindows();
         Stopwatch watch;
-        pGallery->OnShowPopupMenu();
-        CUIXRibbonPaletteIcon* pMore = pGallery->GetMenuIcon();
-        CUIXPopupMenu* pPopup = pMore != NULL && pMore->popupMenu != NULL ? pMore->popupMenu : pGallery->popupMenu;
-        if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL)
+        CUIXPopupMenu* pPopup = popups::DropDownGallery(pGallery);
+        if (pPopup == NULL)
             return -1;
-        pPopup->UpdateWindow();
-        pPopup->GetMenuBar()->UpdateWindow();
-        ::GdiFlush();
         const double ms = watch.Seconds() * 1000.0;
         CRect rect;
         pPopup->GetWindowRect(rect);

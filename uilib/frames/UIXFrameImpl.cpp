@@ -484,7 +484,8 @@ struct FloatingFramesOrder
     BOOL bFrameMet = FALSE;
     // The nearest shown window above the frame in its band, its floating frames left out; NULL when there is none.
     HWND hAbove = NULL;
-    // The floating frames met below the frame, in order.
+    // The floating frames met above and below the frame, in order.
+    CArray<HWND, HWND> above;
     CArray<HWND, HWND> below;
 };
 
@@ -497,9 +498,10 @@ BOOL CALLBACK FindFloatingFramesBelow(HWND hWnd, LPARAM lParam)
     }
     const BOOL bFloating = order.IsFloatingFrame(hWnd);
     if (!order.bFrameMet) {
-        if (bFloating)
+        if (bFloating) {
+            order.above.Add(hWnd);
             order.nLeft--;
-        else if (::IsWindowVisible(hWnd) && IsTopmost(hWnd) == order.frameTopmost)
+        } else if (::IsWindowVisible(hWnd) && IsTopmost(hWnd) == order.frameTopmost)
             order.hAbove = hWnd;
         return TRUE;
     }
@@ -512,7 +514,7 @@ BOOL CALLBACK FindFloatingFramesBelow(HWND hWnd, LPARAM lParam)
 
 } // namespace
 
-BOOL CUIXFrameImpl::KeepMiniFramesAbove()
+BOOL CUIXFrameImpl::KeepMiniFramesAbove(BOOL bRestackAll)
 {
     const HWND hFrame = frame->GetSafeHwnd();
     if (hFrame == NULL || !frame->IsWindowVisible() || frame->IsIconic())
@@ -531,6 +533,10 @@ BOOL CUIXFrameImpl::KeepMiniFramesAbove()
     // that they keep their order; the frame keeps the activation and the focus. Wine restacks a window on the
     // display only when it becomes the first shown one, as each of them does in turn when the frame led.
     const HWND hAfter = order.hAbove != NULL ? order.hAbove : HWND_TOP;
+    // A frame just brought to the top: the system listed its floating frames above it, but the display restacked only
+    // the first of them. Each is raised in turn, the lowest first, which restacks the display too.
+    if (bRestackAll && order.hAbove == NULL)
+        order.below.InsertAt(0, &order.above);
     for (INT_PTR i = order.below.GetSize() - 1; i >= 0; i--) {
         ::SetWindowPos(order.below[i], hAfter, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -590,6 +596,12 @@ void CUIXFrameImpl::AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos)
         shadow->Reposition();
     if ((lpwndpos->flags & SWP_NOSIZE) == 0)
         RepositionBackstageView();
+    // A frame that moved in the order (brought to the top, maximised) may lie over some of its floating frames on the
+    // display although the system lists them above it; the display's next exposure of the frame then raises it over
+    // them with no message, so no idle pass comes to put them back before the user's next input. They are restacked
+    // at once instead.
+    if ((lpwndpos->flags & SWP_NOZORDER) == 0)
+        KeepMiniFramesAbove(TRUE);
 }
 
 void CUIXFrameImpl::RecalcFrameLayout(BOOL bNotify, BOOL bMinimized, COleClientItem* pItem,

@@ -173,7 +173,8 @@ public:
     // takes the focus (the frame activated or clicked, a document activated by its tab or Ctrl+Tab) it raises the
     // frame over them, a little later and with no message to the frame. The frames call this at idle time, when
     // the focus has settled; it walks the windows only while the frame shows a floating frame.
-    BOOL KeepMiniFramesAbove();
+    // With bRestackAll, called when the frame has come to the top, every one of them is raised again in its order.
+    BOOL KeepMiniFramesAbove(BOOL bRestackAll = FALSE);
     void OnSysCommand(UINT nID);
     // The monitor's work area relative to the monitor, less the edges of auto-hide taskbars.
     CRect GetMaximizedRect() const;

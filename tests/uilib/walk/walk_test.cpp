@@ -100,6 +100,11 @@ const ReplayCase kReplays[] = {
     // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
     {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
     {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},
+    // Maximised after its floating frames came and went, the frame was raised over them by the display a moment
+    // later, with no message that would bring the idle pass which puts them back (about one run in seven).
+    {"FloatingFramesStayAboveTheMaximisedFrame", walk::FrameKind::Sdi,
+     "close:planner;float:list:4;show:planner;saveload;untab:list;close:tree;saveload;maximize;float:planner:4;"
+     "maximize;float:grid:1;maximize"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -18,6 +18,7 @@
 #include "canvas_testing.h"
 #include "frames_testing.h"
 #include "gdi_testing.h"
+#include "menu_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"
 
@@ -335,22 +336,6 @@ protected:
         frame->RecalcLayout();
         Pump();
     }
-    // Clicks the menu bar's item with the text and answers the popup menu it opens, NULL when none opens.
-    CUIXPopupMenu* OpenMenuOfTheBar(LPCTSTR lpszItem)
-    {
-        CUIXMenuBar& menuBar = frame->menuBar;
-        for (int i = 0; i < menuBar.GetCount(); i++) {
-            if (menuBar.GetButton(i)->Text != lpszItem)
-                continue;
-            CRect rectItem;
-            menuBar.GetItemRect(i, rectItem);
-            menuBar.ClientToScreen(rectItem);
-            ClickAt(rectItem.CenterPoint());
-            PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
-            return CUIXPopupMenu::GetActivePopupMenu();
-        }
-        return NULL;
-    }
     std::vector<CGuideDocument*> AllDocuments()
     {
         std::vector<CGuideDocument*> documents;
@@ -505,7 +490,7 @@ TEST_F(GuideMDITest, ADocumentChosenAnyWayShowsInItsGroup)
 
     // The Window menu, opened with the mouse on the menu bar, lists every document, those hidden behind their
     // groups' active tabs among them; a click on one's item shows it.
-    CUIXPopupMenu* pWindowMenu = OpenMenuOfTheBar(_T("&Window"));
+    CUIXPopupMenu* pWindowMenu = OpenMenuOfBar(frame->menuBar, _T("&Window"));
     ASSERT_NE(nullptr, pWindowMenu);
     std::vector<CString> listed;
     CUIXPopupMenuBar* pItems = pWindowMenu->GetMenuBar();
@@ -834,13 +819,6 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
 }
 
-// The window of the system's menu that shows (the tab list), NULL while none does.
-HWND ShownMenuWindow()
-{
-    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    return hMenuWnd != NULL && ::IsWindowVisible(hMenuWnd) ? hMenuWnd : NULL;
-}
-
 // What the tab-list menu held while it was open, read from inside the menu's own loop.
 struct TabListSeen
 {
@@ -855,12 +833,9 @@ TabListSeen g_tabList;
 void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListSeen& seen = g_tabList;
-    const HWND hMenuWnd = ShownMenuWindow();
-    if (hMenuWnd == NULL) {
-        if (++seen.ticks > 500)
-            ::KillTimer(NULL, idEvent);
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, seen.ticks);
+    if (hMenuWnd == NULL)
         return;
-    }
     ::KillTimer(NULL, idEvent);
     HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
     int iChosen = -1;
@@ -872,20 +847,8 @@ void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
         if (seen.chosen == seen.items.back())
             iChosen = i;
     }
-    CRect rectItem;
-    if (iChosen < 0 || !::GetMenuItemRect(hMenuWnd, hMenu, iChosen, rectItem)) {
+    if (iChosen < 0 || !ClickMenuItem(hMenuWnd, hMenu, iChosen))
         ::EndMenu();
-        return;
-    }
-    const CPoint pt = rectItem.CenterPoint();
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; i++) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | flags[i];
-    }
-    ::SendInput(3, inputs, sizeof(INPUT));
 }
 
 // The tab-list button of a group with twelve documents: its menu lists them by name, ordinally ("Document 10"
@@ -1196,12 +1159,9 @@ TabListWatch g_watch;
 void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListWatch& watch = g_watch;
-    const HWND hMenuWnd = ShownMenuWindow();
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, watch.ticks);
     if (hMenuWnd == NULL) {
-        if (++watch.ticks > 500) {
-            ::KillTimer(NULL, idEvent);
-            watch.done = true;
-        }
+        watch.done = watch.ticks > 500;
         return;
     }
     if (watch.dwOpened == 0) {
@@ -1248,14 +1208,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, WatchTabList);
     // The move, the press and the release in one batch: the click comes long before the tooltip's wait ends.
     const CPoint pt = rectButton.CenterPoint();
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; i++) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = flags[i];
-    }
-    ::SendInput(3, inputs, sizeof(INPUT));
+    ClickInOneBatch(pt);
     EXPECT_TRUE(PumpUntil([] { return g_watch.done; }, 20000));
     ::KillTimer(NULL, nTimer);
     ::EndMenu();

@@ -18,6 +18,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+#include "menu_testing.h"
 // The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
 #define MINIMAL_CONTENT_MAP_ELSEWHERE
 #include "minimal_content.h"
@@ -139,41 +140,6 @@ END_MESSAGE_MAP()
 // The file's own helpers, apart from those of the sources compiled beside it.
 namespace program_mdi_test {
 
-// Clicks the menu bar's item with the text and answers the popup menu it opens (NULL when none opens).
-CUIXPopupMenu* OpenMenu(CUIXMenuBar& menuBar, LPCTSTR lpszItem)
-{
-    for (int i = 0; i < menuBar.GetCount(); i++) {
-        if (menuBar.GetButton(i)->Text != lpszItem)
-            continue;
-        CRect rectItem;
-        menuBar.GetItemRect(i, rectItem);
-        menuBar.ClientToScreen(rectItem);
-        Click(rectItem.CenterPoint());
-        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
-        return CUIXPopupMenu::GetActivePopupMenu();
-    }
-    return NULL;
-}
-
-// Opens the menu and clicks its item with the command.
-bool ChooseFromMenu(CUIXMenuBar& menuBar, LPCTSTR lpszMenu, UINT nCommand)
-{
-    CUIXPopupMenu* pMenu = OpenMenu(menuBar, lpszMenu);
-    if (pMenu == NULL)
-        return false;
-    CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
-    for (int i = 0; i < pItems->GetCount(); i++) {
-        if (pItems->GetButton(i)->CommandId != nCommand)
-            continue;
-        CRect rectItem;
-        pItems->GetItemRect(i, rectItem);
-        pItems->ClientToScreen(rectItem);
-        Click(rectItem.CenterPoint());
-        return PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000);
-    }
-    return false;
-}
-
 // The item of the system's popup menu to click once the menu shows, and whether it was found.
 struct SystemMenuChoice
 {
@@ -186,31 +152,18 @@ SystemMenuChoice g_menuChoice;
 // Clicks the wanted item of the open system popup menu by real input.
 void CALLBACK ChooseFromSystemMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
-        if (++g_menuChoice.ticks > 500)
-            ::KillTimer(NULL, idEvent);
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, g_menuChoice.ticks);
+    if (hMenuWnd == NULL)
         return;
-    }
     ::KillTimer(NULL, idEvent);
     HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
     for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
         TCHAR sz[64] = {};
         ::GetMenuString(hMenu, i, sz, _countof(sz), MF_BYPOSITION);
-        CRect rectItem;
-        if (g_menuChoice.item != sz || !::GetMenuItemRect(hMenuWnd, hMenu, i, rectItem))
-            continue;
-        const CPoint pt = rectItem.CenterPoint();
-        ::SetCursorPos(pt.x, pt.y);
-        INPUT inputs[3] = {};
-        const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-        for (int n = 0; n < 3; n++) {
-            inputs[n].type = INPUT_MOUSE;
-            inputs[n].mi.dwFlags = MOUSEEVENTF_MOVE | flags[n];
+        if (g_menuChoice.item == sz && ClickMenuItem(hMenuWnd, hMenu, i)) {
+            g_menuChoice.clicked = true;
+            return;
         }
-        ::SendInput(3, inputs, sizeof(INPUT));
-        g_menuChoice.clicked = true;
-        return;
     }
     ::EndMenu();
 }
@@ -344,17 +297,17 @@ TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
     expectShown("floated");
     SaveScreenShot(*frame, _T("program_mdi_menu_floated"));
 
-    ASSERT_NE(nullptr, program_mdi_test::OpenMenu(frame->menuBar, _T("&File")));
+    ASSERT_NE(nullptr, OpenMenuOfBar(frame->menuBar, _T("&File")));
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000));
     expectShown("File opened and left");
     SaveScreenShot(*frame, _T("program_mdi_menu_left"));
 
-    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kClassicMDI));
+    ASSERT_TRUE(ChooseFromMenuBar(frame->menuBar, _T("&Window"), kClassicMDI));
     EXPECT_FALSE(frame->GetClientArea().AreTabGroups());
     expectShown("Window > Classic MDI");
-    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kTabGroups));
+    ASSERT_TRUE(ChooseFromMenuBar(frame->menuBar, _T("&Window"), kTabGroups));
     EXPECT_TRUE(frame->GetClientArea().AreTabGroups());
     expectShown("Window > Tab Groups");
     SaveScreenShot(*frame, _T("program_mdi_menu_groups"));

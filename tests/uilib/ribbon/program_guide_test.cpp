@@ -31,6 +31,7 @@
 #include "canvas_testing.h"
 #include "contrast_testing.h"
 #include "minimal/minimal_ribbon_state.h"
+#include "planner/planner_pane_testing.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -50,36 +51,6 @@ const UINT kCopy = 41303;
 const LPCTSTR kProfile = _T("Software\\UIXTests\\ProgramGuide\\");
 const COLORREF kViewColour = RGB(255, 255, 255);
 
-// A docking pane whose client area the planner fills.
-class PlannerPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                              CBRS_FLOAT_MULTI | CBRS_LEFT;
-        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 330, 300), TRUE, kPaneId, dwStyle))
-            return FALSE;
-        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 330, 300), this, 1);
-    }
-    void PostNcDestroy() override {}
-
-    CUIXPlannerManagerCtrl planner;
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (planner.GetSafeHwnd() != NULL)
-            planner.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PlannerPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
 // The program's frame, made in OnCreate as the guide makes it.
 class GuideFrame : public CUIXFrameWnd
 {
@@ -94,7 +65,7 @@ public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
     CWnd view;
-    PlannerPane pane;
+    CPlannerPane pane;
     // The appointment the program's command edits, what the command found, and the commands that ran.
     CUIXAppointment* first = NULL;
     HWND editAfterCommand = NULL;
@@ -144,7 +115,7 @@ protected:
         AddControlBar(&ribbon);
 
         EnableDocking(CBRS_ALIGN_ANY);
-        if (!pane.Create(this))
+        if (!pane.Create(this, kPaneId, CSize(330, 300), CBRS_LEFT))
             return -1;
         pane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&pane);

@@ -32,6 +32,7 @@
 #include "contrast_testing.h"
 #include "minimal/minimal_ribbon_state.h"
 #include "planner/planner_pane_testing.h"
+#include "real_input_testing.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -183,48 +184,11 @@ void SetLook(const Look& look)
 }
 
 // The user's mouse and keyboard through the system's input queue, each event handled before the next.
-void Mouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-    Pump(20);
-}
-
-void MoveTo(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    Mouse(MOUSEEVENTF_MOVE);
-    CPoint ptNow;
-    PumpUntil([&] { return ::GetCursorPos(&ptNow) && ptNow == ptScreen; }, 2000);
-    Pump();
-}
-
-void Click(CPoint ptScreen)
-{
-    MoveTo(ptScreen);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    Mouse(MOUSEEVENTF_LEFTUP);
-    Pump();
-}
-
-void Key(WORD wVk, BOOL bUp)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = wVk;
-    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    ::SendInput(1, &input, sizeof(input));
-    PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
-    Pump();
-}
-
-void Tap(WORD wVk)
-{
-    Key(wVk, FALSE);
-    Key(wVk, TRUE);
-}
+using real_input::Click;
+using real_input::Key;
+using real_input::Mouse;
+using real_input::MoveTo;
+using real_input::Tap;
 
 const COleDateTime kDay(2024, 6, 12, 0, 0, 0);
 

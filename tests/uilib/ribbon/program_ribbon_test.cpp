@@ -496,11 +496,7 @@ std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
     CRect rect;
     wnd.GetClientRect(rect);
     wnd.ClientToScreen(rect);
-    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    return canvas;
+    return ScreenCanvas(rect);
 }
 
 // The pixels of a picture that are clearly coloured, not grey.

@@ -1106,6 +1106,42 @@ std::string NewWindowClasses(const std::set<HWND>& before)
     return classes;
 }
 
+// A gallery's drop-down timed from the moment the user asks for it until it has painted, with what its floor
+// repeats; the popup stays open for the caller to look at and close (NULL when none shows).
+struct DroppedGallery : Opened
+{
+    CUIXPopupMenu* popup = NULL;
+    std::set<HWND> before; // the thread's windows before the drop-down
+};
+
+DroppedGallery DropDownGalleryTimed(CUIXRibbonPaletteButton* pGallery)
+{
+    DroppedGallery dropped;
+    dropped.before = ThreadWindows();
+    Stopwatch watch;
+    dropped.popup = DropDownGallery(pGallery);
+    if (dropped.popup == NULL)
+        return dropped;
+    dropped.ms = watch.Seconds() * 1000.0;
+    CRect rect;
+    dropped.popup->GetWindowRect(rect);
+    dropped.size = rect.Size();
+    dropped.windows = NewWindowClasses(dropped.before);
+    dropped.scrollBar = dropped.windows.find("ScrollBar") != std::string::npos;
+    return dropped;
+}
+
+// Whether a layered window (a look's popup shadow) has come since before; with bShown, one that shows.
+bool LayeredWindowSince(const std::set<HWND>& before, bool bShown)
+{
+    for (HWND hWnd : ThreadWindows()) {
+        if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
+            (!bShown || ::IsWindowVisible(hWnd)))
+            return true;
+    }
+    return false;
+}
+
 class PopupBench
 {
 public:
@@ -1937,27 +1973,20 @@ public:
     {
         if (gallery == NULL || gallery->rect.IsRectEmpty())
             return -1;
-        const std::set<HWND> before = popups::ThreadWindows();
-        Stopwatch watch;
-        CUIXPopupMenu* pPopup = popups::DropDownGallery(gallery);
-        if (pPopup == NULL)
+        const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(gallery);
+        if (dropped.popup == NULL)
             return -1;
-        const double ms = watch.Seconds() * 1000.0;
-        CRect rect;
-        pPopup->GetWindowRect(rect);
-        size = rect.Size();
-        windows = popups::NewWindowClasses(before);
-        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        size = dropped.size;
+        windows = dropped.windows;
+        scrollBar = dropped.scrollBar;
         // The look's shadow is a layered window of its own beside the popup.
-        shadowDepth = 0;
-        for (HWND hWnd : popups::ThreadWindows()) {
-            if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
-                shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
-        }
-        pPopup->DestroyWindow();
+        shadowDepth = popups::LayeredWindowSince(dropped.before, false)
+                          ? std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth)
+                          : 0;
+        dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();
-        return ms;
+        return dropped.ms;
     }
     double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, shadowDepth, scrollBar); }
     double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
@@ -2025,32 +2054,19 @@ public:
         CUIXRibbonPaletteButton* pGallery = frame.styles;
         if (pGallery == NULL || pGallery->rect.IsRectEmpty())
             return -1;
-        const std::set<HWND> before = popups::ThreadWindows();
-        Stopwatch watch;
-        CUIXPopupMenu* pPopup = popups::DropDownGallery(pGallery);
-        if (pPopup == NULL)
+        const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(pGallery);
+        if (dropped.popup == NULL)
             return -1;
-        const double ms = watch.Seconds() * 1000.0;
-        CRect rect;
-        pPopup->GetWindowRect(rect);
-        size = rect.Size();
-        windows = popups::NewWindowClasses(before);
-        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        size = dropped.size;
+        windows = dropped.windows;
+        scrollBar = dropped.scrollBar;
         // The look's shadow, a layered window beside the popup, made with it or when the message loop comes to
         // it after the popup has painted: how long after the popup it shows.
         Stopwatch shadowWatch;
-        const auto layered = [&] {
-            for (HWND hWnd : popups::ThreadWindows()) {
-                if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
-                    ::IsWindowVisible(hWnd))
-                    return true;
-            }
-            return false;
-        };
         shadowDepth = 0;
         shadowLater = -1;
         while (shadowWatch.Seconds() < 0.5) {
-            if (layered()) {
+            if (popups::LayeredWindowSince(dropped.before, true)) {
                 shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
                 shadowLater = shadowWatch.Seconds() * 1000.0;
                 break;
@@ -2061,10 +2077,10 @@ public:
             else
                 ::Sleep(1);
         }
-        pPopup->DestroyWindow();
+        dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();
-        return ms;
+        return dropped.ms;
     }
     double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
     double ShadowedFloor()

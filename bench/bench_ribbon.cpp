@@ -2160,45 +2160,51 @@ private:
 // The looks the guide's program is measured in.
 const int kGuideLooks[] = {0, 3, 7};
 
+// Each of the guide's looks measured by a bench of its own: the best of the rounds of Open, of Floor and of a
+// second floor, reported as "<prefix>-<look>" against Floor times the goal; then the part's line of figures.
+template <class TBench, class TDetails>
+void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, double (TBench::*pSecondFloor)(),
+                    TDetails details)
+{
+    for (int iLook : kGuideLooks) {
+        TBench bench(ribbonprogram::kLooks[iLook]);
+        double best = 1e9, floor = 1e9, second = 1e9;
+        for (int i = 0; i < nRounds; i++) {
+            best = std::min(best, bench.Open());
+            floor = std::min(floor, bench.Floor());
+            second = std::min(second, (bench.*pSecondFloor)());
+        }
+        char name[32];
+        snprintf(name, sizeof(name), "%s-%s", lpszPrefix, ribbonprogram::kLooks[iLook].name);
+        ReportPart(name, best, floor * goal);
+        details(bench, best, floor, second);
+    }
+}
+
 void Report(const std::string& parts, int nRounds)
 {
     if (parts.find('x') != std::string::npos) {
         printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes): its gallery dropped "
                "down\n");
-        for (int iLook : kGuideLooks) {
-            GalleryBench bench(ribbonprogram::kLooks[iLook]);
-            double best = 1e9, floor = 1e9, shadowed = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Open());
-                floor = std::min(floor, bench.Floor());
-                shadowed = std::min(shadowed, bench.ShadowedFloor());
-            }
-            char name[32];
-            snprintf(name, sizeof(name), "gal-%s", ribbonprogram::kLooks[iLook].name);
-            ReportPart(name, best, floor * popups::kGalleryRatioGoal);
-            printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f ms, %.2f times; "
-                   "the popup's windows: %s; its shadow shown %.1f ms after it painted)\n",
-                   (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "", floor,
-                   best / floor, shadowed, best / shadowed, bench.windows.c_str(), bench.shadowLater);
-        }
+        ReportEachLook("gal", popups::kGalleryRatioGoal, nRounds, &GalleryBench::ShadowedFloor,
+                       [](GalleryBench& bench, double best, double floor, double shadowed) {
+                           printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f "
+                                  "ms, %.2f times; the popup's windows: %s; its shadow shown %.1f ms after it "
+                                  "painted)\n",
+                                  (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
+                                  floor, best / floor, shadowed, best / shadowed, bench.windows.c_str(),
+                                  bench.shadowLater);
+                       });
     }
     if (parts.find('y') != std::string::npos) {
         printf("the guide's ribbon program: its backstage view opened and closed, the frame painted after each\n");
-        for (int iLook : kGuideLooks) {
-            BackstageBench bench(ribbonprogram::kLooks[iLook]);
-            double best = 1e9, floor = 1e9, bare = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Open());
-                floor = std::min(floor, bench.Floor());
-                bare = std::min(bare, bench.BareFloor());
-            }
-            char name[32];
-            snprintf(name, sizeof(name), "bs-%s", ribbonprogram::kLooks[iLook].name);
-            ReportPart(name, best, floor * backstage::kOpenRatioGoal);
-            printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, %.2f times; the "
-                   "same in a bare copy of the frame: %.3f ms, %.2f times)\n",
-                   bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare, best / bare);
-        }
+        ReportEachLook("bs", backstage::kOpenRatioGoal, nRounds, &BackstageBench::BareFloor,
+                       [](BackstageBench& bench, double best, double floor, double bare) {
+                           printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, "
+                                  "%.2f times; the same in a bare copy of the frame: %.3f ms, %.2f times)\n",
+                                  bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare,
+                                  best / bare);
+                       });
     }
 }
 

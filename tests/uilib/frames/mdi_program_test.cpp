@@ -309,12 +309,14 @@ protected:
     }
     CGuideDocument* Document(CUIXTabWnd& group, int iTab) { return (CGuideDocument*)group.GetTabWnd(iTab); }
 
-    // n documents in one tab group, the last one active.
-    void OpenInAGroup(int n)
+    // n documents in one tab group, the last one active; with bTabList the group's strip lists them by its button.
+    void OpenInAGroup(int n, BOOL bTabList = FALSE)
     {
         for (int i = 0; i < n; i++)
             ASSERT_NE(nullptr, frame->OpenDocument());
-        Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+        UIX_MDI_TAB_PARAMS params;
+        params.tabListMode = bTabList;
+        Client().EnableTabGroups(TRUE, params);
         Pump();
     }
     // The group's last half moves to a new group beside it (bVertical) or below it.
@@ -855,12 +857,7 @@ void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 // before "Document 2"), marks the active one, and its item clicked shows the document.
 TEST_F(GuideMDITest, TheTabListOrdersByLabelAndMarksTheActiveDocument)
 {
-    for (int i = 0; i < 12; i++)
-        ASSERT_NE(nullptr, frame->OpenDocument());
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenInAGroup(12, TRUE));
     CUIXTabWnd& group = Group(0);
     const std::string strActive(CStringA(Document(group, group.GetActiveTab())->name));
     CUIXTabButton& button = group.GetScrollRightButton();
@@ -1185,12 +1182,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
 {
     frame->secondPane.ShowBar(FALSE, FALSE, FALSE);
     frame->RecalcLayout();
-    for (int i = 0; i < 12; i++)
-        ASSERT_NE(nullptr, frame->OpenDocument());
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenInAGroup(12, TRUE));
     CUIXTabWnd& group = Group(0);
     CUIXTabButton& button = group.GetScrollRightButton();
     ASSERT_TRUE(button.IsWindowVisible());

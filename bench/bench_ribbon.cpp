@@ -2175,7 +2175,7 @@ void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, double (TB
             second = std::min(second, (bench.*pSecondFloor)());
         }
         char name[32];
-        snprintf(name, sizeof(name), "%s-%s", lpszPrefix, ribbonprogram::kLooks[iLook].name);
+        snprintf(name, sizeof(name), "%s-%s", lpszPrefix, CStringA(ribbonprogram::kLooks[iLook].name).GetString());
         ReportPart(name, best, floor * goal);
         details(bench, best, floor, second);
     }

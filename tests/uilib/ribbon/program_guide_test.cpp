@@ -30,6 +30,7 @@
 
 #include "canvas_testing.h"
 #include "contrast_testing.h"
+#include "minimal/minimal_looks.h"
 #include "minimal/minimal_ribbon_state.h"
 #include "planner/planner_pane_testing.h"
 #include "real_input_testing.h"
@@ -155,26 +156,8 @@ BEGIN_MESSAGE_MAP(GuideFrame, CUIXFrameWnd)
     ON_COMMAND_RANGE(kCut, kCopy, &GuideFrame::OnCommandRan)
 END_MESSAGE_MAP()
 
-// The ten looks of the guide's program.
-struct Look {
-    const char* name;
-    CRuntimeClass* managerClass;
-    int style;
-};
-const Look kLooks[] = {
-    {"windows", RUNTIME_CLASS(CUIXVisualManager), -1},
-    {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1},
-    {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1},
-    {"2007_blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
-    {"2007_black", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
-    {"2007_aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
-    {"2007_silver", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
-    {"2010_blue", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
-    {"2010_silver", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
-    {"2010_black", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
-};
-
-void SetLook(const Look& look)
+// One of the guide's ten looks (minimal_looks.h) made the program's, the docking mode left as it is.
+void SwitchLook(const Look& look)
 {
     if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
         CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
@@ -402,7 +385,7 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
 {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
         CUIXDockingControlBar& pane = frame->pane;
@@ -456,7 +439,7 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
                 nDifferent += shown->At(x, y) != own.At(x, y);
         EXPECT_LT(nDifferent, rectHead.Width() * rectHead.Height() / 50) << "the slid-out pane covers the ribbon";
         CString strShot;
-        strShot.Format(_T("ribbon_guide_auto_hide_%hs"), look.name);
+        strShot.Format(_T("ribbon_guide_auto_hide_%s"), look.name);
         SaveWindowShot(*frame, strShot);
         frame.reset();
         Pump();
@@ -475,7 +458,7 @@ TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
 {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         frame->ribbon.backstageSwitch = FALSE;
         frame->applicationButton.SetKeys(_T("F"));
@@ -562,7 +545,7 @@ TEST_F(ProgramGuide, CaptionTextsAndAFloatingPanesCloseButtonReadInEveryStyledLo
 {
     for (const Look& look : kStyledLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         CUIXDockingControlBar& pane = frame->pane;
         for (const BOOL bActive : {TRUE, FALSE}) {

@@ -18,6 +18,7 @@
 #include "canvas_testing.h"
 #include "frames_testing.h"
 #include "gdi_testing.h"
+#include "input_testing.h"
 #include "menu_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"
@@ -213,21 +214,7 @@ void ClickAt(CPoint ptScreen, BOOL bRight = FALSE)
 // The keys pressed in order and released in reverse.
 void PressKeys(std::initializer_list<WORD> keys)
 {
-    std::vector<INPUT> inputs;
-    for (WORD vk : keys) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        inputs.push_back(in);
-    }
-    for (auto it = keys.end(); it != keys.begin();) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *--it;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    SendKeyStrokes(keys);
     Pump();
 }
 

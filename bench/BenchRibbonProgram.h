@@ -34,6 +34,7 @@
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 #include "UIXVisualManagerXP.h"
+#include "minimal_looks.h"
 #include "minimal_res.h"
 #include "uilib_res.h"
 
@@ -41,36 +42,10 @@
 
 namespace ribbonprogram {
 
-// The looks a program offers, each chosen as the guide's program chooses it (SetLook).
-struct Look
-{
-    const char* name;
-    CRuntimeClass* managerClass;
-    int style; // the 2007 or 2010 style; -1 for the other looks
-};
-const Look kLooks[] = {
-    {"windows", RUNTIME_CLASS(CUIXVisualManager), -1},
-    {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1},
-    {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1},
-    {"2007blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
-    {"2007blk", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
-    {"2007aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
-    {"2007slv", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
-    {"2010blue", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
-    {"2010slv", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
-    {"2010blk", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
-};
-
-// The style before the manager class that reads it, then smart docking again, as the guide's program does.
-inline void SetLook(const Look& look)
-{
-    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
-        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
-    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
-        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
-    CUIXVisualManager::SetManagerClass(look.managerClass);
-    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
-}
+// The looks a program offers, each chosen as the guide's program chooses it.
+using ::kLooks;
+using ::Look;
+using ::SetLook;
 
 // A planner's month of 200 appointments from 3 March 2025, tinted or in the look's colour.
 inline void FillMonth(CUIXPlannerManagerCtrl& planner, bool bTinted)
@@ -255,7 +230,7 @@ protected:
         CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
         pView->AddPanel(pLooks);
         for (int i = 0; i < (int)_countof(kLooks); i++)
-            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, CString(kLooks[i].name), i % 6));
+            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, kLooks[i].name, i % 6));
         CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
         pView->AddPanel(pShow);
         pShow->Add(new CUIXRibbonCheckBox(ID_VIEW_PICTURE, _T("Picture")));

@@ -24,7 +24,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager.h"
-#include "minimal_content.h"
+#include "minimal_frame.h"
 
 #include <windows.h>
 
@@ -137,18 +137,8 @@ protected:
         const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
         if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
             return -1;
-        EnableDocking(CBRS_ALIGN_ANY);
-        menuBar.EnableDocking(CBRS_ALIGN_ANY);
-        toolBar.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&menuBar);
-        DockControlBar(&toolBar);
-        if (!firstPane.Create(this, _T("First"), 200, CBRS_LEFT, RGB(250, 230, 160), CSize(180, 300)) ||
-            !secondPane.Create(this, _T("Second"), 201, CBRS_RIGHT, RGB(170, 220, 250), CSize(180, 300)))
+        if (!DockBarsAndPanes(*this, menuBar, toolBar, firstPane, secondPane, IDC_FIRST_PANE, CSize(180, 300)))
             return -1;
-        firstPane.EnableDocking(CBRS_ALIGN_ANY);
-        secondPane.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&firstPane);
-        DockControlBar(&secondPane);
         return 0;
     }
     DECLARE_MESSAGE_MAP()

@@ -1106,6 +1106,42 @@ std::string NewWindowClasses(const std::set<HWND>& before)
     return classes;
 }
 
+// A gallery's drop-down timed from the moment the user asks for it until it has painted, with what its floor
+// repeats; the popup stays open for the caller to look at and close (NULL when none shows).
+struct DroppedGallery : Opened
+{
+    CUIXPopupMenu* popup = NULL;
+    std::set<HWND> before; // the thread's windows before the drop-down
+};
+
+DroppedGallery DropDownGalleryTimed(CUIXRibbonPaletteButton* pGallery)
+{
+    DroppedGallery dropped;
+    dropped.before = ThreadWindows();
+    Stopwatch watch;
+    dropped.popup = DropDownGallery(pGallery);
+    if (dropped.popup == NULL)
+        return dropped;
+    dropped.ms = watch.Seconds() * 1000.0;
+    CRect rect;
+    dropped.popup->GetWindowRect(rect);
+    dropped.size = rect.Size();
+    dropped.windows = NewWindowClasses(dropped.before);
+    dropped.scrollBar = dropped.windows.find("ScrollBar") != std::string::npos;
+    return dropped;
+}
+
+// Whether a layered window (a look's popup shadow) has come since before; with bShown, one that shows.
+bool LayeredWindowSince(const std::set<HWND>& before, bool bShown)
+{
+    for (HWND hWnd : ThreadWindows()) {
+        if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
+            (!bShown || ::IsWindowVisible(hWnd)))
+            return true;
+    }
+    return false;
+}
+
 class PopupBench
 {
 public:
@@ -1937,27 +1973,20 @@ public:
     {
         if (gallery == NULL || gallery->rect.IsRectEmpty())
             return -1;
-        const std::set<HWND> before = popups::ThreadWindows();
-        Stopwatch watch;
-        CUIXPopupMenu* pPopup = popups::DropDownGallery(gallery);
-        if (pPopup == NULL)
+        const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(gallery);
+        if (dropped.popup == NULL)
             return -1;
-        const double ms = watch.Seconds() * 1000.0;
-        CRect rect;
-        pPopup->GetWindowRect(rect);
-        size = rect.Size();
-        windows = popups::NewWindowClasses(before);
-        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        size = dropped.size;
+        windows = dropped.windows;
+        scrollBar = dropped.scrollBar;
         // The look's shadow is a layered window of its own beside the popup.
-        shadowDepth = 0;
-        for (HWND hWnd : popups::ThreadWindows()) {
-            if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
-                shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
-        }
-        pPopup->DestroyWindow();
+        shadowDepth = popups::LayeredWindowSince(dropped.before, false)
+                          ? std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth)
+                          : 0;
+        dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();
-        return ms;
+        return dropped.ms;
     }
     double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, shadowDepth, scrollBar); }
     double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
@@ -2025,32 +2054,19 @@ public:
         CUIXRibbonPaletteButton* pGallery = frame.styles;
         if (pGallery == NULL || pGallery->rect.IsRectEmpty())
             return -1;
-        const std::set<HWND> before = popups::ThreadWindows();
-        Stopwatch watch;
-        CUIXPopupMenu* pPopup = popups::DropDownGallery(pGallery);
-        if (pPopup == NULL)
+        const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(pGallery);
+        if (dropped.popup == NULL)
             return -1;
-        const double ms = watch.Seconds() * 1000.0;
-        CRect rect;
-        pPopup->GetWindowRect(rect);
-        size = rect.Size();
-        windows = popups::NewWindowClasses(before);
-        scrollBar = windows.find("ScrollBar") != std::string::npos;
+        size = dropped.size;
+        windows = dropped.windows;
+        scrollBar = dropped.scrollBar;
         // The look's shadow, a layered window beside the popup, made with it or when the message loop comes to
         // it after the popup has painted: how long after the popup it shows.
         Stopwatch shadowWatch;
-        const auto layered = [&] {
-            for (HWND hWnd : popups::ThreadWindows()) {
-                if (before.count(hWnd) == 0 && (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 &&
-                    ::IsWindowVisible(hWnd))
-                    return true;
-            }
-            return false;
-        };
         shadowDepth = 0;
         shadowLater = -1;
         while (shadowWatch.Seconds() < 0.5) {
-            if (layered()) {
+            if (popups::LayeredWindowSince(dropped.before, true)) {
                 shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
                 shadowLater = shadowWatch.Seconds() * 1000.0;
                 break;
@@ -2061,10 +2077,10 @@ public:
             else
                 ::Sleep(1);
         }
-        pPopup->DestroyWindow();
+        dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();
-        return ms;
+        return dropped.ms;
     }
     double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
     double ShadowedFloor()
@@ -2144,45 +2160,51 @@ private:
 // The looks the guide's program is measured in.
 const int kGuideLooks[] = {0, 3, 7};
 
+// Each of the guide's looks measured by a bench of its own: the best of the rounds of Open, of Floor and of a
+// second floor, reported as "<prefix>-<look>" against Floor times the goal; then the part's line of figures.
+template <class TBench, class TDetails>
+void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, double (TBench::*pSecondFloor)(),
+                    TDetails details)
+{
+    for (int iLook : kGuideLooks) {
+        TBench bench(ribbonprogram::kLooks[iLook]);
+        double best = 1e9, floor = 1e9, second = 1e9;
+        for (int i = 0; i < nRounds; i++) {
+            best = std::min(best, bench.Open());
+            floor = std::min(floor, bench.Floor());
+            second = std::min(second, (bench.*pSecondFloor)());
+        }
+        char name[32];
+        snprintf(name, sizeof(name), "%s-%s", lpszPrefix, CStringA(ribbonprogram::kLooks[iLook].name).GetString());
+        ReportPart(name, best, floor * goal);
+        details(bench, best, floor, second);
+    }
+}
+
 void Report(const std::string& parts, int nRounds)
 {
     if (parts.find('x') != std::string::npos) {
         printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes): its gallery dropped "
                "down\n");
-        for (int iLook : kGuideLooks) {
-            GalleryBench bench(ribbonprogram::kLooks[iLook]);
-            double best = 1e9, floor = 1e9, shadowed = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Open());
-                floor = std::min(floor, bench.Floor());
-                shadowed = std::min(shadowed, bench.ShadowedFloor());
-            }
-            char name[32];
-            snprintf(name, sizeof(name), "gal-%s", ribbonprogram::kLooks[iLook].name);
-            ReportPart(name, best, floor * popups::kGalleryRatioGoal);
-            printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f ms, %.2f times; "
-                   "the popup's windows: %s; its shadow shown %.1f ms after it painted)\n",
-                   (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "", floor,
-                   best / floor, shadowed, best / shadowed, bench.windows.c_str(), bench.shadowLater);
-        }
+        ReportEachLook("gal", popups::kGalleryRatioGoal, nRounds, &GalleryBench::ShadowedFloor,
+                       [](GalleryBench& bench, double best, double floor, double shadowed) {
+                           printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f "
+                                  "ms, %.2f times; the popup's windows: %s; its shadow shown %.1f ms after it "
+                                  "painted)\n",
+                                  (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
+                                  floor, best / floor, shadowed, best / shadowed, bench.windows.c_str(),
+                                  bench.shadowLater);
+                       });
     }
     if (parts.find('y') != std::string::npos) {
         printf("the guide's ribbon program: its backstage view opened and closed, the frame painted after each\n");
-        for (int iLook : kGuideLooks) {
-            BackstageBench bench(ribbonprogram::kLooks[iLook]);
-            double best = 1e9, floor = 1e9, bare = 1e9;
-            for (int i = 0; i < nRounds; i++) {
-                best = std::min(best, bench.Open());
-                floor = std::min(floor, bench.Floor());
-                bare = std::min(bare, bench.BareFloor());
-            }
-            char name[32];
-            snprintf(name, sizeof(name), "bs-%s", ribbonprogram::kLooks[iLook].name);
-            ReportPart(name, best, floor * backstage::kOpenRatioGoal);
-            printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, %.2f times; the "
-                   "same in a bare copy of the frame: %.3f ms, %.2f times)\n",
-                   bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare, best / bare);
-        }
+        ReportEachLook("bs", backstage::kOpenRatioGoal, nRounds, &BackstageBench::BareFloor,
+                       [](BackstageBench& bench, double best, double floor, double bare) {
+                           printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, "
+                                  "%.2f times; the same in a bare copy of the frame: %.3f ms, %.2f times)\n",
+                                  bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare,
+                                  best / bare);
+                       });
     }
 }
 

@@ -1054,16 +1054,16 @@ void ReportGuideProgram(int nRounds)
         SetLook(kLooks[i == 4 ? 3 : 6]);
         PumpAll();
         char name[32];
-        snprintf(name, sizeof(name), "switch %s", kLooks[i].name);
+        snprintf(name, sizeof(name), "switch %s", CStringA(kLooks[i].name).GetString());
         MessageCount::Count([&] {
             SetLook(kLooks[i]);
             PumpAll();
         }).Print(name, 1);
-        snprintf(name, sizeof(name), "repaint %s", kLooks[i].name);
+        snprintf(name, sizeof(name), "repaint %s", CStringA(kLooks[i].name).GetString());
         MessageCount::Count([&] { repaint(frame.GetSafeHwnd()); }).Print(name, 1);
     }
     for (size_t i = 0; i < nLooks; i++) {
-        ReportPart(kLooks[i].name, switches[i], repaints[i] * kSwitchRatioGoal);
+        ReportPart(CStringA(kLooks[i].name).GetString(), switches[i], repaints[i] * kSwitchRatioGoal);
         printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times; a bare copy of the frame repainted "
                "whole: %.3f ms, %.1f times)\n",
                repaints[i], switches[i] / repaints[i], bares[i], switches[i] / bares[i]);

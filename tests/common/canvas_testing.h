@@ -95,6 +95,17 @@ inline std::unique_ptr<Canvas> ClientPixels(CWnd& wnd)
     return canvas;
 }
 
+// What the screen shows in a rectangle of it (screen coordinates), read through the screen's DC.
+inline std::unique_ptr<Canvas> ScreenCanvas(const CRect& rectScreen)
+{
+    auto canvas = std::make_unique<Canvas>(rectScreen.Width(), rectScreen.Height());
+    HDC hScreen = ::GetDC(NULL);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rectScreen.Width(), rectScreen.Height(), hScreen, rectScreen.left,
+             rectScreen.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    return canvas;
+}
+
 // The pixels that differ between two pictures of one size.
 inline int DifferentPixels(const Canvas& a, const Canvas& b)
 {

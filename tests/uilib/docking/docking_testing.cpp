@@ -1,4 +1,5 @@
 #include "docking_testing.h"
+#include "input_testing.h"
 
 #include "UIXGlobalData.h"
 
@@ -108,22 +109,15 @@ void MouseAt(HWND hWnd, UINT message, CPoint ptScreen, WPARAM wParam)
 
 void RealMouse(DWORD dwFlags)
 {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
+    SendMouseInput(dwFlags);
 }
 
 void MoveTo(CPoint ptScreen)
 {
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    RealMouse(MOUSEEVENTF_MOVE);
-    Pump(30);
+    MoveMouseTo(ptScreen, 30);
 }
 
 void LeftButton(BOOL bDown)
 {
-    RealMouse(bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    PumpUntil([&] { return ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
-    Pump(30);
+    PressMouseButton(bDown, FALSE, 30);
 }

@@ -1,10 +1,19 @@
 // Real input for the docking tests, through the system's input queue as a user gives it (mouse moves and
-// buttons are in docking_testing.h):
+// buttons are in docking_testing.h), and what the display shows:
 //   HeldKey             - a key held down while the object lives
+//   PressKey            - a key pressed and released
+//   Click               - the left button pressed and released at a screen point
+//   DragTo              - the left button held from a point to another, through a few moves, and released there
+//   HoldOnMiddleMarker  - a drag held over the smart-docking central group's middle marker, the marker lit
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
+//   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
+//   ScreenRect          - a window's rectangle on the screen
+//   ScreenPixel         - what the display shows at a screen point
 #pragma once
 #include "UIXCaptionButton.h"
 #include "UIXDockingControlBar.h"
+#include "UIXSDCentralGroup.h"
+#include "UIXSmartDockingManager.h"
 
 #include "docking_testing.h"
 #include "pump_testing.h"
@@ -40,4 +49,76 @@ inline CPoint CaptionButtonCenter(CUIXDockingControlBar& pane, UINT nHit)
     CRect rectWindow;
     pane.GetWindowRect(rectWindow);
     return (pane.FindButtonByHitCode(nHit)->GetRect() + rectWindow.TopLeft()).CenterPoint();
+}
+
+inline void PressKey(WORD wVk)
+{
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = wVk;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+    Pump(30);
+}
+
+inline void Click(CPoint ptScreen)
+{
+    MoveTo(ptScreen);
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+}
+
+// The first move goes only a little way, as a hand starts a drag; the last comes onto the target from beside it.
+inline void DragTo(CPoint ptFrom, CPoint ptTarget)
+{
+    MoveTo(ptFrom);
+    LeftButton(TRUE);
+    MoveTo(ptFrom + CPoint(10, 10));
+    MoveTo(ptTarget + CPoint(10, 10));
+    MoveTo(ptTarget);
+    LeftButton(FALSE);
+}
+
+// Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
+// central group shows its middle marker, then onto the marker until it is lit. The button stays down: the caller
+// looks at what the drag shows and releases it.
+inline void HoldOnMiddleMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget)
+{
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 20));
+    MoveTo(ptTarget + CPoint(0, -20));
+    MoveTo(ptTarget);
+    CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
+    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
+    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
+        << "no middle marker over the target";
+    CRect rectCentral;
+    pGroup->GetWindowRect(rectCentral);
+    MoveTo(rectCentral.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectCentral.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == 8; }, 2000)) << "the middle marker is not lit";
+}
+
+inline CRect ScreenRect(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+inline CPoint CaptionPoint(CUIXDockingControlBar& pane, int nFromLeft = 20)
+{
+    const CRect rect = ScreenRect(pane);
+    return CPoint(rect.left + nFromLeft, rect.top + pane.GetCaptionHeight() / 2 + 1);
+}
+
+inline COLORREF ScreenPixel(CPoint pt)
+{
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
+    ::ReleaseDC(NULL, hScreen);
+    return colour;
 }

@@ -18,6 +18,8 @@
 #include "canvas_testing.h"
 #include "frames_testing.h"
 #include "gdi_testing.h"
+#include "input_testing.h"
+#include "menu_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"
 
@@ -212,21 +214,7 @@ void ClickAt(CPoint ptScreen, BOOL bRight = FALSE)
 // The keys pressed in order and released in reverse.
 void PressKeys(std::initializer_list<WORD> keys)
 {
-    std::vector<INPUT> inputs;
-    for (WORD vk : keys) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        inputs.push_back(in);
-    }
-    for (auto it = keys.end(); it != keys.begin();) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *--it;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    SendKeyStrokes(keys);
     Pump();
 }
 
@@ -308,12 +296,14 @@ protected:
     }
     CGuideDocument* Document(CUIXTabWnd& group, int iTab) { return (CGuideDocument*)group.GetTabWnd(iTab); }
 
-    // n documents in one tab group, the last one active.
-    void OpenInAGroup(int n)
+    // n documents in one tab group, the last one active; with bTabList the group's strip lists them by its button.
+    void OpenInAGroup(int n, BOOL bTabList = FALSE)
     {
         for (int i = 0; i < n; i++)
             ASSERT_NE(nullptr, frame->OpenDocument());
-        Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+        UIX_MDI_TAB_PARAMS params;
+        params.tabListMode = bTabList;
+        Client().EnableTabGroups(TRUE, params);
         Pump();
     }
     // The group's last half moves to a new group beside it (bVertical) or below it.
@@ -334,22 +324,6 @@ protected:
             Client().MoveTabToGroup(&first, pSecond, first.GetTabsNum() - 1);
         frame->RecalcLayout();
         Pump();
-    }
-    // Clicks the menu bar's item with the text and answers the popup menu it opens, NULL when none opens.
-    CUIXPopupMenu* OpenMenuOfTheBar(LPCTSTR lpszItem)
-    {
-        CUIXMenuBar& menuBar = frame->menuBar;
-        for (int i = 0; i < menuBar.GetCount(); i++) {
-            if (menuBar.GetButton(i)->Text != lpszItem)
-                continue;
-            CRect rectItem;
-            menuBar.GetItemRect(i, rectItem);
-            menuBar.ClientToScreen(rectItem);
-            ClickAt(rectItem.CenterPoint());
-            PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
-            return CUIXPopupMenu::GetActivePopupMenu();
-        }
-        return NULL;
     }
     std::vector<CGuideDocument*> AllDocuments()
     {
@@ -505,7 +479,7 @@ TEST_F(GuideMDITest, ADocumentChosenAnyWayShowsInItsGroup)
 
     // The Window menu, opened with the mouse on the menu bar, lists every document, those hidden behind their
     // groups' active tabs among them; a click on one's item shows it.
-    CUIXPopupMenu* pWindowMenu = OpenMenuOfTheBar(_T("&Window"));
+    CUIXPopupMenu* pWindowMenu = OpenMenuOfBar(frame->menuBar, _T("&Window"));
     ASSERT_NE(nullptr, pWindowMenu);
     std::vector<CString> listed;
     CUIXPopupMenuBar* pItems = pWindowMenu->GetMenuBar();
@@ -834,13 +808,6 @@ TEST_F(GuideMDITest, TheActiveTabLeavingItsGroupGivesWayToTheGroupsLastTab)
     ExpectOnlyActiveDocumentsShown(Client(), "the last tab closed");
 }
 
-// The window of the system's menu that shows (the tab list), NULL while none does.
-HWND ShownMenuWindow()
-{
-    const HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    return hMenuWnd != NULL && ::IsWindowVisible(hMenuWnd) ? hMenuWnd : NULL;
-}
-
 // What the tab-list menu held while it was open, read from inside the menu's own loop.
 struct TabListSeen
 {
@@ -855,12 +822,9 @@ TabListSeen g_tabList;
 void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListSeen& seen = g_tabList;
-    const HWND hMenuWnd = ShownMenuWindow();
-    if (hMenuWnd == NULL) {
-        if (++seen.ticks > 500)
-            ::KillTimer(NULL, idEvent);
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, seen.ticks);
+    if (hMenuWnd == NULL)
         return;
-    }
     ::KillTimer(NULL, idEvent);
     HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
     int iChosen = -1;
@@ -872,32 +836,15 @@ void CALLBACK ReadAndChooseFromTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
         if (seen.chosen == seen.items.back())
             iChosen = i;
     }
-    CRect rectItem;
-    if (iChosen < 0 || !::GetMenuItemRect(hMenuWnd, hMenu, iChosen, rectItem)) {
+    if (iChosen < 0 || !ClickMenuItem(hMenuWnd, hMenu, iChosen))
         ::EndMenu();
-        return;
-    }
-    const CPoint pt = rectItem.CenterPoint();
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; i++) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | flags[i];
-    }
-    ::SendInput(3, inputs, sizeof(INPUT));
 }
 
 // The tab-list button of a group with twelve documents: its menu lists them by name, ordinally ("Document 10"
 // before "Document 2"), marks the active one, and its item clicked shows the document.
 TEST_F(GuideMDITest, TheTabListOrdersByLabelAndMarksTheActiveDocument)
 {
-    for (int i = 0; i < 12; i++)
-        ASSERT_NE(nullptr, frame->OpenDocument());
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenInAGroup(12, TRUE));
     CUIXTabWnd& group = Group(0);
     const std::string strActive(CStringA(Document(group, group.GetActiveTab())->name));
     CUIXTabButton& button = group.GetScrollRightButton();
@@ -1196,12 +1143,9 @@ TabListWatch g_watch;
 void CALLBACK WatchTabList(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     TabListWatch& watch = g_watch;
-    const HWND hMenuWnd = ShownMenuWindow();
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, watch.ticks);
     if (hMenuWnd == NULL) {
-        if (++watch.ticks > 500) {
-            ::KillTimer(NULL, idEvent);
-            watch.done = true;
-        }
+        watch.done = watch.ticks > 500;
         return;
     }
     if (watch.dwOpened == 0) {
@@ -1225,12 +1169,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
 {
     frame->secondPane.ShowBar(FALSE, FALSE, FALSE);
     frame->RecalcLayout();
-    for (int i = 0; i < 12; i++)
-        ASSERT_NE(nullptr, frame->OpenDocument());
-    UIX_MDI_TAB_PARAMS params;
-    params.tabListMode = TRUE;
-    Client().EnableTabGroups(TRUE, params);
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(OpenInAGroup(12, TRUE));
     CUIXTabWnd& group = Group(0);
     CUIXTabButton& button = group.GetScrollRightButton();
     ASSERT_TRUE(button.IsWindowVisible());
@@ -1248,14 +1187,7 @@ TEST_F(GuideMDITest, TheTabListOpensWithinTheFrameWithoutTheButtonsTooltip)
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, WatchTabList);
     // The move, the press and the release in one batch: the click comes long before the tooltip's wait ends.
     const CPoint pt = rectButton.CenterPoint();
-    ::SetCursorPos(pt.x, pt.y);
-    INPUT inputs[3] = {};
-    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int i = 0; i < 3; i++) {
-        inputs[i].type = INPUT_MOUSE;
-        inputs[i].mi.dwFlags = flags[i];
-    }
-    ::SendInput(3, inputs, sizeof(INPUT));
+    ClickInOneBatch(pt);
     EXPECT_TRUE(PumpUntil([] { return g_watch.done; }, 20000));
     ::KillTimer(NULL, nTimer);
     ::EndMenu();

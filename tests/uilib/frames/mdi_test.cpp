@@ -15,6 +15,7 @@
 
 #include "canvas_testing.h"
 #include "frames_testing.h"
+#include "input_testing.h"
 #include "pump_testing.h"
 #include "uilib_testing.h"
 
@@ -284,23 +285,6 @@ TEST_F(MDITest, CtrlF6AndCtrlTabFollowTheTabOrder)
     frame->MDIActivate(tabs[0]);
     Pump();
     ASSERT_EQ(tabs[0]->GetSafeHwnd(), Active());
-    auto Press = [](std::vector<WORD> keys) {
-        std::vector<INPUT> inputs;
-        for (WORD vk : keys) {
-            INPUT in = {};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wVk = vk;
-            inputs.push_back(in);
-        }
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-            INPUT in = {};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wVk = *it;
-            in.ki.dwFlags = KEYEVENTF_KEYUP;
-            inputs.push_back(in);
-        }
-        ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
-    };
     struct Case
     {
         std::vector<WORD> keys;
@@ -312,7 +296,7 @@ TEST_F(MDITest, CtrlF6AndCtrlTabFollowTheTabOrder)
         {{VK_CONTROL, VK_SHIFT, VK_TAB}, tabs[0]},
     };
     for (const Case& c : cases) {
-        Press(c.keys);
+        SendKeyStrokes(c.keys);
         const HWND hWant = c.next->GetSafeHwnd();
         EXPECT_TRUE(PumpUntil([&] { return Active() == hWant; }, 3000)) << c.keys.size() << " keys, ending "
                                                                           << c.keys.back();

@@ -14,6 +14,7 @@
 
 #include "minimal_check.h"
 #include "minimal_content.h"
+#include "minimal_frame.h"
 #include "minimal_res.h"
 
 #include <afxpriv.h>
@@ -24,9 +25,7 @@ namespace {
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
-// The colours of the panes' contents and of the document area.
-const COLORREF kFirstPaneColour = RGB(250, 230, 160);
-const COLORREF kSecondPaneColour = RGB(170, 220, 250);
+// The colour of the document area (the panes' are in minimal_frame.h).
 const COLORREF kDocumentColour = RGB(255, 255, 255);
 
 class CMinimalFrame : public CUIXFrameWnd
@@ -53,19 +52,10 @@ protected:
         if (!document.Create(this, AFX_IDW_PANE_FIRST, kDocumentColour))
             return -1;
 
-        EnableDocking(CBRS_ALIGN_ANY);
-        menuBar.EnableDocking(CBRS_ALIGN_ANY);
-        toolBar.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&menuBar);
-        DockControlBar(&toolBar);
-
-        if (!firstPane.Create(this, _T("First"), IDC_FIRST_PANE, CBRS_LEFT, kFirstPaneColour) ||
-            !secondPane.Create(this, _T("Second"), IDC_SECOND_PANE, CBRS_RIGHT, kSecondPaneColour))
+        // Docking on every side; the menu bar and the toolbar docked at the top, then the two panes made (with
+        // WS_CAPTION and their side) and docked at the left and the right (minimal_frame.h).
+        if (!DockBarsAndPanes(*this, menuBar, toolBar, firstPane, secondPane))
             return -1;
-        firstPane.EnableDocking(CBRS_ALIGN_ANY);
-        secondPane.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&firstPane);
-        DockControlBar(&secondPane);
         // Dragged panes show the smart-docking guides. The mode is class-wide and a switch of the look puts it back
         // to standard: a program that sets its look sets this after it, and again after every switch.
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);

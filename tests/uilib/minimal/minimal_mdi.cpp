@@ -28,6 +28,7 @@
 
 #include "minimal_check.h"
 #include "minimal_content.h"
+#include "minimal_frame.h"
 #include "minimal_res.h"
 
 #include <afxpriv.h>
@@ -38,9 +39,6 @@ const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, I
 // Where the tab state is kept (under HKEY_CURRENT_USER).
 const TCHAR kStateProfile[] = _T("Software\\UIXMinimalMDI\\");
 const TCHAR kStateKey[] = _T("Software\\UIXMinimalMDI");
-// The colours of the panes' contents.
-const COLORREF kFirstPaneColour = RGB(250, 230, 160);
-const COLORREF kSecondPaneColour = RGB(170, 220, 250);
 
 // Asks the user whether a document whose text is not saved may close: IDYES closes it, anything else keeps it.
 int AskToCloseUnsaved(LPCTSTR lpszDocument)
@@ -89,63 +87,12 @@ BEGIN_MESSAGE_MAP(CDocumentChild, CUIXMDIChildWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-class CMinimalMDIFrame : public CUIXMDIFrameWnd
+class CMinimalMDIFrame : public CGuideMDIFrame
 {
-public:
-    CUIXMenuBar menuBar;
-    CUIXToolBar toolBar;
-    CUIXStatusBar statusBar;
-    CContentPane firstPane;
-    CContentPane secondPane;
-
-    // Opens a document in a window of its own; the tab state's loading reopens its documents through this too.
-    CUIXMDIChildWnd* CreateDocumentWindow(LPCTSTR lpcszDocName, CObject* /*pObj*/) override
-    {
-        CDocumentChild* pChild = new CDocumentChild(lpcszDocName);
-        if (!pChild->Create(NULL, lpcszDocName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    // A second window on an open document: here simply another window on the same name.
-    CUIXMDIChildWnd* CreateNewWindow(LPCTSTR lpcszDocName, CObject* pObj) override
-    {
-        return CreateDocumentWindow(lpcszDocName, pObj);
-    }
-
-    // The menu of a tab (a right click on a tab first makes its document the active one, and a tab dropped where it
-    // makes no group shows it too). The library's own offers only "Tabbed Document", for a pane shown as a
-    // document: this one offers the moves the client area allows for the active document's group. It is a library
-    // popup menu owned by the frame, so its commands reach the frame's handlers below as any menu's do; the popup
-    // keeps an item enabled only while the frame has a handler for its command.
-    BOOL ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override
-    {
-        const struct
-        {
-            DWORD item;
-            UINT command;
-            LPCTSTR text;
-        } entries[] = {
-            {CUIXMainClientAreaWnd::itemNewVerticalGroup, ID_WINDOW_NEW_VERT_GROUP, _T("New &Vertical Tab Group")},
-            {CUIXMainClientAreaWnd::itemNewHorizontalGroup, ID_WINDOW_NEW_HORZ_GROUP, _T("New Hori&zontal Tab Group")},
-            {CUIXMainClientAreaWnd::itemMoveToPrevGroup, ID_WINDOW_MOVE_PREV_GROUP, _T("Move to P&revious Tab Group")},
-            {CUIXMainClientAreaWnd::itemMoveToNextGroup, ID_WINDOW_MOVE_NEXT_GROUP, _T("Move to Ne&xt Tab Group")},
-        };
-        CMenu menu;
-        menu.CreatePopupMenu();
-        for (const auto& entry : entries) {
-            if (dwAllowedItems & entry.item)
-                menu.AppendMenu(MF_STRING, entry.command, entry.text);
-        }
-        if (menu.GetMenuItemCount() == 0)
-            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
-        CUIXPopupMenu* pPopup = new CUIXPopupMenu;
-        return pPopup->Create(this, point.x, point.y, menu.Detach(), FALSE, TRUE);
-    }
-
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
-        if (CUIXMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        if (CGuideMDIFrame::OnCreate(lpCreateStruct) == -1)
             return -1;
         if (!menuBar.Create(this) || !toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
             !toolBar.LoadToolBar(IDR_MINIMAL_TOOLBAR))
@@ -154,19 +101,8 @@ protected:
             return -1;
 
         // The same docking calls as on the single-document frame.
-        EnableDocking(CBRS_ALIGN_ANY);
-        menuBar.EnableDocking(CBRS_ALIGN_ANY);
-        toolBar.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&menuBar);
-        DockControlBar(&toolBar);
-        // A pane paints only its caption and borders: its content fills the rest.
-        if (!firstPane.Create(this, _T("First"), IDC_FIRST_PANE, CBRS_LEFT, kFirstPaneColour) ||
-            !secondPane.Create(this, _T("Second"), IDC_SECOND_PANE, CBRS_RIGHT, kSecondPaneColour))
+        if (!DockBarsAndPanes(*this, menuBar, toolBar, firstPane, secondPane))
             return -1;
-        firstPane.EnableDocking(CBRS_ALIGN_ANY);
-        secondPane.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&firstPane);
-        DockControlBar(&secondPane);
         // A pane's caption menu (its menu button or a right click on its caption; the application's context-menu
         // manager shows it) offers Tabbed Document once the frame allows panes as documents, and Auto Hide at the
         // sides where auto-hide strips are enabled.
@@ -181,7 +117,7 @@ protected:
     {
         // The arrangement of the documents is kept for the next start.
         SaveMDIState(kStateProfile);
-        CUIXMDIFrameWnd::OnClose();
+        CGuideMDIFrame::OnClose();
     }
     afx_msg void OnFileNew()
     {
@@ -201,48 +137,20 @@ protected:
     }
     // The tab menu's commands move the active document: into a new group on the right (or bottom) half of its
     // group, as a tab dropped at the group's edge does, or into the group before or after its group.
-    afx_msg void OnNewTabGroup(UINT nID)
-    {
-        CUIXMainClientAreaWnd& client = GetClientArea();
-        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
-        if (pGroup == NULL)
-            return;
-        const BOOL bVertical = nID == ID_WINDOW_NEW_VERT_GROUP;
-        CRect rect;
-        pGroup->GetWindowRect(rect);
-        if (bVertical)
-            rect.left = rect.CenterPoint().x;
-        else
-            rect.top = rect.CenterPoint().y;
-        if (CUIXTabWnd* pNew = client.CreateAdjacentTabGroup(pGroup, rect, bVertical))
-            client.MoveTabToGroup(pGroup, pNew, -1);
-    }
+    afx_msg void OnNewTabGroup(UINT nID) { MoveToNewTabGroup(GetClientArea(), nID == ID_WINDOW_NEW_VERT_GROUP); }
     afx_msg void OnMoveToTabGroup(UINT nID)
     {
-        CUIXMainClientAreaWnd& client = GetClientArea();
-        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
-        if (pGroup == NULL)
-            return;
-        CUIXTabWnd* pTarget = NULL;
-        if (nID == ID_WINDOW_MOVE_NEXT_GROUP) {
-            pTarget = client.GetNextTabGroup(pGroup);
-        } else {
-            for (POSITION pos = client.GetTabGroups().GetHeadPosition(); pos != NULL && pTarget == NULL;) {
-                CUIXTabWnd* pBefore = (CUIXTabWnd*)client.GetTabGroups().GetNext(pos);
-                if (client.GetNextTabGroup(pBefore) == pGroup)
-                    pTarget = pBefore;
-            }
-        }
-        if (pTarget != NULL)
-            client.MoveTabToGroup(pGroup, pTarget, -1);
+        MoveToNeighbourTabGroup(GetClientArea(), nID == ID_WINDOW_MOVE_NEXT_GROUP);
     }
+    // The documents' windows: edits that ask before they close with typed text.
+    CUIXMDIChildWnd* MakeDocument(LPCTSTR lpszName) override { return new CDocumentChild(lpszName); }
     DECLARE_MESSAGE_MAP()
 
 private:
     int documents = 0;
 };
 
-BEGIN_MESSAGE_MAP(CMinimalMDIFrame, CUIXMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CMinimalMDIFrame, CGuideMDIFrame)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_COMMAND(ID_FILE_NEW, &CMinimalMDIFrame::OnFileNew)

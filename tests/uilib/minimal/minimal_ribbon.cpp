@@ -5,9 +5,10 @@
 // with its menu, a backstage view (the File page the application button opens instead, with the pages Info and
 // Recent and the commands Save and Exit), a quick access toolbar with three of the commands, to which the View
 // category adds Bold, and a docking pane at the left with smart docking. It starts in the look named on its command
-// line (--look N, 0 to 9 in the order of kLooks) and switches the look through the View category, setting smart
-// docking again after each switch. What the user changed on the ribbon (the quick access toolbar's commands, the
-// ribbon minimised or hidden, hidden tabs) is saved when the frame closes and loaded when it is made.
+// line (--look N, 0 to 9 in the order of kLooks in minimal_looks.h) and switches the look through the View
+// category, setting smart docking again after each switch. What the user changed on the ribbon (the quick access
+// toolbar's commands, the ribbon minimised or hidden, hidden tabs) is saved when the frame closes and loaded when
+// it is made.
 //
 // Run with --check (as the test command does), it goes through every look, checks the ribbon by its pixels in each,
 // then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
@@ -48,6 +49,7 @@
 
 #include "minimal_check.h"
 #include "minimal_content.h"
+#include "minimal_looks.h"
 #include "minimal_res.h"
 #include "minimal_ribbon_state.h"
 #include "uilib_res.h"
@@ -55,37 +57,6 @@
 #include <vector>
 
 namespace {
-
-// The looks the View category offers, in the order of its Look buttons.
-struct Look {
-    LPCTSTR name;
-    CRuntimeClass* managerClass;
-    int style; // the 2007 or 2010 style; -1 for the other looks
-};
-const Look kLooks[] = {
-    {_T("windows"), RUNTIME_CLASS(CUIXVisualManager), -1},
-    {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1},
-    {_T("2003"), RUNTIME_CLASS(CUIXVisualManager2003), -1},
-    {_T("2007_blue"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
-    {_T("2007_black"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
-    {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
-    {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
-    {_T("2010_blue"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
-    {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
-    {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
-};
-
-// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it. A switch
-// of the look puts the docking mode back to standard: smart docking is set again after it.
-void SetLook(const Look& look)
-{
-    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
-        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
-    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
-        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
-    CUIXVisualManager::SetManagerClass(look.managerClass);
-    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
-}
 
 // The placeholder colours of the image strips (tools/gen_toolbar_rc.py): image n shows colour n.
 const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60, 220),

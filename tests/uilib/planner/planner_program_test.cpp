@@ -13,6 +13,7 @@
 #include "UIXVisualManager.h"
 #include "canvas_testing.h"
 #include "planner_ctrl_testing.h"
+#include "planner_pane_testing.h"
 #include "pump_testing.h"
 
 #include <memory>
@@ -20,36 +21,6 @@
 namespace {
 
 const UINT kCmdEditAppointment = 0x8101;
-
-// A docking pane whose client area the planner fills.
-class CPlannerPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent, UINT nID, CSize size)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                              CBRS_FLOAT_MULTI | CBRS_RIGHT;
-        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(CPoint(0, 0), size), TRUE, nID, dwStyle))
-            return FALSE;
-        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(0, 0), size), this, 1);
-    }
-    void PostNcDestroy() override {}
-
-    CUIXPlannerManagerCtrl planner;
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (planner.GetSafeHwnd() != NULL)
-            planner.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPlannerPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
 
 // The program's frame, made in OnCreate as the guide does it: a menu bar with the program's command, a view, and
 // the planner pane docked at the right.
@@ -91,7 +62,7 @@ protected:
         EnableDocking(CBRS_ALIGN_ANY);
         menuBar.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&menuBar);
-        if (!pane.Create(this, 203, CSize(320, 300)))
+        if (!pane.Create(this, 203, CSize(320, 300), CBRS_RIGHT))
             return -1;
         pane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&pane);

@@ -30,7 +30,10 @@
 
 #include "canvas_testing.h"
 #include "contrast_testing.h"
+#include "minimal/minimal_looks.h"
 #include "minimal/minimal_ribbon_state.h"
+#include "planner/planner_pane_testing.h"
+#include "real_input_testing.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -50,36 +53,6 @@ const UINT kCopy = 41303;
 const LPCTSTR kProfile = _T("Software\\UIXTests\\ProgramGuide\\");
 const COLORREF kViewColour = RGB(255, 255, 255);
 
-// A docking pane whose client area the planner fills.
-class PlannerPane : public CUIXDockingControlBar
-{
-public:
-    BOOL Create(CWnd* pParent)
-    {
-        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION |
-                              CBRS_FLOAT_MULTI | CBRS_LEFT;
-        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 330, 300), TRUE, kPaneId, dwStyle))
-            return FALSE;
-        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 330, 300), this, 1);
-    }
-    void PostNcDestroy() override {}
-
-    CUIXPlannerManagerCtrl planner;
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CUIXDockingControlBar::OnSize(nType, cx, cy);
-        if (planner.GetSafeHwnd() != NULL)
-            planner.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PlannerPane, CUIXDockingControlBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
 // The program's frame, made in OnCreate as the guide makes it.
 class GuideFrame : public CUIXFrameWnd
 {
@@ -94,7 +67,7 @@ public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
     CWnd view;
-    PlannerPane pane;
+    CPlannerPane pane;
     // The appointment the program's command edits, what the command found, and the commands that ran.
     CUIXAppointment* first = NULL;
     HWND editAfterCommand = NULL;
@@ -144,7 +117,7 @@ protected:
         AddControlBar(&ribbon);
 
         EnableDocking(CBRS_ALIGN_ANY);
-        if (!pane.Create(this))
+        if (!pane.Create(this, kPaneId, CSize(330, 300), CBRS_LEFT))
             return -1;
         pane.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&pane);
@@ -183,26 +156,8 @@ BEGIN_MESSAGE_MAP(GuideFrame, CUIXFrameWnd)
     ON_COMMAND_RANGE(kCut, kCopy, &GuideFrame::OnCommandRan)
 END_MESSAGE_MAP()
 
-// The ten looks of the guide's program.
-struct Look {
-    const char* name;
-    CRuntimeClass* managerClass;
-    int style;
-};
-const Look kLooks[] = {
-    {"windows", RUNTIME_CLASS(CUIXVisualManager), -1},
-    {"xp", RUNTIME_CLASS(CUIXVisualManagerXP), -1},
-    {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1},
-    {"2007_blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
-    {"2007_black", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
-    {"2007_aqua", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
-    {"2007_silver", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
-    {"2010_blue", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
-    {"2010_silver", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
-    {"2010_black", RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
-};
-
-void SetLook(const Look& look)
+// One of the guide's ten looks (minimal_looks.h) made the program's, the docking mode left as it is.
+void SwitchLook(const Look& look)
 {
     if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
         CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
@@ -212,48 +167,11 @@ void SetLook(const Look& look)
 }
 
 // The user's mouse and keyboard through the system's input queue, each event handled before the next.
-void Mouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-    Pump(20);
-}
-
-void MoveTo(CPoint ptScreen)
-{
-    ::SetCursorPos(ptScreen.x, ptScreen.y);
-    Mouse(MOUSEEVENTF_MOVE);
-    CPoint ptNow;
-    PumpUntil([&] { return ::GetCursorPos(&ptNow) && ptNow == ptScreen; }, 2000);
-    Pump();
-}
-
-void Click(CPoint ptScreen)
-{
-    MoveTo(ptScreen);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    Mouse(MOUSEEVENTF_LEFTUP);
-    Pump();
-}
-
-void Key(WORD wVk, BOOL bUp)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = wVk;
-    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-    ::SendInput(1, &input, sizeof(input));
-    PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
-    Pump();
-}
-
-void Tap(WORD wVk)
-{
-    Key(wVk, FALSE);
-    Key(wVk, TRUE);
-}
+using real_input::Click;
+using real_input::Key;
+using real_input::Mouse;
+using real_input::MoveTo;
+using real_input::Tap;
 
 const COleDateTime kDay(2024, 6, 12, 0, 0, 0);
 
@@ -467,7 +385,7 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
 {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
         CUIXDockingControlBar& pane = frame->pane;
@@ -521,7 +439,7 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
                 nDifferent += shown->At(x, y) != own.At(x, y);
         EXPECT_LT(nDifferent, rectHead.Width() * rectHead.Height() / 50) << "the slid-out pane covers the ribbon";
         CString strShot;
-        strShot.Format(_T("ribbon_guide_auto_hide_%hs"), look.name);
+        strShot.Format(_T("ribbon_guide_auto_hide_%s"), look.name);
         SaveWindowShot(*frame, strShot);
         frame.reset();
         Pump();
@@ -540,7 +458,7 @@ TEST_F(ProgramGuide, AltThenFOpensTheApplicationMenuBesideAWholeRibbonEachTime)
 {
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         frame->ribbon.backstageSwitch = FALSE;
         frame->applicationButton.SetKeys(_T("F"));
@@ -627,7 +545,7 @@ TEST_F(ProgramGuide, CaptionTextsAndAFloatingPanesCloseButtonReadInEveryStyledLo
 {
     for (const Look& look : kStyledLooks) {
         SCOPED_TRACE(look.name);
-        SetLook(look);
+        SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         CUIXDockingControlBar& pane = frame->pane;
         for (const BOOL bActive : {TRUE, FALSE}) {

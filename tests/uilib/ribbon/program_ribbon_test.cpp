@@ -31,6 +31,7 @@
 #include "uilib_res.h"
 
 #include "gdi_testing.h"
+#include "real_input_testing.h"
 #include "ribbon_testing.h"
 
 #include <algorithm>
@@ -495,11 +496,7 @@ std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
     CRect rect;
     wnd.GetClientRect(rect);
     wnd.ClientToScreen(rect);
-    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    return canvas;
+    return ScreenCanvas(rect);
 }
 
 // The pixels of a picture that are clearly coloured, not grey.
@@ -786,46 +783,6 @@ INSTANTIATE_TEST_SUITE_P(Looks, ProgramBackstage, ::testing::Values(FALSE, TRUE)
                              return std::string(info.param ? "Office2010" : "Windows");
                          });
 
-// The user's own mouse and keyboard: events go through the system's input queue to the window under the cursor
-// or with the focus, and each is handled once the loop has read it.
-struct RealInput {
-    static void MoveTo(CPoint ptScreen)
-    {
-        ::SetCursorPos(ptScreen.x, ptScreen.y);
-        Mouse(MOUSEEVENTF_MOVE);
-        CPoint ptNow;
-        PumpUntil([&] { return ::GetCursorPos(&ptNow) && ptNow == ptScreen; }, 2000);
-        Pump();
-    }
-    static void Click(CPoint ptScreen)
-    {
-        MoveTo(ptScreen);
-        Mouse(MOUSEEVENTF_LEFTDOWN);
-        Mouse(MOUSEEVENTF_LEFTUP);
-    }
-    static void Mouse(DWORD dwFlags)
-    {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = dwFlags;
-        ::SendInput(1, &input, sizeof(input));
-        Pump(20);
-    }
-    // Pressed and released; each handled once the system's key state shows it and the queue is empty.
-    static void Tap(WORD wVk)
-    {
-        for (const BOOL bUp : {FALSE, TRUE}) {
-            INPUT input = {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = wVk;
-            input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-            ::SendInput(1, &input, sizeof(input));
-            PumpUntil([&] { return (::GetAsyncKeyState(wVk) < 0) != (bUp != FALSE); }, 1000);
-            Pump();
-        }
-    }
-};
-
 // How a program puts its commands into the backstage view: through the panel's public calls (AddView for a
 // command with a page, AddCommand for one that runs at once), or as buttons in backstage mode put straight into
 // the panel's elements, a page being a button's one sub-item.
@@ -877,7 +834,7 @@ protected:
         CPoint point = mainButton.rect.CenterPoint();
         point.x += opened++ % 2 == 0 ? -6 : 6;
         ribbon.ClientToScreen(&point);
-        RealInput::Click(point);
+        real_input::Click(point);
         PumpUntil([&] { return FindView() != NULL; }, 5000);
         return FindView();
     }
@@ -932,13 +889,13 @@ TEST_P(ProgramBackstageCommands, AClickOrEnterOnACommandRunsItAndClosesTheView)
             // The view has the keyboard; Down moves from the first page to the command.
             ASSERT_EQ(pView->m_hWnd, ::GetFocus());
             for (int i = 0; i < 6 && pView->panel->GetHighlighted() != pCommand; i++)
-                RealInput::Tap(VK_DOWN);
+                real_input::Tap(VK_DOWN);
             ASSERT_EQ(pCommand, pView->panel->GetHighlighted());
-            RealInput::Tap(VK_RETURN);
+            real_input::Tap(VK_RETURN);
         } else {
             CPoint point = pCommand->rect.CenterPoint();
             pView->ClientToScreen(&point);
-            RealInput::Click(point);
+            real_input::Click(point);
         }
         EXPECT_TRUE(PumpUntil([&] { return FindView() == NULL; }, 5000)) << "the view closes";
         EXPECT_EQ(std::vector<UINT>{c.id}, frame.ran);
@@ -1078,7 +1035,7 @@ TEST_P(ProgramBackstageUnderBars, TheViewCoversTheBarsPlaceWithTheButtonAboveThe
     }
 
     // Escape closes the view: the bars come back above the ribbon, all painted.
-    RealInput::Tap(VK_ESCAPE);
+    real_input::Tap(VK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return FindView() == NULL; }, 5000));
     EXPECT_TRUE(menuBar.IsWindowVisible());
     EXPECT_TRUE(secondToolBar.IsWindowVisible());

@@ -8,12 +8,13 @@
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 
+#include "canvas_testing.h"
 #include "minimal/minimal_content.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
 
 namespace look_switch_paint_test {
 
@@ -48,42 +49,11 @@ BEGIN_MESSAGE_MAP(CPanesFrame, CUIXFrameWnd)
 END_MESSAGE_MAP()
 
 // The window's pixels on the screen, its frame included.
-std::vector<DWORD> ScreenPixels(CWnd& wnd)
+std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
 {
     CRect rect;
     wnd.GetWindowRect(rect);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = rect.Width();
-    bmi.bmiHeader.biHeight = -rect.Height();
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HDC hMemDC = ::CreateCompatibleDC(NULL);
-    HBITMAP hBitmap = ::CreateDIBSection(hMemDC, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(hMemDC, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    ::GdiFlush();
-    const DWORD* p = static_cast<const DWORD*>(pBits);
-    std::vector<DWORD> pixels(p, p + (size_t)rect.Width() * rect.Height());
-    ::SelectObject(hMemDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMemDC);
-    for (DWORD& pixel : pixels)
-        pixel &= 0x00FFFFFF;
-    return pixels;
-}
-
-int Differences(const std::vector<DWORD>& a, const std::vector<DWORD>& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (size_t i = 0; i < a.size(); i++)
-        n += a[i] != b[i];
-    return n;
+    return ScreenCanvas(rect);
 }
 
 } // namespace look_switch_paint_test
@@ -117,10 +87,10 @@ TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
             CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style2010);
         CUIXVisualManager::SetManagerClass(look.look);
         Pump();
-        const std::vector<DWORD> switched = ScreenPixels(frame);
+        const std::unique_ptr<Canvas> switched = ScreenPixels(frame);
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         Pump();
-        EXPECT_EQ(0, Differences(switched, ScreenPixels(frame))) << look.name;
+        EXPECT_EQ(0, DifferentPixels(*switched, *ScreenPixels(frame))) << look.name;
     }
     CUIXVisualManager::SetManagerClass(NULL);
     frame.DestroyWindow();

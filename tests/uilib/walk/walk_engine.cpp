@@ -35,13 +35,11 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
-#include "UIXVisualManager.h"
-#include "UIXVisualManager2003.h"
-#include "UIXVisualManager2007.h"
-#include "UIXVisualManager2010.h"
-#include "UIXVisualManagerXP.h"
 
-#include "minimal_content.h"
+#include "input_testing.h"
+#include "minimal_check.h"
+#include "minimal_frame.h"
+#include "minimal_looks.h"
 #include "pump_testing.h"
 
 #include <afxcmn.h>
@@ -60,49 +58,12 @@ namespace walk {
 
 namespace {
 
-// ---- The looks, in the order of the ribbon program's View category ----
-
-struct Look
-{
-    LPCTSTR name;
-    CRuntimeClass* managerClass;
-    int style; // the 2007 or 2010 style; -1 for the other looks
-};
-const Look kLooks[] = {
-    {_T("windows"), RUNTIME_CLASS(CUIXVisualManager), -1},
-    {_T("xp"), RUNTIME_CLASS(CUIXVisualManagerXP), -1},
-    {_T("2003"), RUNTIME_CLASS(CUIXVisualManager2003), -1},
-    {_T("2007_blue"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue},
-    {_T("2007_black"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black},
-    {_T("2007_aqua"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Aqua},
-    {_T("2007_silver"), RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Silver},
-    {_T("2010_blue"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Blue},
-    {_T("2010_silver"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Silver},
-    {_T("2010_black"), RUNTIME_CLASS(CUIXVisualManager2010), CUIXVisualManager2010::VS2010_Black},
-};
-const int kLookCount = (int)_countof(kLooks);
-
-// As the guide's programs switch the look: the style first, then the manager, then smart docking again.
-void SetLook(int iLook)
-{
-    const Look& look = kLooks[iLook];
-    if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
-        CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
-    else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
-        CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
-    CUIXVisualManager::SetManagerClass(look.managerClass);
-    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
-}
-
 // ---- Commands of the frames ----
 
 const UINT kCmdLookFirst = 0x8400;        // + look
 const UINT kCmdShowPaneFirst = 0x8420;    // + pane
 const UINT kCmdCloseDocument = 0x8440;
 const UINT kCmdClassicMDI = 0x8441;
-const UINT kCmdNewVerticalGroup = 0x8442;
-const UINT kCmdMoveNextGroup = 0x8443;
-const UINT kCmdMovePrevGroup = 0x8444;
 // The item of a pane's options menu that makes it a document: the command of the library's tab menu item too.
 const UINT kOptionsTabbedDocument = CUIXMDIFrameWnd::tabbedDocumentCommand;
 const UINT kPaneIdFirst = 0x2101;         // the panes' ids
@@ -111,21 +72,6 @@ const TCHAR kProfileRoot[] = _T("Software\\MdfRecoveryTests\\Walk");
 
 // ---- Real input ----
 
-void SendMouse(DWORD dwFlags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = dwFlags;
-    ::SendInput(1, &input, sizeof(input));
-}
-
-void MoveTo(CPoint pt)
-{
-    ::SetCursorPos(pt.x, pt.y);
-    SendMouse(MOUSEEVENTF_MOVE);
-    Pump(20);
-}
-
 // Two presses at one point in quick succession make a double click, which no step means: a press near the last
 // one waits until the double-click time has passed.
 CPoint g_lastPress(-100, -100);
@@ -133,7 +79,6 @@ DWORD g_lastPressTime = 0;
 
 void Button(BOOL bDown, BOOL bRight = FALSE)
 {
-    const int vk = bRight ? VK_RBUTTON : VK_LBUTTON;
     if (bDown) {
         POINT pt;
         ::GetCursorPos(&pt);
@@ -144,15 +89,12 @@ void Button(BOOL bDown, BOOL bRight = FALSE)
         g_lastPress = pt;
         g_lastPressTime = ::GetTickCount();
     }
-    SendMouse(bRight ? (bDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
-                     : (bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP));
-    PumpUntil([&] { return ((::GetAsyncKeyState(vk) & 0x8000) != 0) == (bDown != FALSE); }, 2000);
-    Pump(20);
+    PressMouseButton(bDown, bRight);
 }
 
 void Click(CPoint pt, BOOL bRight = FALSE)
 {
-    MoveTo(pt);
+    MoveMouseTo(pt);
     Button(TRUE, bRight);
     Button(FALSE, bRight);
     Pump();
@@ -160,21 +102,7 @@ void Click(CPoint pt, BOOL bRight = FALSE)
 
 void Keys(std::initializer_list<WORD> keys)
 {
-    std::vector<INPUT> inputs;
-    for (WORD vk : keys) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        inputs.push_back(in);
-    }
-    for (auto it = keys.end(); it != keys.begin();) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *--it;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    SendKeyStrokes(std::vector<WORD>(keys));
     PumpUntil([&] { return ::GetAsyncKeyState(*keys.begin()) >= 0; }, 1000);
     Pump(20);
 }
@@ -211,17 +139,22 @@ void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
     ::SendInput((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 3 : 2, inputs, sizeof(INPUT));
 }
 
+// Drags with the left button along the screen points: pressed at the first, moved through the others, released at
+// the last.
+void DragAlong(std::initializer_list<CPoint> path)
+{
+    MoveMouseTo(*path.begin());
+    Button(TRUE);
+    for (auto it = path.begin() + 1; it != path.end(); ++it)
+        MoveMouseTo(*it);
+    Button(FALSE);
+    Pump();
+}
+
 // Drags with the left button from one screen point to another through a few moves.
 void Drag(CPoint ptFrom, CPoint ptTo)
 {
-    MoveTo(ptFrom);
-    Button(TRUE);
-    MoveTo(ptFrom + CPoint(6, 8));
-    MoveTo(ptFrom + CPoint(14, 16));
-    MoveTo(ptTo + CPoint(10, 10));
-    MoveTo(ptTo);
-    Button(FALSE);
-    Pump();
+    DragAlong({ptFrom, ptFrom + CPoint(6, 8), ptFrom + CPoint(14, 16), ptTo + CPoint(10, 10), ptTo});
 }
 
 // Chooses the item of the command in the system popup menu that the next input opens: a thread timer, which the
@@ -283,7 +216,7 @@ void Park()
     POINT now;
     ::GetCursorPos(&now);
     if (now.x != pt.x || now.y != pt.y)
-        MoveTo(pt);
+        MoveMouseTo(pt);
 }
 
 CRect ScreenRect(const CWnd& wnd)
@@ -328,43 +261,14 @@ std::string RectText(const CRect& rect)
 
 // ---- Pixels read from the screen into a 32-bit DIB section ----
 
-std::vector<DWORD> ScreenPixels(const CRect& rect)
-{
-    std::vector<DWORD> pixels;
-    if (rect.IsRectEmpty())
-        return pixels;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = rect.Width();
-    bmi.bmiHeader.biHeight = -rect.Height();
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = NULL;
-    HDC hMem = ::CreateCompatibleDC(NULL);
-    HBITMAP hBitmap = ::CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
-    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    HDC hScreen = ::GetDC(NULL);
-    ::BitBlt(hMem, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-    ::ReleaseDC(NULL, hScreen);
-    ::GdiFlush();
-    const DWORD* p = static_cast<const DWORD*>(pBits);
-    pixels.assign(p, p + (size_t)rect.Width() * rect.Height());
-    for (DWORD& pixel : pixels)
-        pixel &= 0xFFFFFF;
-    ::SelectObject(hMem, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
-    return pixels;
-}
-
 // The screen's pixels once they stop changing (the window system hands windows' pixels to the screen a moment
 // after they are drawn).
 std::vector<DWORD> SettledScreenPixels(const CRect& rect)
 {
-    std::vector<DWORD> pixels = ScreenPixels(rect);
+    std::vector<DWORD> pixels = ReadScreenPixels(rect);
     for (int i = 0; i < 10; i++) {
         Pump(40);
-        std::vector<DWORD> again = ScreenPixels(rect);
+        std::vector<DWORD> again = ReadScreenPixels(rect);
         if (again == pixels)
             break;
         pixels.swap(again);
@@ -372,32 +276,12 @@ std::vector<DWORD> SettledScreenPixels(const CRect& rect)
     return pixels;
 }
 
+// With UIX_SCREENSHOT_DIR set, writes the pixels of the screen's rectangle there as name.bmp.
 void SaveBitmap(const std::vector<DWORD>& pixels, const CRect& rect, const CString& strName)
 {
     TCHAR szFolder[MAX_PATH] = {};
-    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) == 0 || pixels.empty())
-        return;
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof(info);
-    info.biWidth = rect.Width();
-    info.biHeight = -rect.Height();
-    info.biPlanes = 1;
-    info.biBitCount = 32;
-    std::vector<DWORD> opaque(pixels);
-    for (DWORD& pixel : opaque)
-        pixel |= 0xFF000000;
-    const DWORD nBits = (DWORD)(opaque.size() * sizeof(DWORD));
-    BITMAPFILEHEADER header = {};
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(header) + sizeof(info);
-    header.bfSize = header.bfOffBits + nBits;
-    FILE* pFile = _tfopen(CString(szFolder) + _T("\\") + strName + _T(".bmp"), _T("wb"));
-    if (pFile == NULL)
-        return;
-    fwrite(&header, sizeof(header), 1, pFile);
-    fwrite(&info, sizeof(info), 1, pFile);
-    fwrite(opaque.data(), nBits, 1, pFile);
-    fclose(pFile);
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
+        WriteBitmapFile(pixels, rect.Width(), rect.Height(), CString(szFolder) + _T("\\") + strName + _T(".bmp"));
 }
 
 // ---- The panes' contents ----
@@ -554,7 +438,7 @@ protected:
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return 0;
     }
-    afx_msg void OnLook(UINT nID) { SetLook(nID - kCmdLookFirst); }
+    afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - kCmdLookFirst]); }
     afx_msg void OnShowPane(UINT nID)
     {
         CHostPane* pPane = Panes()[nID - kCmdShowPaneFirst];
@@ -606,7 +490,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-class CWalkMdiFrame : public CUIXMDIFrameWnd
+class CWalkMdiFrame : public CGuideMDIFrame
 {
 public:
     ~CWalkMdiFrame()
@@ -616,53 +500,12 @@ public:
     }
     void PostNcDestroy() override {}
 
-    CUIXMenuBar menuBar;
-    CUIXToolBar toolBar;
-    CUIXStatusBar statusBar;
-    CContentPane firstPane, secondPane;
     // The documents' texts by name: what the program keeps of each document (its file), written as the user types.
     std::map<CString, CString> texts;
     int documents = 0;
 
     std::vector<CUIXDockingControlBar*> Panes() { return {&firstPane, &secondPane}; }
 
-    CUIXMDIChildWnd* CreateDocumentWindow(LPCTSTR lpcszDocName, CObject* /*pObj*/) override
-    {
-        CWalkDocument* pChild = new CWalkDocument(this, lpcszDocName);
-        if (!pChild->Create(NULL, lpcszDocName, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rectDefault, this))
-            return NULL;
-        return pChild;
-    }
-    CUIXMDIChildWnd* CreateNewWindow(LPCTSTR lpcszDocName, CObject* pObj) override
-    {
-        return CreateDocumentWindow(lpcszDocName, pObj);
-    }
-    BOOL ShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override
-    {
-        // A pane shown as a document: the library's menu, whose item makes it a pane again.
-        if (dwAllowedItems & CUIXMainClientAreaWnd::itemTabbedDocument)
-            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
-        const struct
-        {
-            DWORD item;
-            UINT command;
-            LPCTSTR text;
-        } entries[] = {
-            {CUIXMainClientAreaWnd::itemNewVerticalGroup, kCmdNewVerticalGroup, _T("New &Vertical Tab Group")},
-            {CUIXMainClientAreaWnd::itemMoveToPrevGroup, kCmdMovePrevGroup, _T("Move to P&revious Tab Group")},
-            {CUIXMainClientAreaWnd::itemMoveToNextGroup, kCmdMoveNextGroup, _T("Move to Ne&xt Tab Group")},
-        };
-        CMenu menu;
-        menu.CreatePopupMenu();
-        for (const auto& entry : entries) {
-            if (dwAllowedItems & entry.item)
-                menu.AppendMenu(MF_STRING, entry.command, entry.text);
-        }
-        if (menu.GetMenuItemCount() == 0)
-            return CUIXMDIFrameWnd::ShowMDITabContextMenu(point, dwAllowedItems, bTabDrop);
-        CUIXPopupMenu* pPopup = new CUIXPopupMenu;
-        return pPopup->Create(this, point.x, point.y, menu.Detach(), FALSE, TRUE);
-    }
     void NewDocument()
     {
         CString strName;
@@ -674,7 +517,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
-        if (CUIXMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        if (CGuideMDIFrame::OnCreate(lpCreateStruct) == -1)
             return -1;
         CMenu menu, file, view, window;
         menu.CreateMenu();
@@ -700,27 +543,16 @@ protected:
         const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
         if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
             return -1;
-        EnableDocking(CBRS_ALIGN_ANY);
-        menuBar.EnableDocking(CBRS_ALIGN_ANY);
-        toolBar.EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(&menuBar);
-        DockControlBar(&toolBar);
-        if (!firstPane.Create(this, _T("First"), kPaneIdFirst, CBRS_LEFT, RGB(250, 230, 160), CSize(180, 300)) ||
-            !secondPane.Create(this, _T("Second"), kPaneIdFirst + 1, CBRS_RIGHT, RGB(170, 220, 250),
-                               CSize(180, 300)))
+        if (!DockBarsAndPanes(*this, menuBar, toolBar, firstPane, secondPane, kPaneIdFirst, CSize(180, 300)))
             return -1;
-        firstPane.EnableDocking(CBRS_ALIGN_ANY);
-        secondPane.EnableDocking(CBRS_ALIGN_ANY);
         GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY);
         // A pane's options menu (a right click on its caption) offers "Tabbed Document".
         EnableTabbedDocumentConversion(TRUE);
-        DockControlBar(&firstPane);
-        DockControlBar(&secondPane);
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return 0;
     }
     afx_msg void OnFileNew() { NewDocument(); }
-    afx_msg void OnLook(UINT nID) { SetLook(nID - kCmdLookFirst); }
+    afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - kCmdLookFirst]); }
     afx_msg void OnCloseDocument()
     {
         if (CWnd* pActive = CWnd::FromHandle((HWND)GetClientArea().SendMessage(WM_MDIGETACTIVE)))
@@ -744,41 +576,13 @@ protected:
         RecalcLayout();
     }
     afx_msg void OnUpdateClassicMDI(CCmdUI* pCmdUI) { pCmdUI->SetCheck(!GetClientArea().AreTabGroups()); }
-    afx_msg void OnNewGroup()
-    {
-        CUIXMainClientAreaWnd& client = GetClientArea();
-        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
-        if (pGroup == NULL)
-            return;
-        CRect rect;
-        pGroup->GetWindowRect(rect);
-        rect.left = rect.CenterPoint().x;
-        if (CUIXTabWnd* pNew = client.CreateAdjacentTabGroup(pGroup, rect, TRUE))
-            client.MoveTabToGroup(pGroup, pNew, -1);
-    }
-    afx_msg void OnMoveGroup(UINT nID)
-    {
-        CUIXMainClientAreaWnd& client = GetClientArea();
-        CUIXTabWnd* pGroup = client.GetActiveChildGroup();
-        if (pGroup == NULL)
-            return;
-        CUIXTabWnd* pTarget = NULL;
-        if (nID == kCmdMoveNextGroup) {
-            pTarget = client.GetNextTabGroup(pGroup);
-        } else {
-            for (POSITION pos = client.GetTabGroups().GetHeadPosition(); pos != NULL && pTarget == NULL;) {
-                CUIXTabWnd* pBefore = (CUIXTabWnd*)client.GetTabGroups().GetNext(pos);
-                if (client.GetNextTabGroup(pBefore) == pGroup)
-                    pTarget = pBefore;
-            }
-        }
-        if (pTarget != NULL)
-            client.MoveTabToGroup(pGroup, pTarget, -1);
-    }
+    afx_msg void OnNewGroup(UINT nID) { MoveToNewTabGroup(GetClientArea(), nID == ID_WINDOW_NEW_VERT_GROUP); }
+    afx_msg void OnMoveGroup(UINT nID) { MoveToNeighbourTabGroup(GetClientArea(), nID == ID_WINDOW_MOVE_NEXT_GROUP); }
+    CUIXMDIChildWnd* MakeDocument(LPCTSTR lpszName) override { return new CWalkDocument(this, lpszName); }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CWalkMdiFrame, CUIXMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CWalkMdiFrame, CGuideMDIFrame)
     ON_WM_CREATE()
     ON_COMMAND(ID_FILE_NEW, &CWalkMdiFrame::OnFileNew)
     ON_COMMAND(kCmdCloseDocument, &CWalkMdiFrame::OnCloseDocument)
@@ -787,8 +591,8 @@ BEGIN_MESSAGE_MAP(CWalkMdiFrame, CUIXMDIFrameWnd)
     ON_COMMAND_RANGE(kCmdLookFirst, kCmdLookFirst + kLookCount - 1, &CWalkMdiFrame::OnLook)
     ON_COMMAND(kCmdClassicMDI, &CWalkMdiFrame::OnClassicMDI)
     ON_UPDATE_COMMAND_UI(kCmdClassicMDI, &CWalkMdiFrame::OnUpdateClassicMDI)
-    ON_COMMAND(kCmdNewVerticalGroup, &CWalkMdiFrame::OnNewGroup)
-    ON_COMMAND_RANGE(kCmdMoveNextGroup, kCmdMovePrevGroup, &CWalkMdiFrame::OnMoveGroup)
+    ON_COMMAND_RANGE(ID_WINDOW_NEW_VERT_GROUP, ID_WINDOW_NEW_HORZ_GROUP, &CWalkMdiFrame::OnNewGroup)
+    ON_COMMAND_RANGE(ID_WINDOW_MOVE_PREV_GROUP, ID_WINDOW_MOVE_NEXT_GROUP, &CWalkMdiFrame::OnMoveGroup)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CWalkDocument, CUIXMDIChildWnd)
@@ -947,7 +751,7 @@ int Rand(std::mt19937& random, int n)
 bool Walker::MakeFrame()
 {
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
-    SetLook(0);
+    SetLook(kLooks[0]);
     // The walk sends the slide and auto-hide timers itself, as a user's pauses would.
     CUIXDockingControlBar::slideInterval = 1000000;
     CUIXDockingControlBar::autoHideCheckInterval = 1000000;
@@ -995,7 +799,7 @@ void Walker::Close()
     if (contextMenus && g_pContextMenuMgr == contextMenus.get())
         g_pContextMenuMgr = NULL;
     contextMenus.reset();
-    SetLook(0);
+    SetLook(kLooks[0]);
     CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
 }
@@ -1248,7 +1052,7 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
     const CPoint offsets[] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const CPoint ptTarget(ptCentre.x + offsets[nWhere % 5].x * rectView.Width() / 5,
                           ptCentre.y + offsets[nWhere % 5].y * rectView.Height() / 5);
-    Drag((ptCaption), ptTarget);
+    Drag(ptCaption, ptTarget);
     PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
     return true;
 }
@@ -1315,27 +1119,27 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     CRect rectCaption;
     pMini->GetCaptionRect(rectCaption);
     const CRect rectMini = ScreenRect(*pMini);
-    const CPoint ptCaption = (CPoint(rectMini.left + std::min(30, rectMini.Width() / 3),
-                                          rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3)));
-    MoveTo(ptCaption);
+    const CPoint ptCaption(rectMini.left + std::min(30, rectMini.Width() / 3),
+                           rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3));
+    MoveMouseTo(ptCaption);
     Button(TRUE);
-    MoveTo(ptCaption + CPoint(-8, 8));
-    MoveTo(ptCaption + CPoint(-20, 20));
+    MoveMouseTo(ptCaption + CPoint(-8, 8));
+    MoveMouseTo(ptCaption + CPoint(-20, 20));
     const CPoint ptOver = ScreenRect(*pOver).CenterPoint();
-    MoveTo(ptOver + CPoint(0, -10));
-    MoveTo(ptOver);
+    MoveMouseTo(ptOver + CPoint(0, -10));
+    MoveMouseTo(ptOver);
     PumpUntil([&] { return MarkerPoint(nMarker).x >= 0; }, 600);
     CPoint ptMarker = MarkerPoint(nMarker);
     if (ptMarker.x < 0) {
         // No such marker here: the frame goes back where it was, as a user puts it back.
-        MoveTo(ptCaption + CPoint(-20, 20));
-        MoveTo(ptCaption);
+        MoveMouseTo(ptCaption + CPoint(-20, 20));
+        MoveMouseTo(ptCaption);
         Button(FALSE);
         Pump();
         return true;
     }
-    MoveTo(ptMarker + CPoint(1, 1));
-    MoveTo(ptMarker);
+    MoveMouseTo(ptMarker + CPoint(1, 1));
+    MoveMouseTo(ptMarker);
     CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
     PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
     Button(FALSE);
@@ -1358,15 +1162,9 @@ bool Walker::DoUntab(CUIXDockingControlBar& pane)
     CRect rectView = ScreenRect(View());
     if (rectView.Width() < 40)
         rectView = ScreenRect(Frame());
-    const CPoint ptFrom = (rectTab.CenterPoint());
-    MoveTo(ptFrom);
-    Button(TRUE);
-    MoveTo(ptFrom + CPoint(0, -12));
-    MoveTo(ptFrom + CPoint(60, -40));
-    MoveTo(rectView.CenterPoint() + CPoint(25, 25));
-    MoveTo(rectView.CenterPoint() + CPoint(20, 20));
-    Button(FALSE);
-    Pump();
+    const CPoint ptFrom = rectTab.CenterPoint();
+    DragAlong({ptFrom, ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), rectView.CenterPoint() + CPoint(25, 25),
+               rectView.CenterPoint() + CPoint(20, 20)});
     return true;
 }
 
@@ -1384,7 +1182,7 @@ bool Walker::DoPin(CUIXDockingControlBar& pane)
     if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
         pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTAUTOHIDE)
         return false;
-    Click((pt));
+    Click(pt);
     SettleSlides();
     return true;
 }
@@ -1400,8 +1198,8 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         return false;
     CRect rectButton = pane.GetAutoHideButton()->GetRect();
     pToolBar->ClientToScreen(rectButton);
-    MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
-    MoveTo(rectButton.CenterPoint());
+    MoveMouseTo(rectButton.CenterPoint() + CPoint(1, 0));
+    MoveMouseTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
     SettleSlides();
     if (!pane.IsWindowVisible())
@@ -1411,7 +1209,7 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         if (pPin == NULL)
             return true;
         const CPoint pt = (pPin->GetRect() + ScreenRect(pane).TopLeft()).CenterPoint();
-        MoveTo(pt + CPoint(0, 3));
+        MoveMouseTo(pt + CPoint(0, 3));
         Click(pt);
         SettleSlides();
         return true;
@@ -1450,14 +1248,14 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
             if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
                 return false;
             pTabs->ClientToScreen(rectTab);
-            Click((rectTab.CenterPoint()));
+            Click(rectTab.CenterPoint());
         }
         pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
         if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
             pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTCLOSE)
             return false;
     }
-    Click((pt));
+    Click(pt);
     Pump();
     return true;
 }
@@ -1494,7 +1292,7 @@ bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
         if (rectItem.IsRectEmpty())
             return false;
         menuBar.ClientToScreen(rectItem);
-        Click((rectItem.CenterPoint()));
+        Click(rectItem.CenterPoint());
         PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 2000);
         CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
         if (pMenu == NULL)
@@ -1507,7 +1305,7 @@ bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
             CRect rect;
             pItems->GetItemRect(j, rect);
             pItems->ClientToScreen(rect);
-            Click((rect.CenterPoint()));
+            Click(rect.CenterPoint());
             Pump();
             return true;
         }
@@ -1536,7 +1334,7 @@ bool Walker::DoMenu()
         pt = sdi->applicationButton.rect.CenterPoint();
         sdi->ribbon.ClientToScreen(&pt);
     }
-    Click((pt));
+    Click(pt);
     PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
     Keys({VK_ESCAPE});
     Keys({VK_ESCAPE});
@@ -1557,7 +1355,7 @@ bool Walker::DoLook(int iLook)
         if (!ribbon.IsWindowVisible() || rectTab.IsRectEmpty())
             return false;
         ribbon.ClientToScreen(rectTab);
-        Click((rectTab.CenterPoint()));
+        Click(rectTab.CenterPoint());
         CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
         if (pButton == NULL || pButton->rect.IsRectEmpty()) {
             // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is.
@@ -1566,11 +1364,11 @@ bool Walker::DoLook(int iLook)
         }
         CRect rect = pButton->rect;
         ribbon.ClientToScreen(rect);
-        Click((rect.CenterPoint()));
+        Click(rect.CenterPoint());
         // Back to the Home page, as a user goes on working.
         rectTab = sdi->home->GetTab().rect;
         ribbon.ClientToScreen(rectTab);
-        Click((rectTab.CenterPoint()));
+        Click(rectTab.CenterPoint());
     }
     look = iLook;
     Pump();
@@ -1715,7 +1513,7 @@ bool Walker::DoType(int nLetters)
     CRect rect = ScreenRect(pActive->view);
     if (rect.Width() < 10 || rect.Height() < 10)
         return false;
-    Click((CPoint(rect.left + 5, rect.top + 5)));
+    Click(CPoint(rect.left + 5, rect.top + 5));
     const CString strBefore = pActive->ViewText();
     for (int i = 0; i < nLetters; i++)
         Keys({(WORD)('A' + (stepNumber + i) % 26)});
@@ -1740,7 +1538,7 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    Click((rect.CenterPoint()));
+    Click(rect.CenterPoint());
     return true;
 }
 
@@ -1757,18 +1555,18 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    Click((rect.CenterPoint()), TRUE);
+    Click(rect.CenterPoint(), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
         return true;
     Pump(30);
     CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
     for (int i = 0; i < pItems->GetCount(); i++) {
-        if (pItems->GetButton(i)->CommandId == kCmdNewVerticalGroup) {
+        if (pItems->GetButton(i)->CommandId == ID_WINDOW_NEW_VERT_GROUP) {
             CRect rectItem;
             pItems->GetItemRect(i, rectItem);
             pItems->ClientToScreen(rectItem);
-            Click((rectItem.CenterPoint()));
+            Click(rectItem.CenterPoint());
             return true;
         }
     }
@@ -1798,15 +1596,8 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         pTo->ClientToScreen(rectLast);
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
-    const CPoint ptFrom = (rectTab.CenterPoint());
-    MoveTo(ptFrom);
-    Button(TRUE);
-    MoveTo(ptFrom + CPoint(0, 12));
-    MoveTo(ptFrom + CPoint(20, 30));
-    MoveTo(ptTo + CPoint(0, 2));
-    MoveTo(ptTo);
-    Button(FALSE);
-    Pump();
+    const CPoint ptFrom = rectTab.CenterPoint();
+    DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 30), ptTo + CPoint(0, 2), ptTo});
     // A drop that makes no move may show the tab menu: it is left.
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
         Keys({VK_ESCAPE});
@@ -1881,13 +1672,13 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
         if (pGroup == NULL || iTab < 0 || !pGroup->GetTabRect(iTab, rect) || rect.IsRectEmpty())
             return false;
         pGroup->ClientToScreen(rect);
-        RightClickAndChoose((rect.CenterPoint()), CUIXMDIFrameWnd::tabbedDocumentCommand);
+        RightClickAndChoose(rect.CenterPoint(), CUIXMDIFrameWnd::tabbedDocumentCommand);
         return true;
     }
     if (!IsDocked(pane) || pane.GetParentTabbedBar() != NULL)
         return false;
     const CRect rect = ScreenRect(pane);
-    RightClickAndChoose((CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1)),
+    RightClickAndChoose(CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1),
                         kOptionsTabbedDocument);
     return true;
 }
@@ -1907,7 +1698,7 @@ void Walker::Fault(const std::string& what)
         rect.IntersectRect(rect, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
         CString strName;
         strName.Format(_T("walk_step%d_fault"), stepNumber);
-        SaveBitmap(ScreenPixels(rect), rect, strName);
+        SaveBitmap(ReadScreenPixels(rect), rect, strName);
     }
     faulted = true;
     if (options.print)

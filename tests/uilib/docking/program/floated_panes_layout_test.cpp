@@ -148,13 +148,6 @@ const FloatCase kFloatCases[] = {
     {FrameKind::Documents, FloatBy::CaptionDrag, "DocumentsCaptionDrag"},
 };
 
-CRect ScreenRect(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
-}
-
 } // namespace
 
 class FloatedPanesLayoutTest : public ::testing::TestWithParam<FloatCase>
@@ -213,8 +206,7 @@ protected:
     // Floats the pane the way the case says; the pane ends in a floating frame of its own.
     void Float(CContentPane& pane)
     {
-        const CRect rectPane = ScreenRect(pane);
-        const CPoint ptCaption(rectPane.left + 20, rectPane.top + pane.GetCaptionHeight() / 2 + 1);
+        const CPoint ptCaption = CaptionPoint(pane);
         switch (GetParam().by) {
         case FloatBy::Code:
             ASSERT_TRUE(pane.FloatBar(CRect(400, 200, 600, 500), UIX_DOCKMETHOD_UNKNOWN, TRUE));
@@ -230,12 +222,7 @@ protected:
             // Dropped in the view or documents, away from the smart-docking markers at their middle and edges.
             const CRect rectClient = ScreenRect(*client);
             const CPoint ptTarget(rectClient.CenterPoint() + CSize(rectClient.Width() / 4, rectClient.Height() / 4));
-            MoveTo(ptCaption);
-            LeftButton(TRUE);
-            MoveTo(ptCaption + CPoint(10, 10));
-            MoveTo(ptTarget + CPoint(10, 10));
-            MoveTo(ptTarget);
-            LeftButton(FALSE);
+            DragTo(ptCaption, ptTarget);
             break;
         }
         }

@@ -157,23 +157,6 @@ bool IsAbove(HWND hUpper, HWND hLower)
     return false;
 }
 
-void Click(CPoint ptScreen)
-{
-    MoveTo(ptScreen);
-    LeftButton(TRUE);
-    LeftButton(FALSE);
-}
-
-void PressKey(WORD wVk)
-{
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = wVk;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
-    Pump(30);
-}
-
 // With UIX_SCREENSHOT_DIR set, the screen as the display shows it, for a person to look at.
 void ScreenShot(const char* name)
 {
@@ -194,14 +177,6 @@ CPoint Center(CWnd& wnd)
     return rect.CenterPoint();
 }
 
-// What the display shows at a screen point.
-COLORREF ScreenPixel(CPoint pt)
-{
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
-    ::ReleaseDC(NULL, hScreen);
-    return colour;
-}
 
 } // namespace
 

@@ -179,15 +179,6 @@ BOOL Overlap(const CRect& a, const CRect& b)
     return rect.IntersectRect(a, b);
 }
 
-// What the display shows at a screen point.
-COLORREF DisplayColour(CPoint pt)
-{
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
-    ::ReleaseDC(NULL, hScreen);
-    return colour;
-}
-
 } // namespace
 
 class ProgramFrameTest : public ::testing::Test
@@ -327,12 +318,6 @@ protected:
         for (int n = 0; pane.IsSliding() && n < 100; n++)
             pane.SendMessage(WM_TIMER, nTimer);
     }
-    void Click(CPoint ptScreen)
-    {
-        MoveTo(ptScreen);
-        LeftButton(TRUE);
-        LeftButton(FALSE);
-    }
     // Pins the pane (or its group) to its side by its caption's pin, by real input.
     void Pin(CUIXDockingControlBar& shown, CUIXDockingControlBar& pane)
     {
@@ -382,14 +367,7 @@ protected:
     // Drags the window's caption by real input to the point (through a few steps) and releases it there.
     void DragCaption(CUIXDockingControlBar& shown, CPoint ptTarget)
     {
-        const CRect rect = Screen(shown);
-        const CPoint ptCaption(rect.left + 20, rect.top + shown.GetCaptionHeight() / 2 + 1);
-        MoveTo(ptCaption);
-        LeftButton(TRUE);
-        MoveTo(ptCaption + CPoint(10, 10));
-        MoveTo(ptTarget + CPoint(10, 10));
-        MoveTo(ptTarget);
-        LeftButton(FALSE);
+        DragTo(CaptionPoint(shown), ptTarget);
         Pump();
     }
 
@@ -460,22 +438,11 @@ TEST_F(ProgramFrameTest, APlannerDroppedOnTheMiddleMarkerOverTheGridBecomesItsTa
     const CRect rectStart = Screen(*pMini);
     const CPoint ptCaption(rectStart.left + 30, rectStart.top + pMini->GetCaptionHeight() / 2 + 3);
     const CRect rectGrid = Screen(frame->grid);
-    MoveTo(ptCaption);
-    LeftButton(TRUE);
-    MoveTo(ptCaption + CPoint(-8, 8));
-    MoveTo(ptCaption + CPoint(-30, 20));
-    MoveTo(rectGrid.CenterPoint() + CPoint(0, -20));
-    MoveTo(rectGrid.CenterPoint());
+    ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption, rectGrid.CenterPoint()));
     CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
-    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
-        << "the central group over the grid";
     CRect rectCentral;
     pGroup->GetWindowRect(rectCentral);
-    MoveTo(rectCentral.CenterPoint() + CPoint(1, 0));
-    MoveTo(rectCentral.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == 8; }, 2000));
     // The group's lower half lies above the dragged frame.
     const CPoint ptLower(rectCentral.CenterPoint().x, rectCentral.bottom - 6);
     EXPECT_EQ(pGroup->GetWnd().GetSafeHwnd(), ::WindowFromPoint(ptLower)) << "the dragged frame covers the central group";
@@ -642,10 +609,10 @@ TEST_F(ProgramFrameTest, APaneFloatedByACaptionDragShowsWhereItFloats)
     const CPoint ptShown = Screen(frame->planner.Content()).CenterPoint();
     const auto shown = [&] {
         frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        return DisplayColour(ptShown) == RGB(170, 220, 250);
+        return ScreenPixel(ptShown) == RGB(170, 220, 250);
     };
     // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
-    PumpUntil([&] { return DisplayColour(ptShown) != RGB(170, 220, 250); }, 1500);
+    PumpUntil([&] { return ScreenPixel(ptShown) != RGB(170, 220, 250); }, 1500);
     EXPECT_TRUE(PumpUntil(shown, 3000)) << "the screen shows the frame where the planner floats";
     ScreenShot(_T("program_frame_planner_dragged"));
 }
@@ -1094,7 +1061,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart
     const CPoint ptShown = Screen(frame->planner.Content()).CenterPoint();
     const auto shown = [&] {
         frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        return DisplayColour(ptShown) == RGB(170, 220, 250);
+        return ScreenPixel(ptShown) == RGB(170, 220, 250);
     };
     EXPECT_TRUE(PumpUntil(shown, 3000)) << "the display does not show the floating planner";
     ScreenShot(_T("program_frame_restarted_floating"));

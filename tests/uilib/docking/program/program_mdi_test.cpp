@@ -18,6 +18,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+#include "menu_testing.h"
 // The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
 #define MINIMAL_CONTENT_MAP_ELSEWHERE
 #include "minimal_content.h"
@@ -134,79 +135,10 @@ BEGIN_MESSAGE_MAP(CProgramMDIFrame, CUIXMDIFrameWnd)
     ON_COMMAND(kTabGroups, &CProgramMDIFrame::OnTabGroups)
 END_MESSAGE_MAP()
 
-CRect ScreenRect(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return rect;
-}
-
 } // namespace
 
 // The file's own helpers, apart from those of the sources compiled beside it.
 namespace program_mdi_test {
-
-// What the display shows at a screen point.
-COLORREF ScreenPixel(CPoint pt)
-{
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, pt.x, pt.y);
-    ::ReleaseDC(NULL, hScreen);
-    return colour;
-}
-
-void PressKey(WORD wVk)
-{
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = wVk;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
-    Pump(30);
-}
-
-void Click(CPoint ptScreen)
-{
-    MoveTo(ptScreen);
-    LeftButton(TRUE);
-    LeftButton(FALSE);
-    Pump();
-}
-
-// Clicks the menu bar's item with the text and answers the popup menu it opens (NULL when none opens).
-CUIXPopupMenu* OpenMenu(CUIXMenuBar& menuBar, LPCTSTR lpszItem)
-{
-    for (int i = 0; i < menuBar.GetCount(); i++) {
-        if (menuBar.GetButton(i)->Text != lpszItem)
-            continue;
-        CRect rectItem;
-        menuBar.GetItemRect(i, rectItem);
-        menuBar.ClientToScreen(rectItem);
-        Click(rectItem.CenterPoint());
-        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
-        return CUIXPopupMenu::GetActivePopupMenu();
-    }
-    return NULL;
-}
-
-// Opens the menu and clicks its item with the command.
-bool ChooseFromMenu(CUIXMenuBar& menuBar, LPCTSTR lpszMenu, UINT nCommand)
-{
-    CUIXPopupMenu* pMenu = OpenMenu(menuBar, lpszMenu);
-    if (pMenu == NULL)
-        return false;
-    CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
-    for (int i = 0; i < pItems->GetCount(); i++) {
-        if (pItems->GetButton(i)->CommandId != nCommand)
-            continue;
-        CRect rectItem;
-        pItems->GetItemRect(i, rectItem);
-        pItems->ClientToScreen(rectItem);
-        Click(rectItem.CenterPoint());
-        return PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000);
-    }
-    return false;
-}
 
 // The item of the system's popup menu to click once the menu shows, and whether it was found.
 struct SystemMenuChoice
@@ -220,31 +152,18 @@ SystemMenuChoice g_menuChoice;
 // Clicks the wanted item of the open system popup menu by real input.
 void CALLBACK ChooseFromSystemMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
-    HWND hMenuWnd = ::FindWindow(_T("#32768"), NULL);
-    if (hMenuWnd == NULL || !::IsWindowVisible(hMenuWnd)) {
-        if (++g_menuChoice.ticks > 500)
-            ::KillTimer(NULL, idEvent);
+    const HWND hMenuWnd = WaitForMenuWindow(idEvent, g_menuChoice.ticks);
+    if (hMenuWnd == NULL)
         return;
-    }
     ::KillTimer(NULL, idEvent);
     HMENU hMenu = (HMENU)::SendMessage(hMenuWnd, MN_GETHMENU, 0, 0);
     for (int i = 0; i < ::GetMenuItemCount(hMenu); i++) {
         TCHAR sz[64] = {};
         ::GetMenuString(hMenu, i, sz, _countof(sz), MF_BYPOSITION);
-        CRect rectItem;
-        if (g_menuChoice.item != sz || !::GetMenuItemRect(hMenuWnd, hMenu, i, rectItem))
-            continue;
-        const CPoint pt = rectItem.CenterPoint();
-        ::SetCursorPos(pt.x, pt.y);
-        INPUT inputs[3] = {};
-        const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-        for (int n = 0; n < 3; n++) {
-            inputs[n].type = INPUT_MOUSE;
-            inputs[n].mi.dwFlags = MOUSEEVENTF_MOVE | flags[n];
+        if (g_menuChoice.item == sz && ClickMenuItem(hMenuWnd, hMenu, i)) {
+            g_menuChoice.clicked = true;
+            return;
         }
-        ::SendInput(3, inputs, sizeof(INPUT));
-        g_menuChoice.clicked = true;
-        return;
     }
     ::EndMenu();
 }
@@ -293,15 +212,7 @@ protected:
     // Floats the left pane by a drag of its caption into the documents.
     void FloatLeftByCaption()
     {
-        const CRect rectPane = ScreenRect(frame->left);
-        const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame->left.GetCaptionHeight() / 2 + 1);
-        const CPoint ptTarget = ScreenRect(frame->GetClientArea()).CenterPoint();
-        MoveTo(ptCaption);
-        LeftButton(TRUE);
-        MoveTo(ptCaption + CPoint(10, 10));
-        MoveTo(ptTarget + CPoint(10, 10));
-        MoveTo(ptTarget);
-        LeftButton(FALSE);
+        DragTo(CaptionPoint(frame->left), ScreenRect(frame->GetClientArea()).CenterPoint());
         ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() != NULL; }, 2000)) << "the pane stayed";
     }
     // The floating frames of the frame that show.
@@ -375,28 +286,28 @@ TEST_F(ProgramMDITest, AFloatingPaneStaysOnTheScreenAfterTheMenuBarIsUsed)
     // The program's loop: messages, then its idle pass.
     const auto shown = [&] {
         frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        return program_mdi_test::ScreenPixel(ptShown) == kLeftColour;
+        return ScreenPixel(ptShown) == kLeftColour;
     };
     // The display raises a frame a moment after the focus comes back to it: the pane is looked at after that.
     const auto expectShown = [&](const char* what) {
-        PumpUntil([&] { return program_mdi_test::ScreenPixel(ptShown) != kLeftColour; }, 1500);
+        PumpUntil([&] { return ScreenPixel(ptShown) != kLeftColour; }, 1500);
         EXPECT_TRUE(PumpUntil(shown, 3000)) << what << ": the screen shows the frame where the pane floats";
         EXPECT_TRUE(frame->left.GetParentMiniFrame()->IsWindowVisible()) << what;
     };
     expectShown("floated");
     SaveScreenShot(*frame, _T("program_mdi_menu_floated"));
 
-    ASSERT_NE(nullptr, program_mdi_test::OpenMenu(frame->menuBar, _T("&File")));
-    program_mdi_test::PressKey(VK_ESCAPE);
-    program_mdi_test::PressKey(VK_ESCAPE);
+    ASSERT_NE(nullptr, OpenMenuOfBar(frame->menuBar, _T("&File")));
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000));
     expectShown("File opened and left");
     SaveScreenShot(*frame, _T("program_mdi_menu_left"));
 
-    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kClassicMDI));
+    ASSERT_TRUE(ChooseFromMenuBar(frame->menuBar, _T("&Window"), kClassicMDI));
     EXPECT_FALSE(frame->GetClientArea().AreTabGroups());
     expectShown("Window > Classic MDI");
-    ASSERT_TRUE(program_mdi_test::ChooseFromMenu(frame->menuBar, _T("&Window"), kTabGroups));
+    ASSERT_TRUE(ChooseFromMenuBar(frame->menuBar, _T("&Window"), kTabGroups));
     EXPECT_TRUE(frame->GetClientArea().AreTabGroups());
     expectShown("Window > Tab Groups");
     SaveScreenShot(*frame, _T("program_mdi_menu_groups"));
@@ -423,7 +334,7 @@ TEST_F(ProgramMDITest, APaneFloatingWhenTheProgramClosedIsSeenWhenItStartsAgain)
     EXPECT_TRUE(PumpUntil(
         [&] {
             frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-            return program_mdi_test::ScreenPixel(ptShown) == kLeftColour;
+            return ScreenPixel(ptShown) == kLeftColour;
         },
         3000))
         << "the display does not show the floating pane";
@@ -440,8 +351,7 @@ TEST_F(ProgramMDITest, APaneMadeATabbedDocumentFromItsMenuLeavesItsSide)
     CUIXContextMenuManager manager;
     g_pContextMenuMgr = &manager;
     const CRect rectLeft = In(frame->left);
-    const CRect rectPane = ScreenRect(frame->left);
-    const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame->left.GetCaptionHeight() / 2 + 1);
+    const CPoint ptCaption = CaptionPoint(frame->left);
     program_mdi_test::g_menuChoice = program_mdi_test::SystemMenuChoice();
     program_mdi_test::g_menuChoice.item = _T("&Tabbed Document");
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, program_mdi_test::ChooseFromSystemMenu);
@@ -511,23 +421,8 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
     Pump();
     const CRect rectFloating = ScreenRect(*pMiniFrame);
     const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
-    const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
-    MoveTo(ptCaption);
-    LeftButton(TRUE);
-    MoveTo(ptCaption + CPoint(-8, 8));
-    MoveTo(ptCaption + CPoint(-30, 20));
-    MoveTo(ptDocuments + CPoint(0, -20));
-    MoveTo(ptDocuments);
-    CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
-    CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
-    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
-        << "no middle marker over the documents";
-    CRect rectCentral;
-    pGroup->GetWindowRect(rectCentral);
-    MoveTo(rectCentral.CenterPoint() + CPoint(1, 0));
-    MoveTo(rectCentral.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == 8; }, 2000));
+    ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption,
+                                               ScreenRect(frame->GetClientArea()).CenterPoint()));
     LeftButton(FALSE);
     ASSERT_TRUE(PumpUntil([&] { return frame->left.IsMDITabbed() != FALSE; }, 2000)) << "the pane is no document";
     EXPECT_TRUE(PumpUntil([&] { return ShownFloatingFrames() == 0; }, 2000)) << "a floating frame is left";
@@ -538,7 +433,7 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
     EXPECT_EQ(pDocument->GetSafeHwnd(), (HWND)frame->GetClientArea().SendMessage(WM_MDIGETACTIVE));
     EXPECT_TRUE(frame->left.IsWindowVisible()) << "the new document is empty";
     const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
-    EXPECT_TRUE(PumpUntil([&] { return program_mdi_test::ScreenPixel(ptShown) == kLeftColour; }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(ptShown) == kLeftColour; }, 2000))
         << "the display does not show the pane in its document";
 }
 
@@ -551,16 +446,7 @@ void ProgramMDITest::FloatTheLoadedLeftPane()
         CUIXMainClientAreaWnd& documents = frame->GetClientArea();
         const CRect rectLeft = In(frame->left);
         ASSERT_LE(rectLeft.right, In(documents).left) << "the documents lie under the pane";
-        const CRect rectPane = ScreenRect(frame->left);
-        const CPoint ptCaption(rectPane.left + 20, rectPane.top + frame->left.GetCaptionHeight() / 2 + 1);
-        const CPoint ptTarget = ScreenRect(documents).CenterPoint();
-        MoveTo(ptCaption);
-        LeftButton(TRUE);
-        MoveTo(ptCaption + CPoint(10, 10));
-        MoveTo(ptTarget + CPoint(10, 10));
-        MoveTo(ptTarget);
-        LeftButton(FALSE);
-        ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() != NULL; }, 2000)) << "the pane stayed";
+        ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
         // Away from the floating frame, so that what is read is the frame's own picture.
         CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
         pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -70,8 +70,16 @@ run_tests() { # ctest arguments
 }
 status=0
 phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1
+# The 32-bit tree is only compiled, so it builds while the tests run, at a lower priority: it takes the processor
+# time the test programs leave while they wait for their windows and the display. Its output goes to
+# build/x86.build.log, shown when it fails.
+x86_pid=
 if [ $status -eq 0 ] && [ -z "$x64_only" ]; then
-  phase x86 build_tree build/x86 toolchain-i686.cmake || status=1
+  (
+    renice -n 10 -p "$BASHPID" >/dev/null
+    phase x86 build_tree build/x86 toolchain-i686.cmake
+  ) >build/x86.build.log 2>&1 </dev/null &
+  x86_pid=$!
 fi
 if [ $status -eq 0 ]; then
   phase services mdf_start_services || status=1
@@ -80,6 +88,15 @@ if [ $status -eq 0 ]; then
   phase tests run_tests "$@" || status=1
 fi
 mdf_stop_services
+if [ -n "$x86_pid" ]; then
+  if wait "$x86_pid"; then
+    echo "test.sh: the 32-bit build passed (its output: build/x86.build.log)"
+  else
+    status=1
+    echo "test.sh: the 32-bit build FAILED; the end of build/x86.build.log:"
+    tail -n 60 build/x86.build.log
+  fi
+fi
 
 echo "test.sh: seconds per phase: $(tr '\n' ' ' <build/phase-times.txt)"
 [ $status -eq 0 ] && echo "test.sh: all builds and tests passed" || echo "test.sh: FAILED"

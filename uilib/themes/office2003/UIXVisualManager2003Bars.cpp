@@ -161,16 +161,17 @@ void CUIXVisualManager2003::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
         }
         if (pBar->GetCurrentAlignment() == CBRS_ALIGN_RIGHT && clrStart != clrFinish &&
             (pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXAutoHideToolBar)))) {
-            // A right-hand row starts its gradient where the frame's client area starts, as the left one does.
-            CWnd* pFrame = AfxGetMainWnd();
+            // A right-hand row starts its gradient where its frame's client area starts, as the left one does. The
+            // frame is the bar's own (the program's main window may be another), and the fill keeps the bar's
+            // whole height: the gradient runs across it.
+            CWnd* pFrame = pBar->GetTopLevelFrame();
             if (pFrame == NULL)
-                pFrame = pBar->GetTopLevelFrame();
+                pFrame = AfxGetMainWnd();
             if (pFrame != NULL) {
                 CRect rectFrame;
                 pFrame->GetClientRect(rectFrame);
                 pFrame->MapWindowPoints(pBar, rectFrame);
                 rectFill.left = rectFrame.left;
-                rectFill.top = rectFrame.top;
                 rectFill.right = rectFill.left + RowGradientWidth();
             }
         }

@@ -119,6 +119,40 @@ TEST_F(Bars2003, LeftAndRightDockRowsShareOneGradient)
     frame.DestroyWindow();
 }
 
+// The right row's gradient is placed by the row's own frame, not by the thread's main window: a program with a
+// second frame, or whose main window is not set (the active window then stands in, a floating pane say), had the row
+// filled from that window's top down, and the part above it left unpainted (black on screen).
+TEST_F(Bars2003, RightDockRowIsFilledWholeWhateverTheMainWindow)
+{
+    CStackFrame frame, other;
+    ASSERT_TRUE(frame.Create(NULL, _T("Rows"), WS_POPUP, CRect(0, 0, 600, 200)));
+    ASSERT_TRUE(other.Create(NULL, _T("Other"), WS_POPUP, CRect(300, 150, 500, 400)));
+    CRect rectClient;
+    frame.GetClientRect(rectClient);
+    CUIXDockBar right;
+    ASSERT_TRUE(CreateTestBar(right, WS_CHILD, CRect(rectClient.right - 30, 0, rectClient.right, 200), &frame, 202,
+                              CBRS_ALIGN_RIGHT));
+    const int nWidth = ::GetSystemMetrics(SM_CXVIRTUALSCREEN) + 10;
+    Canvas reference(rectClient.Width(), 40, kCanvas);
+    CUIXDrawManager(reference.dc).FillGradient(CRect(0, 0, nWidth, 40), kStart, kFinish, FALSE);
+    {
+        // A program whose main window is the other frame.
+        CWinApp app(_T("Rows"));
+        app.m_pMainWnd = &other;
+        Canvas canvas(30, 40, kCanvas);
+        vm->OnFillBarBackground(&canvas.dc, &right, CRect(0, 0, 30, 40), CRect(0, 0, 0, 0));
+        EXPECT_EQ(0, canvas.Count(kCanvas)) << "the whole row is filled";
+        for (int y : {0, 20, 39}) {
+            for (int x : {0, 15, 29})
+                EXPECT_EQ(reference.At(rectClient.right - 30 + x, y), canvas.At(x, y)) << x << "," << y;
+        }
+        app.m_pMainWnd = NULL;
+    }
+    right.DestroyWindow();
+    other.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 TEST_F(Bars2003, RoundedToolBarLeavesItsCornersAndDrawsItsBottomLine)
 {
     CUIXDockBar row;

@@ -2270,6 +2270,8 @@ Result Walker::Run()
         bool bRan = Do(step);
         // A random step that cannot run in this state did nothing: another is chosen in its place.
         for (int nTry = 0; !bRan && planned.empty() && nTry < 30; nTry++) {
+            if (options.print)
+                options.print("step " + std::to_string(stepNumber) + " " + step + " (did not run)");
             step = stepWord = Choose();
             bRan = Do(step);
         }

@@ -100,6 +100,8 @@ const ReplayCase kReplays[] = {
     // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
     {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
     {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},
+    // The right auto-hide strip moved by a larger frame showed the view's pixels instead of its own.
+    {"RightStripMovedByALargerFrameIsPainted", walk::FrameKind::Sdi, "pin:planner;resize:1200:860"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

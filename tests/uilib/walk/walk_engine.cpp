@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <random>
@@ -119,8 +120,15 @@ void SendMouse(DWORD dwFlags)
     ::SendInput(1, &input, sizeof(input));
 }
 
+// The last places the walk moved the mouse to, for a fault's report: a window under one of them may still show
+// the look the mouse gave it.
+std::deque<CPoint> g_mousePath;
+
 void MoveTo(CPoint pt)
 {
+    g_mousePath.push_back(pt);
+    if (g_mousePath.size() > 6)
+        g_mousePath.pop_front();
     ::SetCursorPos(pt.x, pt.y);
     SendMouse(MOUSEEVENTF_MOVE);
     Pump(20);
@@ -181,9 +189,28 @@ void Keys(std::initializer_list<WORD> keys)
 
 // The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
 // also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
+// Here a window that tracks the mouse hears that the mouse left it from a timer of the system, up to the hover time
+// after the move: until then it rightly shows what the mouse over it looks like (a hot ribbon tab). The walk waits
+// for that notice before it reads the screen, or a repaint made after it would differ from what was read.
+void WaitForMouseLeave()
+{
+    PumpUntil(
+        [] {
+            TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY, NULL, 0};
+            if (!::TrackMouseEvent(&track) || track.hwndTrack == NULL || (track.dwFlags & TME_LEAVE) == 0)
+                return true;
+            POINT pt;
+            ::GetCursorPos(&pt);
+            const HWND hUnder = ::WindowFromPoint(pt);
+            return hUnder == track.hwndTrack || ::IsChild(track.hwndTrack, hUnder);
+        },
+        2000);
+}
+
 void Settle(CWnd& frame)
 {
     Pump();
+    WaitForMouseLeave();
     // The command updates of the frame and its bars, as CWinThread::OnIdle sends them to every visible frame.
     if (frame.GetSafeHwnd() != NULL && frame.IsWindowVisible()) {
         frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
@@ -2102,7 +2129,10 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         char sz[200];
         snprintf(sz, sizeof(sz), "%s was not painted as a repaint paints it: %d pixels differ, the first at %ld,%ld in ",
                  lpszWhat, nDifferent, (long)ptFirst.x, (long)ptFirst.y);
-        Fault(sz + Describe(::WindowFromPoint(ptFirst)));
+        std::string path = "; the mouse went last to";
+        for (const CPoint& pt : g_mousePath)
+            path += " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+        Fault(sz + Describe(::WindowFromPoint(ptFirst)) + path);
         CString strName;
         strName.Format(_T("walk_step%d_shown"), stepNumber);
         SaveBitmap(shown, rect, strName);

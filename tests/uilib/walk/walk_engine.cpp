@@ -1587,9 +1587,11 @@ bool Walker::DoLook(int iLook)
         Click((rectTab.CenterPoint()));
         CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
         if (pButton == NULL || pButton->rect.IsRectEmpty()) {
-            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is.
+            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is, the
+            // page stays open (a step that ran: its replay does the same).
             Keys({VK_ESCAPE});
-            return false;
+            Pump();
+            return true;
         }
         CRect rect = pButton->rect;
         ribbon.ClientToScreen(rect);

@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <random>
@@ -72,6 +73,18 @@ const TCHAR kProfileRoot[] = _T("Software\\MdfRecoveryTests\\Walk");
 
 // ---- Real input ----
 
+// The last places the walk moved the mouse to, for a fault's report: a window under one of them may still show
+// the look the mouse gave it.
+std::deque<CPoint> g_mousePath;
+
+void MoveTo(CPoint pt)
+{
+    g_mousePath.push_back(pt);
+    if (g_mousePath.size() > 6)
+        g_mousePath.pop_front();
+    MoveMouseTo(pt);
+}
+
 // Two presses at one point in quick succession make a double click, which no step means: a press near the last
 // one waits until the double-click time has passed.
 CPoint g_lastPress(-100, -100);
@@ -94,7 +107,7 @@ void Button(BOOL bDown, BOOL bRight = FALSE)
 
 void Click(CPoint pt, BOOL bRight = FALSE)
 {
-    MoveMouseTo(pt);
+    MoveTo(pt);
     Button(TRUE, bRight);
     Button(FALSE, bRight);
     Pump();
@@ -109,9 +122,28 @@ void Keys(std::initializer_list<WORD> keys)
 
 // The program's loop: the messages handled, then its idle-time work (the command updates of every frame, which
 // also put floating frames back above their frame), as CWinApp::Run does whenever the queue empties.
+// Here a window that tracks the mouse hears that the mouse left it from a timer of the system, up to the hover time
+// after the move: until then it rightly shows what the mouse over it looks like (a hot ribbon tab). The walk waits
+// for that notice before it reads the screen, or a repaint made after it would differ from what was read.
+void WaitForMouseLeave()
+{
+    PumpUntil(
+        [] {
+            TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY, NULL, 0};
+            if (!::TrackMouseEvent(&track) || track.hwndTrack == NULL || (track.dwFlags & TME_LEAVE) == 0)
+                return true;
+            POINT pt;
+            ::GetCursorPos(&pt);
+            const HWND hUnder = ::WindowFromPoint(pt);
+            return hUnder == track.hwndTrack || ::IsChild(track.hwndTrack, hUnder);
+        },
+        2000);
+}
+
 void Settle(CWnd& frame)
 {
     Pump();
+    WaitForMouseLeave();
     // The command updates of the frame and its bars, as CWinThread::OnIdle sends them to every visible frame.
     if (frame.GetSafeHwnd() != NULL && frame.IsWindowVisible()) {
         frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
@@ -143,10 +175,10 @@ void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
 // the last.
 void DragAlong(std::initializer_list<CPoint> path)
 {
-    MoveMouseTo(*path.begin());
+    MoveTo(*path.begin());
     Button(TRUE);
     for (auto it = path.begin() + 1; it != path.end(); ++it)
-        MoveMouseTo(*it);
+        MoveTo(*it);
     Button(FALSE);
     Pump();
 }
@@ -216,7 +248,7 @@ void Park()
     POINT now;
     ::GetCursorPos(&now);
     if (now.x != pt.x || now.y != pt.y)
-        MoveMouseTo(pt);
+        MoveTo(pt);
 }
 
 CRect ScreenRect(const CWnd& wnd)
@@ -1121,25 +1153,25 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     const CRect rectMini = ScreenRect(*pMini);
     const CPoint ptCaption(rectMini.left + std::min(30, rectMini.Width() / 3),
                            rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3));
-    MoveMouseTo(ptCaption);
+    MoveTo(ptCaption);
     Button(TRUE);
-    MoveMouseTo(ptCaption + CPoint(-8, 8));
-    MoveMouseTo(ptCaption + CPoint(-20, 20));
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-20, 20));
     const CPoint ptOver = ScreenRect(*pOver).CenterPoint();
-    MoveMouseTo(ptOver + CPoint(0, -10));
-    MoveMouseTo(ptOver);
+    MoveTo(ptOver + CPoint(0, -10));
+    MoveTo(ptOver);
     PumpUntil([&] { return MarkerPoint(nMarker).x >= 0; }, 600);
     CPoint ptMarker = MarkerPoint(nMarker);
     if (ptMarker.x < 0) {
         // No such marker here: the frame goes back where it was, as a user puts it back.
-        MoveMouseTo(ptCaption + CPoint(-20, 20));
-        MoveMouseTo(ptCaption);
+        MoveTo(ptCaption + CPoint(-20, 20));
+        MoveTo(ptCaption);
         Button(FALSE);
         Pump();
         return true;
     }
-    MoveMouseTo(ptMarker + CPoint(1, 1));
-    MoveMouseTo(ptMarker);
+    MoveTo(ptMarker + CPoint(1, 1));
+    MoveTo(ptMarker);
     CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
     PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
     Button(FALSE);
@@ -1198,8 +1230,8 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         return false;
     CRect rectButton = pane.GetAutoHideButton()->GetRect();
     pToolBar->ClientToScreen(rectButton);
-    MoveMouseTo(rectButton.CenterPoint() + CPoint(1, 0));
-    MoveMouseTo(rectButton.CenterPoint());
+    MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
     SettleSlides();
     if (!pane.IsWindowVisible())
@@ -1209,7 +1241,7 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         if (pPin == NULL)
             return true;
         const CPoint pt = (pPin->GetRect() + ScreenRect(pane).TopLeft()).CenterPoint();
-        MoveMouseTo(pt + CPoint(0, 3));
+        MoveTo(pt + CPoint(0, 3));
         Click(pt);
         SettleSlides();
         return true;
@@ -1358,9 +1390,11 @@ bool Walker::DoLook(int iLook)
         Click(rectTab.CenterPoint());
         CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
         if (pButton == NULL || pButton->rect.IsRectEmpty()) {
-            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is.
+            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is, the
+            // page stays open (a step that ran: its replay does the same).
             Keys({VK_ESCAPE});
-            return false;
+            Pump();
+            return true;
         }
         CRect rect = pButton->rect;
         ribbon.ClientToScreen(rect);
@@ -1893,7 +1927,10 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         char sz[200];
         snprintf(sz, sizeof(sz), "%s was not painted as a repaint paints it: %d pixels differ, the first at %ld,%ld in ",
                  lpszWhat, nDifferent, (long)ptFirst.x, (long)ptFirst.y);
-        Fault(sz + Describe(::WindowFromPoint(ptFirst)));
+        std::string path = "; the mouse went last to";
+        for (const CPoint& pt : g_mousePath)
+            path += " " + std::to_string(pt.x) + "," + std::to_string(pt.y);
+        Fault(sz + Describe(::WindowFromPoint(ptFirst)) + path);
         CString strName;
         strName.Format(_T("walk_step%d_shown"), stepNumber);
         SaveBitmap(shown, rect, strName);
@@ -2061,6 +2098,8 @@ Result Walker::Run()
         bool bRan = Do(step);
         // A random step that cannot run in this state did nothing: another is chosen in its place.
         for (int nTry = 0; !bRan && planned.empty() && nTry < 30; nTry++) {
+            if (options.print)
+                options.print("step " + std::to_string(stepNumber) + " " + step + " (did not run)");
             step = stepWord = Choose();
             bRan = Do(step);
         }

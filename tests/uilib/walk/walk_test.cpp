@@ -26,12 +26,9 @@ struct SeedCase
 };
 
 // What the seeds leave out while its fault is open: the menus (after a menu the ribbon's application button and the
-// MDI status bar's message sometimes keep the look they had under it) and, on the SDI frame, pins of the left and
-// right panes (their strip stands beside the ribbon and the ribbon moves over).
-std::vector<std::string> Avoided(walk::FrameKind kind)
+// MDI status bar's message sometimes keep the look they had under it).
+std::vector<std::string> Avoided(walk::FrameKind)
 {
-    if (kind == walk::FrameKind::Sdi)
-        return {"menu", "pin:(tree|list|planner)"};
     return {"menu"};
 }
 
@@ -105,6 +102,13 @@ const ReplayCase kReplays[] = {
     {"FloatingFramesStayAboveTheMaximisedFrame", walk::FrameKind::Sdi,
      "close:planner;float:list:4;show:planner;saveload;untab:list;close:tree;saveload;maximize;float:planner:4;"
      "maximize;float:grid:1;maximize"},
+    // A pinned left pane's strip stood beside the ribbon from the frame's top, and the ribbon kept old pixels.
+    {"PinnedLeftPaneStripStaysUnderTheRibbon", walk::FrameKind::Sdi, "pin:tree;unpin:tree"},
+    // The right auto-hide strip moved by a larger frame showed the view's pixels instead of its own.
+    {"RightStripMovedByALargerFrameIsPainted", walk::FrameKind::Sdi, "pin:planner;resize:1200:860"},
+    // The ribbon's View tab, clicked and left, kept its hot look until the system's timer told it the mouse had
+    // gone: read before that notice it looked stale (the walk now waits for it).
+    {"RibbonTabLeftByTheMouseIsReadAfterItsLeaveNotice", walk::FrameKind::Sdi, "resize:420:320;look:3;resize:1000:700"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

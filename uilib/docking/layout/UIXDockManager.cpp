@@ -810,12 +810,19 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         // A bar already in place is left alone: each move is a round trip to the window server.
         CRect rectNow;
         pBar->GetWindowRect(rectNow);
-        if (rectNow != CUIXBaseControlBar::ShownRect(rect)) {
+        const CRect rectShown = CUIXBaseControlBar::ShownRect(rect);
+        if (rectNow != rectShown) {
             CRect rectParent = rect;
             if (CWnd* pParent = pBar->GetParent())
                 pParent->ScreenToClient(rectParent);
+            // A bar that moves (a right or bottom strip when the frame grows) paints itself at its new place: the
+            // pixels the system carries over from the old one are not its own when the frame's other bars and the
+            // view move in the same batch (a right auto-hide strip showed the view's white).
+            UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+            if (rectNow.TopLeft() != rectShown.TopLeft())
+                nFlags |= SWP_NOCOPYBITS;
             hdwp = pBar->SetBarWindowPos(NULL, rectParent.left, rectParent.top, rectParent.Width(),
-                                         rectParent.Height(), SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+                                         rectParent.Height(), nFlags, hdwp);
         }
     }
     switch (dwAlignment & CBRS_ALIGN_ANY) {

@@ -645,13 +645,15 @@ void CUIXTabWnd::RepositionButtons(int x, int y, int cx, int cy, BOOL bHide, int
             x += cx + nGap;
         }
         bFirst = FALSE;
-        // A button's face does not change with its place: a moved one keeps its pixels and one in place is left
-        // alone. Repainting them would cost every resize a paint per button (what changes a face repaints it).
+        // One in place is left alone. A moved one paints itself anew: the pixels the system would carry over from
+        // its old place are not its own when the strip moves and grows in the same change (a neighbour's glyph
+        // or the frame's old picture showed in it).
         CRect rectNow;
         pButton->GetWindowRect(rectNow);
         ScreenToClient(rectNow);
         if (rectNow != rect)
-            pButton->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            pButton->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
 }
 

@@ -496,6 +496,26 @@ TEST_F(ProgramFrameTest, PinnedPanesGoToStripsAboveTheStatusBarAndTheViewTakesTh
     ExpectLayout("the left group pinned back");
 }
 
+// The Planner pinned to the right strip, then the frame made larger: the strip moves with the frame's right edge
+// and is painted at its new place, with its button (not the pixels the move carried over).
+TEST_F(ProgramFrameTest, TheRightStripMovedByALargerFrameIsPaintedWhereItGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Pin(frame->planner, frame->planner));
+    CUIXAutoHideDockBar* pRight =
+        DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, frame->GetDockManager()->FindDockBar(CBRS_ALIGN_RIGHT, FALSE));
+    ASSERT_TRUE(pRight != NULL);
+    const CRect rectStrip = In(*pRight);
+    const CRect rectFrame = Screen(*frame);
+    frame->SetWindowPos(NULL, 0, 0, rectFrame.Width() + 200, rectFrame.Height() + 160,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    Shot(_T("program_frame_right_strip_moved"));
+    EXPECT_EQ(rectStrip.left + 200, In(*pRight).left);
+    ExpectLayout("the planner pinned, the frame larger");
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture after the resize";
+}
+
 // A pane (and a group of tabs) pinned to its side and back is dragged by its caption as one never pinned: it
 // floats; so does the never-pinned planner afterwards.
 TEST_F(ProgramFrameTest, APanePinnedAndBackIsDraggedByItsCaption)

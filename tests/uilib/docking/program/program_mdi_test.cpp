@@ -376,21 +376,12 @@ TEST_F(ProgramMDITest, APaneMadeATabbedDocumentFromItsMenuLeavesItsSide)
                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Pump();
     }
-    SaveScreenShot(*frame, _T("program_mdi_tabbed_document_resized"));
     EXPECT_EQ(rectLeft.left, In(documents).left);
-    // Where the pane stood nothing of it is left. (The buttons at the end of the documents' tab strip can keep a
-    // few pixels of their old place after a resize: a fault of their own, outside this case.)
-    {
-        const std::unique_ptr<Canvas> shown = ClientPixels(*frame);
-        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        const std::unique_ptr<Canvas> fresh = ClientPixels(*frame);
-        int nStale = 0;
-        for (int y = std::max(0L, rectLeft.top); y < std::min((LONG)shown->Height(), rectLeft.bottom); y++) {
-            for (int x = std::max(0L, rectLeft.left); x < std::min((LONG)shown->Width(), rectLeft.right); x++)
-                nStale += shown->At(x, y) != fresh->At(x, y);
-        }
-        EXPECT_EQ(0, nStale) << "the pane's old place shows a stale picture after the resize";
-    }
+    // Where the pane stood nothing of it is left, and the documents' tab strip with its buttons has followed the
+    // new size.
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture after the resize";
+    SaveScreenShot(*frame, _T("program_mdi_tabbed_document_resized"));
     frame->RecalcLayout();
     Pump();
     EXPECT_EQ(rectLeft.left, In(documents).left);

@@ -25,14 +25,13 @@ struct SeedCase
     int steps;
 };
 
-// What the seeds leave out while its fault is open: the menus (after a menu the ribbon's application button and the
-// MDI status bar's message sometimes keep the look they had under it) and, on the SDI frame, pins of the left and
-// right panes (their strip stands beside the ribbon and the ribbon moves over).
+// What the seeds leave out while its fault is open: on the SDI frame, pins of the left and right panes (their strip
+// stands beside the ribbon and the ribbon moves over).
 std::vector<std::string> Avoided(walk::FrameKind kind)
 {
     if (kind == walk::FrameKind::Sdi)
-        return {"menu", "pin:(tree|list|planner)"};
-    return {"menu"};
+        return {"pin:(tree|list|planner)"};
+    return {};
 }
 
 void PrintTo(const SeedCase& seedCase, std::ostream* os)
@@ -100,6 +99,13 @@ const ReplayCase kReplays[] = {
     // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
     {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
     {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},
+    // The walk read the screen while the button or menu item it had left the mouse on still looked hot: the leave
+    // notice came later (the application button after its menu was left with Escape; the status bar's empty
+    // prompt of the menu bar's File item).
+    {"ApplicationButtonIsNotHotOnceTheMouseHasGone", walk::FrameKind::Sdi, "resize:420:320;menu"},
+    {"StatusBarSaysReadyOnceTheMouseHasLeftTheMenuBar", walk::FrameKind::Mdi,
+     "float:second:0;type:3;resize:420:320;menu"},
+    {"StatusBarSaysReadyOnceTheMouseHasLeftTheMenuBarPinned", walk::FrameKind::Mdi, "pin:second;resize:1080:760;menu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

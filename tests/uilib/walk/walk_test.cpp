@@ -56,7 +56,7 @@ TEST_P(WalkSeedTest, FindsNothingWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
-                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 3, 12}, SeedCase{walk::FrameKind::Sdi, 6, 12},
+                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 3, 12}, SeedCase{walk::FrameKind::Sdi, 8, 12},
                                            SeedCase{walk::FrameKind::Mdi, 4, 12}, SeedCase{walk::FrameKind::Mdi, 5, 12}),
                          [](const ::testing::TestParamInfo<SeedCase>& info) {
                              return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +

@@ -241,7 +241,10 @@ void RightClickAndChoose(CPoint pt, UINT nCommand)
     Pump(30);
 }
 
-// Where the cursor rests while the walk checks: away from every window of the frames.
+// Where the cursor rests while the walk checks: away from every window of the frames. A window that follows the
+// mouse (a hot button's look) learns that it has left only when the window system next looks, which under Wine is
+// up to the hover time later, after the walk has read the screen; asking for its leave notice again, now that the
+// mouse is elsewhere, has it sent at once, as a move into another window that follows the mouse would.
 void Park()
 {
     const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
@@ -249,6 +252,13 @@ void Park()
     ::GetCursorPos(&now);
     if (now.x != pt.x || now.y != pt.y)
         MoveTo(pt);
+    TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY};
+    if (::TrackMouseEvent(&track) && (track.dwFlags & TME_LEAVE) != 0 && ::IsWindow(track.hwndTrack)) {
+        track.cbSize = sizeof(track);
+        track.dwFlags &= TME_LEAVE | TME_NONCLIENT;
+        ::TrackMouseEvent(&track);
+        Pump();
+    }
 }
 
 CRect ScreenRect(const CWnd& wnd)

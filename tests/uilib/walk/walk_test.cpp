@@ -25,11 +25,10 @@ struct SeedCase
     int steps;
 };
 
-// What the seeds leave out while its fault is open: the menus (after a menu the ribbon's application button and the
-// MDI status bar's message sometimes keep the look they had under it).
+// What the seeds leave out while its fault is open: nothing now (the menus and the side pins are walked again).
 std::vector<std::string> Avoided(walk::FrameKind)
 {
-    return {"menu"};
+    return {};
 }
 
 void PrintTo(const SeedCase& seedCase, std::ostream* os)
@@ -54,7 +53,7 @@ TEST_P(WalkSeedTest, FindsNothingWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
-                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 3, 12}, SeedCase{walk::FrameKind::Sdi, 6, 12},
+                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 3, 12}, SeedCase{walk::FrameKind::Sdi, 8, 12},
                                            SeedCase{walk::FrameKind::Mdi, 4, 12}, SeedCase{walk::FrameKind::Mdi, 5, 12}),
                          [](const ::testing::TestParamInfo<SeedCase>& info) {
                              return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +
@@ -109,6 +108,16 @@ const ReplayCase kReplays[] = {
     // The ribbon's View tab, clicked and left, kept its hot look until the system's timer told it the mouse had
     // gone: read before that notice it looked stale (the walk now waits for it).
     {"RibbonTabLeftByTheMouseIsReadAfterItsLeaveNotice", walk::FrameKind::Sdi, "resize:420:320;look:3;resize:1000:700"},
+    // The walk read the screen while the button or menu item it had left the mouse on still looked hot: the leave
+    // notice came later (the application button after its menu was left with Escape; the status bar's empty
+    // prompt of the menu bar's File item).
+    {"ApplicationButtonIsNotHotOnceTheMouseHasGone", walk::FrameKind::Sdi, "resize:420:320;menu"},
+    {"StatusBarSaysReadyOnceTheMouseHasLeftTheMenuBar", walk::FrameKind::Mdi,
+     "float:second:0;type:3;resize:420:320;menu"},
+    {"StatusBarSaysReadyOnceTheMouseHasLeftTheMenuBarPinned", walk::FrameKind::Mdi, "pin:second;resize:1080:760;menu"},
+    // With a floating pane active, the right auto-hide strip was filled from that pane's top down (the thread's
+    // main window stood for the strip's frame) and showed black above it.
+    {"RightStripIsFilledWholeWhileAFloatingPaneIsActive", walk::FrameKind::Mdi, "look:8;pin:second;float:first:1;menu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -100,6 +100,10 @@ const ReplayCase kReplays[] = {
     // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
     {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
     {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},
+    // A pane dropped as a tab on a docked pane made a group the dock site did not list: each save and load of the
+    // layout left the old group and its slider on screen beside the loaded ones.
+    {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
+     "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

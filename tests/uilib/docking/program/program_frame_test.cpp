@@ -1188,9 +1188,9 @@ std::string PlaceText(const PanePlace& place)
 } // namespace
 
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
-// out to float, a pane floated, a tab dropped beside another pane, a pane pinned, a pane closed. Every pane comes
-// back where it was, and from the first load on the frame holds as many windows and GDI objects after each load as
-// after the one before.
+// out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
+// pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
+// many windows and GDI objects after each load as after the one before.
 TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAndHoldsNoMoreWindows)
 {
     const struct
@@ -1213,6 +1213,19 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
              ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
              ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentTabbedBar() != NULL; }, 2000));
              ASSERT_EQ(frame->planner.GetParentTabbedBar(), frame->list.GetParentTabbedBar());
+         }},
+        {"the list a tab of the planner floating",
+         [this] {
+             const CRect rectFloat(560, 120, 800, 360);
+             frame->planner.SetRecentFloatingRect(rectFloat);
+             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+             frame->RecalcLayout();
+             Pump();
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentTabbedBar() != NULL; }, 2000));
+             ASSERT_EQ(frame->planner.GetParentTabbedBar(), frame->list.GetParentTabbedBar());
+             ASSERT_TRUE(frame->list.GetParentMiniFrame() != NULL);
          }},
         {"the planner docked beside the grid",
          [this] {

@@ -1286,5 +1286,8 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
             EXPECT_LE(GdiObjectsInUse(), dwObjects + 2) << "GDI objects kept by a load";
         }
         ExpectLayout("saved and loaded");
+        CString strShot;
+        strShot.Format(_T("program_frame_saved_and_loaded_%d"), (int)(&testCase - cases));
+        ScreenShot(strShot);
     }
 }

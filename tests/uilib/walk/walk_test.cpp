@@ -118,6 +118,10 @@ const ReplayCase kReplays[] = {
     // With a floating pane active, the right auto-hide strip was filled from that pane's top down (the thread's
     // main window stood for the strip's frame) and showed black above it.
     {"RightStripIsFilledWholeWhileAFloatingPaneIsActive", walk::FrameKind::Mdi, "look:8;pin:second;float:first:1;menu"},
+    // A pane dropped as a tab on a docked pane made a group the dock site did not list: each save and load of the
+    // layout left the old group and its slider on screen beside the loaded ones.
+    {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
+     "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -217,7 +217,11 @@ BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)
     if (IsDocked())
         UndockBar(FALSE);
     else if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE))
-        pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+        pMiniFrame->RemoveControlBar(this, TRUE, FALSE);
+    // The group goes, out of its tree: the places it recorded (the floating frame or the slider it lay in last) no
+    // longer wait for it, so a floating frame it left empty goes too unless a pane's own record still waits there.
+    recentDockInfo.dockedInfo.ReleaseContainers();
+    recentDockInfo.floatingInfo.ReleaseContainers();
     DestroyWindow();
     return FALSE;
 }

@@ -361,7 +361,9 @@ CUIXDockingControlBar* CUIXDockingControlBar::AttachToTabWnd(CUIXDockingControlB
         pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pTarget->CreateTabbedControlBar());
         if (pTabbed == NULL)
             return NULL;
-        InsertInDockSite(pTabbed, pTarget, TRUE);
+        // The group takes the target's place: it is listed where the target is (the dock site, or the floating
+        // group the target lies in), whatever holds the pane that joins it.
+        pTarget->InsertInDockSite(pTabbed, pTarget, TRUE);
         if (!pTarget->InsertTabbedBarInPlace(pTabbed, nDockMethod, FALSE)) {
             // The tabbed bar deletes itself with its window.
             const HWND hTabbed = pTabbed->GetSafeHwnd();

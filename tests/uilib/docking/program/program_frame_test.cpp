@@ -16,18 +16,21 @@
 #include "UIXSDCentralGroup.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
+#include "UIXSmartDockingMarker.h"
 #include "UIXStatusBar.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXVisualManager2003.h"
 #include "UIXVisualManagerXP.h"
 #include "canvas_testing.h"
+#include "gdi_testing.h"
 #include "minimal_content.h"
 
 #include <afxpriv.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,6 +367,71 @@ protected:
         ASSERT_FALSE(pane.IsAutoHideMode());
         Pump();
     }
+    // Drags the pane's tab out of its group of tabs into the view by real input: the pane floats.
+    void TearOutTab(CUIXDockingControlBar& pane)
+    {
+        CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+        const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
+        ASSERT_GE(iTab, 0);
+        CRect rectTab;
+        ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
+        pTabs->ClientToScreen(rectTab);
+        const CPoint ptView = Screen(frame->view).CenterPoint();
+        MoveTo(rectTab.CenterPoint());
+        LeftButton(TRUE);
+        MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
+        MoveTo(rectTab.CenterPoint() + CPoint(60, -40));
+        MoveTo(ptView + CPoint(5, 5));
+        MoveTo(ptView);
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 2000)) << "the tab does not float";
+        Pump();
+    }
+    // Drags the floating frame by its caption over the docked window and holds it on the central group's marker
+    // (4-7 its sides, 8 its middle); the button is released there unless bHold.
+    void DropOnMarker(CUIXMiniFrameWnd& miniFrame, CWnd& target, int nMarker, BOOL bHold = FALSE)
+    {
+        const CRect rectStart = Screen(miniFrame);
+        const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
+        const CRect rectTarget = Screen(target);
+        MoveTo(ptCaption);
+        LeftButton(TRUE);
+        MoveTo(ptCaption + CPoint(-8, 8));
+        MoveTo(ptCaption + CPoint(-30, 20));
+        MoveTo(rectTarget.CenterPoint() + CPoint(0, -20));
+        MoveTo(rectTarget.CenterPoint());
+        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
+        ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
+        CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+        ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMarkerVisible(nMarker) != FALSE; }, 2000))
+            << "the central group over the target";
+        CRect rectCentral;
+        pGroup->GetWindowRect(rectCentral);
+        // The marker's middle: the centre of the points of the group's rectangle that it takes.
+        CUIXSmartDockingMarker* pMarker = pGroup->GetMarker(nMarker);
+        ASSERT_TRUE(pMarker != NULL);
+        long sx = 0, sy = 0, n = 0;
+        for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
+            for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
+                if (pMarker->IsPtIn(CPoint(x, y))) {
+                    sx += x;
+                    sy += y;
+                    n++;
+                }
+            }
+        }
+        ASSERT_GT(n, 0);
+        const CPoint ptMarker(sx / n, sy / n);
+        MoveTo(ptMarker + CPoint(1, 0));
+        MoveTo(ptMarker);
+        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000));
+        if (bHold)
+            return;
+        LeftButton(FALSE);
+        Pump();
+    }
     // Drags the window's caption by real input to the point (through a few steps) and releases it there.
     void DragCaption(CUIXDockingControlBar& shown, CPoint ptTarget)
     {
@@ -389,23 +457,8 @@ TEST_F(ProgramFrameTest, TheGuidesFrameLaysItsBarsOutAroundTheView)
 // place in the layout, and a frame resize keeps it there.
 TEST_F(ProgramFrameTest, ATabDraggedOutOfATwoTabGroupLeavesItsNeighbourInTheLayout)
 {
-    CUIXBaseTabWnd* pTabs = ((CUIXBaseTabbedBar*)frame->leftGroup)->GetTabWnd();
-    const int iTab = pTabs->GetTabFromHwnd(frame->list.GetSafeHwnd());
-    ASSERT_GE(iTab, 0);
-    CRect rectTab;
-    ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
-    pTabs->ClientToScreen(rectTab);
     const CRect rectGroup = In(*frame->leftGroup);
-    const CPoint ptView = Screen(frame->view).CenterPoint();
-    MoveTo(rectTab.CenterPoint());
-    LeftButton(TRUE);
-    MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
-    MoveTo(rectTab.CenterPoint() + CPoint(60, -40));
-    MoveTo(ptView + CPoint(5, 5));
-    MoveTo(ptView);
-    LeftButton(FALSE);
-    ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() != NULL; }, 2000)) << "List floats";
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
     Shot(_T("program_frame_tab_out"));
     EXPECT_TRUE(frame->tree.IsWindowVisible());
     EXPECT_EQ(NULL, frame->tree.GetParentMiniFrame());
@@ -435,10 +488,8 @@ TEST_F(ProgramFrameTest, APlannerDroppedOnTheMiddleMarkerOverTheGridBecomesItsTa
     CUIXMiniFrameWnd* pMini = frame->planner.GetParentMiniFrame();
     ASSERT_TRUE(pMini != NULL);
     ExpectLayout("the planner floating");
-    const CRect rectStart = Screen(*pMini);
-    const CPoint ptCaption(rectStart.left + 30, rectStart.top + pMini->GetCaptionHeight() / 2 + 3);
     const CRect rectGrid = Screen(frame->grid);
-    ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption, rectGrid.CenterPoint()));
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMini, frame->grid, 8, TRUE));
     CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
     CRect rectCentral;
@@ -1086,4 +1137,155 @@ TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart
     EXPECT_TRUE(PumpUntil(shown, 3000)) << "the display does not show the floating planner";
     ScreenShot(_T("program_frame_restarted_floating"));
     ExpectLayout("restarted");
+}
+
+namespace {
+
+BOOL CALLBACK CountChildWindow(HWND, LPARAM lParam)
+{
+    ++*(int*)lParam;
+    return TRUE;
+}
+
+BOOL CALLBACK CountThreadWindow(HWND hWnd, LPARAM lParam)
+{
+    ++*(int*)lParam;
+    ::EnumChildWindows(hWnd, CountChildWindow, lParam);
+    return TRUE;
+}
+
+// The windows of the test's thread, children included.
+int ThreadWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountThreadWindow, (LPARAM)&nCount);
+    return nCount;
+}
+
+// Where a pane stands as a user sees it: shown or not, floating, pinned, its place on the screen.
+struct PanePlace
+{
+    BOOL visible, floating, autoHide, tabbed;
+    CRect rect;
+    bool operator==(const PanePlace& other) const
+    {
+        return visible == other.visible && floating == other.floating && autoHide == other.autoHide &&
+               tabbed == other.tabbed && rect == other.rect;
+    }
+};
+
+std::string PlaceText(const PanePlace& place)
+{
+    char sz[160];
+    snprintf(sz, sizeof(sz), "visible %d floating %d auto-hide %d tab %d at (%ld,%ld %ldx%ld)", place.visible,
+             place.floating, place.autoHide, place.tabbed, (long)place.rect.left, (long)place.rect.top,
+             (long)place.rect.Width(), (long)place.rect.Height());
+    return sz;
+}
+
+} // namespace
+
+// The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
+// out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
+// pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
+// many windows and GDI objects after each load as after the one before.
+TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAndHoldsNoMoreWindows)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"as the program made it", [] {}},
+        {"the list torn out of its group", [this] { ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list)); }},
+        {"the planner floating",
+         [this] {
+             const CRect rectFloat(600, 120, 820, 320);
+             frame->planner.SetRecentFloatingRect(rectFloat);
+             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+             frame->RecalcLayout();
+         }},
+        {"the list a tab of the planner",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentTabbedBar() != NULL; }, 2000));
+             ASSERT_EQ(frame->planner.GetParentTabbedBar(), frame->list.GetParentTabbedBar());
+         }},
+        {"the list a tab of the planner floating",
+         [this] {
+             const CRect rectFloat(560, 120, 800, 360);
+             frame->planner.SetRecentFloatingRect(rectFloat);
+             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+             frame->RecalcLayout();
+             Pump();
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentTabbedBar() != NULL; }, 2000));
+             ASSERT_EQ(frame->planner.GetParentTabbedBar(), frame->list.GetParentTabbedBar());
+             ASSERT_TRUE(frame->list.GetParentMiniFrame() != NULL);
+         }},
+        {"the planner docked beside the grid",
+         [this] {
+             const CRect rectFloat(600, 120, 820, 320);
+             frame->planner.SetRecentFloatingRect(rectFloat);
+             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+             frame->RecalcLayout();
+             Pump();
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->planner.GetParentMiniFrame(), frame->grid, 5));
+             ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
+         }},
+        {"the grid pinned", [this] { ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid)); }},
+        {"the grid closed",
+         [this] {
+             Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+             ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
+         }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(testCase.make());
+        Pump();
+        const auto places = [&] {
+            std::vector<PanePlace> now;
+            for (CUIXDockingControlBar* pPane : frame->Panes()) {
+                CWnd* pShown = pPane->GetParentTabbedBar() != NULL ? (CWnd*)pPane->GetParentTabbedBar() : pPane;
+                CWnd* pOuter = pPane->GetParentMiniFrame() != NULL ? (CWnd*)pPane->GetParentMiniFrame() : pShown;
+                now.push_back({pPane->IsVisible(), pPane->GetParentMiniFrame() != NULL, pPane->IsAutoHideMode(),
+                               pPane->IsTabbed(), pPane->IsAutoHideMode() ? CRect() : Screen(*pOuter)});
+            }
+            return now;
+        };
+        const std::vector<PanePlace> before = places();
+        int nWindows = 0;
+        DWORD dwObjects = 0;
+        for (int nCycle = 1; nCycle <= 4; nCycle++) {
+            SCOPED_TRACE(nCycle);
+            CUIXDockManager* pDockManager = frame->GetDockManager();
+            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+            pDockManager->SetDockState();
+            frame->RecalcLayout();
+            Pump();
+            const std::vector<PanePlace> after = places();
+            for (size_t i = 0; i < before.size(); i++) {
+                CString strName;
+                frame->Panes()[i]->GetWindowText(strName);
+                EXPECT_TRUE(before[i] == after[i]) << CStringA(strName).GetString() << " is not back: "
+                                                   << PlaceText(after[i]) << ", was " << PlaceText(before[i]);
+            }
+            if (nCycle == 1) {
+                nWindows = ThreadWindowCount();
+                dwObjects = GdiObjectsInUse();
+                continue;
+            }
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a load";
+            EXPECT_LE(GdiObjectsInUse(), dwObjects + 2) << "GDI objects kept by a load";
+        }
+        ExpectLayout("saved and loaded");
+        CString strShot;
+        strShot.Format(_T("program_frame_saved_and_loaded_%d"), (int)(&testCase - cases));
+        ScreenShot(strShot);
+    }
 }

@@ -255,4 +255,37 @@ TEST(MemDC, ABackBufferIsReusedAndANestedPaintingGetsItsOwn)
     EXPECT_EQ(kRed, canvas.At(11, 5));
 }
 
+// A back buffer kept from a larger painting holds that painting's pixels beside the rectangle buffered now: only
+// the buffered rectangle reaches the target, whether the target's clip box is larger (a whole window repainted)
+// or a part of it.
+TEST(MemDC, OnlyTheBufferedRectangleOfABackBufferReachesTheTarget)
+{
+    CUIXBackBuffer buffer;
+    Canvas canvas(40, 30, kWhite);
+    {
+        CUIXMemDC memDC(canvas.dc, CRect(0, 0, 40, 30), buffer);
+        memDC.GetDC().FillSolidRect(0, 0, 40, 30, kBlue);
+    }
+    canvas.dc.FillSolidRect(0, 0, 40, 30, kWhite);
+    {
+        CUIXMemDC memDC(canvas.dc, CRect(0, 0, 20, 20), buffer);
+        ASSERT_TRUE(memDC.IsMemDC());
+        memDC.GetDC().FillSolidRect(0, 0, 20, 20, kRed);
+    }
+    EXPECT_EQ(400, canvas.Count(kRed));
+    EXPECT_EQ(0, canvas.Count(kBlue)) << "the old painting kept in the buffer reached the target";
+
+    canvas.dc.FillSolidRect(0, 0, 40, 30, kWhite);
+    CRgn box;
+    box.CreateRectRgn(10, 10, 30, 30);
+    canvas.dc.SelectClipRgn(&box);
+    {
+        CUIXMemDC memDC(canvas.dc, CRect(0, 0, 20, 20), buffer);
+        memDC.GetDC().FillSolidRect(0, 0, 20, 20, kRed);
+    }
+    canvas.dc.SelectClipRgn(NULL);
+    EXPECT_EQ(100, canvas.Count(kRed));
+    EXPECT_EQ(0, canvas.Count(kBlue)) << "the old painting kept in the buffer reached the target";
+}
+
 } // namespace memdc_test

@@ -1,5 +1,5 @@
 #include "docking_testing.h"
-#include "input_testing.h"
+#include "queued_input_testing.h"
 
 #include "UIXGlobalData.h"
 

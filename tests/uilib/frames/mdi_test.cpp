@@ -15,7 +15,7 @@
 
 #include "canvas_testing.h"
 #include "frames_testing.h"
-#include "input_testing.h"
+#include "queued_input_testing.h"
 #include "pump_testing.h"
 #include "uilib_testing.h"
 

@@ -36,7 +36,7 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 
-#include "input_testing.h"
+#include "queued_input_testing.h"
 #include "minimal_check.h"
 #include "minimal_frame.h"
 #include "minimal_looks.h"
@@ -1163,6 +1163,10 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     const CRect rectMini = ScreenRect(*pMini);
     const CPoint ptCaption(rectMini.left + std::min(30, rectMini.Width() / 3),
                            rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3));
+    // A floating frame partly under another, or off the screen, may not show its caption there: only a caption the
+    // mouse can reach is dragged (a press on another window's caption would start the system's move loop).
+    if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
+        return false;
     MoveTo(ptCaption);
     Button(TRUE);
     MoveTo(ptCaption + CPoint(-8, 8));

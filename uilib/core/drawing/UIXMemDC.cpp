@@ -87,7 +87,10 @@ void CUIXMemDC::EndCompatibleDC()
     CRect rectClip;
     int nClip = targetDC.GetClipBox(rectClip);
     if (nClip != NULLREGION) {
-        CRect rectCopy = nClip == SIMPLEREGION ? rectClip : rect;
+        // Only what was buffered: a back buffer kept from a larger painting holds that painting's pixels beside it.
+        CRect rectCopy = rect;
+        if (nClip == SIMPLEREGION)
+            rectCopy.IntersectRect(rectClip, rect);
         if (scale == 1.0) {
             targetDC.BitBlt(rectCopy.left, rectCopy.top, rectCopy.Width(), rectCopy.Height(), &memDC, rectCopy.left,
                             rectCopy.top, SRCCOPY);

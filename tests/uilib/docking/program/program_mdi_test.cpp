@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace program_mdi_test {
+
 namespace {
 
 const LPCTSTR kRoot = _T("Software\\MdfRecoveryTests\\ProgramMDI");
@@ -575,3 +577,5 @@ void ProgramMDITest::FloatTheLoadedLeftPane()
 }
 
 #undef MINIMAL_CONTENT_MAP_ELSEWHERE
+
+} // namespace program_mdi_test

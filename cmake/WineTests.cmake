@@ -56,8 +56,10 @@ endif()
 # The test resource scripts of one program share its resource ids: two scripts giving one id a dialog, menu or
 # string of their own leave the program one of them, whichever the linker meets first.
 set(MDF_TEST_FAMILIES platform/mfc uilib/controls uilib/frames)
-# The test programs' batches, measured in processor seconds of the test compiles (ccache off): see the figures
-# with the commit that set it.
+# Processor seconds of all test compiles and links (ccache off): 888 and 169 in 62 folder batches of up to 16 and 40
+# programs (a fresh clone at load 17-39), 611 and 107 in 21 batches of up to 32 and 17 programs (load ~17). A
+# program of many small folders gains most (the docking tests: 88 s in 8 batches, 41 in one); a folder of 34
+# sources hardly (the ribbon's: 58 s in 3 batches, 57 in 2).
 set(MDF_TEST_BATCH 32 CACHE STRING "Sources per batch of a test program")
 #
 # add_wine_test(name [SHARDS n] [TIMEOUT s] [ALONE] [WRAPPER command ...] SOURCES a.cpp ... [LIBS lib ...]
@@ -89,9 +91,6 @@ function(add_wine_test name)
   if(NOT TARGET ${program})
     add_executable(${program})
     target_link_libraries(${program} PRIVATE test_support test_main gtest mfc mfc_res)
-    if(DEFINED ENV{B2_MEASURE}) # TEMPORARY
-      set_target_properties(${program} PROPERTIES CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/step-cpu CXX_LINKER_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/step-cpu)
-    endif()
     mdf_fast_build(${program} PCH_FROM test_support)
     # In a batch every source is an included file, and GCC warns of each test class whose fixture lies in the
     # file's anonymous namespace as if a header declared it.

@@ -38,18 +38,25 @@ function(mdf_fast_build target)
   endif()
 endfunction()
 
-# mdf_unity_by_folder(target): a unity build whose batches never span two folders. Each folder's sources, in
-# name order, go into batches of MDF_UNITY_FOLDER_BATCH, so a new file joins its own folder's batches only and a name
-# clash it brings shows up beside the file that has the name already.
+# mdf_unity_by_folder(target [BATCH n] [ACROSS_FOLDERS]): a unity build whose batches never span two folders. Each
+# folder's sources, in name order, go into batches of MDF_UNITY_FOLDER_BATCH (or n), so a new file joins its own
+# folder's batches only and a name clash it brings shows up beside the file that has the name already. With
+# ACROSS_FOLDERS the target's sources, in path order, fill batches of n whatever their folder: for a target of
+# many small folders (a test program of a family of folders), where a batch per folder would cost each small
+# folder the headers of a batch of its own.
 # Fixing a clash (an error such as "redefinition of 'kMargin'" or "conflicting declaration" naming two sources of
-# one folder): the sources of a batch share one translation unit, so names private to a file must be unique in
-# its folder. Rename the file-local helper or constant (an anonymous-namespace or static name) after its file or
-# class (kMargin -> kSpinMargin), put a file's own helpers in a namespace named after it, #undef a macro the file
-# defines for itself at its end, and never write `using namespace` at file scope. Leaving a source out of the
-# batch (SKIP_UNITY_BUILD_INCLUSION) is not a fix: it costs the file a compile of every header it includes.
+# one batch): the sources of a batch share one translation unit, so names private to a file must be unique in
+# its folder (in its target, with ACROSS_FOLDERS). Put a file's own helpers and constants in a namespace named after
+# the file (namespace grid_sort_test { ... }), #undef a macro the file defines for itself at its end, and never
+# write `using namespace` at file scope. Leaving a source out of the batch (SKIP_UNITY_BUILD_INCLUSION) is not a
+# fix: it costs the file a compile of every header it includes.
 function(mdf_unity_by_folder target)
+  cmake_parse_arguments(U "ACROSS_FOLDERS" "BATCH" "" ${ARGN})
   if(NOT MDF_UNITY)
     return()
+  endif()
+  if(NOT U_BATCH)
+    set(U_BATCH ${MDF_UNITY_FOLDER_BATCH})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -57,8 +64,12 @@ function(mdf_unity_by_folder target)
   foreach(src IN LISTS sources)
     if(src MATCHES "\\.cpp$")
       get_filename_component(full ${src} ABSOLUTE BASE_DIR ${source_dir})
-      get_filename_component(folder ${full} DIRECTORY)
-      file(RELATIVE_PATH rel ${source_dir} ${folder})
+      if(U_ACROSS_FOLDERS)
+        set(rel all)
+      else()
+        get_filename_component(folder ${full} DIRECTORY)
+        file(RELATIVE_PATH rel ${source_dir} ${folder})
+      endif()
       string(MAKE_C_IDENTIFIER "${target}_${rel}" key)
       list(APPEND folders ${key})
       list(APPEND ${key}_sources ${full})
@@ -66,10 +77,14 @@ function(mdf_unity_by_folder target)
   endforeach()
   list(REMOVE_DUPLICATES folders)
   foreach(key IN LISTS folders)
+    list(REMOVE_DUPLICATES ${key}_sources)
     list(SORT ${key}_sources)
+    # As few batches as the size allows, of even sizes (34 sources in batches of at most 32: 17 and 17).
+    list(LENGTH ${key}_sources count)
+    math(EXPR batches "(${count} + ${U_BATCH} - 1) / ${U_BATCH}")
     set(i 0)
     foreach(full IN LISTS ${key}_sources)
-      math(EXPR batch "${i} / ${MDF_UNITY_FOLDER_BATCH}")
+      math(EXPR batch "${i} * ${batches} / ${count}")
       set_source_files_properties(${full} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${key}_${batch})
       math(EXPR i "${i} + 1")
     endforeach()

@@ -46,10 +46,21 @@ else()
 endif()
 
 # Test programs and their entries. The tests of a folder (the sources its CMakeLists.txt names, subfolders
-# included) are linked into one program, <folder>_tests (tests/uilib/planner: uilib_planner_tests), and compiled in
-# the folder batches of mdf_unity_by_folder, on the tests' precompiled header. A CTest entry runs the tests of some
-# of its sources, in a process of its own: the program with --test_sources naming them (tests/common/
-# test_entries.h), with the entry's own slot, time limit, watchdog and environment.
+# included) are linked into one program, <folder>_tests (tests/uilib/planner: uilib_planner_tests); the folders of a
+# family below (each with a CMakeLists.txt of its own) are linked into one program for the family
+# (tests/uilib/controls/dates: uilib_controls_tests), since a program of a few sources costs more to link than its
+# sources to compile. A program's sources compile in batches of MDF_TEST_BATCH in path order (mdf_unity_by_folder
+# with ACROSS_FOLDERS: names private to a source are unique in its program), on the tests' precompiled header. A
+# CTest entry runs the tests of some of its sources, in a process of its own: the program with --test_sources
+# naming them (tests/common/test_entries.h), with the entry's own slot, time limit, watchdog and environment.
+# The test resource scripts of one program share its resource ids: two scripts giving one id a dialog, menu or
+# string of their own leave the program one of them, whichever the linker meets first.
+set(MDF_TEST_FAMILIES platform/mfc uilib/controls uilib/frames)
+# Processor seconds of all test compiles and links (ccache off): 888 and 169 in 62 folder batches of up to 16 and 40
+# programs (a fresh clone at load 17-39), 611 and 107 in 21 batches of up to 32 and 17 programs (load ~17). A
+# program of many small folders gains most (the docking tests: 88 s in 8 batches, 41 in one); a folder of 34
+# sources hardly (the ribbon's: 58 s in 3 batches, 57 in 2).
+set(MDF_TEST_BATCH 32 CACHE STRING "Sources per batch of a test program")
 #
 # add_wine_test(name [SHARDS n] [TIMEOUT s] [ALONE] [WRAPPER command ...] SOURCES a.cpp ... [LIBS lib ...]
 #               [INCLUDES dir ...] [DEFINES def ...] [DEPENDS target ...])
@@ -69,6 +80,11 @@ function(add_wine_test name)
     set(program ${name})
   else()
     file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    foreach(family IN LISTS MDF_TEST_FAMILIES)
+      if(folder STREQUAL family OR folder MATCHES "^${family}/")
+        set(folder ${family})
+      endif()
+    endforeach()
     string(MAKE_C_IDENTIFIER "${folder}" program)
     set(program ${program}_tests)
   endif()
@@ -79,11 +95,23 @@ function(add_wine_test name)
     # In a batch every source is an included file, and GCC warns of each test class whose fixture lies in the
     # file's anonymous namespace as if a header declared it.
     target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
-    # The batches are made once the folder has named all its sources (a deferred call's arguments are read when it
+    # The batches are made once every folder has named its sources (a deferred call's arguments are read when it
     # runs: the name goes in now).
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL mdf_unity_by_folder ${program})")
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL mdf_unity_by_folder ${program} BATCH ${MDF_TEST_BATCH} ACROSS_FOLDERS)")
   endif()
   target_sources(${program} PRIVATE ${T_SOURCES})
+  # A source's properties (the files a resource script reads, say) are set in its own folder, and a family's
+  # program is made in another: they are handed to the program's folder once this folder has set them.
+  get_target_property(program_dir ${program} SOURCE_DIR)
+  if(NOT program_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    set(full_sources)
+    foreach(src IN LISTS T_SOURCES)
+      get_filename_component(full "${src}" ABSOLUTE)
+      list(APPEND full_sources "${full}")
+    endforeach()
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _mdf_hand_source_properties ${program} ${full_sources})")
+  endif()
   if(T_LIBS)
     target_link_libraries(${program} PRIVATE ${T_LIBS})
   endif()
@@ -134,6 +162,17 @@ function(add_wine_test name)
   else()
     wine_test_entries(${entries})
   endif()
+endfunction()
+
+function(_mdf_hand_source_properties program)
+  foreach(src IN LISTS ARGN)
+    foreach(property OBJECT_DEPENDS COMPILE_DEFINITIONS)
+      get_source_file_property(value "${src}" ${property})
+      if(value)
+        set_source_files_properties("${src}" TARGET_DIRECTORY ${program} PROPERTIES ${property} "${value}")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # The entries that run longest start first: on two cores a long entry started last runs alone at the end. CTest

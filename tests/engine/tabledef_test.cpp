@@ -10,6 +10,8 @@
 #include "afx_testing.h"
 #include "testing_support.h"
 
+namespace tabledef_test {
+
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
@@ -512,3 +514,5 @@ TEST(TableDefinitionPlacement, LookupsOfBothVersions)
         EXPECT_EQ(c.bit, bit) << c.version2005 << " " << c.columnId;
     }
 }
+
+} // namespace tabledef_test

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-static CWinApp theApp(_T("ControlsPictureTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_controlsPictureApp(_T("ControlsPictureTests"));
+DECLARE_TEST_APPLICATION(s_controlsPictureApp);
 
 namespace {
 

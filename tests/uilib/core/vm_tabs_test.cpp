@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vm_tabs_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -626,3 +628,5 @@ TEST_F(TabLook, CommandListItemsAndTheirSubMenuArrow)
 }
 
 } // namespace
+
+} // namespace vm_tabs_test

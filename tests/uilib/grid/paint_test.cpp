@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace paint_test {
+
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -707,3 +709,5 @@ TEST_F(GridTest, KeyScrollsLeaveThePictureAFullRepaintGives)
         }
     }
 }
+
+} // namespace paint_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace sort_test {
+
 namespace {
 
 CUIXGridItem* ItemOf(const _variant_t& value, int nImage = -1)
@@ -764,3 +766,5 @@ TEST(GridOneSort, AProgramsOwnComparisonOrdersItsGrid)
     ExpectOverrideOrder<LatestFirstGrid>("all keys compared, the latest row first", values, L"7 6 5 4 3 2 1 0",
                                          L"7 6 5 4 3 2 1 0");
 }
+
+} // namespace sort_test

@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+namespace planner_storage_test {
+
 namespace {
 
 // An appointment that counts its destructions, so that a test sees what the storage deleted.
@@ -744,3 +746,5 @@ TEST(PlannerStorage, TimesQueryFindsWhatTheQueryFinds)
     // The ranges are not trivial: the wide one holds every kind.
     EXPECT_GT(QueriedTimes(plain, At(-5, 0), At(40, 0)).size(), 60u);
 }
+
+} // namespace planner_storage_test

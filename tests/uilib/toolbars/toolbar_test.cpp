@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace toolbar_test {
+
 namespace {
 
 const UINT kCmd = 4300;
@@ -424,3 +426,5 @@ TEST(ToolbarImages, LargeIconsAndRows)
     EXPECT_EQ(std::max(22, g_uixGlobalData.textHeight), bar.GetRowHeight());
     EXPECT_EQ(23, bar.GetColumnWidth());
 }
+
+} // namespace toolbar_test

@@ -432,8 +432,8 @@ TEST(CStringResources, LoadStringFromTheStringTable)
     // Ids from afxres.h, compiled by the resource compiler with the platform's values.
     EXPECT_TRUE(str.LoadString(0xE000));
     EXPECT_STREQ(L"Test Application", str);
-    EXPECT_TRUE(str.LoadString(0xE101));
-    EXPECT_STREQ(L"Open an existing file\nOpen", str);
+    EXPECT_TRUE(str.LoadString(0xE122));
+    EXPECT_STREQ(L"Copy the selection and put it on the Clipboard\nCopy", str);
 
     CStringA narrow;
     EXPECT_TRUE(narrow.LoadString(IDS_TEST_HELLO));

@@ -5,7 +5,7 @@
 #define IDR_TEXTDOC         201
 #define IDR_PLAINCHILD      202
 
-#define IDD_FORM            210
+#define IDD_DOCVIEW_FORM    210
 #define IDC_FORM_NAME       1001
 #define IDC_FORM_CHECK      1002
 

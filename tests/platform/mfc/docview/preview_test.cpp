@@ -86,7 +86,7 @@ protected:
         m_app.m_pMainWnd = m_pFrame;
         m_pToolBar = new CDialogBar;
         m_pToolBar->m_bAutoDelete = TRUE;
-        ASSERT_TRUE(m_pToolBar->Create(m_pFrame, IDD_FORM, WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
+        ASSERT_TRUE(m_pToolBar->Create(m_pFrame, IDD_DOCVIEW_FORM, WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR));
         m_pToolBar->m_sizeDefault.cy = 30;
         m_pFrame->InitialUpdateFrame(context.m_pCurrentDoc, TRUE);
         m_pView = (PagesView*)m_pFrame->GetActiveView();

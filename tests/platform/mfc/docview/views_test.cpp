@@ -37,7 +37,7 @@ class NameForm : public CFormView
 {
     DECLARE_DYNCREATE(NameForm)
 public:
-    NameForm() : CFormView(IDD_FORM) {}
+    NameForm() : CFormView(IDD_DOCVIEW_FORM) {}
     CString m_strName = _T("initial");
     BOOL m_bActive = TRUE;
     void DoDataExchange(CDataExchange* pDX) override

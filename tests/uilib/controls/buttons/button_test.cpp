@@ -21,8 +21,8 @@
 #include <vector>
 
 // The application object: the message pump walks PreTranslateMessage through it.
-static CWinApp theApp(_T("ButtonTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_buttonApp(_T("ButtonTests"));
+DECLARE_TEST_APPLICATION(s_buttonApp);
 
 namespace {
 

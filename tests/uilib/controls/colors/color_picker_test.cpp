@@ -13,8 +13,8 @@
 #include <cmath>
 #include <memory>
 
-static CWinApp theApp(_T("ColorPickerTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_colorPickerApp(_T("ColorPickerTests"));
+DECLARE_TEST_APPLICATION(s_colorPickerApp);
 
 namespace {
 

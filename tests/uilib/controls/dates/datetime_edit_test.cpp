@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace datetime_edit_test {
+
 static CWinApp s_datetimeEditApp(_T("DateTimeEditTests"));
 DECLARE_TEST_APPLICATION(s_datetimeEditApp);
 
@@ -288,3 +290,5 @@ TEST_F(DateTimeState, OptionsValueAndText)
 }
 
 } // namespace
+
+} // namespace datetime_edit_test

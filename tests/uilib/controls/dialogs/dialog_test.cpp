@@ -88,10 +88,10 @@ TEST(DialogSubstitution, EveryStandardClassGetsItsLibraryControl)
     struct Case { UINT id; CRuntimeClass* wrapper; };
     const Case cases[] = {
         {IDC_TEXT, RUNTIME_CLASS(CUIXStatic)},         {IDC_ICON_STATIC, RUNTIME_CLASS(CUIXStatic)},
-        {IDC_GROUP, RUNTIME_CLASS(CUIXGroup)},         {IDC_CHECK, RUNTIME_CLASS(CUIXButton)},
+        {IDC_GROUP, RUNTIME_CLASS(CUIXGroup)},         {IDC_DIALOG_CHECK, RUNTIME_CLASS(CUIXButton)},
         {IDC_RADIO, RUNTIME_CLASS(CUIXButton)},        {IDC_PUSH, RUNTIME_CLASS(CUIXButton)},
-        {IDOK, RUNTIME_CLASS(CUIXButton)},             {IDC_PROGRESS, RUNTIME_CLASS(CUIXProgressCtrl)},
-        {IDC_SLIDER, RUNTIME_CLASS(CUIXSliderCtrl)},   {IDC_EDIT, RUNTIME_CLASS(CUIXEdit)},
+        {IDOK, RUNTIME_CLASS(CUIXButton)},             {IDC_DIALOG_PROGRESS, RUNTIME_CLASS(CUIXProgressCtrl)},
+        {IDC_DIALOG_SLIDER, RUNTIME_CLASS(CUIXSliderCtrl)},   {IDC_EDIT, RUNTIME_CLASS(CUIXEdit)},
         {IDC_COMBO, RUNTIME_CLASS(CUIXComboBox)},      {IDC_SCROLL, RUNTIME_CLASS(CUIXScrollBar)},
         {IDC_SPIN, RUNTIME_CLASS(CUIXSpinButtonCtrl)}, {IDC_LIST, NULL},
         {IDC_EXCLUDED, NULL},
@@ -179,7 +179,7 @@ TEST(DialogColors, StaticsAndButtonsGetBrushesByClassAndStyle)
         {IDC_TEXT, WM_CTLCOLORSTATIC, FALSE, hNull, TRANSPARENT},      // transparent statics
         {IDC_ICON_STATIC, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // an icon takes the dialog brush
         {IDC_ICON_STATIC, WM_CTLCOLORSTATIC, TRUE, hWhite, TRANSPARENT},
-        {IDC_CHECK, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // check boxes and radios: the look's
+        {IDC_DIALOG_CHECK, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // check boxes and radios: the look's
         {IDC_RADIO, WM_CTLCOLORSTATIC, TRUE, hDialogBrush, TRANSPARENT},
         {IDC_GROUP, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT},
         {IDC_PUSH, WM_CTLCOLORSTATIC, FALSE, hDialogBrush, TRANSPARENT}, // its wrapper draws it: owner-drawn
@@ -210,7 +210,7 @@ TEST(DialogColors, WithoutTheLookABrushedDialogKeepsCheckBoxesOpaque)
     Canvas canvas(4, 4);
     canvas.dc.SetBkMode(OPAQUE);
     HBRUSH hBrush =
-        (HBRUSH)dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_CHECK));
+        (HBRUSH)dialog.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)canvas.dc.GetSafeHdc(), (LPARAM)Item(dialog, IDC_DIALOG_CHECK));
     EXPECT_EQ((HBRUSH)::GetStockObject(NULL_BRUSH), hBrush);
     EXPECT_EQ(OPAQUE, canvas.dc.GetBkMode());
     // Plain push buttons: clear, or white on a white dialog.
@@ -881,7 +881,7 @@ TEST(DialogPicture, LibraryDialogWithEveryControl)
         ASSERT_TRUE(dialog.CreateAt(kDialogOrigin));
         ((CComboBox*)Wrapper(dialog, IDC_COMBO))->AddString(_T("First choice"));
         ((CComboBox*)Wrapper(dialog, IDC_COMBO))->SetCurSel(0);
-        ((CProgressCtrl*)Wrapper(dialog, IDC_PROGRESS))->SetPos(60);
+        ((CProgressCtrl*)Wrapper(dialog, IDC_DIALOG_PROGRESS))->SetPos(60);
         dialog.ShowWindow(SW_SHOWNOACTIVATE);
         SaveDialogPicture(dialog, szFolder, _T("library_dialog"));
     }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-static CWinApp theApp(_T("EditListTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_editListApp(_T("EditListTests"));
+DECLARE_TEST_APPLICATION(s_editListApp);
 
 namespace {
 

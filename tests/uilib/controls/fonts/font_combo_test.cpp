@@ -15,8 +15,8 @@
 
 #include <set>
 
-static CWinApp theApp(_T("FontComboTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_fontComboApp(_T("FontComboTests"));
+DECLARE_TEST_APPLICATION(s_fontComboApp);
 
 namespace {
 

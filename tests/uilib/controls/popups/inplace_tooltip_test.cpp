@@ -12,8 +12,8 @@
 
 #include <memory>
 
-static CWinApp theApp(_T("InplaceToolTipTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_inplaceTooltipApp(_T("InplaceToolTipTests"));
+DECLARE_TEST_APPLICATION(s_inplaceTooltipApp);
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include <set>
 
-static CWinApp theApp(_T("GroupStaticTests"));
-DECLARE_TEST_APPLICATION(theApp);
+static CWinApp s_groupStaticApp(_T("GroupStaticTests"));
+DECLARE_TEST_APPLICATION(s_groupStaticApp);
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace outlook_bar_test {
+
 namespace {
 
 const TCHAR kProfile[] = _T("Software\\UIXTests\\OutlookBar\\");
@@ -348,3 +350,5 @@ TEST_F(OutlookBarTest, TheBarPaintsItsBackgroundThroughTheVisualManager)
     const std::unique_ptr<Canvas> shown = ClientPixels(bar);
     EXPECT_EQ(0, DifferentPixels(expected, *shown));
 }
+
+} // namespace outlook_bar_test

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace wrapper_test {
+
 namespace {
 
 const TCHAR kProfile[] = _T("Software\\UIXTests\\DockingWrapper\\");
@@ -242,3 +244,5 @@ TEST_F(WrapperTest, AWrapperATabWindowMadeIsDeletedWithItsWindow)
     EXPECT_EQ(NULL, pOwned->GetSafeHwnd());
     delete pOwned;
 }
+
+} // namespace wrapper_test

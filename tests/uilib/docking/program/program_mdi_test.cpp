@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace program_mdi_test {
+
 namespace {
 
 const LPCTSTR kRoot = _T("Software\\MdfRecoveryTests\\ProgramMDI");
@@ -452,3 +454,5 @@ void ProgramMDITest::FloatTheLoadedLeftPane()
 }
 
 #undef MINIMAL_CONTENT_MAP_ELSEWHERE
+
+} // namespace program_mdi_test

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace tasks_pane_layout_test {
+
 namespace {
 
 // The layout values the tests set; the caption, task and row heights they give hold for any font the pane
@@ -356,3 +358,5 @@ TEST_F(TasksLayoutTest, TheNavigationToolbarTakesTheTopOnceThereAreTwoPages)
 }
 
 } // namespace
+
+} // namespace tasks_pane_layout_test

@@ -5,6 +5,8 @@
 #include "UIXVisualManager2007.h"
 #include "themes_testing.h"
 
+namespace dialogs2007_test {
+
 namespace {
 
 typedef CUIXVisualManager2007 VM;
@@ -102,3 +104,5 @@ TEST_F(Dialogs2007, ListControlColours)
     EXPECT_EQ((HBRUSH)g_uixGlobalData.brushWindow.GetSafeHandle(), vm->GetListControlFillBrush(nullptr));
     EXPECT_EQ(g_uixGlobalData.colorWindowText, vm->GetListControlTextColor(nullptr));
 }
+
+} // namespace dialogs2007_test

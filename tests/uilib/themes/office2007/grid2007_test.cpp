@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace grid2007_test {
+
 namespace {
 
 const COLORREF kSeparator = RGB(255, 0, 255);
@@ -324,3 +326,5 @@ TEST(Planner2007Colors, SaturationAndValueRules)
     for (const auto& c : cases)
         EXPECT_TRUE(Near(c.actual, c.expected, 1)) << c.name;
 }
+
+} // namespace grid2007_test

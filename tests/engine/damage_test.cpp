@@ -1980,10 +1980,12 @@ const IntactSample& IntactSampleOf(const wchar_t* pszFile)
 
 // The samples of the random damage below, each a test of its own so that the program's shards run them side by side,
 // with the least shares the test asserts: of the rows on untouched pages of the tables whose column catalog rows are
-// untouched, the share that comes back equal to the intact file's (the goal is 99.5%; rows whose large values lay on
-// a page overwritten cannot come back, and 2000_pubs' pub_info spreads its images and texts over many pages, so that
-// one of its rows in most copies loses a value); and of all the rows on untouched pages, the share that comes back so
-// on average per copy (a copy whose column catalog is hit gives its tables in bytes: 2000_pubs has fewer pages, and
+// untouched, the share that comes back equal to the intact file's (the goal is 99.5%; rows whose large values lay on a
+// page overwritten cannot come back. 2000_pubs' pub_info keeps the roots of all its texts and images, and the whole
+// text of seven of its eight rows, on page 92, and the rest of its texts on pages 138-144 and 152-155: in the copies
+// below 231 of its rows on untouched pages lost their text, whole or in part, that way: 0.54% of all the rows, which no
+// reader can give back, so 99.46% is the most there); and of all the rows on untouched pages, the share that comes back
+// so on average per copy (a copy whose column catalog is hit gives its tables in bytes: 2000_pubs has fewer pages, and
 // more of its copies are hit there).
 // Each sample's 200 copies come in two halves of 100, a test each, so that no shard runs long.
 struct RandomDamageSample

@@ -25,6 +25,7 @@
 
 #include "SamplingProfiler.h"
 #include "Stopwatch.h"
+#include "Cell.h"
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
@@ -290,11 +291,14 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
     // The heap a scan keeps: one more scan, its engine alive, against the heap before it.
     delete pEngine;
     pEngine = nullptr;
+    // Row storage that dropped rows left for the next rows is not the scan's: it goes before the count.
+    ReleaseKeptRowStorage();
     ULONGLONG nHeapBefore = HeapBytesInUse();
     Scan(bigFile, kScanModeStandard, 1, &pEngine);
     double heapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);
     ST_ScanResult fixed = Scan(samplePath, kScanModeStandard, nRounds);
     CCorvaneSQLParser* pSampleEngine = nullptr;
+    ReleaseKeptRowStorage();
     nHeapBefore = HeapBytesInUse();
     Scan(samplePath, kScanModeStandard, 1, &pSampleEngine);
     double sampleHeapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);

@@ -95,6 +95,21 @@ public:
         ::operator delete(p);
     }
 
+    // Frees every kept block.
+    void ReleaseAll()
+    {
+        AcquireSRWLockExclusive(&m_Lock);
+        for (ST_FreeBlock*& pFree : m_Free) {
+            while (pFree != nullptr) {
+                ST_FreeBlock* pNext = pFree->pNext;
+                ::operator delete(pFree);
+                pFree = pNext;
+            }
+        }
+        m_nBytes = 0;
+        ReleaseSRWLockExclusive(&m_Lock);
+    }
+
 private:
     struct ST_FreeBlock
     {
@@ -114,6 +129,11 @@ CStorageBlockCache& StorageBlocks()
 }
 
 }  // namespace
+
+void ReleaseKeptRowStorage()
+{
+    StorageBlocks().ReleaseAll();
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // ITEM

@@ -120,7 +120,8 @@ TEST(Cell, RowDeletesItsCells)
 }
 
 // A row's storage outlives the row for the next rows to take: rows of every size, made, dropped and made again in
-// another order, each hold their own cells, and a row dropped while another lives leaves the other's cells alone.
+// another order, each hold their own cells, and a row dropped while another lives leaves the other's cells alone;
+// the kept storage can be let go of whenever.
 TEST(Cell, RowsMadeFromTheStorageOfDroppedRowsHoldTheirOwnCells)
 {
     auto fill = [](ROWS& row, UINT nCells, size_t nBytes, BYTE mark) {
@@ -175,6 +176,11 @@ TEST(Cell, RowsMadeFromTheStorageOfDroppedRowsHoldTheirOwnCells)
             const Shape& shape = i % 2 == 0 ? shapes[(i + nRound) % nShapes] : shapes[(i * (nRound + 1) + nRound) % nShapes];
             BYTE mark = i % 2 == 0 ? (BYTE)(i * 5 + 3) : (BYTE)(i * 7 + 1);
             EXPECT_TRUE(holds(*rows[i], shape.nCells, shape.nBytes, mark)) << "round " << nRound << ", row " << i;
+        }
+        // The kept storage let go of in the middle: the next round takes fresh blocks.
+        if (nRound == 1) {
+            rows.clear();
+            ReleaseKeptRowStorage();
         }
     }
 }

@@ -37,12 +37,17 @@ void ExpectSurvived(ScanEngine& scan, bool bResult, const std::string& trace)
     }
 }
 
+bool ScanFile(ScanEngine& scan, const std::wstring& path)
+{
+    scan.Pump().nCallLimit = kPollLimit;
+    return scan.Scan(path);
+}
+
 bool ScanImage(ScanEngine& scan, const MdfImage& image, const wchar_t* pszName = L"damaged.mdf")
 {
     std::wstring path = scan.File(pszName);
     image.Save(path);
-    scan.Pump().nCallLimit = kPollLimit;
-    return scan.Scan(path);
+    return ScanFile(scan, path);
 }
 
 int VersionOf(const wchar_t* pszFile)
@@ -88,6 +93,27 @@ RowKey KeyOf(const std::vector<CellImage>& row)
         bytes.push_back(cell.bEngineFlag);
         bytes.push_back(cell.bFound ? 1 : 0);
         key.push_back(bytes);
+    }
+    return key;
+}
+
+// The same key made straight from a decoded row, without its cell images: what KeyOf gives for the images
+// ReadTableRowsByPage makes of the row (a spilled value by the contents of its spill file).
+RowKey KeyOf(const ROWS& row)
+{
+    RowKey key;
+    key.reserve(row.GetCount());
+    for (POSITION pos = row.GetHeadPosition(); pos != nullptr;) {
+        const ITEM* pItem = row.GetNext(pos);
+        key.emplace_back();
+        std::vector<BYTE>& bytes = key.back();
+        if (pItem->nInFile != 0 && pItem->pData != nullptr)
+            bytes = ReadWholeFile(std::wstring((const wchar_t*)pItem->pData, pItem->nLength / 2));
+        else if (pItem->pData != nullptr)
+            bytes.assign(pItem->pData, pItem->pData + pItem->nLength);
+        bytes.push_back((BYTE)pItem->nInFile);
+        bytes.push_back(pItem->bEngineFlag);
+        bytes.push_back(1);
     }
     return key;
 }
@@ -826,9 +852,12 @@ std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
     std::map<std::wstring, TableRead> tables;
     ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
         TableRead& table = tables[(LPCWSTR)strName];
-        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
-            for (const auto& row : page.second)
-                table.rows.push_back(KeyOf(row));
+        // By page, in page order, as ReadTableRowsByPage gives them.
+        std::map<UINT, RowKeys> byPage;
+        ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS& row) { byPage[nPage].push_back(KeyOf(row)); });
+        for (auto& page : byPage) {
+            for (RowKey& row : page.second)
+                table.rows.push_back(std::move(row));
         }
         const CDamageReport& damage = engine.GetTableDamage();
         for (int n = 0; n < kDamageReasonCount; n++)
@@ -937,7 +966,8 @@ struct ContentCheck
     std::vector<std::string> silent;    // tables altered or short without a line naming them
 };
 
-// The user tables of an intact file as read, with their object ids by name.
+// The user tables of an intact file as read (each table's rows sorted, once for every comparison), with their
+// object ids by name.
 struct IntactTables
 {
     std::map<std::wstring, TableRead> tables;
@@ -948,8 +978,35 @@ IntactTables ReadIntactTables(CCorvaneSQLParser& intact)
 {
     IntactTables whole;
     whole.tables = ReadUserTables(intact);
+    for (auto& table : whole.tables)
+        std::sort(table.second.rows.begin(), table.second.rows.end());
     ForEachUserTable(intact, [&](const CString& strName, UINT nObjectId) { whole.ids[(LPCWSTR)strName] = nObjectId; });
     return whole;
+}
+
+// How many rows of rows the sorted expected rows hold, each row at most as often as expected has it (the size of
+// their multiset intersection); the rows are sorted by reference, not copied.
+UINT CountRowsHeld(const RowKeys& expected, const RowKeys& rows)
+{
+    std::vector<const RowKey*> sorted;
+    sorted.reserve(rows.size());
+    for (const RowKey& row : rows)
+        sorted.push_back(&row);
+    std::sort(sorted.begin(), sorted.end(), [](const RowKey* a, const RowKey* b) { return *a < *b; });
+    UINT nHeld = 0;
+    auto e = expected.begin();
+    for (auto r = sorted.begin(); r != sorted.end() && e != expected.end();) {
+        if (*e < **r) {
+            ++e;
+        } else if (**r < *e) {
+            ++r;
+        } else {
+            nHeld++;
+            ++e;
+            ++r;
+        }
+    }
+    return nHeld;
 }
 
 // Compares the tables a damaged scan gave (got, read from engine) with the intact file's.
@@ -961,8 +1018,7 @@ ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine
     ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
     const std::string damageText = ScanDamageText(engine);
     for (const auto& table : whole.tables) {
-        RowKeys expected = table.second.rows;
-        std::sort(expected.begin(), expected.end());
+        const RowKeys& expected = table.second.rows;
         check.nIntactRows += (UINT)expected.size();
         UINT nObjectId = whole.ids.at(table.first);
         auto name = nameOfId.find(nObjectId);
@@ -972,16 +1028,14 @@ ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine
                 check.silent.push_back(NarrowText(table.first) + " missing");
             continue;
         }
-        RowKeys rows = found->second.rows;
-        std::sort(rows.begin(), rows.end());
-        RowKeys same;
-        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
-        check.nTrueRows += (UINT)same.size();
-        check.trueRows[nObjectId] = (UINT)same.size();
-        if ((same.size() != rows.size() || same.size() != expected.size()) &&
+        const RowKeys& rows = found->second.rows;
+        const UINT nSame = CountRowsHeld(expected, rows);
+        check.nTrueRows += nSame;
+        check.trueRows[nObjectId] = nSame;
+        if ((nSame != rows.size() || nSame != expected.size()) &&
             !(found->second.bDamage ||
               damageText.find("table dbo." + NarrowText(name->second) + " ") != std::string::npos))
-            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
+            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(nSame) + " of " +
                                    std::to_string(rows.size()) + " rows true, intact " +
                                    std::to_string(expected.size()));
     }
@@ -2027,18 +2081,35 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
     RecoveryFigures withColumns;
     UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
     std::vector<std::string> losses;
+    // Every copy is the one file on disk with its own pages overwritten, and those pages are put back from the
+    // intact file before the next copy's: the file is written whole once, not once for every copy.
+    ScratchDir copies(L"copies");
+    const std::wstring path = copies.File(L"damaged.mdf");
+    intact.original.Save(path);
+    const UINT nPageCount = intact.original.PageCount();
     const UINT nFirstCopy = GetParam().nFirstCopy;
+    std::set<UINT> overwritten;
     for (UINT nCopy = nFirstCopy; nCopy < nFirstCopy + kRandomCopies; nCopy++) {
         std::mt19937 random(GetParam().nSeed + nCopy);
-        MdfImage image = intact.original;
         std::string what;
-        std::set<UINT> overwritten;
-        for (UINT i = 0; i < kPagesOverwritten; i++) {
-            UINT nPage = (UINT)(random() % image.PageCount());
-            for (UINT k = 0; k < kPageSize; k++)
-                image.Page(nPage)[k] = (BYTE)random();
-            overwritten.insert(nPage);
-            what += " " + std::to_string(nPage);
+        {
+            CFile file(CString(path.c_str()), CFile::modeWrite | CFile::shareDenyNone);
+            // The pages the copy before overwrote, back as they were.
+            for (UINT nPage : overwritten) {
+                file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
+                file.Write(intact.original.bytes.data() + (size_t)nPage * kPageSize, kPageSize);
+            }
+            overwritten.clear();
+            BYTE page[kPageSize];
+            for (UINT i = 0; i < kPagesOverwritten; i++) {
+                UINT nPage = (UINT)(random() % nPageCount);
+                for (UINT k = 0; k < kPageSize; k++)
+                    page[k] = (BYTE)random();
+                file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
+                file.Write(page, kPageSize);
+                overwritten.insert(nPage);
+                what += " " + std::to_string(nPage);
+            }
         }
         auto untouchedRows = [&](const TableCount& table) {
             UINT nRows = 0;
@@ -2064,12 +2135,12 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
         // A version that cannot be detected is chosen by hand, as the message asks the user to (one engine and
         // temporary folder at a time).
         std::unique_ptr<ScanEngine> pScan(new ScanEngine(kScanModeStandard));
-        bool bOpened = ScanImage(*pScan, image);
+        bool bOpened = ScanFile(*pScan, path);
         ExpectSurvived(*pScan, bOpened, trace);
         if (!bOpened && pScan->Engine().IsVersionNotIdentified()) {
             pScan.reset();
             pScan.reset(new ScanEngine(kScanModeStandard, VersionOf(pszFile)));
-            bOpened = ScanImage(*pScan, image);
+            bOpened = ScanFile(*pScan, path);
             ExpectSurvived(*pScan, bOpened, trace);
         }
         ScanEngine& scan = *pScan;

@@ -931,15 +931,65 @@ void ExpectOnlyRowsTheyHold(const std::map<std::wstring, TableRead>& whole,
     }
 }
 
+typedef std::map<UINT, std::vector<BYTE>> PageBytes;
+
+// The pages filled with zeros or with random bytes (seeded by the first page), by page number.
+PageBytes OverwrittenPages(const std::vector<UINT>& pages, EFill eFill)
+{
+    PageBytes bytes;
+    std::mt19937 random(pages.front());
+    for (UINT nPage : pages) {
+        std::vector<BYTE>& page = bytes[nPage];
+        page.resize(kPageSize);
+        for (UINT k = 0; k < kPageSize; k++)
+            page[k] = eFill == kFillZeros ? 0 : (BYTE)random();
+    }
+    return bytes;
+}
+
 // Overwrites the pages with zeros or with random bytes (seeded by the first page).
 void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
 {
-    std::mt19937 random(pages.front());
-    for (UINT nPage : pages) {
-        for (UINT k = 0; k < kPageSize; k++)
-            image.Page(nPage)[k] = eFill == kFillZeros ? 0 : (BYTE)random();
-    }
+    for (const auto& page : OverwrittenPages(pages, eFill))
+        memcpy(image.Page(page.first), page.second.data(), kPageSize);
 }
+
+// A sample's copy on disk for tests that scan many copies each a few pages away from the sample: the file is
+// written whole once, and each copy writes only its own pages into it, the pages of the copy before put back from
+// the sample's bytes.
+class DamagedFile
+{
+public:
+    explicit DamagedFile(const MdfImage& original)
+        : m_dir(L"copies"), m_path(m_dir.File(L"damaged.mdf")), m_original(original)
+    {
+        original.Save(m_path);
+    }
+
+    const std::wstring& Path() const { return m_path; }
+
+    // The sample with the given pages overwritten (and no other).
+    void Write(const PageBytes& pages)
+    {
+        CFile file(CString(m_path.c_str()), CFile::modeWrite | CFile::shareDenyNone);
+        for (UINT nPage : m_pages) {
+            file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
+            file.Write(m_original.bytes.data() + (size_t)nPage * kPageSize, kPageSize);
+        }
+        m_pages.clear();
+        for (const auto& page : pages) {
+            file.Seek((LONGLONG)page.first * kPageSize, CFile::begin);
+            file.Write(page.second.data(), kPageSize);
+            m_pages.insert(page.first);
+        }
+    }
+
+private:
+    ScratchDir m_dir;
+    std::wstring m_path;
+    const MdfImage& m_original;
+    std::set<UINT> m_pages;     // written over
+};
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -1962,12 +2012,12 @@ TEST(DamagedCopies, InternalTablesOfALostObjectPageAreNotListed)
         std::set<UINT> userTables;
         ForEachUserTable(intact.Engine(), [&](const CString&, UINT nObjectId) { userTables.insert(nObjectId); });
         MdfImage sample(TestMdfPath(file.c_str()));
+        DamagedFile copy(sample);
         for (UINT nPage : sample.DataPagesOf(34, 1)) {
             SCOPED_TRACE(NarrowText(file) + " page " + std::to_string(nPage));
-            MdfImage image = sample;
-            Overwrite(image, {nPage}, kFillRandom);
+            copy.Write(OverwrittenPages({nPage}, kFillRandom));
             ScanEngine scan(kScanModeStandard, nVersion);
-            if (!ScanImage(scan, image))
+            if (!ScanFile(scan, copy.Path()))
                 continue;  // the page held the catalog's own rows: no catalog, which another test covers
             ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
                 EXPECT_EQ(1u, userTables.count(nObjectId)) << NarrowText((LPCWSTR)strName) << " is no user table\n"
@@ -2081,36 +2131,25 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
     RecoveryFigures withColumns;
     UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
     std::vector<std::string> losses;
-    // Every copy is the one file on disk with its own pages overwritten, and those pages are put back from the
-    // intact file before the next copy's: the file is written whole once, not once for every copy.
-    ScratchDir copies(L"copies");
-    const std::wstring path = copies.File(L"damaged.mdf");
-    intact.original.Save(path);
+    DamagedFile copy(intact.original);
+    const std::wstring& path = copy.Path();
     const UINT nPageCount = intact.original.PageCount();
     const UINT nFirstCopy = GetParam().nFirstCopy;
-    std::set<UINT> overwritten;
     for (UINT nCopy = nFirstCopy; nCopy < nFirstCopy + kRandomCopies; nCopy++) {
         std::mt19937 random(GetParam().nSeed + nCopy);
         std::string what;
-        {
-            CFile file(CString(path.c_str()), CFile::modeWrite | CFile::shareDenyNone);
-            // The pages the copy before overwrote, back as they were.
-            for (UINT nPage : overwritten) {
-                file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
-                file.Write(intact.original.bytes.data() + (size_t)nPage * kPageSize, kPageSize);
-            }
-            overwritten.clear();
-            BYTE page[kPageSize];
-            for (UINT i = 0; i < kPagesOverwritten; i++) {
-                UINT nPage = (UINT)(random() % nPageCount);
-                for (UINT k = 0; k < kPageSize; k++)
-                    page[k] = (BYTE)random();
-                file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
-                file.Write(page, kPageSize);
-                overwritten.insert(nPage);
-                what += " " + std::to_string(nPage);
-            }
+        std::set<UINT> overwritten;
+        PageBytes pages;
+        for (UINT i = 0; i < kPagesOverwritten; i++) {
+            UINT nPage = (UINT)(random() % nPageCount);
+            std::vector<BYTE>& page = pages[nPage];
+            page.resize(kPageSize);
+            for (UINT k = 0; k < kPageSize; k++)
+                page[k] = (BYTE)random();
+            overwritten.insert(nPage);
+            what += " " + std::to_string(nPage);
         }
+        copy.Write(pages);
         auto untouchedRows = [&](const TableCount& table) {
             UINT nRows = 0;
             for (const auto& page : table.pageRows)

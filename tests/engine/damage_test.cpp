@@ -1092,9 +1092,14 @@ ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine
     return check;
 }
 
+ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine)
+{
+    return CompareContent(whole, engine, ReadUserTables(engine));
+}
+
 ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
 {
-    return CompareContent(ReadIntactTables(intact), engine, ReadUserTables(engine));
+    return CompareContent(ReadIntactTables(intact), engine);
 }
 
 std::string JoinedSilent(const ContentCheck& check)
@@ -1823,17 +1828,19 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
     for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2000_northwnd.mdf"}) {
         ScanEngine intact(kScanModeStandard);
         ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
-        std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+        // The intact file's tables read once for all its copies.
+        const IntactTables intactTables = ReadIntactTables(intact.Engine());
+        const std::map<std::wstring, TableRead>& whole = intactTables.tables;
         MdfImage sample(TestMdfPath(pszFile));
+        DamagedFile copy(sample);
         for (UINT nObjectPage : sample.DataPagesOf(1)) {
             for (UINT nColumnPage : sample.DataPagesOf(3)) {
               for (UINT nIndexPage : sample.DataPagesOf(2)) {
                 SCOPED_TRACE(NarrowText(pszFile) + " pages " + std::to_string(nObjectPage) + ", " +
                              std::to_string(nColumnPage) + ", " + std::to_string(nIndexPage));
-                MdfImage image = sample;
-                Overwrite(image, {nObjectPage, nColumnPage, nIndexPage}, kFillRandom);
+                copy.Write(OverwrittenPages({nObjectPage, nColumnPage, nIndexPage}, kFillRandom));
                 ScanEngine scan(kScanModeStandard);
-                ASSERT_TRUE(ScanImage(scan, image));
+                ASSERT_TRUE(ScanFile(scan, copy.Path()));
                 std::string text = ScanDamageText(scan.Engine());
                 std::set<UINT> listed;
                 ForEachUserTable(scan.Engine(), [&](const CString&, UINT nObjectId) { listed.insert(nObjectId); });
@@ -1842,7 +1849,7 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
                     EXPECT_TRUE(table.second.rows.empty() || listed.count(nObjectId) != 0)
                         << NarrowText(table.first) << " vanished\n" << text;
                 }
-                ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+                ContentCheck check = CompareContent(intactTables, scan.Engine());
                 EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
               }
             }

@@ -1543,6 +1543,7 @@ TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
         SCOPED_TRACE(nPage);
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
@@ -1550,7 +1551,7 @@ TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
         Overwrite(image, {nPage}, kFillRandom);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
         EXPECT_EQ(check.nIntactRows, check.nTrueRows) << ScanDamageText(scan.Engine());
     }
@@ -1595,6 +1596,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
         SCOPED_TRACE(nPage);
@@ -1603,7 +1605,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
         Overwrite(image, {130, nPage}, kFillRandom);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
         ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), ScanDamageText(scan.Engine()));
     }
@@ -1635,6 +1637,7 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (const std::vector<UINT>& pages : {std::vector<UINT>{18, 380, 184}, std::vector<UINT>{18, 380, 110, 67, 184}}) {
         SCOPED_TRACE(pages.size());
@@ -1647,7 +1650,7 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
         const UINT nRows = CountRowsNamingRecovered(tables, text);
         ExpectOnlyRowsTheyHold(whole, tables, text);
         EXPECT_LE(3308u, nRows) << text;
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
     }
 }
@@ -1718,6 +1721,7 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     const struct
     {
         UINT nPage;
@@ -1734,7 +1738,7 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
         const UINT nRows = CountRowsNamingRecovered(ReadUserTables(scan.Engine()), text);
         EXPECT_LE(c.nLeastRows, nRows) << text;
         EXPECT_GE(3308u, nRows) << text;
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
         EXPECT_EQ(c.nLeastRows, check.nTrueRows) << text;
     }
@@ -1793,6 +1797,7 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (const std::vector<UINT>& pages : {std::vector<UINT>{116, 41}, std::vector<UINT>{116, 41, 42},
                                            std::vector<UINT>{116, 41, 42, 51, 184}}) {
@@ -1811,7 +1816,7 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
             auto found = listed.find(nObjectId);
             EXPECT_NE(listed.end(), found) << NarrowText(table.first) << " vanished\n" << text;
         }
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
         EXPECT_EQ(check.nIntactRows, 3308u);
     }

@@ -24,6 +24,7 @@ public:
             return;
         static SamplingProfiler profiler;
         profiler.m_path = path;
+        profiler.Reserve();
         ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &profiler.m_target,
                           0, FALSE, DUPLICATE_SAME_ACCESS);
         profiler.m_thread = ::CreateThread(NULL, 0, &SamplingProfiler::Run, &profiler, 0, NULL);
@@ -34,6 +35,14 @@ public:
 private:
 #if defined(_M_X64) || defined(__x86_64__)
     static const int kMaxFrames = 48;
+
+    // Every sample goes into room taken once, here: a profiler that allocated as it sampled would change how the
+    // measured thread's heap grows and shrinks, and with it what is measured.
+    void Reserve()
+    {
+        m_frames.reserve(kMaxSampledFrames);
+        m_sampleEnds.reserve(kMaxSampledFrames / 4);
+    }
 
     void Stop()
     {
@@ -46,10 +55,12 @@ private:
         FILE* file = fopen(m_path.c_str(), "w");
         if (file == NULL)
             return;
-        for (const std::vector<DWORD64>& sample : m_samples) {
-            for (DWORD64 address : sample)
-                fprintf(file, "%s ", Describe(address).c_str());
+        size_t nStart = 0;
+        for (size_t nEnd : m_sampleEnds) {
+            for (size_t i = nStart; i < nEnd; i++)
+                fprintf(file, "%s ", Describe(m_frames[i]).c_str());
             fputc('\n', file);
+            nStart = nEnd;
         }
         fclose(file);
     }
@@ -69,8 +80,11 @@ private:
             if (::GetThreadContext(pThis->m_target, &context))
                 nFrames = Walk(context, frames);
             ::ResumeThread(pThis->m_target);
-            if (nFrames > 0)
-                pThis->m_samples.emplace_back(frames, frames + nFrames);
+            if (nFrames > 0 && pThis->m_frames.size() + nFrames <= pThis->m_frames.capacity() &&
+                pThis->m_sampleEnds.size() < pThis->m_sampleEnds.capacity()) {
+                pThis->m_frames.insert(pThis->m_frames.end(), frames, frames + nFrames);
+                pThis->m_sampleEnds.push_back(pThis->m_frames.size());
+            }
         }
         return 0;
     }
@@ -147,10 +161,13 @@ private:
     HANDLE m_target = NULL;
     HANDLE m_thread = NULL;
     volatile LONG m_stop = 0;
-    std::vector<std::vector<DWORD64>> m_samples;
+    static const size_t kMaxSampledFrames = 8 * 1024 * 1024;
+    std::vector<DWORD64> m_frames;          // the frames of every sample, one after another
+    std::vector<size_t> m_sampleEnds;       // where each sample's frames end in m_frames
     std::map<HMODULE, std::map<DWORD, std::string>> m_exports;
 #else
     // The 32-bit build measures without the profiler.
+    void Reserve() {}
     void Stop() {}
     static DWORD WINAPI Run(LPVOID) { return 0; }
     std::string m_path;

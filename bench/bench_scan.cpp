@@ -5,6 +5,7 @@
 //     MiB     the least size of the large file to build from it (default 1024)
 //     rounds  runs of each measurement; the best counts (default 3)
 //     parts   the numbers of the parts to run (default 123; for example 1 alone, or 23)
+//   BENCH_SCAN_SAMPLES, when set, keeps part 1 to the samples whose names hold it (for example 2012_ or _pubs).
 //
 //   1. every sample   the Standard and the Advanced scan of every file of the shared folder (OpenDatabase, version
 //                     detected, or chosen as 2008 and later where detection refuses the file)
@@ -24,6 +25,7 @@
 
 #include "SamplingProfiler.h"
 #include "Stopwatch.h"
+#include "Cell.h"
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
@@ -156,12 +158,15 @@ ST_ScanResult Scan(const std::wstring& path, int nScanMode, int nRounds, CCorvan
 std::vector<std::wstring> SampleFiles()
 {
     std::vector<std::wstring> names;
+    wchar_t only[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"BENCH_SCAN_SAMPLES", only, MAX_PATH);
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW((std::wstring(BENCH_MDF_DIR) + L"\\*.mdf").c_str(), &found);
     if (h == INVALID_HANDLE_VALUE)
         return names;
     do {
-        names.push_back(found.cFileName);
+        if (wcsstr(found.cFileName, only) != nullptr)
+            names.push_back(found.cFileName);
     } while (FindNextFileW(h, &found));
     FindClose(h);
     std::sort(names.begin(), names.end());
@@ -286,11 +291,14 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
     // The heap a scan keeps: one more scan, its engine alive, against the heap before it.
     delete pEngine;
     pEngine = nullptr;
+    // Row storage that dropped rows left for the next rows is not the scan's: it goes before the count.
+    ReleaseKeptRowStorage();
     ULONGLONG nHeapBefore = HeapBytesInUse();
     Scan(bigFile, kScanModeStandard, 1, &pEngine);
     double heapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);
     ST_ScanResult fixed = Scan(samplePath, kScanModeStandard, nRounds);
     CCorvaneSQLParser* pSampleEngine = nullptr;
+    ReleaseKeptRowStorage();
     nHeapBefore = HeapBytesInUse();
     Scan(samplePath, kScanModeStandard, 1, &pSampleEngine);
     double sampleHeapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);

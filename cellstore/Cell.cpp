@@ -1,5 +1,7 @@
 #include "Cell.h"
 
+#include <windows.h>
+
 #include <cstring>
 #include <new>
 
@@ -37,7 +39,101 @@ BYTE* NewOwnData(ITEM* pItem, size_t nLength)
     return pData;
 }
 
+// Storage blocks of rows that are gone, kept for the next rows. A scan keeps thousands of catalog rows, each in a
+// block of its own, and lets them all go with its engine; on Wine the heap hands the freed memory back to the system
+// and the next scan pays a page fault for every page its rows touch again, which cost most of a Standard scan.
+// Blocks up to kMaxCachedBlock bytes are sized in steps of kBlockStep and kept, by size, up to kMaxCachedBytes in
+// all, for the life of the process; any thread may give and take.
+class CStorageBlockCache
+{
+public:
+    static const size_t kBlockStep = 64;
+    static const size_t kMaxCachedBlock = 4096;
+    static const size_t kMaxCachedBytes = 16 * 1024 * 1024;
+
+    // The size a block of nBytes is given: rounded up to a step where it may be kept.
+    static size_t BlockSize(size_t nBytes)
+    {
+        return nBytes <= kMaxCachedBlock ? (nBytes + kBlockStep - 1) & ~(kBlockStep - 1) : nBytes;
+    }
+
+    // A block of nBlockSize bytes (a BlockSize): a kept one where there is one, else a new one.
+    void* Take(size_t nBlockSize)
+    {
+        if (nBlockSize <= kMaxCachedBlock) {
+            AcquireSRWLockExclusive(&m_Lock);
+            ST_FreeBlock*& pFree = m_Free[nBlockSize / kBlockStep];
+            ST_FreeBlock* pBlock = pFree;
+            if (pBlock != nullptr) {
+                pFree = pBlock->pNext;
+                m_nBytes -= nBlockSize;
+            }
+            ReleaseSRWLockExclusive(&m_Lock);
+            if (pBlock != nullptr)
+                return pBlock;
+        }
+        return ::operator new(nBlockSize);
+    }
+
+    // Keeps a block of nBlockSize bytes taken from Take, or frees it when it is too large or enough are kept.
+    void Give(void* p, size_t nBlockSize)
+    {
+        if (nBlockSize <= kMaxCachedBlock) {
+            AcquireSRWLockExclusive(&m_Lock);
+            bool bKept = m_nBytes + nBlockSize <= kMaxCachedBytes;
+            if (bKept) {
+                ST_FreeBlock* pBlock = static_cast<ST_FreeBlock*>(p);
+                ST_FreeBlock*& pFree = m_Free[nBlockSize / kBlockStep];
+                pBlock->pNext = pFree;
+                pFree = pBlock;
+                m_nBytes += nBlockSize;
+            }
+            ReleaseSRWLockExclusive(&m_Lock);
+            if (bKept)
+                return;
+        }
+        ::operator delete(p);
+    }
+
+    // Frees every kept block.
+    void ReleaseAll()
+    {
+        AcquireSRWLockExclusive(&m_Lock);
+        for (ST_FreeBlock*& pFree : m_Free) {
+            while (pFree != nullptr) {
+                ST_FreeBlock* pNext = pFree->pNext;
+                ::operator delete(pFree);
+                pFree = pNext;
+            }
+        }
+        m_nBytes = 0;
+        ReleaseSRWLockExclusive(&m_Lock);
+    }
+
+private:
+    struct ST_FreeBlock
+    {
+        ST_FreeBlock* pNext;
+    };
+
+    SRWLOCK m_Lock = SRWLOCK_INIT;
+    ST_FreeBlock* m_Free[kMaxCachedBlock / kBlockStep + 1] = {};
+    size_t m_nBytes = 0;
+};
+
+// Never destroyed: rows of objects destroyed at exit still give their blocks back; the system takes the memory.
+CStorageBlockCache& StorageBlocks()
+{
+    static CStorageBlockCache* pCache = new CStorageBlockCache;
+    return *pCache;
+}
+
 }  // namespace
+
+void ReleaseKeptRowStorage()
+{
+    StorageBlocks().ReleaseAll();
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // ITEM
@@ -87,7 +183,7 @@ void ROWS::ReleaseStorage()
 {
     while (m_pStorage != nullptr) {
         ST_Storage* pNext = m_pStorage->pNext;
-        ::operator delete(m_pStorage);
+        StorageBlocks().Give(m_pStorage, sizeof(ST_Storage) + m_pStorage->nSize);
         m_pStorage = pNext;
     }
 }
@@ -100,9 +196,10 @@ size_t ROWS::RoomFor(UINT nCells, size_t nBytes)
 
 ROWS::ST_Storage* ROWS::AddBlock(size_t nSize)
 {
-    ST_Storage* pBlock = static_cast<ST_Storage*>(::operator new(sizeof(ST_Storage) + nSize));
+    const size_t nBlockSize = CStorageBlockCache::BlockSize(sizeof(ST_Storage) + nSize);
+    ST_Storage* pBlock = static_cast<ST_Storage*>(StorageBlocks().Take(nBlockSize));
     pBlock->pNext = m_pStorage;
-    pBlock->nSize = nSize;
+    pBlock->nSize = nBlockSize - sizeof(ST_Storage);
     pBlock->nUsed = 0;
     m_pStorage = pBlock;
     return pBlock;

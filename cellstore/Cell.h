@@ -81,6 +81,10 @@ private:
     ST_Storage* m_pStorage;     // newest block first
 };
 
+// Frees the storage blocks that rows no longer in use left for the next rows (they are kept, up to a bound, so that
+// the next rows need not take fresh memory from the system): for a measure of the memory rows in use hold.
+void ReleaseKeptRowStorage();
+
 // Replaces the cell's data by a copy of nLength bytes followed by two zero bytes, and sets its length and in-file
 // flag; the cell is no longer NULL. A length of 0 leaves the cell an empty value without data. The engine flag is
 // the caller's.

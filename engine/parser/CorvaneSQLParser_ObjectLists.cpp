@@ -14,6 +14,7 @@
 // or a user type id already listed is not listed again.
 #include "CorvaneSQLParser.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CatalogRowWalker.h"
@@ -92,6 +93,9 @@ bool CCorvaneSQLParser::BuildObjectLists()
     {
         std::set<UINT> listed;
         CCatalogRowWalker rows(*pObjects, m_nScanMode);
+        // The lists grow at most by a catalog's worth of objects: one block each, not a block per few objects.
+        m_ObjectNames.SetSize(m_ObjectNames.GetSize(), std::max<INT_PTR>(rows.GetCount(), 16));
+        m_ObjectTypes.SetSize(m_ObjectTypes.GetSize(), std::max<INT_PTR>(rows.GetCount(), 16));
         while (rows.Next() && !PollPump()) {
             ROWS* pRow = rows.GetRow();
             CString strType = pObjects->GetText(pRow, columns.pszObjectType, FALSE);

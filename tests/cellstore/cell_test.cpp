@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -116,4 +117,70 @@ TEST(Cell, RowDeletesItsCells)
     }
     row.DeleteItems();
     EXPECT_EQ(0, row.GetCount());
+}
+
+// A row's storage outlives the row for the next rows to take: rows of every size, made, dropped and made again in
+// another order, each hold their own cells, and a row dropped while another lives leaves the other's cells alone;
+// the kept storage can be let go of whenever.
+TEST(Cell, RowsMadeFromTheStorageOfDroppedRowsHoldTheirOwnCells)
+{
+    auto fill = [](ROWS& row, UINT nCells, size_t nBytes, BYTE mark) {
+        std::vector<BYTE> bytes(nBytes, mark);
+        row.Reserve(nCells, nCells * nBytes);
+        for (UINT n = 0; n < nCells; n++) {
+            bytes[0] = (BYTE)(mark + n);
+            row.AddBytesCell(bytes.data(), (UINT)nBytes, 0);
+        }
+        // One cell more than reserved: it takes a block of its own.
+        row.AddBytesCell(bytes.data(), (UINT)nBytes, 0);
+    };
+    auto holds = [](const ROWS& row, UINT nCells, size_t nBytes, BYTE mark) {
+        if (row.GetCount() != (INT_PTR)nCells + 1)
+            return false;
+        UINT n = 0;
+        for (POSITION pos = row.GetHeadPosition(); pos != nullptr; n++) {
+            const ITEM* pItem = row.GetNext(pos);
+            if (pItem->nLength != nBytes || pItem->pData[nBytes] != 0 || pItem->pData[nBytes + 1] != 0)
+                return false;
+            BYTE first = n < nCells ? (BYTE)(mark + n) : (BYTE)(mark + nCells - 1);
+            if (pItem->pData[0] != first)
+                return false;
+            for (size_t k = 1; k < nBytes; k++) {
+                if (pItem->pData[k] != mark)
+                    return false;
+            }
+        }
+        return true;
+    };
+    struct Shape
+    {
+        UINT nCells;
+        size_t nBytes;
+    };
+    const Shape shapes[] = {{1, 1}, {3, 7}, {12, 4}, {20, 30}, {2, 1000}, {40, 90}, {1, 9000}, {5, 3}};
+    const size_t nShapes = sizeof(shapes) / sizeof(shapes[0]);
+    for (int nRound = 0; nRound < 3; nRound++) {
+        std::vector<std::unique_ptr<ROWS>> rows;
+        for (size_t i = 0; i < nShapes * 4; i++) {
+            const Shape& shape = shapes[(i * (nRound + 1) + nRound) % nShapes];
+            rows.emplace_back(new ROWS);
+            fill(*rows.back(), shape.nCells, shape.nBytes, (BYTE)(i * 7 + 1));
+        }
+        // Every other row dropped, and made again, while its neighbours live.
+        for (size_t i = 0; i < rows.size(); i += 2) {
+            rows[i].reset(new ROWS);
+            const Shape& shape = shapes[(i + nRound) % nShapes];
+            fill(*rows[i], shape.nCells, shape.nBytes, (BYTE)(i * 5 + 3));
+        }
+        for (size_t i = 0; i < rows.size(); i++) {
+            const Shape& shape = i % 2 == 0 ? shapes[(i + nRound) % nShapes] : shapes[(i * (nRound + 1) + nRound) % nShapes];
+            BYTE mark = i % 2 == 0 ? (BYTE)(i * 5 + 3) : (BYTE)(i * 7 + 1);
+            EXPECT_TRUE(holds(*rows[i], shape.nCells, shape.nBytes, mark)) << "round " << nRound << ", row " << i;
+        }
+        // The kept storage let go of in the middle: the next round takes fresh blocks.
+        if (nRound == 1) {
+            rows.clear();
+            ReleaseKeptRowStorage();
+        }
+    }
 }

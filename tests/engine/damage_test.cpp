@@ -37,12 +37,17 @@ void ExpectSurvived(ScanEngine& scan, bool bResult, const std::string& trace)
     }
 }
 
+bool ScanFile(ScanEngine& scan, const std::wstring& path)
+{
+    scan.Pump().nCallLimit = kPollLimit;
+    return scan.Scan(path);
+}
+
 bool ScanImage(ScanEngine& scan, const MdfImage& image, const wchar_t* pszName = L"damaged.mdf")
 {
     std::wstring path = scan.File(pszName);
     image.Save(path);
-    scan.Pump().nCallLimit = kPollLimit;
-    return scan.Scan(path);
+    return ScanFile(scan, path);
 }
 
 int VersionOf(const wchar_t* pszFile)
@@ -88,6 +93,27 @@ RowKey KeyOf(const std::vector<CellImage>& row)
         bytes.push_back(cell.bEngineFlag);
         bytes.push_back(cell.bFound ? 1 : 0);
         key.push_back(bytes);
+    }
+    return key;
+}
+
+// The same key made straight from a decoded row, without its cell images: what KeyOf gives for the images
+// ReadTableRowsByPage makes of the row (a spilled value by the contents of its spill file).
+RowKey KeyOf(const ROWS& row)
+{
+    RowKey key;
+    key.reserve(row.GetCount());
+    for (POSITION pos = row.GetHeadPosition(); pos != nullptr;) {
+        const ITEM* pItem = row.GetNext(pos);
+        key.emplace_back();
+        std::vector<BYTE>& bytes = key.back();
+        if (pItem->nInFile != 0 && pItem->pData != nullptr)
+            bytes = ReadWholeFile(std::wstring((const wchar_t*)pItem->pData, pItem->nLength / 2));
+        else if (pItem->pData != nullptr)
+            bytes.assign(pItem->pData, pItem->pData + pItem->nLength);
+        bytes.push_back((BYTE)pItem->nInFile);
+        bytes.push_back(pItem->bEngineFlag);
+        bytes.push_back(1);
     }
     return key;
 }
@@ -826,9 +852,12 @@ std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
     std::map<std::wstring, TableRead> tables;
     ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
         TableRead& table = tables[(LPCWSTR)strName];
-        for (const auto& page : ReadTableRowsByPage(engine, nObjectId)) {
-            for (const auto& row : page.second)
-                table.rows.push_back(KeyOf(row));
+        // By page, in page order, as ReadTableRowsByPage gives them.
+        std::map<UINT, RowKeys> byPage;
+        ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS& row) { byPage[nPage].push_back(KeyOf(row)); });
+        for (auto& page : byPage) {
+            for (RowKey& row : page.second)
+                table.rows.push_back(std::move(row));
         }
         const CDamageReport& damage = engine.GetTableDamage();
         for (int n = 0; n < kDamageReasonCount; n++)
@@ -902,15 +931,65 @@ void ExpectOnlyRowsTheyHold(const std::map<std::wstring, TableRead>& whole,
     }
 }
 
+typedef std::map<UINT, std::vector<BYTE>> PageBytes;
+
+// The pages filled with zeros or with random bytes (seeded by the first page), by page number.
+PageBytes OverwrittenPages(const std::vector<UINT>& pages, EFill eFill)
+{
+    PageBytes bytes;
+    std::mt19937 random(pages.front());
+    for (UINT nPage : pages) {
+        std::vector<BYTE>& page = bytes[nPage];
+        page.resize(kPageSize);
+        for (UINT k = 0; k < kPageSize; k++)
+            page[k] = eFill == kFillZeros ? 0 : (BYTE)random();
+    }
+    return bytes;
+}
+
 // Overwrites the pages with zeros or with random bytes (seeded by the first page).
 void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
 {
-    std::mt19937 random(pages.front());
-    for (UINT nPage : pages) {
-        for (UINT k = 0; k < kPageSize; k++)
-            image.Page(nPage)[k] = eFill == kFillZeros ? 0 : (BYTE)random();
-    }
+    for (const auto& page : OverwrittenPages(pages, eFill))
+        memcpy(image.Page(page.first), page.second.data(), kPageSize);
 }
+
+// A sample's copy on disk for tests that scan many copies each a few pages away from the sample: the file is
+// written whole once, and each copy writes only its own pages into it, the pages of the copy before put back from
+// the sample's bytes.
+class DamagedFile
+{
+public:
+    explicit DamagedFile(const MdfImage& original)
+        : m_dir(L"copies"), m_path(m_dir.File(L"damaged.mdf")), m_original(original)
+    {
+        original.Save(m_path);
+    }
+
+    const std::wstring& Path() const { return m_path; }
+
+    // The sample with the given pages overwritten (and no other).
+    void Write(const PageBytes& pages)
+    {
+        CFile file(CString(m_path.c_str()), CFile::modeWrite | CFile::shareDenyNone);
+        for (UINT nPage : m_pages) {
+            file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
+            file.Write(m_original.bytes.data() + (size_t)nPage * kPageSize, kPageSize);
+        }
+        m_pages.clear();
+        for (const auto& page : pages) {
+            file.Seek((LONGLONG)page.first * kPageSize, CFile::begin);
+            file.Write(page.second.data(), kPageSize);
+            m_pages.insert(page.first);
+        }
+    }
+
+private:
+    ScratchDir m_dir;
+    std::wstring m_path;
+    const MdfImage& m_original;
+    std::set<UINT> m_pages;     // written over
+};
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -937,7 +1016,8 @@ struct ContentCheck
     std::vector<std::string> silent;    // tables altered or short without a line naming them
 };
 
-// The user tables of an intact file as read, with their object ids by name.
+// The user tables of an intact file as read (each table's rows sorted, once for every comparison), with their
+// object ids by name.
 struct IntactTables
 {
     std::map<std::wstring, TableRead> tables;
@@ -948,8 +1028,35 @@ IntactTables ReadIntactTables(CCorvaneSQLParser& intact)
 {
     IntactTables whole;
     whole.tables = ReadUserTables(intact);
+    for (auto& table : whole.tables)
+        std::sort(table.second.rows.begin(), table.second.rows.end());
     ForEachUserTable(intact, [&](const CString& strName, UINT nObjectId) { whole.ids[(LPCWSTR)strName] = nObjectId; });
     return whole;
+}
+
+// How many rows of rows the sorted expected rows hold, each row at most as often as expected has it (the size of
+// their multiset intersection); the rows are sorted by reference, not copied.
+UINT CountRowsHeld(const RowKeys& expected, const RowKeys& rows)
+{
+    std::vector<const RowKey*> sorted;
+    sorted.reserve(rows.size());
+    for (const RowKey& row : rows)
+        sorted.push_back(&row);
+    std::sort(sorted.begin(), sorted.end(), [](const RowKey* a, const RowKey* b) { return *a < *b; });
+    UINT nHeld = 0;
+    auto e = expected.begin();
+    for (auto r = sorted.begin(); r != sorted.end() && e != expected.end();) {
+        if (*e < **r) {
+            ++e;
+        } else if (**r < *e) {
+            ++r;
+        } else {
+            nHeld++;
+            ++e;
+            ++r;
+        }
+    }
+    return nHeld;
 }
 
 // Compares the tables a damaged scan gave (got, read from engine) with the intact file's.
@@ -961,8 +1068,7 @@ ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine
     ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) { nameOfId[nObjectId] = (LPCWSTR)strName; });
     const std::string damageText = ScanDamageText(engine);
     for (const auto& table : whole.tables) {
-        RowKeys expected = table.second.rows;
-        std::sort(expected.begin(), expected.end());
+        const RowKeys& expected = table.second.rows;
         check.nIntactRows += (UINT)expected.size();
         UINT nObjectId = whole.ids.at(table.first);
         auto name = nameOfId.find(nObjectId);
@@ -972,25 +1078,28 @@ ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine
                 check.silent.push_back(NarrowText(table.first) + " missing");
             continue;
         }
-        RowKeys rows = found->second.rows;
-        std::sort(rows.begin(), rows.end());
-        RowKeys same;
-        std::set_intersection(expected.begin(), expected.end(), rows.begin(), rows.end(), std::back_inserter(same));
-        check.nTrueRows += (UINT)same.size();
-        check.trueRows[nObjectId] = (UINT)same.size();
-        if ((same.size() != rows.size() || same.size() != expected.size()) &&
+        const RowKeys& rows = found->second.rows;
+        const UINT nSame = CountRowsHeld(expected, rows);
+        check.nTrueRows += nSame;
+        check.trueRows[nObjectId] = nSame;
+        if ((nSame != rows.size() || nSame != expected.size()) &&
             !(found->second.bDamage ||
               damageText.find("table dbo." + NarrowText(name->second) + " ") != std::string::npos))
-            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(same.size()) + " of " +
+            check.silent.push_back(NarrowText(table.first) + ": " + std::to_string(nSame) + " of " +
                                    std::to_string(rows.size()) + " rows true, intact " +
                                    std::to_string(expected.size()));
     }
     return check;
 }
 
+ContentCheck CompareContent(const IntactTables& whole, CCorvaneSQLParser& engine)
+{
+    return CompareContent(whole, engine, ReadUserTables(engine));
+}
+
 ContentCheck CompareContent(CCorvaneSQLParser& intact, CCorvaneSQLParser& engine)
 {
-    return CompareContent(ReadIntactTables(intact), engine, ReadUserTables(engine));
+    return CompareContent(ReadIntactTables(intact), engine);
 }
 
 std::string JoinedSilent(const ContentCheck& check)
@@ -1434,6 +1543,7 @@ TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
         SCOPED_TRACE(nPage);
         MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
@@ -1441,7 +1551,7 @@ TEST(DamagedCopies, ColumnsWhoseRowsetLayoutIsLostArePlacedByTheirDeclaredOrder)
         Overwrite(image, {nPage}, kFillRandom);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
         EXPECT_EQ(check.nIntactRows, check.nTrueRows) << ScanDamageText(scan.Engine());
     }
@@ -1486,6 +1596,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (UINT nPage : {31u, 48u, 49u, 23u, 50u, 52u, 51u, 184u, 185u}) {
         SCOPED_TRACE(nPage);
@@ -1494,7 +1605,7 @@ TEST(DamagedCopies, NoTableIsPlacedInAnotherTablesUnit)
         Overwrite(image, {130, nPage}, kFillRandom);
         ScanEngine scan(kScanModeStandard);
         ASSERT_TRUE(ScanImage(scan, image));
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << ScanDamageText(scan.Engine());
         ExpectOnlyRowsTheyHold(whole, ReadUserTables(scan.Engine()), ScanDamageText(scan.Engine()));
     }
@@ -1526,6 +1637,7 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (const std::vector<UINT>& pages : {std::vector<UINT>{18, 380, 184}, std::vector<UINT>{18, 380, 110, 67, 184}}) {
         SCOPED_TRACE(pages.size());
@@ -1538,7 +1650,7 @@ TEST(DamagedCopies, NoTableIsGivenAnotherTablesRowsByARowsetThatLostItsLayout)
         const UINT nRows = CountRowsNamingRecovered(tables, text);
         ExpectOnlyRowsTheyHold(whole, tables, text);
         EXPECT_LE(3308u, nRows) << text;
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
     }
 }
@@ -1609,6 +1721,7 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     const struct
     {
         UINT nPage;
@@ -1625,7 +1738,7 @@ TEST(DamagedCopies, UnitsNoTableTakesComeBackByTheirPagesObjectId)
         const UINT nRows = CountRowsNamingRecovered(ReadUserTables(scan.Engine()), text);
         EXPECT_LE(c.nLeastRows, nRows) << text;
         EXPECT_GE(3308u, nRows) << text;
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
         EXPECT_EQ(c.nLeastRows, check.nTrueRows) << text;
     }
@@ -1684,6 +1797,7 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
 {
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables intactTables = ReadIntactTables(intact.Engine());
     std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
     for (const std::vector<UINT>& pages : {std::vector<UINT>{116, 41}, std::vector<UINT>{116, 41, 42},
                                            std::vector<UINT>{116, 41, 42, 51, 184}}) {
@@ -1702,7 +1816,7 @@ TEST(DamagedCopies, TablesBothCatalogsLostComeBackByObjectId)
             auto found = listed.find(nObjectId);
             EXPECT_NE(listed.end(), found) << NarrowText(table.first) << " vanished\n" << text;
         }
-        ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+        ContentCheck check = CompareContent(intactTables, scan.Engine());
         EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
         EXPECT_EQ(check.nIntactRows, 3308u);
     }
@@ -1719,17 +1833,19 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
     for (const wchar_t* pszFile : {L"2000_pubs.mdf", L"2000_northwnd.mdf"}) {
         ScanEngine intact(kScanModeStandard);
         ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
-        std::map<std::wstring, TableRead> whole = ReadUserTables(intact.Engine());
+        // The intact file's tables read once for all its copies.
+        const IntactTables intactTables = ReadIntactTables(intact.Engine());
+        const std::map<std::wstring, TableRead>& whole = intactTables.tables;
         MdfImage sample(TestMdfPath(pszFile));
+        DamagedFile copy(sample);
         for (UINT nObjectPage : sample.DataPagesOf(1)) {
             for (UINT nColumnPage : sample.DataPagesOf(3)) {
               for (UINT nIndexPage : sample.DataPagesOf(2)) {
                 SCOPED_TRACE(NarrowText(pszFile) + " pages " + std::to_string(nObjectPage) + ", " +
                              std::to_string(nColumnPage) + ", " + std::to_string(nIndexPage));
-                MdfImage image = sample;
-                Overwrite(image, {nObjectPage, nColumnPage, nIndexPage}, kFillRandom);
+                copy.Write(OverwrittenPages({nObjectPage, nColumnPage, nIndexPage}, kFillRandom));
                 ScanEngine scan(kScanModeStandard);
-                ASSERT_TRUE(ScanImage(scan, image));
+                ASSERT_TRUE(ScanFile(scan, copy.Path()));
                 std::string text = ScanDamageText(scan.Engine());
                 std::set<UINT> listed;
                 ForEachUserTable(scan.Engine(), [&](const CString&, UINT nObjectId) { listed.insert(nObjectId); });
@@ -1738,7 +1854,7 @@ TEST(DamagedCopies, A2000TableBothCatalogsLostComesBackByObjectId)
                     EXPECT_TRUE(table.second.rows.empty() || listed.count(nObjectId) != 0)
                         << NarrowText(table.first) << " vanished\n" << text;
                 }
-                ContentCheck check = CompareContent(intact.Engine(), scan.Engine());
+                ContentCheck check = CompareContent(intactTables, scan.Engine());
                 EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
               }
             }
@@ -1908,12 +2024,12 @@ TEST(DamagedCopies, InternalTablesOfALostObjectPageAreNotListed)
         std::set<UINT> userTables;
         ForEachUserTable(intact.Engine(), [&](const CString&, UINT nObjectId) { userTables.insert(nObjectId); });
         MdfImage sample(TestMdfPath(file.c_str()));
+        DamagedFile copy(sample);
         for (UINT nPage : sample.DataPagesOf(34, 1)) {
             SCOPED_TRACE(NarrowText(file) + " page " + std::to_string(nPage));
-            MdfImage image = sample;
-            Overwrite(image, {nPage}, kFillRandom);
+            copy.Write(OverwrittenPages({nPage}, kFillRandom));
             ScanEngine scan(kScanModeStandard, nVersion);
-            if (!ScanImage(scan, image))
+            if (!ScanFile(scan, copy.Path()))
                 continue;  // the page held the catalog's own rows: no catalog, which another test covers
             ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT nObjectId) {
                 EXPECT_EQ(1u, userTables.count(nObjectId)) << NarrowText((LPCWSTR)strName) << " is no user table\n"
@@ -1980,10 +2096,12 @@ const IntactSample& IntactSampleOf(const wchar_t* pszFile)
 
 // The samples of the random damage below, each a test of its own so that the program's shards run them side by side,
 // with the least shares the test asserts: of the rows on untouched pages of the tables whose column catalog rows are
-// untouched, the share that comes back equal to the intact file's (the goal is 99.5%; rows whose large values lay on
-// a page overwritten cannot come back, and 2000_pubs' pub_info spreads its images and texts over many pages, so that
-// one of its rows in most copies loses a value); and of all the rows on untouched pages, the share that comes back so
-// on average per copy (a copy whose column catalog is hit gives its tables in bytes: 2000_pubs has fewer pages, and
+// untouched, the share that comes back equal to the intact file's (the goal is 99.5%; rows whose large values lay on a
+// page overwritten cannot come back. 2000_pubs' pub_info keeps the roots of all its texts and images, and the whole
+// text of seven of its eight rows, on page 92, and the rest of its texts on pages 138-144 and 152-155: in the copies
+// below 231 of its rows on untouched pages lost their text, whole or in part, that way: 0.54% of all the rows, which no
+// reader can give back, so 99.46% is the most there); and of all the rows on untouched pages, the share that comes back
+// so on average per copy (a copy whose column catalog is hit gives its tables in bytes: 2000_pubs has fewer pages, and
 // more of its copies are hit there).
 // Each sample's 200 copies come in two halves of 100, a test each, so that no shard runs long.
 struct RandomDamageSample
@@ -2025,19 +2143,25 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
     RecoveryFigures withColumns;
     UINT nNotOpened = 0, nShortTables = 0, nTablesWithColumns = 0;
     std::vector<std::string> losses;
+    DamagedFile copy(intact.original);
+    const std::wstring& path = copy.Path();
+    const UINT nPageCount = intact.original.PageCount();
     const UINT nFirstCopy = GetParam().nFirstCopy;
     for (UINT nCopy = nFirstCopy; nCopy < nFirstCopy + kRandomCopies; nCopy++) {
         std::mt19937 random(GetParam().nSeed + nCopy);
-        MdfImage image = intact.original;
         std::string what;
         std::set<UINT> overwritten;
+        PageBytes pages;
         for (UINT i = 0; i < kPagesOverwritten; i++) {
-            UINT nPage = (UINT)(random() % image.PageCount());
+            UINT nPage = (UINT)(random() % nPageCount);
+            std::vector<BYTE>& page = pages[nPage];
+            page.resize(kPageSize);
             for (UINT k = 0; k < kPageSize; k++)
-                image.Page(nPage)[k] = (BYTE)random();
+                page[k] = (BYTE)random();
             overwritten.insert(nPage);
             what += " " + std::to_string(nPage);
         }
+        copy.Write(pages);
         auto untouchedRows = [&](const TableCount& table) {
             UINT nRows = 0;
             for (const auto& page : table.pageRows)
@@ -2062,12 +2186,12 @@ TEST_P(RandomDamageRecovery, OverwrittenPagesNeverDoubleOrSilentlyShortenATableA
         // A version that cannot be detected is chosen by hand, as the message asks the user to (one engine and
         // temporary folder at a time).
         std::unique_ptr<ScanEngine> pScan(new ScanEngine(kScanModeStandard));
-        bool bOpened = ScanImage(*pScan, image);
+        bool bOpened = ScanFile(*pScan, path);
         ExpectSurvived(*pScan, bOpened, trace);
         if (!bOpened && pScan->Engine().IsVersionNotIdentified()) {
             pScan.reset();
             pScan.reset(new ScanEngine(kScanModeStandard, VersionOf(pszFile)));
-            bOpened = ScanImage(*pScan, image);
+            bOpened = ScanFile(*pScan, path);
             ExpectSurvived(*pScan, bOpened, trace);
         }
         ScanEngine& scan = *pScan;

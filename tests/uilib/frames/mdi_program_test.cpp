@@ -18,7 +18,7 @@
 #include "canvas_testing.h"
 #include "frames_testing.h"
 #include "gdi_testing.h"
-#include "input_testing.h"
+#include "queued_input_testing.h"
 #include "menu_testing.h"
 #include "minimal_content.h"
 #include "pump_testing.h"

@@ -35,6 +35,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the sources compiled beside it.
+namespace program_frame_test {
+
 namespace {
 
 const COLORREF kViewColour = RGB(255, 255, 255);
@@ -1289,3 +1292,5 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         ScreenShot(strShot);
     }
 }
+
+} // namespace program_frame_test

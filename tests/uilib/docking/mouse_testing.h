@@ -4,7 +4,8 @@
 //   PressKey            - a key pressed and released
 //   Click               - the left button pressed and released at a screen point
 //   DragTo              - the left button held from a point to another, through a few moves, and released there
-//   HoldOnMiddleMarker  - a drag held over the smart-docking central group's middle marker, the marker lit
+//   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
+//   HoldOnMiddleMarker  - the same over its middle marker
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 //   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
 //   ScreenRect          - a window's rectangle on the screen
@@ -80,9 +81,9 @@ inline void DragTo(CPoint ptFrom, CPoint ptTarget)
 }
 
 // Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
-// central group shows its middle marker, then onto the marker until it is lit. The button stays down: the caller
-// looks at what the drag shows and releases it.
-inline void HoldOnMiddleMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget)
+// central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
+// button stays down: the caller looks at what the drag shows and releases it.
+inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget, int nMarker)
 {
     MoveTo(ptCaption);
     LeftButton(TRUE);
@@ -93,13 +94,34 @@ inline void HoldOnMiddleMarker(CUIXDockManager& docking, CPoint ptCaption, CPoin
     CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
     ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
-    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMiddleMarkerVisible() != FALSE; }, 2000))
-        << "no middle marker over the target";
+    ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMarkerVisible(nMarker) != FALSE; }, 2000))
+        << "no marker " << nMarker << " over the target";
     CRect rectCentral;
     pGroup->GetWindowRect(rectCentral);
-    MoveTo(rectCentral.CenterPoint() + CPoint(1, 0));
-    MoveTo(rectCentral.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == 8; }, 2000)) << "the middle marker is not lit";
+    // The marker's middle: the centre of the points of the group's rectangle that it takes.
+    CUIXSmartDockingMarker* pMarker = pGroup->GetMarker(nMarker);
+    ASSERT_TRUE(pMarker != NULL);
+    long sx = 0, sy = 0, n = 0;
+    for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
+        for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
+            if (pMarker->IsPtIn(CPoint(x, y))) {
+                sx += x;
+                sy += y;
+                n++;
+            }
+        }
+    }
+    ASSERT_GT(n, 0);
+    const CPoint ptMarker(sx / n, sy / n);
+    MoveTo(ptMarker + CPoint(1, 0));
+    MoveTo(ptMarker);
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+        << "marker " << nMarker << " is not lit";
+}
+
+inline void HoldOnMiddleMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget)
+{
+    HoldOnMarker(docking, ptCaption, ptTarget, 8);
 }
 
 inline CRect ScreenRect(CWnd& wnd)

@@ -398,38 +398,8 @@ protected:
     {
         const CRect rectStart = Screen(miniFrame);
         const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-        const CRect rectTarget = Screen(target);
-        MoveTo(ptCaption);
-        LeftButton(TRUE);
-        MoveTo(ptCaption + CPoint(-8, 8));
-        MoveTo(ptCaption + CPoint(-30, 20));
-        MoveTo(rectTarget.CenterPoint() + CPoint(0, -20));
-        MoveTo(rectTarget.CenterPoint());
-        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-        ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted());
-        CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
-        ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMarkerVisible(nMarker) != FALSE; }, 2000))
-            << "the central group over the target";
-        CRect rectCentral;
-        pGroup->GetWindowRect(rectCentral);
-        // The marker's middle: the centre of the points of the group's rectangle that it takes.
-        CUIXSmartDockingMarker* pMarker = pGroup->GetMarker(nMarker);
-        ASSERT_TRUE(pMarker != NULL);
-        long sx = 0, sy = 0, n = 0;
-        for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
-            for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
-                if (pMarker->IsPtIn(CPoint(x, y))) {
-                    sx += x;
-                    sy += y;
-                    n++;
-                }
-            }
-        }
-        ASSERT_GT(n, 0);
-        const CPoint ptMarker(sx / n, sy / n);
-        MoveTo(ptMarker + CPoint(1, 0));
-        MoveTo(ptMarker);
-        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000));
+        ASSERT_NO_FATAL_FAILURE(
+            HoldOnMarker(*frame->GetDockManager(), ptCaption, Screen(target).CenterPoint(), nMarker));
         if (bHold)
             return;
         LeftButton(FALSE);

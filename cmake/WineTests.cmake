@@ -219,8 +219,9 @@ endfunction()
 # delete, meets the fill instead of what happened to be left there. The checks are added to the entry's
 # environment, beside whatever else sets it.
 function(add_wine_heap_test entry filter)
-  if(TEST ${entry})
-    get_property(command GLOBAL PROPERTY MDF_WINE_TEST_${entry})
+  # The entry's command, whether it runs as one entry or in shards.
+  get_property(command GLOBAL PROPERTY MDF_WINE_TEST_${entry})
+  if(command)
     add_test(NAME ${entry}.heap COMMAND ${command} --gtest_filter=${filter})
     wine_test_entries(${entry}.heap)
     set_property(TEST ${entry}.heap APPEND PROPERTY ENVIRONMENT "WINEDEBUG=warn+heap")

@@ -123,6 +123,8 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // Two panes side by side at the bottom, the frame made very small and back (a pane pinned): the split moved.
+    {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -581,6 +581,42 @@ TEST_F(ProgramFrameTest, PanesSqueezedByAVerySmallFrameComeBackAtTheirSizes)
     ExpectLayout("large again");
 }
 
+// Two panes side by side on one side (the Planner docked beside the Grid at the bottom), made very small and back
+// with the frame: each gets its width again, with the left group docked and with it pinned to its strip.
+TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheirWidths)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (BOOL bPinned : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPinned ? "the left group pinned" : "the left group docked");
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        const CRect rectFloat(600, 120, 820, 320);
+        frame->planner.SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->planner.GetParentMiniFrame(), frame->grid, 5));
+        ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
+        if (bPinned) {
+            ASSERT_NO_FATAL_FAILURE(Pin(*frame->leftGroup, frame->tree));
+        }
+        Pump();
+        const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
+        ASSERT_EQ(rectPlanner.top, rectGrid.top) << "the planner is not beside the grid";
+        ASSERT_GT(rectPlanner.Width(), 100);
+        ASSERT_GT(rectGrid.Width(), 100);
+        frame->SetWindowPos(NULL, 0, 0, 220, 160, nFlags);
+        Pump();
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        Shot(bPinned ? _T("program_frame_side_by_side_pinned_large_again") : _T("program_frame_side_by_side_large_again"));
+        EXPECT_EQ(rectPlanner, In(frame->planner));
+        EXPECT_EQ(rectGrid, In(frame->grid));
+        ExpectLayout("large again");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

@@ -123,6 +123,8 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
+    {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1297,6 +1297,38 @@ TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
     SaveWindowShot(*frame, _T("mdi_new_document_in_second_group"));
 }
 
+// ---- Groups narrowed by a pane ----
+
+// Two groups side by side, the left pane closed; shown again, it moves the groups right and narrows them: the left
+// group's resize bar and frame, drawn along its right and bottom edges, stand where its new edges are, and the
+// frame shows what a repaint of it shows.
+TEST_F(GuideMDITest, GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges)
+{
+    OpenInAGroup(4);
+    frame->firstPane.ShowBar(FALSE, FALSE, FALSE);
+    PumpAndIdle();
+    SplitInTwo(TRUE);
+    ASSERT_EQ(2, Groups());
+    CRect rectBefore;
+    Group(0).GetWindowRect(rectBefore);
+    frame->firstPane.ShowBar(TRUE, FALSE, TRUE);
+    PumpAndIdle();
+    CRect rectAfter;
+    Group(0).GetWindowRect(rectAfter);
+    ASSERT_GT(rectAfter.left, rectBefore.left);
+    ASSERT_LT(rectAfter.Width(), rectBefore.Width());
+
+    CRect rectFrame;
+    frame->GetWindowRect(rectFrame);
+    rectFrame.OffsetRect(-rectFrame.TopLeft());
+    const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
+    EXPECT_EQ(0, DifferentPixels(*shown, *fresh));
+    SaveCanvasShot(*shown, _T("mdi_groups_narrowed_shown"));
+    SaveCanvasShot(*fresh, _T("mdi_groups_narrowed_fresh"));
+}
+
 } // namespace
 
 } // namespace mdi_program_test

@@ -125,6 +125,8 @@ const ReplayCase kReplays[] = {
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
     // Two panes side by side at the bottom, the frame made very small and back (a pane pinned): the split moved.
     {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
+    // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
+    {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -123,6 +123,9 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // The Tree floated from the frame's top: the List moved up over its slider's place kept its pixels, and the
+    // frame's erase of that place wiped a band of them.
+    {"PaneMovedUpWhereASliderWasIsPaintedThere", walk::FrameKind::Sdi, "untab:tree;dock:tree:2:view;float:tree:0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

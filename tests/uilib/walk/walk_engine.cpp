@@ -746,7 +746,7 @@ private:
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
     bool IsDocked(CUIXDockingControlBar& pane);
-    void SettleSlides();
+    void SettleSlides(CUIXDockingControlBar* pOut = NULL);
     bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
     CPoint MarkerPoint(int nMarker);
     std::map<std::string, PaneState> PaneStates();
@@ -929,14 +929,17 @@ std::vector<CWalkDocument*> Walker::Documents()
     return documents;
 }
 
-// Slides that a step started run to their end, as the timers would run them.
-void Walker::SettleSlides()
+// Slides that a step started run to their end, as the timers would run them: the pane the step slid out (pOut) by
+// the ticks of its slide-out timer, every other by those of the slide-in timer. A tick's timer says which way the
+// pane moves, so an out-slide given in-ticks goes back behind its strip at the first.
+void Walker::SettleSlides(CUIXDockingControlBar* pOut)
 {
     for (CUIXDockingControlBar* pPane : Panes()) {
+        const UINT_PTR nIn = CUIXDockingControlBar::SLIDE_IN_TIMER, nOut = CUIXDockingControlBar::SLIDE_OUT_TIMER;
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nOut : nIn);
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nIn : nOut);
     }
     Pump();
 }
@@ -1247,9 +1250,11 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
     MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
     MoveTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
-    SettleSlides();
-    if (!pane.IsWindowVisible())
+    SettleSlides(&pane);
+    if (!pane.IsWindowVisible()) {
+        Fault("the pinned pane did not slide out while the cursor rested on its button");
         return true;
+    }
     if (bUnpin) {
         CUIXCaptionButton* pPin = pane.FindButtonByHitCode(UIX_HTAUTOHIDE);
         if (pPin == NULL)

@@ -127,6 +127,13 @@ const ReplayCase kReplays[] = {
     {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
     // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
     {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
+    // The Tree floated from the frame's top: the List moved up over its slider's place kept its pixels, and the
+    // frame's erase of that place wiped a band of them.
+    {"PaneMovedUpWhereASliderWasIsPaintedThere", walk::FrameKind::Sdi, "untab:tree;dock:tree:2:view;float:tree:0"},
+    // The walk ran a pane's slide out with the ticks of the slide in: the pane went back behind its strip at once
+    // and the step's unpin never happened, while the pane's slider crossed the planner's edge.
+    {"PinnedPaneSlidesOutOfTheRightStripAndIsPinnedBack", walk::FrameKind::Sdi,
+     "float:list:1;dock:list:1:view;pin:list;unpin:list"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

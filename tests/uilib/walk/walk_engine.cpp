@@ -11,6 +11,8 @@
 #include "UIXContextMenuManager.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
+#include "UIXDragFrameImpl.h"
+#include "UIXDummyDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXGridCtrl.h"
 #include "UIXMDIChildWnd.h"
@@ -765,6 +767,7 @@ private:
     void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
     void CheckDocuments();
     void CheckCounts();
+    std::set<HWND> KeptByDesign(const std::vector<HWND>& windows);
     std::string StateSignature();
 
     const Options& options;
@@ -1023,6 +1026,9 @@ bool Walker::Do(const std::string& step)
     const auto arg = [&](size_t i) { return i < w.size() ? atoi(w[i].c_str()) : 0; };
     const auto pane = [&](size_t i) { return i < w.size() ? PaneByName(w[i]) : NULL; };
     const std::string& op = w[0];
+    const auto own = options.ownOperations.find(op);
+    if (own != options.ownOperations.end())
+        return own->second(Frame().GetSafeHwnd());
     if (op == "float")
         return pane(1) != NULL && DoFloat(*pane(1), arg(2));
     if (op == "dock")
@@ -1981,50 +1987,52 @@ void Walker::CheckDocuments()
     }
 }
 
-BOOL CALLBACK CountChild(HWND, LPARAM lParam)
+BOOL CALLBACK ListChild(HWND hWnd, LPARAM lParam)
 {
-    ++*(int*)lParam;
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
     return TRUE;
 }
 
-BOOL CALLBACK CountTopLevel(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK ListTopLevel(HWND hWnd, LPARAM lParam)
 {
-    ++*(int*)lParam;
-    ::EnumChildWindows(hWnd, CountChild, lParam);
+    ListChild(hWnd, lParam);
+    ::EnumChildWindows(hWnd, ListChild, lParam);
     return TRUE;
 }
 
 // The thread's windows, children included.
-int CountWindows()
+std::vector<HWND> ThreadWindows()
 {
-    int n = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CountTopLevel, (LPARAM)&n);
-    return n;
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListTopLevel, (LPARAM)&windows);
+    return windows;
 }
 
-// The thread's windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that
-// do not show), for telling which kind grew.
-BOOL CALLBACK TallyWindow(HWND hWnd, LPARAM lParam)
-{
-    std::map<std::string, int>& tally = *(std::map<std::string, int>*)lParam;
-    std::string kind = Describe(hWnd);
-    kind = kind.substr(0, kind.find(' '));
-    tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
-    return TRUE;
-}
-
-BOOL CALLBACK TallyTopLevel(HWND hWnd, LPARAM lParam)
-{
-    TallyWindow(hWnd, lParam);
-    ::EnumChildWindows(hWnd, TallyWindow, lParam);
-    return TRUE;
-}
-
-std::map<std::string, int> TallyWindows()
+// The windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that do not
+// show), for telling which kind grew.
+std::map<std::string, int> TallyWindows(const std::vector<HWND>& windows)
 {
     std::map<std::string, int> tally;
-    ::EnumThreadWindows(::GetCurrentThreadId(), TallyTopLevel, (LPARAM)&tally);
+    for (HWND hWnd : windows) {
+        std::string kind = Describe(hWnd);
+        kind = kind.substr(0, kind.find(' '));
+        tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
+    }
     return tally;
+}
+
+// The windows of the tooltip's tools: none when it has none.
+std::vector<HWND> ToolWindows(HWND hTip)
+{
+    std::vector<HWND> tools;
+    const int nTools = (int)::SendMessage(hTip, TTM_GETTOOLCOUNT, 0, 0);
+    for (int i = 0; i < nTools; i++) {
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        if (::SendMessage(hTip, TTM_ENUMTOOLS, (WPARAM)i, (LPARAM)&info))
+            tools.push_back(info.hwnd);
+    }
+    return tools;
 }
 
 // What makes the frame's windows: each pane's place and group, the floating frames, the documents and groups,
@@ -2052,28 +2060,96 @@ std::string Walker::StateSignature()
     return sig;
 }
 
+// The windows the library makes once and keeps hidden by design, which a state's later visits may hold and its
+// earlier ones not: the smart-docking guides (made at the first drag of a floating frame); each pane's last floating
+// frame (kept for the double click that floats the pane back into it) and the slider its last docked place refers
+// to; each bar's and floating frame's placeholder pane (the tab a drag shows in a strip, made at its first such
+// drag); the windows these hold and their tooltips. Each belongs to the frame or to one pane, bar or floating frame
+// and is replaced, not added to, so no cycle of steps makes more of them; a hidden window nothing refers to still
+// counts, and a kind that grows on every cycle is still told.
+std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
+{
+    std::set<HWND> kept;
+    const auto keepHidden = [&](HWND hWnd) {
+        if (hWnd != NULL && ::IsWindow(hWnd) && !::IsWindowVisible(hWnd))
+            kept.insert(hWnd);
+    };
+    if (CUIXSmartDockingManager* pSmart = Docking().m_pSDManager) {
+        for (int i = UIX_SDMARKER_LEFT; i <= UIX_SDMARKER_BOTTOM; i++) {
+            if (CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(i))
+                keepHidden(pMarker->GetMarkerWnd().GetSafeHwnd());
+        }
+        if (CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup())
+            keepHidden(pGroup->GetWnd().GetSafeHwnd());
+        keepHidden(pSmart->GetPlacementWnd().GetSafeHwnd());
+    }
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        CUIXRecentDockInfo& info = pPane->GetRecentDockInfo();
+        if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame)) != NULL)
+            keepHidden(info.recentMiniFrame);
+        if (info.GetRecentDefaultSlider() != NULL)
+            keepHidden(info.recentDefaultSlider);
+    }
+    for (HWND hWnd : windows) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CUIXDragFrameImpl* pDrag = NULL;
+        if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pWnd))
+            pDrag = &pBar->GetDragFrame();
+        else if (CUIXMiniFrameWnd* pMini = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
+            pDrag = &pMini->GetDragFrame();
+        if (pDrag != NULL && pDrag->placeholderPane != NULL)
+            keepHidden(pDrag->placeholderPane->GetSafeHwnd());
+    }
+    // What they hold, and their tooltips: owned by them, or with tools of theirs only.
+    for (HWND hWnd : windows) {
+        for (HWND hUp = ::GetAncestor(hWnd, GA_PARENT); hUp != NULL && hUp != ::GetDesktopWindow();
+             hUp = ::GetAncestor(hUp, GA_PARENT)) {
+            if (kept.count(hUp) != 0) {
+                kept.insert(hWnd);
+                break;
+            }
+        }
+    }
+    for (HWND hWnd : windows) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0 || ::IsWindowVisible(hWnd) || kept.count(hWnd) != 0)
+            continue;
+        const std::vector<HWND> tools = ToolWindows(hWnd);
+        if (kept.count(::GetWindow(hWnd, GW_OWNER)) != 0 ||
+            (!tools.empty() && std::all_of(tools.begin(), tools.end(), [&](HWND h) { return kept.count(h) != 0; })))
+            kept.insert(hWnd);
+    }
+    return kept;
+}
+
 // Window and GDI object counts come back when the frame comes back to a state it was in: from the second visit
-// on, a state never holds more than a few windows and objects beyond what it held then.
+// on, a state never holds more than a few windows and objects beyond what it held then. The windows the library
+// keeps by design (KeptByDesign) are not counted.
 void Walker::CheckCounts()
 {
-    const int nWindows = CountWindows();
+    std::vector<HWND> windows = ThreadWindows();
+    const std::set<HWND> kept = KeptByDesign(windows);
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [&](HWND h) { return kept.count(h) != 0; }),
+                  windows.end());
+    const int nWindows = (int)windows.size();
     const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
     const std::string signature = StateSignature();
     std::vector<std::pair<int, int>>& seen = counts[signature];
     seen.push_back({nWindows, nObjects});
     if (seen.size() == 2)
-        tallies[signature] = TallyWindows();
+        tallies[signature] = TallyWindows(windows);
     if (seen.size() < 3)
         return;
     const auto& base = seen[1];
     if (nWindows > base.first + 2 || nObjects > base.second + 24) {
-        char sz[200];
+        char sz[240];
         snprintf(sz, sizeof(sz),
                  "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
-                 "second visit)",
-                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second);
+                 "second visit; %d kept by design not counted)",
+                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second, (int)kept.size());
         std::string grown;
-        const std::map<std::string, int> now = TallyWindows();
+        const std::map<std::string, int> now = TallyWindows(windows);
         for (const auto& entry : now) {
             const auto it = tallies[signature].find(entry.first);
             const int nWas = it == tallies[signature].end() ? 0 : it->second;

@@ -3,6 +3,9 @@
 // sequences that once found a fault, kept so that the fault stays mended.
 #include "walk_engine.h"
 
+#include "UIXDummyDockingControlBar.h"
+#include "UIXSlider.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +29,7 @@ struct SeedCase
 };
 
 // What the seeds leave out while its fault is open: nothing now (the menus and the side pins are walked again). The
-// SDI seeds are ones that meet no open fault of the walk's findings (seeds 2, 3, 8, 11 and 14 to 16 of 1 to 20 do).
+// SDI seeds are ones that meet no open fault of the walk's findings (seeds 3, 8, 11 and 14 of 1 to 20 do).
 std::vector<std::string> Avoided(walk::FrameKind)
 {
     return {};
@@ -60,6 +63,35 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
                              return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +
                                     std::to_string(info.param.seed);
                          });
+
+// The window count a state comes back to tells the windows the library makes once and keeps hidden by design (the
+// drag's placeholder pane, a pane's last floating frame and the slider its docked place refers to, the docking
+// guides, their tooltips) from a leak: a step that leaves such windows behind on every visit, referred to by nothing,
+// is still told, while the floats and docks that make them once are not.
+TEST(WalkCountTest, HiddenWindowsLeftOnEveryVisitAreToldAndThoseKeptOnceAreNot)
+{
+    walk::Options options;
+    options.kind = walk::FrameKind::Sdi;
+    options.ownOperations["leak"] = [](HWND hFrame) {
+        CWnd* pFrame = CWnd::FromHandle(hFrame);
+        // The kinds the library keeps, made as it makes them, hidden, but of no pane: each deletes itself with
+        // its window, when the frame goes.
+        CUIXDummyDockingControlBar* pPlaceholder = new CUIXDummyDockingControlBar;
+        CUIXSlider* pSlider = new CUIXSlider;
+        pSlider->Init(FALSE, pFrame);
+        const BOOL bMade = pPlaceholder->CreateIn(pFrame);
+        return pSlider->CreateEx(0, CUIXSlider::SS_VERT, CRect(0, 0, 4, 40), pFrame, 0xE9F0) && bMade;
+    };
+    // The frame's first state seen twice before any drag, then again after the floats and docks that make the
+    // kept windows (no fault there), then after each leak.
+    const std::string cycle = "float:planner:3;dock:planner:5:view;";
+    options.replay = "look:0;look:0;" + cycle + cycle + "leak;leak;leak";
+    const walk::Result result = walk::Run(options);
+    ASSERT_EQ(1u, result.faults.size()) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find(" leak: back in a state seen")) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXSlider hidden +")) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXDockingControlBar hidden +")) << Report(result);
+}
 
 // The shortest sequences that once found a fault, replayed: each finds nothing wrong now.
 struct ReplayCase

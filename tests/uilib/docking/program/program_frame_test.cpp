@@ -1308,6 +1308,14 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
              ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
          }},
         {"the grid pinned", [this] { ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid)); }},
+        {"the planner pinned, the tree torn out and dropped back on the list as its tab",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Pin(frame->planner, frame->planner));
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->tree));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->tree.GetParentMiniFrame(), frame->list, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentTabbedBar() != NULL; }, 2000));
+             ASSERT_EQ(frame->list.GetParentTabbedBar(), frame->tree.GetParentTabbedBar());
+         }},
         {"the grid closed",
          [this] {
              Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));

@@ -123,6 +123,10 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // A floating pane dropped beside the planner moved it aside, and the planner kept a blank picture where the
+    // floating frame had stood over it.
+    {"PlannerMovedAsideByADropIsPaintedWhereTheFloatingFrameStood", walk::FrameKind::Sdi,
+     "float:grid:0;dock:grid:4:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

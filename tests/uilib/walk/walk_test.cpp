@@ -127,6 +127,8 @@ const ReplayCase kReplays[] = {
     // floating frame had stood over it.
     {"PlannerMovedAsideByADropIsPaintedWhereTheFloatingFrameStood", walk::FrameKind::Sdi,
      "float:grid:0;dock:grid:4:planner"},
+    // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
+    {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

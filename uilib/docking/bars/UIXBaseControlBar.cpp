@@ -429,16 +429,22 @@ HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
         pFrame->ScreenToClient(rectOld);
     if (rectOld == rect)
         return hdwp;
+    // A bar that moves paints itself, its children included, at its new place: the system carries the bar's own
+    // pixels over, but not those of children it clips (a group's tabs and its pane's list), which then showed what
+    // lay there before (a closed neighbour's picture) with nothing to paint them again.
+    UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW);
+    if (rectOld.TopLeft() != rect.TopLeft())
+        nFlags |= SWP_NOCOPYBITS;
     if (hdwp == NULL) {
-        MoveWindow(rect, bRepaint);
+        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
         return NULL;
     }
     HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+                                    (nFlags & ~SWP_NOREDRAW) | SWP_DEFERERASE);
     if (hdwpNew != NULL)
         return hdwpNew;
     // The batch is gone with the failure: the move happens now.
-    MoveWindow(rect, bRepaint);
+    SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags);
     return NULL;
 }
 

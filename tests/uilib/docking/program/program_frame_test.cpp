@@ -723,6 +723,29 @@ TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFr
     }
 }
 
+// The left group floated into the view and dropped on the central group's bottom marker there docks above the
+// Grid; the Grid closed by its caption's button, the group moves down into its place and is painted there whole,
+// its tabs and the active pane's content too (they kept the Grid's picture).
+TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
+{
+    DragCaption(*frame->leftGroup, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->leftGroup->GetParentMiniFrame(), frame->view, 7));
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() == NULL; }, 2000)) << "the group floats";
+    Pump();
+    const CRect rectGroup = Screen(*frame->leftGroup);
+    ASSERT_LE(rectGroup.bottom, Screen(frame->grid).top) << "the group did not dock above the grid";
+    Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000)) << "the grid did not close";
+    Pump();
+    EXPECT_GT(Screen(*frame->leftGroup).top, rectGroup.top) << "the group did not move into the grid's place";
+    Shot(_T("program_frame_group_in_grid_place"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the group shows a stale picture at its new place";
+    ExpectLayout("the group in the grid's place");
+}
+
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
 TEST_F(ProgramFrameTest, ACaptionFlickedOutOfThePaneAtItsFirstMoveDragsIt)
 {

@@ -166,6 +166,12 @@ const ReplayCase kReplays[] = {
     // and the step's unpin never happened, while the pane's slider crossed the planner's edge.
     {"PinnedPaneSlidesOutOfTheRightStripAndIsPinnedBack", walk::FrameKind::Sdi,
      "float:list:1;dock:list:1:view;pin:list;unpin:list"},
+    // A floating pane dropped beside the planner moved it aside, and the planner kept a blank picture where the
+    // floating frame had stood over it.
+    {"PlannerMovedAsideByADropIsPaintedWhereTheFloatingFrameStood", walk::FrameKind::Sdi,
+     "float:grid:0;dock:grid:4:planner"},
+    // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
+    {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -779,6 +779,68 @@ TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedT
     EXPECT_EQ(0, PixelsARepaintChanges(left, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
         << "the List keeps a band it did not paint";
     ExpectLayout("the tree floated from the top");
+// The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
+// Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
+// content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a
+// resize): before, the part the floating frame had covered kept a blank picture.
+TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFrame)
+{
+    struct ClassStyleReset
+    {
+        HWND hWnd = NULL;
+        ULONG_PTR style = 0;
+        ~ClassStyleReset()
+        {
+            if (hWnd != NULL)
+                ::SetClassLongPtr(hWnd, GCL_STYLE, style);
+        }
+    } reset;
+    for (int nMarker : {6, 4}) {
+        SCOPED_TRACE(nMarker);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        // The planner's colour has a window class of its own.
+        const HWND hContent = frame->planner.Content().GetSafeHwnd();
+        if (reset.hWnd == NULL) {
+            reset.style = ::GetClassLongPtr(hContent, GCL_STYLE);
+            ::SetClassLongPtr(hContent, GCL_STYLE, reset.style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
+        }
+        reset.hWnd = hContent;
+        DragCaption(frame->grid, Screen(frame->view).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
+        Pump();
+        const CRect rectPlanner = Screen(frame->planner);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, nMarker));
+        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == NULL; }, 2000)) << "the grid floats";
+        Pump();
+        EXPECT_NE(rectPlanner.TopLeft(), Screen(frame->planner).TopLeft()) << "the planner did not move aside";
+        Shot(_T("program_frame_grid_beside_planner"));
+        EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+            << "the frame shows a stale picture where the floating frame stood";
+        ExpectLayout("the grid beside the planner");
+    }
+}
+
+// The left group floated into the view and dropped on the central group's bottom marker there docks above the
+// Grid; the Grid closed by its caption's button, the group moves down into its place and is painted there whole,
+// its tabs and the active pane's content too (they kept the Grid's picture).
+TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
+{
+    DragCaption(*frame->leftGroup, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->leftGroup->GetParentMiniFrame(), frame->view, 7));
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() == NULL; }, 2000)) << "the group floats";
+    Pump();
+    const CRect rectGroup = Screen(*frame->leftGroup);
+    ASSERT_LE(rectGroup.bottom, Screen(frame->grid).top) << "the group did not dock above the grid";
+    Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000)) << "the grid did not close";
+    Pump();
+    EXPECT_GT(Screen(*frame->leftGroup).top, rectGroup.top) << "the group did not move into the grid's place";
+    Shot(_T("program_frame_group_in_grid_place"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the group shows a stale picture at its new place";
+    ExpectLayout("the group in the grid's place");
 }
 
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.

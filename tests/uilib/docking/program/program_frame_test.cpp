@@ -779,6 +779,8 @@ TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedT
     EXPECT_EQ(0, PixelsARepaintChanges(left, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
         << "the List keeps a band it did not paint";
     ExpectLayout("the tree floated from the top");
+}
+
 // The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
 // Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
 // content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a

@@ -130,6 +130,10 @@ const ReplayCase kReplays[] = {
     // and the step's unpin never happened, while the pane's slider crossed the planner's edge.
     {"PinnedPaneSlidesOutOfTheRightStripAndIsPinnedBack", walk::FrameKind::Sdi,
      "float:list:1;dock:list:1:view;pin:list;unpin:list"},
+    // The grid docked so that its scroll bar came under the cursor kept an arrow hot once the cursor had gone: made
+    // hot with no plain move, the bar had not asked for the leave notice (and the walk read before its tick).
+    {"ScrollBarPutUnderTheCursorByADropIsLeftWhenTheCursorGoes", walk::FrameKind::Sdi,
+     "float:list:3;float:grid:4;dock:list:0:view;untab:grid;float:list:4;dock:grid:3:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

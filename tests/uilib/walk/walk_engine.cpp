@@ -37,6 +37,7 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXTrackMouse.h"
 
 #include "queued_input_testing.h"
 #include "minimal_check.h"
@@ -247,13 +248,23 @@ void RightClickAndChoose(CPoint pt, UINT nCommand)
 // mouse (a hot button's look) learns that it has left only when the window system next looks, which under Wine is
 // up to the hover time later, after the walk has read the screen; asking for its leave notice again, now that the
 // mouse is elsewhere, has it sent at once, as a move into another window that follows the mouse would.
+// The library's own controls learn it from a timer of their own that polls the cursor (TrackMouseLeave), up to
+// 100 ms later: the one the cursor leaves has its tick run at once, as its timer would run it.
 void Park()
 {
     const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
     POINT now;
     ::GetCursorPos(&now);
+    const HWND hLeft = ::WindowFromPoint(now);
     if (now.x != pt.x || now.y != pt.y)
         MoveTo(pt);
+    // Only a library window polls so; the timer's id is the tracking flags (a pane's timer of that id slides it).
+    CWnd* pLeft = CWnd::FromHandlePermanent(hLeft);
+    if (pLeft != NULL && strncmp(pLeft->GetRuntimeClass()->m_lpszClassName, "CUIX", 4) == 0 &&
+        !pLeft->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) && ::KillTimer(hLeft, TME_LEAVE)) {
+        TrackMouseLeaveTimerProc(hLeft, WM_TIMER, TME_LEAVE, ::GetTickCount());
+        Pump();
+    }
     TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY};
     if (::TrackMouseEvent(&track) && (track.dwFlags & TME_LEAVE) != 0 && ::IsWindow(track.hwndTrack)) {
         track.cbSize = sizeof(track);

@@ -172,6 +172,10 @@ const ReplayCase kReplays[] = {
      "float:grid:0;dock:grid:4:planner"},
     // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
     {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
+    // The grid docked so that its scroll bar came under the cursor kept an arrow hot once the cursor had gone: made
+    // hot with no plain move, the bar had not asked for the leave notice (and the walk read before its tick).
+    {"ScrollBarPutUnderTheCursorByADropIsLeftWhenTheCursorGoes", walk::FrameKind::Sdi,
+     "float:list:3;float:grid:4;dock:list:0:view;untab:grid;float:list:4;dock:grid:3:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -125,6 +125,9 @@ const ReplayCase kReplays[] = {
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
     // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
     {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
+    // In the 2003 look the status bar's message pane, repainted alone after a menu, showed the bar's top edge line
+    // again one row lower.
+    {"StatusBarMessageAfterAMenuIn2003HasOneTopLine", walk::FrameKind::Mdi, "look:2;menu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

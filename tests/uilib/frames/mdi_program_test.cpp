@@ -1329,6 +1329,32 @@ TEST_F(GuideMDITest, GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges)
     SaveCanvasShot(*fresh, _T("mdi_groups_narrowed_fresh"));
 }
 
+// ---- The status bar's message in a themed look ----
+
+// In the 2003 look the status bar's face is the system theme's: the message pane repainted alone (a menu item's
+// prompt shown while the mouse rests on it, then "Ready" again) shows what a repaint of the whole bar shows, with no
+// line of the bar's top edge at the pane's top.
+TEST_F(GuideMDITest, TheStatusBarsMessageRepaintedAloneMatchesAWholeRepaintIn2003)
+{
+    OpenInAGroup(2);
+    SetLook(k2003Look);
+    PumpAndIdle();
+    frame->statusBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    for (LPCTSTR lpszText : {_T(""), _T("Ready"), _T("Opens a new document"), _T("Ready")}) {
+        frame->statusBar.SetPaneText(0, lpszText);
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(frame->statusBar)) << CStringA(lpszText).GetString();
+    }
+    // Part of the message pane uncovered from its top down, as a window closing over it uncovers it.
+    CRect rectPane;
+    frame->statusBar.GetItemRect(0, rectPane);
+    rectPane.right = rectPane.left + rectPane.Width() / 2;
+    frame->statusBar.InvalidateRect(rectPane);
+    Pump();
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->statusBar)) << "uncovered";
+    CUIXVisualManager::SetManagerClass(NULL);
+}
+
 } // namespace
 
 } // namespace mdi_program_test

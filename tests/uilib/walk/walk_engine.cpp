@@ -1595,6 +1595,13 @@ bool Walker::DoType(int nLetters)
     return true;
 }
 
+// A group too narrow or low for its strip lays out tabs that it cuts off: only a point of a tab the mouse can reach
+// (the group's own window is under it) is clicked or dragged; another window there may open a loop of its own.
+bool ReachesGroup(CUIXTabWnd& group, CPoint pt)
+{
+    return ::WindowFromPoint(pt) == group.GetSafeHwnd();
+}
+
 // Clicks a tab of a group.
 bool Walker::DoTab(int nGroup, int nTab)
 {
@@ -1608,6 +1615,8 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint());
     return true;
 }
@@ -1625,6 +1634,8 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint(), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
@@ -1667,6 +1678,8 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
     const CPoint ptFrom = rectTab.CenterPoint();
+    if (!ReachesGroup(*pFrom, ptFrom) || !ReachesGroup(*pTo, ptTo))
+        return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 30), ptTo + CPoint(0, 2), ptTo});
     // A drop that makes no move may show the tab menu: it is left.
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)

@@ -176,6 +176,9 @@ const ReplayCase kReplays[] = {
     // hot with no plain move, the bar had not asked for the leave notice (and the walk read before its tick).
     {"ScrollBarPutUnderTheCursorByADropIsLeftWhenTheCursorGoes", walk::FrameKind::Sdi,
      "float:list:3;float:grid:4;dock:list:0:view;untab:grid;float:list:4;dock:grid:3:view"},
+    // In the 2003 look the status bar's message pane, repainted alone after a menu, showed the bar's top edge line
+    // again one row lower.
+    {"StatusBarMessageAfterAMenuIn2003HasOneTopLine", walk::FrameKind::Mdi, "look:2;menu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -125,6 +125,10 @@ const ReplayCase kReplays[] = {
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
     // Two panes side by side at the bottom, the frame made very small and back (a pane pinned): the split moved.
     {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
+    // A document maximised in a narrow frame whose caption the look draws: the menu bar grew while the frame's
+    // layout was suspended for its region, and the panes and strips stayed under the top dock bar.
+    {"DocumentMaximisedInANarrowFrameLeavesThePanesBelowTheMenuBar", walk::FrameKind::Mdi,
+     "pin:first;look:3;classic;resize:220:160;newdoc;docmax;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -746,7 +746,9 @@ private:
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
     bool IsDocked(CUIXDockingControlBar& pane);
-    void SettleSlides();
+    // Ends the panes' slides by their timers; bOut: a slide out was just started (its own timer ends it, where the
+    // other one would turn it back in).
+    void SettleSlides(bool bOut = false);
     bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
     CPoint MarkerPoint(int nMarker);
     std::map<std::string, PaneState> PaneStates();
@@ -930,13 +932,15 @@ std::vector<CWalkDocument*> Walker::Documents()
 }
 
 // Slides that a step started run to their end, as the timers would run them.
-void Walker::SettleSlides()
+void Walker::SettleSlides(bool bOut)
 {
+    const UINT_PTR nFirst = bOut ? CUIXDockingControlBar::SLIDE_OUT_TIMER : CUIXDockingControlBar::SLIDE_IN_TIMER;
+    const UINT_PTR nSecond = bOut ? CUIXDockingControlBar::SLIDE_IN_TIMER : CUIXDockingControlBar::SLIDE_OUT_TIMER;
     for (CUIXDockingControlBar* pPane : Panes()) {
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+            pPane->SendMessage(WM_TIMER, nFirst);
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+            pPane->SendMessage(WM_TIMER, nSecond);
     }
     Pump();
 }
@@ -1247,7 +1251,7 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
     MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
     MoveTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
-    SettleSlides();
+    SettleSlides(true);
     if (!pane.IsWindowVisible())
         return true;
     if (bUnpin) {
@@ -2033,6 +2037,12 @@ std::string Walker::StateSignature()
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
         sig += !pane.IsVisible() ? "hidden" : pane.IsAutoHideMode() ? "auto" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
+        if (pane.IsAutoHideMode()) {
+            const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
+            sig += dwSide == CBRS_ALIGN_LEFT ? "-left" : dwSide == CBRS_ALIGN_RIGHT ? "-right"
+                                                       : dwSide == CBRS_ALIGN_TOP ? "-top" : "-bottom";
+        }
         if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
             sig += "/tabs" + std::to_string(pTabbed->GetTabWnd()->GetTabsNum());
     }

@@ -1267,6 +1267,54 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
     CUIXVisualManager::SetManagerClass(NULL);
 }
 
+// In a look that draws the frame's caption, a classic document maximised in a frame too narrow for the menu bar's
+// items on one line: the menu bar takes the document's buttons and grows, and the frame lays its bars out again
+// at once (the toolbar, the panes and the documents below the top dock bar), every pixel of the menu bar painted.
+TEST_F(GuideMDITest, ADocumentMaximisedInANarrowFrameLeavesThePanesBelowTheGrownMenuBar)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    OpenInAGroup(2);
+    SetLook(k2007Blue);
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    PumpAndIdle();
+    frame->SetWindowPos(NULL, 0, 0, 170, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpAndIdle();
+    const auto inFrame = [&](CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        frame->ScreenToClient(rect);
+        return rect;
+    };
+    CWnd& topDockBar = *frame->menuBar.GetParent();
+    const int nTopBefore = inFrame(topDockBar).Height();
+    const HWND hActive = Active();
+    ASSERT_TRUE(hActive != NULL);
+    ::SendMessage(hActive, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpAndIdle();
+    BOOL bMaximized = FALSE;
+    Client().SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+    ASSERT_TRUE(bMaximized);
+    const CRect rectTop = inFrame(topDockBar);
+    ASSERT_GT(rectTop.Height(), nTopBefore) << "the menu bar did not grow: the case is not met";
+    SaveWindowShot(*frame, _T("mdi_narrow_maximised"));
+    for (CWnd* pWnd : {(CWnd*)&frame->toolBar, (CWnd*)&frame->firstPane, (CWnd*)&frame->secondPane, (CWnd*)&Client()}) {
+        const CRect rect = inFrame(*pWnd);
+        if (pWnd != &frame->toolBar && (!pWnd->IsWindowVisible() || rect.IsRectEmpty()))
+            continue;
+        CString strName;
+        pWnd->GetWindowText(strName);
+        if (pWnd->GetParent() == &topDockBar) {
+            EXPECT_GE(rect.top, inFrame(frame->menuBar).bottom) << "the toolbar stands on the menu bar";
+        } else {
+            EXPECT_GE(rect.top, rectTop.bottom) << CStringA(strName).GetString() << " stands under the top dock bar";
+        }
+    }
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar was left unpainted";
+}
+
 } // namespace
 
 namespace {

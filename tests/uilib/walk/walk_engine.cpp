@@ -2078,6 +2078,12 @@ std::string Walker::StateSignature()
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
         sig += !pane.IsVisible() ? "hidden" : pane.IsAutoHideMode() ? "auto" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
+        if (pane.IsAutoHideMode()) {
+            const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
+            sig += dwSide == CBRS_ALIGN_LEFT ? "-left" : dwSide == CBRS_ALIGN_RIGHT ? "-right"
+                                                       : dwSide == CBRS_ALIGN_TOP ? "-top" : "-bottom";
+        }
         if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
             sig += "/tabs" + std::to_string(pTabbed->GetTabWnd()->GetTabsNum());
     }

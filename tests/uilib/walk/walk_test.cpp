@@ -179,6 +179,10 @@ const ReplayCase kReplays[] = {
     // In the 2003 look the status bar's message pane, repainted alone after a menu, showed the bar's top edge line
     // again one row lower.
     {"StatusBarMessageAfterAMenuIn2003HasOneTopLine", walk::FrameKind::Mdi, "look:2;menu"},
+    // A document maximised in a narrow frame whose caption the look draws: the menu bar grew while the frame's
+    // layout was suspended for its region, and the panes and strips stayed under the top dock bar.
+    {"DocumentMaximisedInANarrowFrameLeavesThePanesBelowTheMenuBar", walk::FrameKind::Mdi,
+     "pin:first;look:3;classic;resize:220:160;newdoc;docmax;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -183,6 +183,9 @@ const ReplayCase kReplays[] = {
     // layout was suspended for its region, and the panes and strips stayed under the top dock bar.
     {"DocumentMaximisedInANarrowFrameLeavesThePanesBelowTheMenuBar", walk::FrameKind::Mdi,
      "pin:first;look:3;classic;resize:220:160;newdoc;docmax;saveload"},
+    // The Tree/List group pinned, pinned back and pinned again: its strip's toolbar took a new length and kept the
+    // old picture of its last button's edge.
+    {"GroupPinnedAgainShowsItsStripButtonsWhole", walk::FrameKind::Sdi, "pin:tree;unpin:tree;pin:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

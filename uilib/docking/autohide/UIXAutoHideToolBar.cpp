@@ -64,7 +64,12 @@ CSize CUIXAutoHideToolBar::StretchBar(int /*nLength*/, BOOL /*bVert*/)
     CSize size(0, 0);
     for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
         size = ((CUIXAutoHideButton*)buttons.GetNext(pos))->GetSize(recalcSize);
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
     SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The buttons' edges lie along the toolbar's: a new length is painted whole, not only its new part.
+    if (rectWindow.Size() != size)
+        Invalidate();
     recalcSize = FALSE;
     return size;
 }

@@ -64,7 +64,9 @@ CSize CUIXAutoHideToolBar::StretchBar(int /*nLength*/, BOOL /*bVert*/)
     CSize size(0, 0);
     for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
         size = ((CUIXAutoHideButton*)buttons.GetNext(pos))->GetSize(recalcSize);
-    SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A toolbar sized down (its button no longer shows its text) draws its button's end anew: the pixels kept from
+    // its wider picture have none there.
+    SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     recalcSize = FALSE;
     return size;
 }

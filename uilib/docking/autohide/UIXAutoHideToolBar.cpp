@@ -67,7 +67,8 @@ CSize CUIXAutoHideToolBar::StretchBar(int /*nLength*/, BOOL /*bVert*/)
     CRect rectWindow;
     GetWindowRect(rectWindow);
     SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The buttons' edges lie along the toolbar's: a new length is painted whole, not only its new part.
+    // The buttons' edges lie along the toolbar's: a new length is painted whole, not only its new part (a group
+    // pinned again, or a button that no longer shows its text, kept the old picture of its last button's end).
     if (rectWindow.Size() != size)
         Invalidate();
     recalcSize = FALSE;

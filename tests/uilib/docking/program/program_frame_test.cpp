@@ -781,6 +781,31 @@ TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedT
     ExpectLayout("the tree floated from the top");
 }
 
+// The Grid with the List as its tab, pinned to the bottom by its pin: the strip shows a button for each tab, each
+// drawn whole where it ends (the List's button, sized down to a button without its text, keeps no column of its
+// wider first picture).
+TEST_F(ProgramFrameTest, AGroupPinnedToTheBottomShowsEveryButtonWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    CUIXDockingControlBar* pGroup = NULL;
+    frame->list.AttachToTabWnd(&frame->grid, UIX_DOCKMETHOD_UNKNOWN, TRUE, pGroup);
+    Pump();
+    ASSERT_TRUE(pGroup != NULL && frame->list.GetParentTabbedBar() == pGroup);
+    // The Grid's tab in front: the List's button is the one without its text.
+    CUIXBaseTabWnd* pTabs = frame->list.GetParentTabbedBar()->GetTabWnd();
+    pTabs->SetActiveTab(pTabs->GetTabFromHwnd(frame->grid.GetSafeHwnd()));
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(Pin(*pGroup, frame->grid));
+    ASSERT_TRUE(frame->list.IsAutoHideMode());
+    CUIXAutoHideDockBar* pBottom =
+        DYNAMIC_DOWNCAST(CUIXAutoHideDockBar, frame->GetDockManager()->FindDockBar(CBRS_ALIGN_BOTTOM, FALSE));
+    ASSERT_TRUE(pBottom != NULL && pBottom->IsWindowVisible());
+    Shot(_T("program_frame_bottom_group_pinned"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*pBottom, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the strip's buttons were left partly unpainted";
+    ExpectLayout("the bottom group pinned");
+}
+
 // The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
 // Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
 // content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a

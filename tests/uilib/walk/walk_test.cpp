@@ -129,6 +129,10 @@ const ReplayCase kReplays[] = {
      "float:grid:0;dock:grid:4:planner"},
     // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
     {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
+    // The List dropped on the Tree's floating frame joined it where the Tree had been, and showed a patch of the
+    // Tree's old rows.
+    {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
+     "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

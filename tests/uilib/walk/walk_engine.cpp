@@ -11,6 +11,8 @@
 #include "UIXContextMenuManager.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
+#include "UIXDragFrameImpl.h"
+#include "UIXDummyDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXGridCtrl.h"
 #include "UIXMDIChildWnd.h"
@@ -35,6 +37,7 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXTrackMouse.h"
 
 #include "queued_input_testing.h"
 #include "minimal_check.h"
@@ -245,13 +248,23 @@ void RightClickAndChoose(CPoint pt, UINT nCommand)
 // mouse (a hot button's look) learns that it has left only when the window system next looks, which under Wine is
 // up to the hover time later, after the walk has read the screen; asking for its leave notice again, now that the
 // mouse is elsewhere, has it sent at once, as a move into another window that follows the mouse would.
+// The library's own controls learn it from a timer of their own that polls the cursor (TrackMouseLeave), up to
+// 100 ms later: the one the cursor leaves has its tick run at once, as its timer would run it.
 void Park()
 {
     const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
     POINT now;
     ::GetCursorPos(&now);
+    const HWND hLeft = ::WindowFromPoint(now);
     if (now.x != pt.x || now.y != pt.y)
         MoveTo(pt);
+    // Only a library window polls so; the timer's id is the tracking flags (a pane's timer of that id slides it).
+    CWnd* pLeft = CWnd::FromHandlePermanent(hLeft);
+    if (pLeft != NULL && strncmp(pLeft->GetRuntimeClass()->m_lpszClassName, "CUIX", 4) == 0 &&
+        !pLeft->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) && ::KillTimer(hLeft, TME_LEAVE)) {
+        TrackMouseLeaveTimerProc(hLeft, WM_TIMER, TME_LEAVE, ::GetTickCount());
+        Pump();
+    }
     TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY};
     if (::TrackMouseEvent(&track) && (track.dwFlags & TME_LEAVE) != 0 && ::IsWindow(track.hwndTrack)) {
         track.cbSize = sizeof(track);
@@ -746,7 +759,7 @@ private:
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
     bool IsDocked(CUIXDockingControlBar& pane);
-    void SettleSlides();
+    void SettleSlides(CUIXDockingControlBar* pOut = NULL);
     bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
     CPoint MarkerPoint(int nMarker);
     std::map<std::string, PaneState> PaneStates();
@@ -765,6 +778,7 @@ private:
     void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
     void CheckDocuments();
     void CheckCounts();
+    std::set<HWND> KeptByDesign(const std::vector<HWND>& windows);
     std::string StateSignature();
 
     const Options& options;
@@ -929,14 +943,17 @@ std::vector<CWalkDocument*> Walker::Documents()
     return documents;
 }
 
-// Slides that a step started run to their end, as the timers would run them.
-void Walker::SettleSlides()
+// Slides that a step started run to their end, as the timers would run them: the pane the step slid out (pOut) by
+// the ticks of its slide-out timer, every other by those of the slide-in timer. A tick's timer says which way the
+// pane moves, so an out-slide given in-ticks goes back behind its strip at the first.
+void Walker::SettleSlides(CUIXDockingControlBar* pOut)
 {
     for (CUIXDockingControlBar* pPane : Panes()) {
+        const UINT_PTR nIn = CUIXDockingControlBar::SLIDE_IN_TIMER, nOut = CUIXDockingControlBar::SLIDE_OUT_TIMER;
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nOut : nIn);
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nIn : nOut);
     }
     Pump();
 }
@@ -1020,6 +1037,9 @@ bool Walker::Do(const std::string& step)
     const auto arg = [&](size_t i) { return i < w.size() ? atoi(w[i].c_str()) : 0; };
     const auto pane = [&](size_t i) { return i < w.size() ? PaneByName(w[i]) : NULL; };
     const std::string& op = w[0];
+    const auto own = options.ownOperations.find(op);
+    if (own != options.ownOperations.end())
+        return own->second(Frame().GetSafeHwnd());
     if (op == "float")
         return pane(1) != NULL && DoFloat(*pane(1), arg(2));
     if (op == "dock")
@@ -1255,9 +1275,11 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
     MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
     MoveTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
-    SettleSlides();
-    if (!pane.IsWindowVisible())
+    SettleSlides(&pane);
+    if (!pane.IsWindowVisible()) {
+        Fault("the pinned pane did not slide out while the cursor rested on its button");
         return true;
+    }
     if (bUnpin) {
         CUIXCaptionButton* pPin = pane.FindButtonByHitCode(UIX_HTAUTOHIDE);
         if (pPin == NULL)
@@ -1589,6 +1611,13 @@ bool Walker::DoType(int nLetters)
     return true;
 }
 
+// A group too narrow or low for its strip lays out tabs that it cuts off: only a point of a tab the mouse can reach
+// (the group's own window is under it) is clicked or dragged; another window there may open a loop of its own.
+bool ReachesGroup(CUIXTabWnd& group, CPoint pt)
+{
+    return ::WindowFromPoint(pt) == group.GetSafeHwnd();
+}
+
 // Clicks a tab of a group.
 bool Walker::DoTab(int nGroup, int nTab)
 {
@@ -1602,6 +1631,8 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint());
     return true;
 }
@@ -1619,6 +1650,8 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint(), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
@@ -1661,6 +1694,8 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
     const CPoint ptFrom = rectTab.CenterPoint();
+    if (!ReachesGroup(*pFrom, ptFrom) || !ReachesGroup(*pTo, ptTo))
+        return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 30), ptTo + CPoint(0, 2), ptTo});
     // A drop that makes no move may show the tab menu: it is left.
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
@@ -1992,50 +2027,52 @@ void Walker::CheckDocuments()
     }
 }
 
-BOOL CALLBACK CountChild(HWND, LPARAM lParam)
+BOOL CALLBACK ListChild(HWND hWnd, LPARAM lParam)
 {
-    ++*(int*)lParam;
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
     return TRUE;
 }
 
-BOOL CALLBACK CountTopLevel(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK ListTopLevel(HWND hWnd, LPARAM lParam)
 {
-    ++*(int*)lParam;
-    ::EnumChildWindows(hWnd, CountChild, lParam);
+    ListChild(hWnd, lParam);
+    ::EnumChildWindows(hWnd, ListChild, lParam);
     return TRUE;
 }
 
 // The thread's windows, children included.
-int CountWindows()
+std::vector<HWND> ThreadWindows()
 {
-    int n = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CountTopLevel, (LPARAM)&n);
-    return n;
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListTopLevel, (LPARAM)&windows);
+    return windows;
 }
 
-// The thread's windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that
-// do not show), for telling which kind grew.
-BOOL CALLBACK TallyWindow(HWND hWnd, LPARAM lParam)
-{
-    std::map<std::string, int>& tally = *(std::map<std::string, int>*)lParam;
-    std::string kind = Describe(hWnd);
-    kind = kind.substr(0, kind.find(' '));
-    tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
-    return TRUE;
-}
-
-BOOL CALLBACK TallyTopLevel(HWND hWnd, LPARAM lParam)
-{
-    TallyWindow(hWnd, lParam);
-    ::EnumChildWindows(hWnd, TallyWindow, lParam);
-    return TRUE;
-}
-
-std::map<std::string, int> TallyWindows()
+// The windows by kind (the library's run-time class, else the window class; "hidden" marks the ones that do not
+// show), for telling which kind grew.
+std::map<std::string, int> TallyWindows(const std::vector<HWND>& windows)
 {
     std::map<std::string, int> tally;
-    ::EnumThreadWindows(::GetCurrentThreadId(), TallyTopLevel, (LPARAM)&tally);
+    for (HWND hWnd : windows) {
+        std::string kind = Describe(hWnd);
+        kind = kind.substr(0, kind.find(' '));
+        tally[kind + (::IsWindowVisible(hWnd) ? "" : " hidden")]++;
+    }
     return tally;
+}
+
+// The windows of the tooltip's tools: none when it has none.
+std::vector<HWND> ToolWindows(HWND hTip)
+{
+    std::vector<HWND> tools;
+    const int nTools = (int)::SendMessage(hTip, TTM_GETTOOLCOUNT, 0, 0);
+    for (int i = 0; i < nTools; i++) {
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        if (::SendMessage(hTip, TTM_ENUMTOOLS, (WPARAM)i, (LPARAM)&info))
+            tools.push_back(info.hwnd);
+    }
+    return tools;
 }
 
 // What makes the frame's windows: each pane's place and group, the floating frames, the documents and groups,
@@ -2049,6 +2086,12 @@ std::string Walker::StateSignature()
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
         sig += !pane.IsVisible() ? "hidden" : pane.IsAutoHideMode() ? "auto" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
+        if (pane.IsAutoHideMode()) {
+            const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
+            sig += dwSide == CBRS_ALIGN_LEFT ? "-left" : dwSide == CBRS_ALIGN_RIGHT ? "-right"
+                                                       : dwSide == CBRS_ALIGN_TOP ? "-top" : "-bottom";
+        }
         if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
             sig += "/tabs" + std::to_string(pTabbed->GetTabWnd()->GetTabsNum());
     }
@@ -2063,28 +2106,96 @@ std::string Walker::StateSignature()
     return sig;
 }
 
+// The windows the library makes once and keeps hidden by design, which a state's later visits may hold and its
+// earlier ones not: the smart-docking guides (made at the first drag of a floating frame); each pane's last floating
+// frame (kept for the double click that floats the pane back into it) and the slider its last docked place refers
+// to; each bar's and floating frame's placeholder pane (the tab a drag shows in a strip, made at its first such
+// drag); the windows these hold and their tooltips. Each belongs to the frame or to one pane, bar or floating frame
+// and is replaced, not added to, so no cycle of steps makes more of them; a hidden window nothing refers to still
+// counts, and a kind that grows on every cycle is still told.
+std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
+{
+    std::set<HWND> kept;
+    const auto keepHidden = [&](HWND hWnd) {
+        if (hWnd != NULL && ::IsWindow(hWnd) && !::IsWindowVisible(hWnd))
+            kept.insert(hWnd);
+    };
+    if (CUIXSmartDockingManager* pSmart = Docking().m_pSDManager) {
+        for (int i = UIX_SDMARKER_LEFT; i <= UIX_SDMARKER_BOTTOM; i++) {
+            if (CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(i))
+                keepHidden(pMarker->GetMarkerWnd().GetSafeHwnd());
+        }
+        if (CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup())
+            keepHidden(pGroup->GetWnd().GetSafeHwnd());
+        keepHidden(pSmart->GetPlacementWnd().GetSafeHwnd());
+    }
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        CUIXRecentDockInfo& info = pPane->GetRecentDockInfo();
+        if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame)) != NULL)
+            keepHidden(info.recentMiniFrame);
+        if (info.GetRecentDefaultSlider() != NULL)
+            keepHidden(info.recentDefaultSlider);
+    }
+    for (HWND hWnd : windows) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CUIXDragFrameImpl* pDrag = NULL;
+        if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pWnd))
+            pDrag = &pBar->GetDragFrame();
+        else if (CUIXMiniFrameWnd* pMini = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd))
+            pDrag = &pMini->GetDragFrame();
+        if (pDrag != NULL && pDrag->placeholderPane != NULL)
+            keepHidden(pDrag->placeholderPane->GetSafeHwnd());
+    }
+    // What they hold, and their tooltips: owned by them, or with tools of theirs only.
+    for (HWND hWnd : windows) {
+        for (HWND hUp = ::GetAncestor(hWnd, GA_PARENT); hUp != NULL && hUp != ::GetDesktopWindow();
+             hUp = ::GetAncestor(hUp, GA_PARENT)) {
+            if (kept.count(hUp) != 0) {
+                kept.insert(hWnd);
+                break;
+            }
+        }
+    }
+    for (HWND hWnd : windows) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0 || ::IsWindowVisible(hWnd) || kept.count(hWnd) != 0)
+            continue;
+        const std::vector<HWND> tools = ToolWindows(hWnd);
+        if (kept.count(::GetWindow(hWnd, GW_OWNER)) != 0 ||
+            (!tools.empty() && std::all_of(tools.begin(), tools.end(), [&](HWND h) { return kept.count(h) != 0; })))
+            kept.insert(hWnd);
+    }
+    return kept;
+}
+
 // Window and GDI object counts come back when the frame comes back to a state it was in: from the second visit
-// on, a state never holds more than a few windows and objects beyond what it held then.
+// on, a state never holds more than a few windows and objects beyond what it held then. The windows the library
+// keeps by design (KeptByDesign) are not counted.
 void Walker::CheckCounts()
 {
-    const int nWindows = CountWindows();
+    std::vector<HWND> windows = ThreadWindows();
+    const std::set<HWND> kept = KeptByDesign(windows);
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [&](HWND h) { return kept.count(h) != 0; }),
+                  windows.end());
+    const int nWindows = (int)windows.size();
     const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
     const std::string signature = StateSignature();
     std::vector<std::pair<int, int>>& seen = counts[signature];
     seen.push_back({nWindows, nObjects});
     if (seen.size() == 2)
-        tallies[signature] = TallyWindows();
+        tallies[signature] = TallyWindows(windows);
     if (seen.size() < 3)
         return;
     const auto& base = seen[1];
     if (nWindows > base.first + 2 || nObjects > base.second + 24) {
-        char sz[200];
+        char sz[240];
         snprintf(sz, sizeof(sz),
                  "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
-                 "second visit)",
-                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second);
+                 "second visit; %d kept by design not counted)",
+                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second, (int)kept.size());
         std::string grown;
-        const std::map<std::string, int> now = TallyWindows();
+        const std::map<std::string, int> now = TallyWindows(windows);
         for (const auto& entry : now) {
             const auto it = tallies[signature].find(entry.first);
             const int nWas = it == tallies[signature].end() ? 0 : it->second;

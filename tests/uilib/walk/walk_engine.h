@@ -12,8 +12,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+struct HWND__;
 
 namespace walk {
 
@@ -36,6 +39,9 @@ struct Options
     bool stopAtFault = true;
     // Each step and each fault as it happens; nothing when empty.
     std::function<void(const std::string&)> print;
+    // Operations of the caller's own, by name, that a replay may name among the walk's: each is given the frame's
+    // window and answers whether it ran. The checks follow them as they follow any step.
+    std::map<std::string, std::function<bool(HWND__* frame)>> ownOperations;
 };
 
 struct Result

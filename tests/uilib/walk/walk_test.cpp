@@ -3,6 +3,9 @@
 // sequences that once found a fault, kept so that the fault stays mended.
 #include "walk_engine.h"
 
+#include "UIXDummyDockingControlBar.h"
+#include "UIXSlider.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +29,7 @@ struct SeedCase
 };
 
 // What the seeds leave out while its fault is open: nothing now (the menus and the side pins are walked again). The
-// SDI seeds are ones that meet no open fault of the walk's findings (seeds 2, 3, 8, 11 and 14 to 16 of 1 to 20 do).
+// SDI seeds are ones that meet no open fault of the walk's findings (seeds 3, 8, 11 and 14 of 1 to 20 do).
 std::vector<std::string> Avoided(walk::FrameKind)
 {
     return {};
@@ -60,6 +63,35 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
                              return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +
                                     std::to_string(info.param.seed);
                          });
+
+// The window count a state comes back to tells the windows the library makes once and keeps hidden by design (the
+// drag's placeholder pane, a pane's last floating frame and the slider its docked place refers to, the docking
+// guides, their tooltips) from a leak: a step that leaves such windows behind on every visit, referred to by nothing,
+// is still told, while the floats and docks that make them once are not.
+TEST(WalkCountTest, HiddenWindowsLeftOnEveryVisitAreToldAndThoseKeptOnceAreNot)
+{
+    walk::Options options;
+    options.kind = walk::FrameKind::Sdi;
+    options.ownOperations["leak"] = [](HWND hFrame) {
+        CWnd* pFrame = CWnd::FromHandle(hFrame);
+        // The kinds the library keeps, made as it makes them, hidden, but of no pane: each deletes itself with
+        // its window, when the frame goes.
+        CUIXDummyDockingControlBar* pPlaceholder = new CUIXDummyDockingControlBar;
+        CUIXSlider* pSlider = new CUIXSlider;
+        pSlider->Init(FALSE, pFrame);
+        const BOOL bMade = pPlaceholder->CreateIn(pFrame);
+        return pSlider->CreateEx(0, CUIXSlider::SS_VERT, CRect(0, 0, 4, 40), pFrame, 0xE9F0) && bMade;
+    };
+    // The frame's first state seen twice before any drag, then again after the floats and docks that make the
+    // kept windows (no fault there), then after each leak.
+    const std::string cycle = "float:planner:3;dock:planner:5:view;";
+    options.replay = "look:0;look:0;" + cycle + cycle + "leak;leak;leak";
+    const walk::Result result = walk::Run(options);
+    ASSERT_EQ(1u, result.faults.size()) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find(" leak: back in a state seen")) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXSlider hidden +")) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXDockingControlBar hidden +")) << Report(result);
+}
 
 // The shortest sequences that once found a fault, replayed: each finds nothing wrong now.
 struct ReplayCase
@@ -123,12 +155,34 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // Two panes side by side at the bottom, the frame made very small and back (a pane pinned): the split moved.
+    {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
+    // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
+    {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
+    // The Tree floated from the frame's top: the List moved up over its slider's place kept its pixels, and the
+    // frame's erase of that place wiped a band of them.
+    {"PaneMovedUpWhereASliderWasIsPaintedThere", walk::FrameKind::Sdi, "untab:tree;dock:tree:2:view;float:tree:0"},
+    // The walk ran a pane's slide out with the ticks of the slide in: the pane went back behind its strip at once
+    // and the step's unpin never happened, while the pane's slider crossed the planner's edge.
+    {"PinnedPaneSlidesOutOfTheRightStripAndIsPinnedBack", walk::FrameKind::Sdi,
+     "float:list:1;dock:list:1:view;pin:list;unpin:list"},
     // A floating pane dropped beside the planner moved it aside, and the planner kept a blank picture where the
     // floating frame had stood over it.
     {"PlannerMovedAsideByADropIsPaintedWhereTheFloatingFrameStood", walk::FrameKind::Sdi,
      "float:grid:0;dock:grid:4:planner"},
     // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
     {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
+    // The grid docked so that its scroll bar came under the cursor kept an arrow hot once the cursor had gone: made
+    // hot with no plain move, the bar had not asked for the leave notice (and the walk read before its tick).
+    {"ScrollBarPutUnderTheCursorByADropIsLeftWhenTheCursorGoes", walk::FrameKind::Sdi,
+     "float:list:3;float:grid:4;dock:list:0:view;untab:grid;float:list:4;dock:grid:3:view"},
+    // In the 2003 look the status bar's message pane, repainted alone after a menu, showed the bar's top edge line
+    // again one row lower.
+    {"StatusBarMessageAfterAMenuIn2003HasOneTopLine", walk::FrameKind::Mdi, "look:2;menu"},
+    // A document maximised in a narrow frame whose caption the look draws: the menu bar grew while the frame's
+    // layout was suspended for its region, and the panes and strips stayed under the top dock bar.
+    {"DocumentMaximisedInANarrowFrameLeavesThePanesBelowTheMenuBar", walk::FrameKind::Mdi,
+     "pin:first;look:3;classic;resize:220:160;newdoc;docmax;saveload"},
     // The List dropped on the Tree's floating frame joined it where the Tree had been, and showed a patch of the
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,

@@ -1311,6 +1311,14 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
         if (pClose == NULL || pClose->hidden)
             return false;
         pt = (pClose->GetRect() + ScreenRect(*pMini).TopLeft()).CenterPoint();
+        // Another floating frame may show over the button (the display's order is taken once the cursor comes):
+        // only a button the mouse reaches is clicked.
+        MoveTo(pt);
+        if (::WindowFromPoint(pt) != pMini->GetSafeHwnd() ||
+            pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_MF_HTCLOSE) {
+            Park();
+            return false;
+        }
     } else {
         CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
         CUIXCaptionButton* pClose = pShown != NULL ? pShown->FindButtonByHitCode(UIX_HTCLOSE) : NULL;

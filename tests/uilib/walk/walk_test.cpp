@@ -186,6 +186,10 @@ const ReplayCase kReplays[] = {
     // The Tree/List group pinned, pinned back and pinned again: its strip's toolbar took a new length and kept the
     // old picture of its last button's edge.
     {"GroupPinnedAgainShowsItsStripButtonsWhole", walk::FrameKind::Sdi, "pin:tree;unpin:tree;pin:tree"},
+    // The List dropped on the Tree's floating frame joined it where the Tree had been, and showed a patch of the
+    // Tree's old rows.
+    {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
+     "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

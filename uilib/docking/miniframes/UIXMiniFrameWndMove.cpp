@@ -536,6 +536,13 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
         pFrame->ScreenToClient(rectGone);
         pFrame->RedrawWindow(rectGone, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
+    // A pane that joined another floating frame takes a place in it that another pane held: that frame is painted
+    // whole, for the same reason (what this frame and the guides covered was exposed where its panes stood before).
+    if (bDocked && ::IsWindow(hPane) && CWnd::FromHandlePermanent(hPane) == pPane) {
+        CUIXMiniFrameWnd* pJoined = pPane->GetParentMiniFrame();
+        if (pJoined != NULL)
+            pJoined->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
     if (!::IsWindow(hWnd))
         return pTarget;
     if (!rectDrag.IsRectEmpty()) {

@@ -870,6 +870,51 @@ TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
     ExpectLayout("the group in the grid's place");
 }
 
+// The Grid floated and dropped on the left marker over the floating Planner joins the Planner's floating frame at
+// its left, where the Planner was: the frame is painted whole, the joined pane's content too (with contents that
+// paint only what the system asks them to, as list and planner controls do, it kept patches of the Planner's old
+// picture where the dragged frame and the guides had stood).
+TEST_F(ProgramFrameTest, APaneJoinedToAFloatingFrameIsPaintedWholeThere)
+{
+    struct ClassStyleReset
+    {
+        std::vector<std::pair<HWND, ULONG_PTR>> styles;
+        ~ClassStyleReset()
+        {
+            for (const auto& entry : styles)
+                ::SetClassLongPtr(entry.first, GCL_STYLE, entry.second);
+        }
+    } reset;
+    for (CContentPane* pPane : {&frame->planner, &frame->grid}) {
+        const HWND hContent = pPane->Content().GetSafeHwnd();
+        const ULONG_PTR style = ::GetClassLongPtr(hContent, GCL_STYLE);
+        reset.styles.push_back({hContent, style});
+        ::SetClassLongPtr(hContent, GCL_STYLE, style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
+    }
+    const CRect rectView = Screen(frame->view);
+    const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
+                            rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);
+    frame->planner.SetRecentFloatingRect(rectPlanner);
+    ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
+    frame->grid.SetRecentFloatingRect(rectGrid);
+    ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    frame->RecalcLayout();
+    Pump();
+    CUIXMiniFrameWnd* pPlannerFrame = frame->planner.GetParentMiniFrame();
+    ASSERT_TRUE(pPlannerFrame != NULL && frame->grid.GetParentMiniFrame() != NULL);
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
+    ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == frame->planner.GetParentMiniFrame(); }, 2000))
+        << "the grid did not join the planner's frame";
+    Pump();
+    ScreenShot(_T("program_frame_grid_joined_planner"));
+    CUIXMiniFrameWnd* pJoined = frame->planner.GetParentMiniFrame();
+    ASSERT_TRUE(pJoined != NULL);
+    EXPECT_LT(Screen(frame->grid).left, Screen(frame->planner).left) << "the grid is not at the planner's left";
+    EXPECT_EQ(0, PixelsARepaintChanges(*pJoined, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
+        << "the joined floating frame shows a stale picture";
+}
+
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
 TEST_F(ProgramFrameTest, ACaptionFlickedOutOfThePaneAtItsFirstMoveDragsIt)
 {

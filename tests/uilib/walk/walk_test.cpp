@@ -155,6 +155,10 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // A group of tabs floated, the layout saved and loaded, the group docked again: each round left the frame it
+    // floated in before the load hidden for good, with its tooltip.
+    {"GroupFloatedAcrossALoadLeavesNoFloatingFrameBehind", walk::FrameKind::Sdi,
+     "float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

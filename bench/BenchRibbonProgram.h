@@ -1,42 +1,21 @@
-// The frame of a program built as the guide's ribbon program builds it (tests/uilib/minimal/minimal_ribbon.cpp,
-// whose resources the benchmark links): a ribbon with the application button, its menu and a backstage view of
-// two pages and two commands, a Home category (a split Paste button, Cut and Copy; a buttons group, a check box
-// and a spin edit; a gallery), a View category (the looks, the picture and toolbar commands), a context category
-// and a quick access toolbar of three commands; under it a document and four docking panes as a program fills
-// them: a tree of 200 items, a report list of 200 rows, a planner's month of 200 appointments and a virtual grid of
-// 100,000 rows. Used by bench_ribbon (the gallery and the backstage view) and bench_themes (the look switch).
+// The frame of the guide's ribbon program (tests/uilib/minimal/minimal_ribbon.cpp, whose resources the benchmark
+// links), its ribbon built by the program's own builder (minimal_ribbon_build.h): the application button, its menu
+// and a backstage view of two pages and two commands, a Home category (a split Paste button, Cut and Copy; a
+// buttons group, a check box and a spin edit; a gallery), a View category, a context category and a quick access
+// toolbar of three commands; under it a document and four docking panes as a program fills them: a tree of 200
+// items, a report list of 200 rows, a planner's month of 200 appointments and a virtual grid of 100,000 rows. Used
+// by bench_ribbon (the gallery and the backstage view) and bench_themes (the look switch).
 #pragma once
 #include "BenchParts.h"
 #include "BenchVirtualGrid.h"
 #include "UIXAppointment.h"
-#include "UIXDialog.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXPlannerManagerCtrl.h"
-#include "UIXRibbonBackstagePageRecent.h"
-#include "UIXRibbonBackstageView.h"
-#include "UIXRibbonBackstageViewItemForm.h"
-#include "UIXRibbonBackstageViewPanel.h"
-#include "UIXRibbonBar.h"
-#include "UIXRibbonButton.h"
-#include "UIXRibbonButtonsGroup.h"
-#include "UIXRibbonCategory.h"
-#include "UIXRibbonCheckBox.h"
-#include "UIXRibbonEdit.h"
-#include "UIXRibbonGallery.h"
-#include "UIXRibbonMainButton.h"
-#include "UIXRibbonMainPanel.h"
-#include "UIXRibbonPaletteIcon.h"
-#include "UIXRibbonPanel.h"
-#include "UIXVisualManager.h"
-#include "UIXVisualManager2003.h"
-#include "UIXVisualManager2007.h"
-#include "UIXVisualManager2010.h"
-#include "UIXVisualManagerXP.h"
 #include "minimal_looks.h"
 #include "minimal_res.h"
-#include "uilib_res.h"
+#include "minimal_ribbon_build.h"
 
 #include <afxcmn.h>
 
@@ -127,7 +106,6 @@ public:
     }
 };
 
-const UINT kPictureContext = 1;
 const UINT kTreePane = 300, kListPane = 301, kPlannerPane = 302, kGridPane = 303;
 
 class CProgramFrame : public CUIXFrameWnd
@@ -135,7 +113,7 @@ class CProgramFrame : public CUIXFrameWnd
 public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
-    CUIXRibbonPaletteButton* styles = NULL;
+    RibbonParts home;
     CDocumentView document;
     CHostPane treePane, listPane, plannerPane, gridPane;
     CTreeCtrl tree;
@@ -149,104 +127,13 @@ protected:
     {
         if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, IDW_RIBBON_BAR))
+        if (!BuildRibbon(*this, ribbon, applicationButton, home))
             return -1;
-        BuildApplicationButton();
-        BuildBackstage();
-        BuildHome();
-        BuildView();
-        BuildPictureContext();
-        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
-            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
-        ribbon.SetActiveCategory(ribbon.GetCategory(0));
-        AddControlBar(&ribbon);
         EnableDocking(CBRS_ALIGN_ANY);
         if (!BuildPanes())
             return -1;
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return document.Create(this) ? 0 : -1;
-    }
-    void BuildApplicationButton()
-    {
-        applicationButton.classicImage.SetImageSize(CSize(32, 32));
-        applicationButton.classicImage.LoadFromResourceId(IDB_RIBBON_LARGE);
-        applicationButton.label2010 = _T("File");
-        ribbon.SetApplicationButton(&applicationButton);
-        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("File"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
-        pMenu->Add(new CUIXRibbonButton(ID_FILE_NEW, _T("&New"), 0, 0));
-        pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open..."), 1, 1));
-        pMenu->AddSeparator();
-        pMenu->Add(new CUIXRibbonButton(ID_APP_EXIT, _T("E&xit"), 2, 2));
-    }
-    void BuildBackstage()
-    {
-        CUIXRibbonBackstageViewPanel* pFile = ribbon.AddBackstageCategory(_T("File"), IDB_RIBBON_SMALL);
-        pFile->AddView(ID_FILE_INFO, _T("Info"),
-                       new CUIXRibbonBackstageViewItemForm(IDD_RIBBON_INFO, RUNTIME_CLASS(CUIXDialog)));
-        pFile->AddView(ID_FILE_RECENT, _T("Recent"),
-                       new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
-                                                           RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
-        pFile->AddCommand(ID_FILE_SAVE, _T("Save"), 2);
-        pFile->AddCommand(ID_APP_EXIT, _T("Exit"));
-        ribbon.backstageSwitch = TRUE;
-    }
-    void BuildHome()
-    {
-        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("&Home"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE,
-                                                           CSize(16, 16), CSize(32, 32));
-        ribbon.AddCategory(pHome);
-        CUIXRibbonPanel* pClipboard = new CUIXRibbonPanel(_T("Clipboard"));
-        pHome->AddPanel(pClipboard);
-        CUIXRibbonButton* pPaste = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste"), 0, 0);
-        pPaste->SetMenu(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_RIBBON_PASTE_MENU)), TRUE, FALSE, TRUE);
-        pClipboard->Add(pPaste);
-        pClipboard->Add(new CUIXRibbonButton(ID_EDIT_CUT, _T("Cut"), 1));
-        pClipboard->Add(new CUIXRibbonButton(ID_EDIT_COPY, _T("Copy"), 2));
-        CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
-        pHome->AddPanel(pFont);
-        CUIXRibbonButtonsGroup* pGroup = new CUIXRibbonButtonsGroup;
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_BOLD, _T(""), 3));
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_ITALIC, _T(""), 4));
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_UNDERLINE, _T(""), 5));
-        pFont->Add(pGroup);
-        pFont->Add(new CUIXRibbonCheckBox(ID_FONT_WRAP, _T("Wrap")));
-        CUIXRibbonEdit* pSize = new CUIXRibbonEdit(ID_FONT_SIZE, 40, _T("Size"));
-        pSize->EnableSpinButtons(6, 72);
-        pSize->SetEditText(_T("10"));
-        pFont->Add(pSize);
-        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
-        pHome->AddPanel(pStyles);
-        styles = new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16);
-        const LPCTSTR kStyleNames[] = {_T("Red"), _T("Green"), _T("Blue"), _T("Amber"), _T("Plum"), _T("Teal")};
-        for (int i = 0; i < (int)_countof(kStyleNames); i++)
-            styles->SetItemToolTip(i, kStyleNames[i]);
-        pStyles->Add(styles);
-    }
-    void BuildView()
-    {
-        CUIXRibbonCategory* pView = new CUIXRibbonCategory(&ribbon, _T("&View"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE,
-                                                           CSize(16, 16), CSize(32, 32));
-        ribbon.AddCategory(pView);
-        CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
-        pView->AddPanel(pLooks);
-        for (int i = 0; i < (int)_countof(kLooks); i++)
-            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, kLooks[i].name, i % 6));
-        CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
-        pView->AddPanel(pShow);
-        pShow->Add(new CUIXRibbonCheckBox(ID_VIEW_PICTURE, _T("Picture")));
-        pShow->Add(new CUIXRibbonButton(ID_VIEW_QUICK_BOLD, _T("Bold on the toolbar"), 3));
-        CUIXRibbonPanel* pButton = new CUIXRibbonPanel(_T("Application button"));
-        pView->AddPanel(pButton);
-        pButton->Add(new CUIXRibbonCheckBox(ID_VIEW_BACKSTAGE, _T("File page")));
-    }
-    void BuildPictureContext()
-    {
-        CUIXRibbonCategory* pFormat = ribbon.AddContextCategory(_T("F&ormat"), _T("Picture Tools"), kPictureContext, 3,
-                                                               IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
-        CUIXRibbonPanel* pPicture = new CUIXRibbonPanel(_T("Picture"));
-        pFormat->AddPanel(pPicture);
-        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_CROP, _T("Crop"), 4, 1));
-        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_ROTATE, _T("Rotate"), 5));
     }
     // The tree and the list at the left, one above the other; the planner at the right; the grid at the bottom.
     BOOL BuildPanes()

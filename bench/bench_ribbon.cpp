@@ -1072,7 +1072,6 @@ std::set<HWND> ThreadWindows()
     return windows;
 }
 
-// The class names of the windows not among those before.
 // A gallery's drop-down made, shown and painted (on the page it stands for the gallery's "More" icon); NULL when
 // none shows.
 CUIXPopupMenu* DropDownGallery(CUIXRibbonPaletteButton* pGallery)
@@ -1088,6 +1087,7 @@ CUIXPopupMenu* DropDownGallery(CUIXRibbonPaletteButton* pGallery)
     return pPopup;
 }
 
+// The class names of the windows not among those before.
 std::string NewWindowClasses(const std::set<HWND>& before)
 {
     std::string classes;
@@ -1104,6 +1104,17 @@ std::string NewWindowClasses(const std::set<HWND>& before)
         classes += CStringA(strClass).GetString();
     }
     return classes;
+}
+
+// What a popup that has just painted measures: its size, the windows made since before and whether one is a scroll
+// bar.
+void TakeWindows(Opened& opened, CWnd* pPopup, const std::set<HWND>& before)
+{
+    CRect rect;
+    pPopup->GetWindowRect(rect);
+    opened.size = rect.Size();
+    opened.windows = NewWindowClasses(before);
+    opened.scrollBar = opened.windows.find("ScrollBar") != std::string::npos;
 }
 
 // A gallery's drop-down timed from the moment the user asks for it until it has painted, with what its floor
@@ -1123,11 +1134,7 @@ DroppedGallery DropDownGalleryTimed(CUIXRibbonPaletteButton* pGallery)
     if (dropped.popup == NULL)
         return dropped;
     dropped.ms = watch.Seconds() * 1000.0;
-    CRect rect;
-    dropped.popup->GetWindowRect(rect);
-    dropped.size = rect.Size();
-    dropped.windows = NewWindowClasses(dropped.before);
-    dropped.scrollBar = dropped.windows.find("ScrollBar") != std::string::npos;
+    TakeWindows(dropped, dropped.popup, dropped.before);
     return dropped;
 }
 
@@ -1341,11 +1348,7 @@ private:
         pPopup->GetMenuBar()->UpdateWindow();
         ::GdiFlush();
         opened.ms = watch.Seconds() * 1000.0;
-        CRect rectPopup;
-        pPopup->GetWindowRect(rectPopup);
-        opened.size = rectPopup.Size();
-        opened.windows = NewWindowClasses(before);
-        opened.scrollBar = opened.windows.find("ScrollBar") != std::string::npos;
+        TakeWindows(opened, pPopup, before);
         if (bDestroy) {
             pPopup->DestroyWindow();
             PumpAll();
@@ -1360,9 +1363,7 @@ private:
     }
     static double Record(Opened& kept, const Opened& opened)
     {
-        kept.size = opened.size;
-        kept.windows = opened.windows;
-        kept.scrollBar = opened.scrollBar;
+        kept = opened;
         return opened.ms;
     }
 
@@ -1976,9 +1977,7 @@ public:
         const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(gallery);
         if (dropped.popup == NULL)
             return -1;
-        size = dropped.size;
-        windows = dropped.windows;
-        scrollBar = dropped.scrollBar;
+        opened = dropped;
         // The look's shadow is a layered window of its own beside the popup.
         shadowDepth = popups::LayeredWindowSince(dropped.before, false)
                           ? std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth)
@@ -1988,12 +1987,13 @@ public:
         frame.UpdateWindow();
         return dropped.ms;
     }
-    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, shadowDepth, scrollBar); }
-    double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
+    double Floor()
+    {
+        return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, shadowDepth, opened.scrollBar);
+    }
+    double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, 0, opened.scrollBar); }
 
-    CSize size;
-    std::string windows;
-    bool scrollBar = false;
+    popups::Opened opened; // the last drop-down's
     int shadowDepth = 0;
 
 private:
@@ -2051,15 +2051,13 @@ public:
 
     double Open()
     {
-        CUIXRibbonPaletteButton* pGallery = frame.styles;
+        CUIXRibbonPaletteButton* pGallery = frame.home.styles;
         if (pGallery == NULL || pGallery->rect.IsRectEmpty())
             return -1;
         const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(pGallery);
         if (dropped.popup == NULL)
             return -1;
-        size = dropped.size;
-        windows = dropped.windows;
-        scrollBar = dropped.scrollBar;
+        opened = dropped;
         // The look's shadow, a layered window beside the popup, made with it or when the message loop comes to
         // it after the popup has painted: how long after the popup it shows.
         Stopwatch shadowWatch;
@@ -2082,15 +2080,14 @@ public:
         frame.UpdateWindow();
         return dropped.ms;
     }
-    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), size, false, 0, scrollBar); }
+    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, 0, opened.scrollBar); }
     double ShadowedFloor()
     {
-        return BarePopupWindows(frame.GetSafeHwnd(), size, false, std::max(shadowDepth, 1), scrollBar);
+        return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, std::max(shadowDepth, 1),
+                                opened.scrollBar);
     }
 
-    CSize size;
-    std::string windows;
-    bool scrollBar = false;
+    popups::Opened opened; // the last drop-down's
     int shadowDepth = 0;
     double shadowLater = -1; // the milliseconds from the painted popup to its shown shadow; -1: none
 };
@@ -2191,8 +2188,9 @@ void Report(const std::string& parts, int nRounds)
                            printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f "
                                   "ms, %.2f times; the popup's windows: %s; its shadow shown %.1f ms after it "
                                   "painted)\n",
-                                  (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
-                                  floor, best / floor, shadowed, best / shadowed, bench.windows.c_str(),
+                                  (int)bench.opened.size.cx, (int)bench.opened.size.cy,
+                                  bench.opened.scrollBar ? " with a scroll bar" : "", floor, best / floor, shadowed,
+                                  best / shadowed, bench.opened.windows.c_str(),
                                   bench.shadowLater);
                        });
     }
@@ -2383,9 +2381,10 @@ int main(int argc, char** argv)
             ReportPart(look.name, best, floor * popups::kGalleryRatioGoal);
             printf("  (the window system alone, the bare windows of a %d x %d popup%s%s: %.3f ms, %.2f times; with "
                    "no shadow: %.3f ms, %.2f times; the popup's windows: %s)\n",
-                   (int)bench.size.cx, (int)bench.size.cy, bench.scrollBar ? " with a scroll bar" : "",
+                   (int)bench.opened.size.cx, (int)bench.opened.size.cy,
+                   bench.opened.scrollBar ? " with a scroll bar" : "",
                    bench.shadowDepth > 0 ? " and its layered shadow" : "", floor, best / floor, unshadowed,
-                   best / unshadowed, bench.windows.c_str());
+                   best / unshadowed, bench.opened.windows.c_str());
         }
     }
     guide::Report(parts, nRounds);

@@ -507,4 +507,5 @@ void CUIXFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     regionSet = CUIXVisualManager::GetInstance()->OnSetWindowRegion(frame, size);
     CUIXDockManager::m_bLayoutSuspended = bLayoutSuspended;
     changingStyle = FALSE;
+    CUIXDockManager::RunLayoutsAskedWhileSuspended();
 }

@@ -1267,6 +1267,54 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
     CUIXVisualManager::SetManagerClass(NULL);
 }
 
+// In a look that draws the frame's caption, a classic document maximised in a frame too narrow for the menu bar's
+// items on one line: the menu bar takes the document's buttons and grows, and the frame lays its bars out again
+// at once (the toolbar, the panes and the documents below the top dock bar), every pixel of the menu bar painted.
+TEST_F(GuideMDITest, ADocumentMaximisedInANarrowFrameLeavesThePanesBelowTheGrownMenuBar)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    OpenInAGroup(2);
+    SetLook(k2007Blue);
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    PumpAndIdle();
+    frame->SetWindowPos(NULL, 0, 0, 170, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpAndIdle();
+    const auto inFrame = [&](CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        frame->ScreenToClient(rect);
+        return rect;
+    };
+    CWnd& topDockBar = *frame->menuBar.GetParent();
+    const int nTopBefore = inFrame(topDockBar).Height();
+    const HWND hActive = Active();
+    ASSERT_TRUE(hActive != NULL);
+    ::SendMessage(hActive, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpAndIdle();
+    BOOL bMaximized = FALSE;
+    Client().SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+    ASSERT_TRUE(bMaximized);
+    const CRect rectTop = inFrame(topDockBar);
+    ASSERT_GT(rectTop.Height(), nTopBefore) << "the menu bar did not grow: the case is not met";
+    SaveWindowShot(*frame, _T("mdi_narrow_maximised"));
+    for (CWnd* pWnd : {(CWnd*)&frame->toolBar, (CWnd*)&frame->firstPane, (CWnd*)&frame->secondPane, (CWnd*)&Client()}) {
+        const CRect rect = inFrame(*pWnd);
+        if (pWnd != &frame->toolBar && (!pWnd->IsWindowVisible() || rect.IsRectEmpty()))
+            continue;
+        CString strName;
+        pWnd->GetWindowText(strName);
+        if (pWnd->GetParent() == &topDockBar) {
+            EXPECT_GE(rect.top, inFrame(frame->menuBar).bottom) << "the toolbar stands on the menu bar";
+        } else {
+            EXPECT_GE(rect.top, rectTop.bottom) << CStringA(strName).GetString() << " stands under the top dock bar";
+        }
+    }
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar was left unpainted";
+}
+
 } // namespace
 
 namespace {
@@ -1295,6 +1343,64 @@ TEST_F(GuideMDITest, ANewDocumentTakesItsTabInTheActiveGroup)
     EXPECT_EQ(second.GetTabsNum() - 1, second.GetActiveTab());
     ExpectOnlyActiveDocumentsShown(Client(), "a new document");
     SaveWindowShot(*frame, _T("mdi_new_document_in_second_group"));
+}
+
+// ---- Groups narrowed by a pane ----
+
+// Two groups side by side, the left pane closed; shown again, it moves the groups right and narrows them: the left
+// group's resize bar and frame, drawn along its right and bottom edges, stand where its new edges are, and the
+// frame shows what a repaint of it shows.
+TEST_F(GuideMDITest, GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges)
+{
+    OpenInAGroup(4);
+    frame->firstPane.ShowBar(FALSE, FALSE, FALSE);
+    PumpAndIdle();
+    SplitInTwo(TRUE);
+    ASSERT_EQ(2, Groups());
+    CRect rectBefore;
+    Group(0).GetWindowRect(rectBefore);
+    frame->firstPane.ShowBar(TRUE, FALSE, TRUE);
+    PumpAndIdle();
+    CRect rectAfter;
+    Group(0).GetWindowRect(rectAfter);
+    ASSERT_GT(rectAfter.left, rectBefore.left);
+    ASSERT_LT(rectAfter.Width(), rectBefore.Width());
+
+    CRect rectFrame;
+    frame->GetWindowRect(rectFrame);
+    rectFrame.OffsetRect(-rectFrame.TopLeft());
+    const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
+    EXPECT_EQ(0, DifferentPixels(*shown, *fresh));
+    SaveCanvasShot(*shown, _T("mdi_groups_narrowed_shown"));
+    SaveCanvasShot(*fresh, _T("mdi_groups_narrowed_fresh"));
+}
+
+// ---- The status bar's message in a themed look ----
+
+// In the 2003 look the status bar's face is the system theme's: the message pane repainted alone (a menu item's
+// prompt shown while the mouse rests on it, then "Ready" again) shows what a repaint of the whole bar shows, with no
+// line of the bar's top edge at the pane's top.
+TEST_F(GuideMDITest, TheStatusBarsMessageRepaintedAloneMatchesAWholeRepaintIn2003)
+{
+    OpenInAGroup(2);
+    SetLook(k2003Look);
+    PumpAndIdle();
+    frame->statusBar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    for (LPCTSTR lpszText : {_T(""), _T("Ready"), _T("Opens a new document"), _T("Ready")}) {
+        frame->statusBar.SetPaneText(0, lpszText);
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(frame->statusBar)) << CStringA(lpszText).GetString();
+    }
+    // Part of the message pane uncovered from its top down, as a window closing over it uncovers it.
+    CRect rectPane;
+    frame->statusBar.GetItemRect(0, rectPane);
+    rectPane.right = rectPane.left + rectPane.Width() / 2;
+    frame->statusBar.InvalidateRect(rectPane);
+    Pump();
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->statusBar)) << "uncovered";
+    CUIXVisualManager::SetManagerClass(NULL);
 }
 
 } // namespace

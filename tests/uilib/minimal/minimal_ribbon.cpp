@@ -51,6 +51,7 @@
 #include "minimal_content.h"
 #include "minimal_looks.h"
 #include "minimal_res.h"
+#include "minimal_ribbon_build.h"
 #include "minimal_ribbon_state.h"
 #include "uilib_res.h"
 
@@ -64,10 +65,6 @@ const COLORREF kImageColours[] = {RGB(220, 40, 40), RGB(40, 160, 40), RGB(40, 60
 const COLORREF kDocumentColour = RGB(255, 255, 255);
 const COLORREF kPaneColour = RGB(250, 230, 160);
 
-// The context of the picture commands: its categories show while a picture is selected.
-const UINT kPictureContext = 1;
-const LPCTSTR kPictureContextName = _T("Picture Tools");
-
 // Where the program keeps what the user changed on its ribbon, under the current user's registry key.
 const LPCTSTR kRibbonProfile = _T("Software\\UIXMinimal\\Ribbon");
 
@@ -78,14 +75,10 @@ public:
     CUIXRibbonMainButton applicationButton;
     CColourWnd document;
     CContentPane pane;
-    // What the check reads back: the elements on the Home page (owned by their panels).
-    CUIXRibbonButton* paste = NULL;
-    CUIXRibbonEdit* size = NULL;
-    CUIXRibbonPanel* clipboard = NULL;
-    CUIXRibbonButtonsGroup* fontGroup = NULL;
+    // What the check reads back: the elements on the Home page.
+    RibbonParts home;
     BOOL bold = FALSE;
     BOOL wrap = FALSE;
-    CUIXRibbonPaletteButton* styles = NULL;
     int style = -1; // the style last picked in the gallery
     BOOL pictureShown = FALSE;
     // The backstage view's commands that ran; while exitRecordedOnly is set (during the check) Exit is only
@@ -102,19 +95,9 @@ protected:
     {
         if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        // The ribbon is a child control bar of the frame, which lays it out at its top.
-        // The ribbon's window id is its own: AFX_IDW_TOOLBAR belongs to the first toolbar of a frame that has one.
-        if (!ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, IDW_RIBBON_BAR))
+        // The ribbon and everything on it (minimal_ribbon_build.h).
+        if (!BuildRibbon(*this, ribbon, applicationButton, home))
             return -1;
-        BuildApplicationButton();
-        BuildBackstage();
-        BuildHome();
-        BuildView();
-        AddBackstageSwitch();
-        BuildPictureContext();
-        BuildQuickAccess();
-        ribbon.SetActiveCategory(ribbon.GetCategory(0));
-        AddControlBar(&ribbon);
         // A pane at the left, docked as on the other frames. The docking mode is class-wide and set with the look
         // (SetLook): a program that never sets a look sets smart docking here.
         EnableDocking(CBRS_ALIGN_ANY);
@@ -134,103 +117,8 @@ protected:
         SaveRibbonState();
         CUIXFrameWnd::OnClose();
     }
-    void BuildApplicationButton()
-    {
-        // The classic looks show the button's image, the 2010 looks its label.
-        applicationButton.classicImage.SetImageSize(CSize(32, 32));
-        applicationButton.classicImage.LoadFromResourceId(IDB_RIBBON_LARGE);
-        applicationButton.label2010 = _T("File");
-        ribbon.SetApplicationButton(&applicationButton);
-        CUIXRibbonMainPanel* pMenu = ribbon.AddMainCategory(_T("File"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
-        pMenu->Add(new CUIXRibbonButton(ID_FILE_NEW, _T("&New"), 0, 0));
-        pMenu->Add(new CUIXRibbonButton(ID_FILE_OPEN, _T("&Open..."), 1, 1));
-        pMenu->AddSeparator();
-        pMenu->Add(new CUIXRibbonButton(ID_APP_EXIT, _T("E&xit"), 2, 2));
-    }
-    // The backstage view: a page over the whole frame that the application button opens instead of its menu, its
-    // commands down the left side. A command with a page (AddView) shows the page right of the commands; a plain
-    // one (AddCommand) runs and closes the view. A page is a dialog made from a template by a CUIXDialog class.
-    void BuildBackstage()
-    {
-        CUIXRibbonBackstageViewPanel* pFile = ribbon.AddBackstageCategory(_T("File"), IDB_RIBBON_SMALL);
-        pFile->AddView(ID_FILE_INFO, _T("Info"),
-                       new CUIXRibbonBackstageViewItemForm(IDD_RIBBON_INFO, RUNTIME_CLASS(CUIXDialog)));
-        // The library's page of recent files and folders.
-        pFile->AddView(ID_FILE_RECENT, _T("Recent"),
-                       new CUIXRibbonBackstageViewItemForm(IDD_UIX_BACKSTAGE_RECENT,
-                                                           RUNTIME_CLASS(CUIXRibbonBackstagePageRecent)));
-        pFile->AddCommand(ID_FILE_SAVE, _T("Save"), 2);
-        pFile->AddCommand(ID_APP_EXIT, _T("Exit"));
-        // With a menu and a backstage view both made, the switch says which the button opens.
-        ribbon.backstageSwitch = TRUE;
-    }
-    // A check box on the View page chooses between the backstage view and the application menu.
-    void AddBackstageSwitch()
-    {
-        for (int i = 0; i < ribbon.GetCategoryCount(); i++) {
-            if (ribbon.GetCategory(i)->GetName() != _T("&View"))
-                continue;
-            CUIXRibbonPanel* pButton = new CUIXRibbonPanel(_T("Application button"));
-            ribbon.GetCategory(i)->AddPanel(pButton);
-            pButton->Add(new CUIXRibbonCheckBox(ID_VIEW_BACKSTAGE, _T("File page")));
-        }
-    }
-    void BuildHome()
-    {
-        CUIXRibbonCategory* pHome =
-            new CUIXRibbonCategory(&ribbon, _T("&Home"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE, CSize(16, 16),
-                                   CSize(32, 32));
-        ribbon.AddCategory(pHome);
-
-        clipboard = new CUIXRibbonPanel(_T("Clipboard"));
-        pHome->AddPanel(clipboard);
-        // A split button: the upper part pastes, the lower part drops its menu down.
-        paste = new CUIXRibbonButton(ID_EDIT_PASTE, _T("Paste"), 0, 0);
-        paste->SetMenu(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_RIBBON_PASTE_MENU)), TRUE, FALSE,
-                       TRUE);
-        clipboard->Add(paste);
-        clipboard->Add(new CUIXRibbonButton(ID_EDIT_CUT, _T("Cut"), 1));
-        clipboard->Add(new CUIXRibbonButton(ID_EDIT_COPY, _T("Copy"), 2));
-
-        CUIXRibbonPanel* pFont = new CUIXRibbonPanel(_T("Font"));
-        pHome->AddPanel(pFont);
-        CUIXRibbonButtonsGroup* pGroup = fontGroup = new CUIXRibbonButtonsGroup;
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_BOLD, _T(""), 3));
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_ITALIC, _T(""), 4));
-        pGroup->AddButton(new CUIXRibbonButton(ID_FONT_UNDERLINE, _T(""), 5));
-        pFont->Add(pGroup);
-        pFont->Add(new CUIXRibbonCheckBox(ID_FONT_WRAP, _T("Wrap")));
-        size = new CUIXRibbonEdit(ID_FONT_SIZE, 40, _T("Size"));
-        size->EnableSpinButtons(6, 72);
-        size->SetEditText(_T("10"));
-        pFont->Add(size);
-
-        CUIXRibbonPanel* pStyles = new CUIXRibbonPanel(_T("Styles"));
-        pHome->AddPanel(pStyles);
-        BuildGallery(pStyles);
-    }
-    // A gallery: its items are the images of a strip (here the small strip, 16 pixels each); a pick sends the
-    // gallery's command, whose handler reads the item picked.
-    void BuildGallery(CUIXRibbonPanel* pPanel)
-    {
-        styles = new CUIXRibbonPaletteButton(ID_FONT_STYLES, _T("Styles"), 3, 2, IDB_RIBBON_SMALL, 16);
-        const LPCTSTR kStyleNames[] = {_T("Red"), _T("Green"), _T("Blue"), _T("Amber"), _T("Plum"), _T("Teal")};
-        for (int i = 0; i < (int)_countof(kStyleNames); i++)
-            styles->SetItemToolTip(i, kStyleNames[i]);
-        pPanel->Add(styles);
-    }
+    // A pick in the gallery sends its command; the handler reads the item picked.
     afx_msg void OnStyles() { style = CUIXRibbonPaletteButton::LookupSelectedItem(ID_FONT_STYLES); }
-    // A context category: hidden until the program shows its context; its tab stands after the others under a
-    // band with the context's name, in the context's colour.
-    void BuildPictureContext()
-    {
-        CUIXRibbonCategory* pFormat = ribbon.AddContextCategory(_T("F&ormat"), kPictureContextName, kPictureContext,
-                                                               3, IDB_RIBBON_SMALL, IDB_RIBBON_LARGE);
-        CUIXRibbonPanel* pPicture = new CUIXRibbonPanel(_T("Picture"));
-        pFormat->AddPanel(pPicture);
-        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_CROP, _T("Crop"), 4, 1));
-        pPicture->Add(new CUIXRibbonButton(ID_PICTURE_ROTATE, _T("Rotate"), 5));
-    }
     // A picture selected or not: the context's categories show, the first one on top, or go.
     afx_msg void OnViewPicture()
     {
@@ -240,12 +128,7 @@ protected:
             ribbon.ActivateContextCategory(kPictureContext);
     }
     afx_msg void OnUpdateViewPicture(CCmdUI* pCmdUI) { pCmdUI->SetCheck(pictureShown); }
-    // The quick access toolbar holds copies of elements of the pages; one added later lays the bar out again.
-    void BuildQuickAccess()
-    {
-        for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
-            ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
-    }
+    // A command put on the quick access toolbar later lays the bar out again.
     afx_msg void OnQuickBold()
     {
         ribbon.quickAccessToolbar.Add(ribbon.FindByID(ID_FONT_BOLD, FALSE));
@@ -257,21 +140,6 @@ protected:
         for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
             bOnToolbar = bOnToolbar || ribbon.quickAccessToolbar.GetButton(i)->GetID() == ID_FONT_BOLD;
         pCmdUI->Enable(!bOnToolbar);
-    }
-    void BuildView()
-    {
-        CUIXRibbonCategory* pView =
-            new CUIXRibbonCategory(&ribbon, _T("&View"), IDB_RIBBON_SMALL, IDB_RIBBON_LARGE, CSize(16, 16),
-                                   CSize(32, 32));
-        ribbon.AddCategory(pView);
-        CUIXRibbonPanel* pLooks = new CUIXRibbonPanel(_T("Look"));
-        pView->AddPanel(pLooks);
-        for (int i = 0; i < (int)_countof(kLooks); i++)
-            pLooks->Add(new CUIXRibbonButton(ID_VIEW_LOOK_FIRST + i, kLooks[i].name, i % 6));
-        CUIXRibbonPanel* pShow = new CUIXRibbonPanel(_T("Show"));
-        pView->AddPanel(pShow);
-        pShow->Add(new CUIXRibbonCheckBox(ID_VIEW_PICTURE, _T("Picture")));
-        pShow->Add(new CUIXRibbonButton(ID_VIEW_QUICK_BOLD, _T("Bold on the toolbar"), 3));
     }
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
     afx_msg void OnBold() { bold = !bold; }
@@ -382,20 +250,20 @@ void CheckLook(CRibbonFrame& frame, const Look& look, Checker& check)
 
     // Paste shows its large image (colour 0) and its label; the Size edit its label left of its box, drawn
     // nowhere else (not over the Clipboard panel).
-    const CRect& rectPaste = frame.paste->rect;
+    const CRect& rectPaste = frame.home.paste->rect;
     expect(pixels.Count(kImageColours[0], rectPaste) >= 28 * 20, _T("Paste shows its image"));
     const CRect rectPasteLabel(rectPaste.left, rectPaste.top + 40, rectPaste.right, rectPaste.bottom);
     expect(CountDark(pixels, rectPasteLabel) >= 10, _T("Paste shows its label"));
-    const CRect& rectSize = frame.size->rect;
+    const CRect& rectSize = frame.home.size->rect;
     const CRect rectSizeLabel(rectSize.left, rectSize.top, rectSize.left + 22, rectSize.bottom);
     expect(CountDark(pixels, rectSizeLabel) >= 10, _T("the Size edit shows its label"));
     CRect rectOverlap;
-    expect(!rectOverlap.IntersectRect(rectSize, frame.clipboard->rect), _T("the Size edit is off Clipboard"));
+    expect(!rectOverlap.IntersectRect(rectSize, frame.home.clipboard->rect), _T("the Size edit is off Clipboard"));
 
     // Idle buttons of the quick access toolbar and of the B/I/U group show no highlight.
     expect(CountHighlight(pixels, ribbon.quickAccessToolbar.rect) == 0,
            _T("the quick access toolbar's idle buttons show no highlight"));
-    expect(CountHighlight(pixels, frame.fontGroup->rect) == 0, _T("the B/I/U group's idle buttons show no highlight"));
+    expect(CountHighlight(pixels, frame.home.fontGroup->rect) == 0, _T("the B/I/U group's idle buttons show no highlight"));
 
     // The application button's image (colour 0 of the large strip, 32 x 32 with a frame) shows whole: the bar
     // leaves room for it outside the 2010 look, which shows the button's label instead.
@@ -785,8 +653,8 @@ void CheckContextGalleryAndQuickAccess(CRibbonFrame& frame, Checker& check)
     // A click on the gallery's third item: the frame reads the pick.
     ribbon.SetActiveCategory(ribbon.GetCategory(0));
     CUIXRibbonPaletteIcon* pItem = NULL;
-    for (int i = 0; i < frame.styles->icons.GetSize() && pItem == NULL; i++) {
-        auto* pIcon = DYNAMIC_DOWNCAST(CUIXRibbonPaletteIcon, frame.styles->icons[i]);
+    for (int i = 0; i < frame.home.styles->icons.GetSize() && pItem == NULL; i++) {
+        auto* pIcon = DYNAMIC_DOWNCAST(CUIXRibbonPaletteIcon, frame.home.styles->icons[i]);
         if (pIcon != NULL && pIcon->itemIndex == 2 && !pIcon->rect.IsRectEmpty())
             pItem = pIcon;
     }

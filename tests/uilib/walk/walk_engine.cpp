@@ -37,6 +37,7 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXTrackMouse.h"
 
 #include "queued_input_testing.h"
 #include "minimal_check.h"
@@ -247,13 +248,23 @@ void RightClickAndChoose(CPoint pt, UINT nCommand)
 // mouse (a hot button's look) learns that it has left only when the window system next looks, which under Wine is
 // up to the hover time later, after the walk has read the screen; asking for its leave notice again, now that the
 // mouse is elsewhere, has it sent at once, as a move into another window that follows the mouse would.
+// The library's own controls learn it from a timer of their own that polls the cursor (TrackMouseLeave), up to
+// 100 ms later: the one the cursor leaves has its tick run at once, as its timer would run it.
 void Park()
 {
     const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
     POINT now;
     ::GetCursorPos(&now);
+    const HWND hLeft = ::WindowFromPoint(now);
     if (now.x != pt.x || now.y != pt.y)
         MoveTo(pt);
+    // Only a library window polls so; the timer's id is the tracking flags (a pane's timer of that id slides it).
+    CWnd* pLeft = CWnd::FromHandlePermanent(hLeft);
+    if (pLeft != NULL && strncmp(pLeft->GetRuntimeClass()->m_lpszClassName, "CUIX", 4) == 0 &&
+        !pLeft->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar)) && ::KillTimer(hLeft, TME_LEAVE)) {
+        TrackMouseLeaveTimerProc(hLeft, WM_TIMER, TME_LEAVE, ::GetTickCount());
+        Pump();
+    }
     TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY};
     if (::TrackMouseEvent(&track) && (track.dwFlags & TME_LEAVE) != 0 && ::IsWindow(track.hwndTrack)) {
         track.cbSize = sizeof(track);
@@ -748,7 +759,7 @@ private:
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
     bool IsDocked(CUIXDockingControlBar& pane);
-    void SettleSlides();
+    void SettleSlides(CUIXDockingControlBar* pOut = NULL);
     bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
     CPoint MarkerPoint(int nMarker);
     std::map<std::string, PaneState> PaneStates();
@@ -932,14 +943,17 @@ std::vector<CWalkDocument*> Walker::Documents()
     return documents;
 }
 
-// Slides that a step started run to their end, as the timers would run them.
-void Walker::SettleSlides()
+// Slides that a step started run to their end, as the timers would run them: the pane the step slid out (pOut) by
+// the ticks of its slide-out timer, every other by those of the slide-in timer. A tick's timer says which way the
+// pane moves, so an out-slide given in-ticks goes back behind its strip at the first.
+void Walker::SettleSlides(CUIXDockingControlBar* pOut)
 {
     for (CUIXDockingControlBar* pPane : Panes()) {
+        const UINT_PTR nIn = CUIXDockingControlBar::SLIDE_IN_TIMER, nOut = CUIXDockingControlBar::SLIDE_OUT_TIMER;
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nOut : nIn);
         for (int n = 0; pPane->IsSliding() && n < 100; n++)
-            pPane->SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_OUT_TIMER);
+            pPane->SendMessage(WM_TIMER, pPane == pOut ? nIn : nOut);
     }
     Pump();
 }
@@ -1174,6 +1188,14 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
         return false;
     MoveTo(ptCaption);
+    // The display may stack the floating frames otherwise than the program last ordered them (a frame just torn
+    // off a group shows above the group's frame listed over it), and the system takes the display's order once the
+    // cursor comes: what lies there is asked again. A press on another frame's border would start the system's
+    // sizing loop, which waits for a release the walk, inside it, never sends.
+    if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
+        Park();
+        return false;
+    }
     Button(TRUE);
     MoveTo(ptCaption + CPoint(-8, 8));
     MoveTo(ptCaption + CPoint(-20, 20));
@@ -1253,9 +1275,11 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
     MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
     MoveTo(rectButton.CenterPoint());
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
-    SettleSlides();
-    if (!pane.IsWindowVisible())
+    SettleSlides(&pane);
+    if (!pane.IsWindowVisible()) {
+        Fault("the pinned pane did not slide out while the cursor rested on its button");
         return true;
+    }
     if (bUnpin) {
         CUIXCaptionButton* pPin = pane.FindButtonByHitCode(UIX_HTAUTOHIDE);
         if (pPin == NULL)
@@ -1579,6 +1603,13 @@ bool Walker::DoType(int nLetters)
     return true;
 }
 
+// A group too narrow or low for its strip lays out tabs that it cuts off: only a point of a tab the mouse can reach
+// (the group's own window is under it) is clicked or dragged; another window there may open a loop of its own.
+bool ReachesGroup(CUIXTabWnd& group, CPoint pt)
+{
+    return ::WindowFromPoint(pt) == group.GetSafeHwnd();
+}
+
 // Clicks a tab of a group.
 bool Walker::DoTab(int nGroup, int nTab)
 {
@@ -1592,6 +1623,8 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint());
     return true;
 }
@@ -1609,6 +1642,8 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
+    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        return false;
     Click(rect.CenterPoint(), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
@@ -1651,6 +1686,8 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
     const CPoint ptFrom = rectTab.CenterPoint();
+    if (!ReachesGroup(*pFrom, ptFrom) || !ReachesGroup(*pTo, ptTo))
+        return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 30), ptTo + CPoint(0, 2), ptTo});
     // A drop that makes no move may show the tab menu: it is left.
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL)
@@ -2042,6 +2079,12 @@ std::string Walker::StateSignature()
         sig += " " + names[i] + ":";
         // A pinned pane that has not slid out does not count as visible: it is told from a closed one.
         sig += pane.IsAutoHideMode() ? "auto" : !pane.IsVisible() ? "hidden" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
+        if (pane.IsAutoHideMode()) {
+            const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
+            sig += dwSide == CBRS_ALIGN_LEFT ? "-left" : dwSide == CBRS_ALIGN_RIGHT ? "-right"
+                                                       : dwSide == CBRS_ALIGN_TOP ? "-top" : "-bottom";
+        }
         if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar())
             sig += "/tabs" + std::to_string(pTabbed->GetTabWnd()->GetTabsNum());
     }

@@ -155,6 +155,34 @@ const ReplayCase kReplays[] = {
     // layout left the old group and its slider on screen beside the loaded ones.
     {"GroupMadeByADropOnAPaneIsSavedAndLoadedInPlace", walk::FrameKind::Sdi,
      "untab:list;dock:list:8:planner;saveload;saveload;saveload"},
+    // Two panes side by side at the bottom, the frame made very small and back (a pane pinned): the split moved.
+    {"PanesSideBySideComeBackAfterAVerySmallFrame", walk::FrameKind::Sdi, "untab:tree;dock:tree:5:grid;pin:list;squeeze"},
+    // Two groups of tabs narrowed by a pane shown again kept the left group's old frame line under its resize bar.
+    {"GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges", walk::FrameKind::Mdi, "close:first;newgroup;show:first"},
+    // The Tree floated from the frame's top: the List moved up over its slider's place kept its pixels, and the
+    // frame's erase of that place wiped a band of them.
+    {"PaneMovedUpWhereASliderWasIsPaintedThere", walk::FrameKind::Sdi, "untab:tree;dock:tree:2:view;float:tree:0"},
+    // The walk ran a pane's slide out with the ticks of the slide in: the pane went back behind its strip at once
+    // and the step's unpin never happened, while the pane's slider crossed the planner's edge.
+    {"PinnedPaneSlidesOutOfTheRightStripAndIsPinnedBack", walk::FrameKind::Sdi,
+     "float:list:1;dock:list:1:view;pin:list;unpin:list"},
+    // A floating pane dropped beside the planner moved it aside, and the planner kept a blank picture where the
+    // floating frame had stood over it.
+    {"PlannerMovedAsideByADropIsPaintedWhereTheFloatingFrameStood", walk::FrameKind::Sdi,
+     "float:grid:0;dock:grid:4:planner"},
+    // A group of tabs moved down into a closed pane's place kept that pane's picture in its tabs and its list.
+    {"GroupMovedIntoAClosedPanesPlaceIsPainted", walk::FrameKind::Sdi, "float:list:3;dock:tree:7:view;close:grid"},
+    // The grid docked so that its scroll bar came under the cursor kept an arrow hot once the cursor had gone: made
+    // hot with no plain move, the bar had not asked for the leave notice (and the walk read before its tick).
+    {"ScrollBarPutUnderTheCursorByADropIsLeftWhenTheCursorGoes", walk::FrameKind::Sdi,
+     "float:list:3;float:grid:4;dock:list:0:view;untab:grid;float:list:4;dock:grid:3:view"},
+    // In the 2003 look the status bar's message pane, repainted alone after a menu, showed the bar's top edge line
+    // again one row lower.
+    {"StatusBarMessageAfterAMenuIn2003HasOneTopLine", walk::FrameKind::Mdi, "look:2;menu"},
+    // A document maximised in a narrow frame whose caption the look draws: the menu bar grew while the frame's
+    // layout was suspended for its region, and the panes and strips stayed under the top dock bar.
+    {"DocumentMaximisedInANarrowFrameLeavesThePanesBelowTheMenuBar", walk::FrameKind::Mdi,
+     "pin:first;look:3;classic;resize:220:160;newdoc;docmax;saveload"},
     // A group of tabs floated, the layout saved and loaded, the group docked again: each round left the frame it
     // floated in before the load hidden for good, with its tooltip.
     {"GroupFloatedAcrossALoadLeavesNoFloatingFrameBehind", walk::FrameKind::Sdi,

@@ -121,13 +121,13 @@ void CUIXScrollBar::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     const BOOL bButtonDown = (nFlags & MK_LBUTTON) != 0;
-    if (!bButtonDown && !trackingMouse) {
-        TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        trackingMouse = TrackMouseLeave(&track) != 0;
-    }
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
     const int nPart = HitTest(ptScreen);
+    // A part made hot with the button down (a drag from elsewhere passing over, or the bar moved under a pressed
+    // cursor) needs the leave notice as well: no plain move may come before the cursor goes.
+    if (!bButtonDown || nPart != partNone)
+        TrackLeave();
     if (nPart != hotPart) {
         hotPart = nPart;
         RedrawNow();
@@ -253,11 +253,22 @@ void CUIXScrollBar::OnCancelMode()
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
     const int nPart = HitTest(ptCursor);
+    // A press released over a part leaves it hot: the leave notice clears it when the cursor goes.
+    if (nPart != partNone)
+        TrackLeave();
     if (pressedPart != partNone || nPart != hotPart) {
         hotPart = nPart;
         pressedPart = partNone;
         RedrawNow();
     }
+}
+
+void CUIXScrollBar::TrackLeave()
+{
+    if (trackingMouse)
+        return;
+    TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+    trackingMouse = TrackMouseLeave(&track) != 0;
 }
 
 void CUIXScrollBar::OnLButtonDblClk(UINT nFlags, CPoint point)

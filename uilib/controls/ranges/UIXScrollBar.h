@@ -138,6 +138,8 @@ protected:
     // once when the caller asked for it and something changed.
     LRESULT SetScrollValues(UINT message, WPARAM wParam, LPARAM lParam);
     void KillRepeatTimers();
+    // Asks for the leave notice unless it is asked for already.
+    void TrackLeave();
 
     afx_msg void OnPaint();
     afx_msg void OnCancelMode();

@@ -429,16 +429,23 @@ HDWP CUIXBaseControlBar::MoveBar(CRect rect, BOOL bRepaint, HDWP hdwp)
         pFrame->ScreenToClient(rectOld);
     if (rectOld == rect)
         return hdwp;
+    // A bar that moves paints itself anew, its children included, where it lands: the pixels the system would
+    // carry along are lost when its parent, whose pending erase the bar now lies over (a slider hidden in the same
+    // pass), erases there; and children the bar clips (a group's tabs and its pane's list) are not carried at all,
+    // so they showed what lay there before (a closed neighbour's picture) with nothing to paint them again.
+    UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (rectOld.TopLeft() != rect.TopLeft())
+        nFlags |= SWP_NOCOPYBITS;
     if (hdwp == NULL) {
-        MoveWindow(rect, bRepaint);
+        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags | (bRepaint ? 0 : SWP_NOREDRAW));
         return NULL;
     }
     HDWP hdwpNew = ::DeferWindowPos(hdwp, m_hWnd, NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+                                    nFlags | SWP_DEFERERASE);
     if (hdwpNew != NULL)
         return hdwpNew;
     // The batch is gone with the failure: the move happens now.
-    MoveWindow(rect, bRepaint);
+    SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), nFlags | (bRepaint ? 0 : SWP_NOREDRAW));
     return NULL;
 }
 

@@ -133,6 +133,17 @@ protected:
     CList<UINT, UINT> leftTabIDs;
     CList<UINT, UINT> rightTabIDs;
     BOOL markedForDeletion;
+    // The node's length and its left part's length before the frame resized it (0: none), the parts they belong
+    // to, and what the last layout from them gave (lengths, and whether a part got less than its minimum).
+    int baseLength = 0;
+    int baseLeftLength = 0;
+    CUIXDockingControlBar* baseLeftBar = NULL;
+    CUIXDockingControlBar* baseRightBar = NULL;
+    CUIXBarContainer* baseLeftContainer = NULL;
+    CUIXBarContainer* baseRightContainer = NULL;
+    int laidLength = -1;
+    int laidLeftLength = -1;
+    BOOL laidSqueezed = FALSE;
 
     // The panes of an auto-hidden dock side are laid out although they are hidden.
     BOOL IsAutoHideLayout() const;
@@ -144,6 +155,8 @@ protected:
     CWnd* GetDockSite() const;
     void ScreenToDockSite(CRect& rect) const;
     void LayOutPart(BOOL bLeft, const CRect& rect, HDWP& hdwp, BOOL bRepaint, int nShare);
+    // A layout made otherwise (a slider dragged, a stretch, a part alone) ends the resizes' base split.
+    void ForgetBaseSplit();
     void SerializeSide(CArchive& ar, BOOL bLeft);
     void SerializeTabbedBar(CArchive& ar, CUIXBaseTabbedBar* pTabbedBar);
     void LoadTabbedBar(CArchive& ar, BOOL bLeft);

@@ -295,6 +295,7 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     if (bLeftEmpty && bRightEmpty)
         return;
     if (bLeftEmpty || bRightEmpty) {
+        ForgetBaseSplit();
         const BOOL bLeft = !bLeftEmpty;
         const CSize& sizeMin = bLeft ? minL : minR;
         CRect rectPart = rect;
@@ -309,11 +310,20 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     }
 
     const BOOL bHorz = IsHorizontal();
-    const int lenC = Len(rectC, bHorz);
+    // A node the frame resizes is laid out from the split it had before the resizes began, so that the frame made
+    // smaller and back (very small included, when the parts got less than their minimums) gives the parts their
+    // lengths again. The split counts while the parts stand as this layout left them.
+    const BOOL bFromBase =
+        baseLength > 0 && baseLeftBar == leftBar && baseRightBar == rightBar && baseLeftContainer == leftContainer &&
+        baseRightContainer == rightContainer &&
+        (laidSqueezed || (Len(rectC, bHorz) == laidLength && Len(rectL, bHorz) == laidLeftLength));
+    if (!bFromBase)
+        ForgetBaseSplit();
+    const int lenC = bFromBase ? baseLength : Len(rectC, bHorz);
     const int lenR = Len(rectR, bHorz);
-    int lenL = Len(rectL, bHorz);
+    int lenL = bFromBase ? baseLeftLength : Len(rectL, bHorz);
     int nFallback = -1;
-    if (lenL + lenR > lenC || rectL.IsRectEmpty() || rectR.IsRectEmpty()) {
+    if (!bFromBase && (lenL + lenR > lenC || rectL.IsRectEmpty() || rectR.IsRectEmpty())) {
         if (bHorz)
             nFallback = 50;
         if (lenL == lenC) {
@@ -369,6 +379,18 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     SetEnd(rectNewSlider, bHorz, nEnd + nThickness);
     SetStart(rectNewRight, bHorz, nEnd + nThickness);
 
+    // Squeezed: a part gets less than its minimum (at least a pixel); its share stays as it was.
+    const BOOL bSqueezed = Len(rectNewLeft, bHorz) < std::max(MinLen(minL, bHorz), 1) ||
+                           Len(rectNewRight, bHorz) < std::max(MinLen(minR, bHorz), 1);
+    if (!bFromBase && lenL > 0 && lenL < lenC && nFallback == -1) {
+        baseLength = lenC;
+        baseLeftLength = lenL;
+        baseLeftBar = leftBar;
+        baseRightBar = rightBar;
+        baseLeftContainer = leftContainer;
+        baseRightContainer = rightContainer;
+    }
+
     if (KeepBarsAtMinSize) {
         const int minLenL = MinLen(minL, bHorz);
         const int minLenR = MinLen(minR, bHorz);
@@ -402,14 +424,29 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     }
 
     const int nPercent = Trunc(dPercent);
-    LayOutPart(TRUE, rectNewLeft, hdwp, bRepaint, nPercent);
-    LayOutPart(FALSE, rectNewRight, hdwp, bRepaint, 100 - nPercent);
+    LayOutPart(TRUE, rectNewLeft, hdwp, bRepaint, bSqueezed ? -1 : nPercent);
+    LayOutPart(FALSE, rectNewRight, hdwp, bRepaint, bSqueezed ? -1 : 100 - nPercent);
+    if (baseLength > 0) {
+        laidLength = Len(rect, bHorz);
+        laidLeftLength = Len(rectNewLeft, bHorz);
+        laidSqueezed = bSqueezed;
+    }
     if (slider != NULL && slider->GetSafeHwnd() != NULL && (slider->GetStyle() & WS_VISIBLE) != 0)
         hdwp = slider->MoveBar(rectNewSlider, bRepaint, hdwp);
 }
 
+void CUIXBarContainer::ForgetBaseSplit()
+{
+    baseLength = baseLeftLength = 0;
+    baseLeftBar = baseRightBar = NULL;
+    baseLeftContainer = baseRightContainer = NULL;
+    laidLength = laidLeftLength = -1;
+    laidSqueezed = FALSE;
+}
+
 int CUIXBarContainer::OnMoveInternalSlider(int nOffset, HDWP& hdwp)
 {
+    ForgetBaseSplit();
     const BOOL bHorz = IsHorizontal();
     CRect rectL, rectR;
     CSize minL, minR;
@@ -440,6 +477,7 @@ int CUIXBarContainer::OnMoveInternalSlider(int nOffset, HDWP& hdwp)
 
 void CUIXBarContainer::ResizePartOfContainer(int nOffset, BOOL bLeftPart, HDWP& hdwp)
 {
+    ForgetBaseSplit();
     if (slider == NULL)
         return;
     const BOOL bHorz = IsHorizontal();
@@ -533,6 +571,7 @@ void CUIXBarContainer::ApplyStretch(int nOffset, CUIXDockingControlBar* pBar, CU
 int CUIXBarContainer::StretchContainer(int nOffset, BOOL bAlongX, BOOL bBottomRightEdge, BOOL bMoveSlider,
                                        HDWP& hdwp)
 {
+    ForgetBaseSplit();
     CWnd* pMainWnd = AfxGetMainWnd();
     if (bAlongX && pMainWnd != NULL && (pMainWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         nOffset = -nOffset;

@@ -67,6 +67,7 @@ int CUIXDockManager::m_nDockSensitivity = 15;
 int CUIXDockManager::m_nDockBarHoverDelay = 200;
 int CUIXDockManager::m_nPaneHoverDelay = 220;
 BOOL CUIXDockManager::m_bLayoutSuspended = FALSE;
+CList<HWND, HWND> CUIXDockManager::m_lstLayoutsAskedWhileSuspended;
 BOOL CUIXDockManager::m_bRestoringLayout = FALSE;
 int CUIXDockManager::m_nSmartDockingLook = 0;
 
@@ -683,8 +684,13 @@ BOOL CUIXDockManager::IsInPlaceActive() const
 
 void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
 {
+    const HWND hDockSite = m_pDockSite->GetSafeHwnd();
+    if (m_bLayoutSuspended && hDockSite != NULL && m_lstLayoutsAskedWhileSuspended.Find(hDockSite) == NULL)
+        m_lstLayoutsAskedWhileSuspended.AddTail(hDockSite);
     if (m_bLayoutSuspended || m_bRecalcingLayout || m_bLayoutHeld || !m_bEnableLayout || m_bSizeFrame)
         return;
+    if (POSITION posAsked = m_lstLayoutsAskedWhileSuspended.Find(hDockSite))
+        m_lstLayoutsAskedWhileSuspended.RemoveAt(posAsked);
     m_bRecalcingLayout = TRUE;
     const BOOL bInPlace = IsInPlaceActive();
     // The toolbars paint once their places are settled, together.
@@ -704,6 +710,20 @@ void CUIXDockManager::RecalcLayout(BOOL /*bNotify*/)
     AdjustDockingLayout();
     CUIXToolBar::EndLayoutPaintBatch();
     m_bRecalcingLayout = FALSE;
+}
+
+void CUIXDockManager::RunLayoutsAskedWhileSuspended()
+{
+    // A frame's bars may change size while its region is set (a maximised document's buttons join the menu bar):
+    // the frames are laid out now, and painted whole, since their bars painted in between for the old layout.
+    while (!m_bLayoutSuspended && !m_lstLayoutsAskedWhileSuspended.IsEmpty()) {
+        const HWND hFrame = m_lstLayoutsAskedWhileSuspended.RemoveHead();
+        CFrameWnd* pFrame = ::IsWindow(hFrame) ? DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(hFrame)) : NULL;
+        if (pFrame == NULL)
+            continue;
+        pFrame->RecalcLayout();
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 void CUIXDockManager::AlignByRect(const CRect& rectToAlignBy, CRect& rectResult, DWORD dwAlignment,

@@ -288,6 +288,10 @@ public:
     static int m_nDockBarHoverDelay;
     static int m_nPaneHoverDelay;
     static BOOL m_bLayoutSuspended;
+    // The frames whose layout was asked for while every layout was suspended, laid out by
+    // RunLayoutsAskedWhileSuspended once the suspension ends.
+    static CList<HWND, HWND> m_lstLayoutsAskedWhileSuspended;
+    static void RunLayoutsAskedWhileSuspended();
     static BOOL m_bRestoringLayout;
     static int m_nSmartDockingLook;
     // The class of the auto-hide toolbars the dock managers make.

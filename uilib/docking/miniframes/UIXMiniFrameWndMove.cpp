@@ -513,6 +513,8 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     if (pSmart != NULL && pPane != NULL)
         pPane->GetDragFrame().EndDragFrame(TRUE);
     const HWND hWnd = m_hWnd;
+    CRect rectBefore;
+    GetWindowRect(rectBefore);
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, FindParentFrameAcrossMiniFrames(this));
     const BOOL bSuspended = CUIXDockManager::m_bLayoutSuspended;
     CUIXDockManager::m_bLayoutSuspended = TRUE;
@@ -526,6 +528,14 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     if (pFrame != NULL)
         pFrame->RecalcLayout();
     pManager->AdjustDockingLayout();
+    // Where this frame stood is painted again by what lies there now. The panes under it may have moved aside for
+    // the docked one in the same moment; a content that paints only what the system exposes (a planner, a list)
+    // was exposed at its old place, and kept the blank picture of the frame's place at its new one.
+    if (bDocked && pFrame != NULL) {
+        CRect rectGone = rectBefore;
+        pFrame->ScreenToClient(rectGone);
+        pFrame->RedrawWindow(rectGone, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
     if (!::IsWindow(hWnd))
         return pTarget;
     if (!rectDrag.IsRectEmpty()) {

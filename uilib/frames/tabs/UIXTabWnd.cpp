@@ -738,6 +738,9 @@ void CUIXTabWnd::OnSize(UINT nType, int cx, int cy)
         RecalcLayout();
         if (activeTab >= 0)
             EnsureVisible(activeTab);
+        // The frame and the resize bar run along the far edges, which the layout's own invalidation leaves out:
+        // the pixels the system keeps of a window made smaller are what stood there, not the new edges.
+        Invalidate();
     } else {
         scrollOffset = 0;
         firstShownTab = 0;

@@ -210,6 +210,8 @@ protected:
     COLORREF ThemeSysColor(int nIndex, ThemeClass themeClass = themeWindow) const;
     // Asks the theme for a colour; the output keeps its value when the theme cannot give one.
     void ReadThemeColor(ThemeClass themeClass, int nPart, int nState, int nProp, COLORREF& color) const;
+    // The theme's status bar face over the client rectangle, only the clip's part of it reaching the DC.
+    void DrawStatusFace(CDC* pDC, const CRect& rectClient, CRect rectClip);
 
     // ---- tasks pane, status bar, pane captions, auto-hide buttons and Outlook pane
     // (UIXVisualManager2003Panes.cpp) ----

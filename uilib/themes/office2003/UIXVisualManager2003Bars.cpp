@@ -67,6 +67,30 @@ void DrawEmbossedGlyph(CDC* pDC, CRect box, int nGlyph, const CSize& sizeGlyph)
 
 } // namespace
 
+// The theme's status bar face drawn over the bar's client rectangle. When only a part of the bar is painted it is
+// drawn whole into a bitmap of its own and that part copied: the system stretches the face's picture under the DC's
+// clip, and with the clip one row below the top it put the face's top edge line on that row.
+void CUIXVisualManager2003::DrawStatusFace(CDC* pDC, const CRect& rectClient, CRect rectClip)
+{
+    if (rectClip.IsRectEmpty() || (rectClip & rectClient) == rectClient) {
+        DrawThemePart(themeStatus, pDC, 0, 0, rectClient);
+        return;
+    }
+    CDC dcFace;
+    CBitmap bitmap;
+    if (!dcFace.CreateCompatibleDC(pDC) ||
+        !bitmap.CreateCompatibleBitmap(pDC, rectClient.Width(), rectClient.Height())) {
+        DrawThemePart(themeStatus, pDC, 0, 0, rectClient);
+        return;
+    }
+    CBitmap* pOld = dcFace.SelectObject(&bitmap);
+    DrawThemePart(themeStatus, &dcFace, 0, 0, CRect(CPoint(0, 0), rectClient.Size()));
+    rectClip &= rectClient;
+    pDC->BitBlt(rectClip.left, rectClip.top, rectClip.Width(), rectClip.Height(), &dcFace,
+                rectClip.left - rectClient.left, rectClip.top - rectClient.top, SRCCOPY);
+    dcFace.SelectObject(pOld);
+}
+
 void CUIXVisualManager2003::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pBar, CRect rectClient,
                                                 CRect rectClip, BOOL bNCArea)
 {
@@ -86,7 +110,7 @@ void CUIXVisualManager2003::OnFillBarBackground(CDC* pDC, CUIXBaseControlBar* pB
     const BOOL bStatusTheme = GetThemeHandle(themeStatus) != NULL;
     if ((pBar->IsKindOf(RUNTIME_CLASS(CUIXStatusBar)) && m_bStatusBarWinXPTheme && bStatusTheme) ||
         (pBar->IsKindOf(RUNTIME_CLASS(CUIXRibbonStatusBar)) && bStatusTheme)) {
-        DrawThemePart(themeStatus, pDC, 0, 0, rectClient);
+        DrawStatusFace(pDC, rectClient, rectClip);
         return;
     }
     if (rectClip.IsRectEmpty())

@@ -476,6 +476,37 @@ TEST_F(ScrollBarMouse, HoldingAnArrowRepeatsAfterTheDelayAndPausesOffTheArrow)
     EXPECT_EQ(CUIXScrollBar::partSecondArrow, bar.hotPart);
 }
 
+// A part made hot while the left button is down (a drag from elsewhere passing over the bar, or a layout moving the
+// bar under a pressed cursor), or by a press released over it, is left once the cursor goes: the bar asks for the
+// leave notice then too, and does not keep the hot look for good.
+TEST_F(ScrollBarMouse, APartMadeHotWithoutAPlainMoveIsLeftWhenTheCursorGoes)
+{
+    const struct
+    {
+        const char* name;
+        bool press;
+    } cases[] = {{"a move with the button down", false}, {"a press released over the arrow", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.press) {
+            SendMouse(&bar, WM_LBUTTONDOWN, SecondArrow(), MK_LBUTTON);
+            SendMouse(&bar, WM_LBUTTONUP, SecondArrow());
+        } else {
+            SendMouse(&bar, WM_MOUSEMOVE, SecondArrow(), MK_LBUTTON);
+        }
+        EXPECT_EQ(CUIXScrollBar::partSecondArrow, bar.hotPart);
+        EXPECT_TRUE(bar.trackingMouse) << "no leave notice asked for";
+        // The system's own move for the cursor placed on the bar stands for the message sent above.
+        MSG msg;
+        while (::PeekMessage(&msg, bar.m_hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+        }
+        ParkCursor();
+        EXPECT_TRUE(PumpUntil([&] { return bar.hotPart == CUIXScrollBar::partNone; }, 2000))
+            << "the arrow stays hot after the cursor went";
+        EXPECT_FALSE(bar.trackingMouse);
+    }
+}
+
 TEST_F(ScrollBarMouse, DraggingTheThumbTracksUntilItIsFarFromTheBar)
 {
     const int A = Arrow(), right = Thickness();

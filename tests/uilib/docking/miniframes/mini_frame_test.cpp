@@ -844,14 +844,18 @@ TEST_P(MiniFrameDocking, TheFloatingPaneDocksAtTheTarget)
 
     MouseAt(hMiniFrame, WM_LBUTTONDOWN, pt, MK_LBUTTON);
     MouseAt(hMiniFrame, WM_MOUSEMOVE, pt + CSize(0, 40), MK_LBUTTON);
+    const DWORD dwBeforeHover = ::GetTickCount();
     MouseAt(hMiniFrame, WM_MOUSEMOVE, ptTarget, MK_LBUTTON);
     EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
     if (c.mode == UIX_DOCKMODE_IMMEDIATE) {
         EXPECT_TRUE(pMiniFrame->IsDockingTimerRunning());
         const DWORD dwStart = ::GetTickCount();
-        // A tick before the delay has passed keeps the frame floating.
-        pMiniFrame->SendMessage(WM_TIMER, 4);
-        EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+        // A tick before the delay has passed keeps the frame floating. A machine busy enough to hold this
+        // thread for the whole delay has let it pass, and then the tick rightly docks: nothing to check.
+        if (dwStart - dwBeforeHover + 16 < (DWORD)CUIXDockManager::m_nPaneHoverDelay) {
+            pMiniFrame->SendMessage(WM_TIMER, 4);
+            EXPECT_EQ(pMiniFrame, pPane->GetParentMiniFrame());
+        }
         ASSERT_TRUE(PumpUntil([&] { return DockedAt(c.place, pPane, pTarget); }, 3000));
         EXPECT_GE(::GetTickCount() - dwStart + 16, (DWORD)CUIXDockManager::m_nPaneHoverDelay);
     } else {

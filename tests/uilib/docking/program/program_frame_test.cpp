@@ -405,6 +405,33 @@ protected:
         LeftButton(FALSE);
         Pump();
     }
+    // Drags the floating frame by its caption over the view and drops it on the frame's side marker (0 left,
+    // 1 right, 2 top, 3 bottom).
+    void DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker)
+    {
+        const CRect rectStart = Screen(miniFrame);
+        const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
+        const CPoint ptView = Screen(frame->view).CenterPoint();
+        MoveTo(ptCaption);
+        LeftButton(TRUE);
+        MoveTo(ptCaption + CPoint(-8, 8));
+        MoveTo(ptCaption + CPoint(-30, 20));
+        MoveTo(ptView + CPoint(0, -20));
+        MoveTo(ptView);
+        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
+        ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
+        CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
+        ASSERT_TRUE(pMarker != NULL);
+        ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
+            << "no marker " << nMarker;
+        const CPoint ptMarker = Screen(pMarker->GetMarkerWnd()).CenterPoint();
+        MoveTo(ptMarker + CPoint(1, 0));
+        MoveTo(ptMarker);
+        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+            << "marker " << nMarker << " is not lit";
+        LeftButton(FALSE);
+        Pump();
+    }
     // Drags the window's caption by real input to the point (through a few steps) and releases it there.
     void DragCaption(CUIXDockingControlBar& shown, CPoint ptTarget)
     {
@@ -581,6 +608,42 @@ TEST_F(ProgramFrameTest, PanesSqueezedByAVerySmallFrameComeBackAtTheirSizes)
     ExpectLayout("large again");
 }
 
+// Two panes side by side on one side (the Planner docked beside the Grid at the bottom), made very small and back
+// with the frame: each gets its width again, with the left group docked and with it pinned to its strip.
+TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheirWidths)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (BOOL bPinned : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPinned ? "the left group pinned" : "the left group docked");
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        const CRect rectFloat(600, 120, 820, 320);
+        frame->planner.SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->planner.GetParentMiniFrame(), frame->grid, 5));
+        ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
+        if (bPinned) {
+            ASSERT_NO_FATAL_FAILURE(Pin(*frame->leftGroup, frame->tree));
+        }
+        Pump();
+        const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
+        ASSERT_EQ(rectPlanner.top, rectGrid.top) << "the planner is not beside the grid";
+        ASSERT_GT(rectPlanner.Width(), 100);
+        ASSERT_GT(rectGrid.Width(), 100);
+        frame->SetWindowPos(NULL, 0, 0, 220, 160, nFlags);
+        Pump();
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        Shot(bPinned ? _T("program_frame_side_by_side_pinned_large_again") : _T("program_frame_side_by_side_large_again"));
+        EXPECT_EQ(rectPlanner, In(frame->planner));
+        EXPECT_EQ(rectGrid, In(frame->grid));
+        ExpectLayout("large again");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
@@ -680,6 +743,106 @@ TEST_F(ProgramFrameTest, AGroupOfTabsMadeWiderIsPaintedWhole)
     EXPECT_EQ(0, PixelsARepaintChanges(*frame->leftGroup, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
         << "the group was left partly unpainted";
     ExpectLayout("the group wider");
+}
+
+// The Tree, torn out of its group and docked along the frame's whole top, then dragged by its caption into the
+// view: the List's group below it moves up into the Tree's place and its slider's, and shows there what a repaint
+// shows, not a band of the frame's background where the slider was.
+TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedThere)
+{
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->tree));
+    CUIXMiniFrameWnd* pMini = frame->tree.GetParentMiniFrame();
+    ASSERT_TRUE(pMini != NULL);
+    ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*pMini, 2));
+    ASSERT_TRUE(frame->tree.GetParentMiniFrame() == NULL && frame->tree.IsWindowVisible());
+    CWnd& left = frame->list.GetParentTabbedBar() != NULL ? *(CWnd*)frame->list.GetParentTabbedBar() : frame->list;
+    // The List shows rows of text in a control that keeps its pixels when it grows, as a program's list does.
+    CRect rectRows;
+    frame->list.GetClientRect(rectRows);
+    frame->list.Content().ShowWindow(SW_HIDE);
+    CListCtrl rows;
+    ASSERT_TRUE(rows.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, rectRows, &frame->list, 2));
+    rows.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 150);
+    for (int i = 0; i < 40; i++) {
+        CString strRow;
+        strRow.Format(_T("Row %d of the list"), i + 1);
+        rows.InsertItem(i, strRow);
+    }
+    Pump();
+    const int nLeftTop = In(left).top;
+    ASSERT_GE(nLeftTop, In(frame->tree).bottom) << "the Tree is not above the List";
+    ASSERT_TRUE(frame->tree.GetDefaultSlider() != NULL);
+    DragCaption(frame->tree, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() != NULL; }, 2000)) << "the tree stayed";
+    ASSERT_LT(In(left).top, nLeftTop) << "the List did not move up";
+    Shot(_T("program_frame_tree_floated_from_the_top"));
+    EXPECT_EQ(0, PixelsARepaintChanges(left, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
+        << "the List keeps a band it did not paint";
+    ExpectLayout("the tree floated from the top");
+}
+
+// The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
+// Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
+// content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a
+// resize): before, the part the floating frame had covered kept a blank picture.
+TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFrame)
+{
+    struct ClassStyleReset
+    {
+        HWND hWnd = NULL;
+        ULONG_PTR style = 0;
+        ~ClassStyleReset()
+        {
+            if (hWnd != NULL)
+                ::SetClassLongPtr(hWnd, GCL_STYLE, style);
+        }
+    } reset;
+    for (int nMarker : {6, 4}) {
+        SCOPED_TRACE(nMarker);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        // The planner's colour has a window class of its own.
+        const HWND hContent = frame->planner.Content().GetSafeHwnd();
+        if (reset.hWnd == NULL) {
+            reset.style = ::GetClassLongPtr(hContent, GCL_STYLE);
+            ::SetClassLongPtr(hContent, GCL_STYLE, reset.style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
+        }
+        reset.hWnd = hContent;
+        DragCaption(frame->grid, Screen(frame->view).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
+        Pump();
+        const CRect rectPlanner = Screen(frame->planner);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, nMarker));
+        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == NULL; }, 2000)) << "the grid floats";
+        Pump();
+        EXPECT_NE(rectPlanner.TopLeft(), Screen(frame->planner).TopLeft()) << "the planner did not move aside";
+        Shot(_T("program_frame_grid_beside_planner"));
+        EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+            << "the frame shows a stale picture where the floating frame stood";
+        ExpectLayout("the grid beside the planner");
+    }
+}
+
+// The left group floated into the view and dropped on the central group's bottom marker there docks above the
+// Grid; the Grid closed by its caption's button, the group moves down into its place and is painted there whole,
+// its tabs and the active pane's content too (they kept the Grid's picture).
+TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
+{
+    DragCaption(*frame->leftGroup, Screen(frame->view).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->leftGroup->GetParentMiniFrame(), frame->view, 7));
+    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() == NULL; }, 2000)) << "the group floats";
+    Pump();
+    const CRect rectGroup = Screen(*frame->leftGroup);
+    ASSERT_LE(rectGroup.bottom, Screen(frame->grid).top) << "the group did not dock above the grid";
+    Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000)) << "the grid did not close";
+    Pump();
+    EXPECT_GT(Screen(*frame->leftGroup).top, rectGroup.top) << "the group did not move into the grid's place";
+    Shot(_T("program_frame_group_in_grid_place"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the group shows a stale picture at its new place";
+    ExpectLayout("the group in the grid's place");
 }
 
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
@@ -1209,6 +1372,14 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
              ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
          }},
         {"the grid pinned", [this] { ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid)); }},
+        {"the planner pinned, the tree torn out and dropped back on the list as its tab",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Pin(frame->planner, frame->planner));
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->tree));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->tree.GetParentMiniFrame(), frame->list, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentTabbedBar() != NULL; }, 2000));
+             ASSERT_EQ(frame->list.GetParentTabbedBar(), frame->tree.GetParentTabbedBar());
+         }},
         {"the grid closed",
          [this] {
              Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));

@@ -69,6 +69,14 @@ protected:
         AddPages();
         Create();
     }
+    // A page change with an effect moves only on the ticks the test gives: the manager's system timer is
+    // stopped, its id still leads to the manager, so a loaded machine cannot run the change to its end while
+    // the test pumps.
+    void HoldTransition()
+    {
+        if (sheet->IsTransitionRunning())
+            ::KillTimer(NULL, sheet->timer);
+    }
     // Runs the transition's ticks until it ends.
     void FinishTransition()
     {
@@ -83,6 +91,7 @@ protected:
         case CUIXPropertySheet::SheetLookTree: {
             CUIXTreeCtrl& tree = sheet->GetTree();
             tree.SelectItem(pages[nPage]->treeItem);
+            HoldTransition();
             Pump();
             CUIXPropertyPage* pShown = (CUIXPropertyPage*)tree.GetItemData(tree.GetSelectedItem());
             return sheet->GetPageIndex(pShown);
@@ -94,6 +103,7 @@ protected:
             const LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
             list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
             list.SendMessage(WM_LBUTTONUP, 0, lParam);
+            HoldTransition();
             Pump();
             return sheet->GetPageIndex((CPropertyPage*)list.GetItemDataPtr(list.GetCurSel()));
         }
@@ -105,6 +115,7 @@ protected:
             const LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
             DispatchAsLoop(pane.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lParam);
             DispatchAsLoop(pane.GetSafeHwnd(), WM_LBUTTONUP, 0, lParam);
+            HoldTransition();
             Pump();
             int nChecked = -1;
             for (int i = 0; i < pane.GetCount(); i++) {
@@ -122,6 +133,7 @@ protected:
             const LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
             tab.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
             tab.SendMessage(WM_LBUTTONUP, 0, lParam);
+            HoldTransition();
             Pump();
             return tab.GetActiveTab();
         }

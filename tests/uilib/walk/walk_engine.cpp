@@ -2085,7 +2085,8 @@ std::string Walker::StateSignature()
     for (size_t i = 0; i < panes.size(); i++) {
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
-        sig += !pane.IsVisible() ? "hidden" : pane.IsAutoHideMode() ? "auto" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane that has not slid out does not count as visible: it is told from a closed one.
+        sig += pane.IsAutoHideMode() ? "auto" : !pane.IsVisible() ? "hidden" : pane.GetParentMiniFrame() ? "float" : "dock";
         // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
         if (pane.IsAutoHideMode()) {
             const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
@@ -2129,8 +2130,14 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(pGroup->GetWnd().GetSafeHwnd());
         keepHidden(pSmart->GetPlacementWnd().GetSafeHwnd());
     }
+    // The panes' records and those of the groups of tabs they are in (a group floats and docks as one).
+    std::vector<CUIXDockingControlBar*> bars = Panes();
     for (CUIXDockingControlBar* pPane : Panes()) {
-        CUIXRecentDockInfo& info = pPane->GetRecentDockInfo();
+        if (CUIXBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar())
+            bars.push_back(pTabbed);
+    }
+    for (CUIXDockingControlBar* pBar : bars) {
+        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
         if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame)) != NULL)
             keepHidden(info.recentMiniFrame);
         if (info.GetRecentDefaultSlider() != NULL)
@@ -2146,7 +2153,8 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
         if (pDrag != NULL && pDrag->placeholderPane != NULL)
             keepHidden(pDrag->placeholderPane->GetSafeHwnd());
     }
-    // What they hold, and their tooltips: owned by them, or with tools of theirs only.
+    // What they hold, and their tooltips: with tools of theirs only, or with none and owned by them (a pane's tooltip
+    // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell).
     for (HWND hWnd : windows) {
         for (HWND hUp = ::GetAncestor(hWnd, GA_PARENT); hUp != NULL && hUp != ::GetDesktopWindow();
              hUp = ::GetAncestor(hUp, GA_PARENT)) {
@@ -2162,8 +2170,8 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
         if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0 || ::IsWindowVisible(hWnd) || kept.count(hWnd) != 0)
             continue;
         const std::vector<HWND> tools = ToolWindows(hWnd);
-        if (kept.count(::GetWindow(hWnd, GW_OWNER)) != 0 ||
-            (!tools.empty() && std::all_of(tools.begin(), tools.end(), [&](HWND h) { return kept.count(h) != 0; })))
+        if (tools.empty() ? kept.count(::GetWindow(hWnd, GW_OWNER)) != 0
+                          : std::all_of(tools.begin(), tools.end(), [&](HWND h) { return kept.count(h) != 0; }))
             kept.insert(hWnd);
     }
     return kept;

@@ -29,7 +29,8 @@ struct SeedCase
 };
 
 // What the seeds leave out while its fault is open: nothing now (the menus and the side pins are walked again). The
-// SDI seeds are ones that meet no open fault of the walk's findings (seeds 3, 8, 11 and 14 of 1 to 20 do).
+// SDI seeds are ones that meet no open fault of the walk's findings (seeds 8 and 11 of 1 to 20 do); seed 16 also
+// saves and loads, squeezes the frame, closes a pane and comes back to a state after a first float and dock.
 std::vector<std::string> Avoided(walk::FrameKind)
 {
     return {};
@@ -57,7 +58,7 @@ TEST_P(WalkSeedTest, FindsNothingWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WalkSeedTest,
-                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 4, 12}, SeedCase{walk::FrameKind::Sdi, 7, 12},
+                         ::testing::Values(SeedCase{walk::FrameKind::Sdi, 4, 12}, SeedCase{walk::FrameKind::Sdi, 16, 12},
                                            SeedCase{walk::FrameKind::Mdi, 4, 12}, SeedCase{walk::FrameKind::Mdi, 5, 12}),
                          [](const ::testing::TestParamInfo<SeedCase>& info) {
                              return std::string(info.param.kind == walk::FrameKind::Sdi ? "Sdi" : "Mdi") + "Seed" +

@@ -380,6 +380,21 @@ std::unique_ptr<Canvas> WindowPixels(CWnd& wnd, const CRect& rect)
     return canvas;
 }
 
+// The pixels of the whole frame, caption, borders and children included, that a full repaint changes; both
+// pictures are kept as <name>_shown and <name>_fresh for a person to look at.
+int FramePixelsARepaintChanges(CWnd& frame, const CString& strName)
+{
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    rectFrame.OffsetRect(-rectFrame.TopLeft());
+    const std::unique_ptr<Canvas> shown = WindowPixels(frame, rectFrame);
+    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> fresh = WindowPixels(frame, rectFrame);
+    SaveCanvasShot(*shown, strName + _T("_shown"));
+    SaveCanvasShot(*fresh, strName + _T("_fresh"));
+    return DifferentPixels(*shown, *fresh);
+}
+
 // The pixels of the frame's caption band that painting the frame's non-client area again changes.
 int StaleCaptionPixels(CUIXMDIFrameWnd& frame)
 {
@@ -1253,15 +1268,8 @@ TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)
         for (CWnd* pDockBar : {frame->menuBar.GetParent(), frame->toolBar.GetParent()})
             EXPECT_EQ(0, PixelsARepaintChanges(*pDockBar, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN))
                 << "the bars' row in " << strLook;
-        CRect rectFrame;
-        frame->GetWindowRect(rectFrame);
-        rectFrame.OffsetRect(-rectFrame.TopLeft());
-        const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
-        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
-        const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
-        EXPECT_EQ(0, DifferentPixels(*shown, *fresh)) << "the frame in " << strLook;
-        SaveCanvasShot(*shown, CString(_T("mdi_look_shown_")) + steps[i].name);
-        SaveCanvasShot(*fresh, CString(_T("mdi_look_fresh_")) + steps[i].name);
+        EXPECT_EQ(0, FramePixelsARepaintChanges(*frame, CString(_T("mdi_look_")) + steps[i].name))
+            << "the frame in " << strLook;
         PumpAndIdle();
     }
     CUIXVisualManager::SetManagerClass(NULL);
@@ -1366,15 +1374,7 @@ TEST_F(GuideMDITest, GroupsNarrowedByAPaneShownAgainPaintTheirNewEdges)
     ASSERT_GT(rectAfter.left, rectBefore.left);
     ASSERT_LT(rectAfter.Width(), rectBefore.Width());
 
-    CRect rectFrame;
-    frame->GetWindowRect(rectFrame);
-    rectFrame.OffsetRect(-rectFrame.TopLeft());
-    const std::unique_ptr<Canvas> shown = WindowPixels(*frame, rectFrame);
-    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
-    const std::unique_ptr<Canvas> fresh = WindowPixels(*frame, rectFrame);
-    EXPECT_EQ(0, DifferentPixels(*shown, *fresh));
-    SaveCanvasShot(*shown, _T("mdi_groups_narrowed_shown"));
-    SaveCanvasShot(*fresh, _T("mdi_groups_narrowed_fresh"));
+    EXPECT_EQ(0, FramePixelsARepaintChanges(*frame, _T("mdi_groups_narrowed")));
 }
 
 // ---- The status bar's message in a themed look ----

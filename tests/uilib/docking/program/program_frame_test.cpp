@@ -185,6 +185,38 @@ BOOL Overlap(const CRect& a, const CRect& b)
     return rect.IntersectRect(a, b);
 }
 
+// Makes contents paint only what the system asks them to, as list and planner controls do (no repaint of the whole
+// on a resize), by their window classes; each class gets its style back when this goes.
+class RepaintOnResizeOff
+{
+public:
+    void Set(HWND hWnd)
+    {
+        const ATOM atom = (ATOM)::GetClassLongPtr(hWnd, GCW_ATOM);
+        auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.atom == atom; });
+        if (it == kept.end())
+            it = kept.insert(kept.end(), Kept{atom, hWnd, ::GetClassLongPtr(hWnd, GCL_STYLE)});
+        it->hWnd = hWnd;
+        ::SetClassLongPtr(hWnd, GCL_STYLE, it->style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
+    }
+    ~RepaintOnResizeOff()
+    {
+        for (const Kept& k : kept) {
+            if (::IsWindow(k.hWnd))
+                ::SetClassLongPtr(k.hWnd, GCL_STYLE, k.style);
+        }
+    }
+
+private:
+    struct Kept
+    {
+        ATOM atom;
+        HWND hWnd;
+        ULONG_PTR style;
+    };
+    std::vector<Kept> kept;
+};
+
 } // namespace
 
 class ProgramFrameTest : public ::testing::Test
@@ -812,26 +844,12 @@ TEST_F(ProgramFrameTest, AGroupPinnedToTheBottomShowsEveryButtonWhole)
 // resize): before, the part the floating frame had covered kept a blank picture.
 TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFrame)
 {
-    struct ClassStyleReset
-    {
-        HWND hWnd = NULL;
-        ULONG_PTR style = 0;
-        ~ClassStyleReset()
-        {
-            if (hWnd != NULL)
-                ::SetClassLongPtr(hWnd, GCL_STYLE, style);
-        }
-    } reset;
+    RepaintOnResizeOff repaintOff;
     for (int nMarker : {6, 4}) {
         SCOPED_TRACE(nMarker);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         // The planner's colour has a window class of its own.
-        const HWND hContent = frame->planner.Content().GetSafeHwnd();
-        if (reset.hWnd == NULL) {
-            reset.style = ::GetClassLongPtr(hContent, GCL_STYLE);
-            ::SetClassLongPtr(hContent, GCL_STYLE, reset.style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
-        }
-        reset.hWnd = hContent;
+        repaintOff.Set(frame->planner.Content().GetSafeHwnd());
         DragCaption(frame->grid, Screen(frame->view).CenterPoint());
         ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
         Pump();
@@ -876,21 +894,9 @@ TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
 // picture where the dragged frame and the guides had stood).
 TEST_F(ProgramFrameTest, APaneJoinedToAFloatingFrameIsPaintedWholeThere)
 {
-    struct ClassStyleReset
-    {
-        std::vector<std::pair<HWND, ULONG_PTR>> styles;
-        ~ClassStyleReset()
-        {
-            for (const auto& entry : styles)
-                ::SetClassLongPtr(entry.first, GCL_STYLE, entry.second);
-        }
-    } reset;
-    for (CContentPane* pPane : {&frame->planner, &frame->grid}) {
-        const HWND hContent = pPane->Content().GetSafeHwnd();
-        const ULONG_PTR style = ::GetClassLongPtr(hContent, GCL_STYLE);
-        reset.styles.push_back({hContent, style});
-        ::SetClassLongPtr(hContent, GCL_STYLE, style & ~(ULONG_PTR)(CS_HREDRAW | CS_VREDRAW));
-    }
+    RepaintOnResizeOff repaintOff;
+    for (CContentPane* pPane : {&frame->planner, &frame->grid})
+        repaintOff.Set(pPane->Content().GetSafeHwnd());
     const CRect rectView = Screen(frame->view);
     const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
                             rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);

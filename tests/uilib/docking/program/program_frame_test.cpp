@@ -470,6 +470,26 @@ protected:
         DragTo(CaptionPoint(shown), ptTarget);
         Pump();
     }
+    static std::string Name(CWnd& wnd)
+    {
+        CString strName;
+        wnd.GetWindowText(strName);
+        return std::string(CStringA(strName));
+    }
+    // Drags the bar by its caption into the middle of the view, where it floats.
+    void FloatIntoView(CUIXDockingControlBar& bar)
+    {
+        DragCaption(bar, Screen(frame->view).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return bar.GetParentMiniFrame() != NULL; }, 2000)) << Name(bar) << " stayed docked";
+    }
+    // Drops the floating bar's frame on the marker over the target and waits until the bar has docked.
+    void DockByMarker(CUIXDockingControlBar& bar, CWnd& target, int nMarker)
+    {
+        ASSERT_TRUE(bar.GetParentMiniFrame() != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*bar.GetParentMiniFrame(), target, nMarker));
+        ASSERT_TRUE(PumpUntil([&] { return bar.GetParentMiniFrame() == NULL; }, 2000)) << Name(bar) << " still floats";
+        Pump();
+    }
 
     std::unique_ptr<CProgramFrame> frame;
     // The frame is kept above every other window of the display, as a test's frame; a program's is not.
@@ -743,8 +763,7 @@ void ProgramFrameTest::AutoHideTheListTab()
 // frame that follows the drag hides it.
 TEST_F(ProgramFrameTest, APaneFloatedByACaptionDragShowsWhereItFloats)
 {
-    DragCaption(frame->planner, Screen(frame->view).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000)) << "the planner stayed";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     const CPoint ptShown = Screen(frame->planner.Content()).CenterPoint();
     const auto shown = [&] {
         frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
@@ -804,8 +823,7 @@ TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedT
     const int nLeftTop = In(left).top;
     ASSERT_GE(nLeftTop, In(frame->tree).bottom) << "the Tree is not above the List";
     ASSERT_TRUE(frame->tree.GetDefaultSlider() != NULL);
-    DragCaption(frame->tree, Screen(frame->view).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() != NULL; }, 2000)) << "the tree stayed";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->tree));
     ASSERT_LT(In(left).top, nLeftTop) << "the List did not move up";
     Shot(_T("program_frame_tree_floated_from_the_top"));
     EXPECT_EQ(0, PixelsARepaintChanges(left, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
@@ -850,13 +868,10 @@ TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFr
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         // The planner's colour has a window class of its own.
         repaintOff.Set(frame->planner.Content().GetSafeHwnd());
-        DragCaption(frame->grid, Screen(frame->view).CenterPoint());
-        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000)) << "the grid stayed";
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
         Pump();
         const CRect rectPlanner = Screen(frame->planner);
-        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, nMarker));
-        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == NULL; }, 2000)) << "the grid floats";
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->planner, nMarker));
         EXPECT_NE(rectPlanner.TopLeft(), Screen(frame->planner).TopLeft()) << "the planner did not move aside";
         Shot(_T("program_frame_grid_beside_planner"));
         EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
@@ -870,12 +885,9 @@ TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFr
 // its tabs and the active pane's content too (they kept the Grid's picture).
 TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
 {
-    DragCaption(*frame->leftGroup, Screen(frame->view).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*frame->leftGroup));
     Pump();
-    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->leftGroup->GetParentMiniFrame(), frame->view, 7));
-    ASSERT_TRUE(PumpUntil([&] { return frame->leftGroup->GetParentMiniFrame() == NULL; }, 2000)) << "the group floats";
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(*frame->leftGroup, frame->view, 7));
     const CRect rectGroup = Screen(*frame->leftGroup);
     ASSERT_LE(rectGroup.bottom, Screen(frame->grid).top) << "the group did not dock above the grid";
     Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
@@ -1015,9 +1027,7 @@ TEST_P(ProgramFrameModeTest, TheGridDragsByItsCaptionAfterEachAutoHideRoundTrip)
         ASSERT_NO_FATAL_FAILURE(UnpinSlidOut(frame->grid));
         ASSERT_TRUE(frame->grid.IsWindowVisible());
         ASSERT_EQ(NULL, frame->grid.GetParentMiniFrame());
-        DragCaption(frame->grid, Screen(frame->view).CenterPoint());
-        ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() != NULL; }, 2000))
-            << "the grid was not dragged";
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
         ScreenShot(nRound == 0 ? _T("program_frame_grid_dragged_after_round_trip")
                                : _T("program_frame_grid_dragged_after_second_round_trip"));
         // Back to the bottom for the next round.
@@ -1328,8 +1338,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart
 {
     saving = TRUE;
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
-    DragCaption(frame->planner, Screen(frame->view).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() != NULL; }, 2000)) << "the planner stayed";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     const CRect rectFloating = Screen(*frame->planner.GetParentMiniFrame());
     ASSERT_NO_FATAL_FAILURE(CloseFrame());
 

@@ -376,6 +376,12 @@ void CUIXGridCtrl::OnDestroy()
     clickEditPending = FALSE;
     if (GetCapture() == this)
         ReleaseCapture();
+    // The rows go with their cells' editors, and an editor that has the focus still tells this window that it
+    // loses it as it goes, with the rows half deleted: nothing may lead to them by then. Such an edit ends
+    // without its value and without a word to the owner, whose notice would name a cell that is gone.
+    currentRow = endRow = NULL;
+    currentItem = endItem = NULL;
+    lastClickedItem = NULL;
     DeleteSelectedRanges();
     DeleteAllRows();
     rowCache.RemoveAll();
@@ -384,9 +390,6 @@ void CUIXGridCtrl::OnDestroy()
     CleanUpColors();
     backBuffer.Free();
     CUIXToolTipFactory::DeleteToolTip(headerToolTip);
-    currentRow = endRow = NULL;
-    currentItem = endItem = NULL;
-    lastClickedItem = NULL;
     if (inPlaceToolTip.GetSafeHwnd() != NULL)
         inPlaceToolTip.DestroyWindow();
     CUIXWnd::OnDestroy();

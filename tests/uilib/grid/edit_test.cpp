@@ -5,6 +5,7 @@
 #include "input_testing.h"
 
 #include "UIXSpinButtonCtrl.h"
+#include "fault_testing.h"
 
 #include <functional>
 
@@ -231,6 +232,27 @@ TEST_F(GridEditing, EndingAnEdit)
         other.DestroyWindow();
         grid.DestroyWindow();
     }
+}
+
+// A grid destroyed while a cell's editor has the focus. Its rows go with their cells' editors, and the editor's
+// last notice (the focus it loses as it goes) reaches the grid while the rows are being deleted: the grid reads
+// none of them then (the heap checks' entry fills what was freed), and the owner hears of no edit ending in a cell
+// that is gone.
+TEST_F(GridEditing, AGridDestroyedWhileACellsEditorHasTheFocusReadsNoDeletedRow)
+{
+    MakeGrid(3, 3);
+    Select(0, 1);
+    Char(L'x');
+    ASSERT_NE(Editor(), nullptr);
+    const HWND hEditor = Editor()->GetSafeHwnd();
+    ASSERT_EQ(::GetFocus(), hEditor);
+    owner.received.clear();
+    FaultWatch faults;
+    grid.DestroyWindow();
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_FALSE(::IsWindow(hEditor));
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 0);
+    EXPECT_EQ(grid.GetActiveRow(), nullptr);
 }
 
 // A grid that refuses a value and lets Tab leave the editor, moving on as the owner of the end asks.

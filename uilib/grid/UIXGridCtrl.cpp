@@ -74,6 +74,23 @@ const TCHAR kClassPrefix[] = _T("UIXGridCtrl");
 const DWORD kPanFlags = 0x1E;
 const CSize kStateIconSize(14, 14);
 
+// Takes back the notices of an edit's end that carry a grid's record and still wait in its owner's queue; the other
+// grids' notices there are posted again in their order. Only a queue of this thread can be read.
+void WithdrawEndEditNotices(HWND hOwner, LPARAM record)
+{
+    if (hOwner == NULL || ::GetWindowThreadProcessId(hOwner, NULL) != ::GetCurrentThreadId())
+        return;
+    std::vector<MSG> kept;
+    MSG msg;
+    while (::PeekMessage(&msg, hOwner, UIXM_GRID_ITEM_ENDINPLACEEDIT, UIXM_GRID_ITEM_ENDINPLACEEDIT,
+                         PM_REMOVE | PM_NOYIELD)) {
+        if (msg.lParam != record)
+            kept.push_back(msg);
+    }
+    for (const MSG& m : kept)
+        ::PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
+}
+
 } // namespace
 
 // The shown list is emptied and filled again by every sort: its nodes come in blocks of 1024, so that a sort of
@@ -382,6 +399,10 @@ void CUIXGridCtrl::OnDestroy()
     currentRow = endRow = NULL;
     currentItem = endItem = NULL;
     lastClickedItem = NULL;
+    // A notice of an edit's end that the owner has not read yet names a cell of this grid and points at its record:
+    // it goes with them.
+    CWnd* pOwner = GetOwner();
+    WithdrawEndEditNotices(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, (LPARAM)&editNotifyInfo);
     DeleteSelectedRanges();
     DeleteAllRows();
     rowCache.RemoveAll();

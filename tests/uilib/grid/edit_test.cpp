@@ -8,6 +8,7 @@
 #include "fault_testing.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -253,6 +254,37 @@ TEST_F(GridEditing, AGridDestroyedWhileACellsEditorHasTheFocusReadsNoDeletedRow)
     EXPECT_FALSE(::IsWindow(hEditor));
     EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 0);
     EXPECT_EQ(grid.GetActiveRow(), nullptr);
+}
+
+// The notice of an edit's end is posted to the owner and carries the grid's own record, which names the cell. A
+// grid deleted before the owner reads it takes the notice with it: the owner never reads the record of a grid (or
+// a cell) that is gone. A notice of another grid waiting beside it stays.
+TEST_F(GridEditing, AGridDeletedBeforeItsOwnerReadsTheEndOfAnEditTakesTheNoticeWithIt)
+{
+    MakeGrid(3, 3);
+    auto doomed = std::make_unique<CUIXGridCtrl>();
+    ASSERT_TRUE(doomed->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 403));
+    doomed->InsertColumn(0, _T("c0"), 80);
+    doomed->AddRow(TextRow(*doomed, {L"a"}), FALSE);
+    doomed->AdjustLayout();
+    // An edit ended in each grid, the doomed one's last; both notices wait in the owner's queue.
+    Select(0, 1);
+    Char(L'x');
+    ASSERT_NE(Editor(), nullptr);
+    DispatchAsLoop(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+    doomed->SetCurSel(CUIXGridCellId(0, 0));
+    doomed->SetFocus();
+    Char(L'y');
+    ASSERT_NE(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    DispatchAsLoop(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    ASSERT_EQ(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    owner.received.clear();
+    doomed->DestroyWindow();
+    doomed.reset();
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 1);
+    const GridOwner::Received* pEnd = owner.Last(UIXM_GRID_ITEM_ENDINPLACEEDIT);
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pEnd->wParam, 400u);
 }
 
 // A grid that refuses a value and lets Tab leave the editor, moving on as the owner of the end asks.

@@ -110,6 +110,11 @@ CUIXGridCtrl::CUIXGridCtrl()
 
 CUIXGridCtrl::~CUIXGridCtrl()
 {
+    // A grid deleted with its window alive lets the window go first, while it is a whole grid: its WM_DESTROY
+    // takes the rows away in order, where the base class would destroy the window only after they were deleted
+    // under the cells' editors.
+    if (GetSafeHwnd() != NULL)
+        DestroyWindow();
     delete serializer;
     serializer = NULL;
     delete filter;

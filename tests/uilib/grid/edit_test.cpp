@@ -256,6 +256,31 @@ TEST_F(GridEditing, AGridDestroyedWhileACellsEditorHasTheFocusReadsNoDeletedRow)
     EXPECT_EQ(grid.GetActiveRow(), nullptr);
 }
 
+// A grid object deleted while its window lives and a cell's editor has the focus: the window goes first, as
+// destroyed by hand, so the rows are not deleted under an editor that still tells the grid it loses the focus.
+TEST_F(GridEditing, AGridDeletedWithItsWindowAliveWhileACellIsEditedReadsNoDeletedRow)
+{
+    auto doomed = std::make_unique<CUIXGridCtrl>();
+    ASSERT_TRUE(doomed->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), &owner, 403));
+    for (int c = 0; c < 3; c++)
+        doomed->InsertColumn(c, _T("c"), 80);
+    doomed->AddRow(TextRow(*doomed, {L"a", L"b", L"c"}), FALSE);
+    doomed->AdjustLayout();
+    doomed->SetCurSel(CUIXGridCellId(0, 1));
+    doomed->SetFocus();
+    Char(L'y');
+    ASSERT_NE(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    const HWND hEditor = ::GetFocus();
+    ASSERT_EQ(hEditor, doomed->GetActiveRow()->GetInPlaceEditWnd()->GetSafeHwnd());
+    const HWND hGrid = doomed->GetSafeHwnd();
+    FaultWatch faults;
+    doomed.reset();
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_FALSE(::IsWindow(hEditor));
+    EXPECT_FALSE(::IsWindow(hGrid));
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 0);
+}
+
 // The notice of an edit's end is posted to the owner and carries the grid's own record, which names the cell. A
 // grid deleted before the owner reads it takes the notice with it: the owner never reads the record of a grid (or
 // a cell) that is gone. A notice of another grid waiting beside it stays.

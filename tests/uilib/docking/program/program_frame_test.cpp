@@ -1168,6 +1168,16 @@ protected:
         if (saving)
             made.profile = kProgramProfile;
     }
+    // Saves the frame's layout and loads it back at once.
+    void SaveAndLoadLayout()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+    }
     // Closes the frame as the user does: it saves its layout.
     void CloseFrame()
     {
@@ -1491,12 +1501,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            CUIXDockManager* pDockManager = frame->GetDockManager();
-            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-            pDockManager->SetDockState();
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;
@@ -1534,12 +1539,7 @@ TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloa
         ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
         frame->RecalcLayout();
         Pump();
-        CUIXDockManager* pDockManager = frame->GetDockManager();
-        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-        pDockManager->SetDockState();
-        frame->RecalcLayout();
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
         CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
         ASSERT_TRUE(pMiniFrame != NULL);
         ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));

@@ -191,6 +191,9 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
+    // slider lay on the outer one's.
+    {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -195,6 +195,9 @@ const ReplayCase kReplays[] = {
     // floated in before the load hidden for good, with its tooltip.
     {"GroupFloatedAcrossALoadLeavesNoFloatingFrameBehind", walk::FrameKind::Sdi,
      "float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload"},
+    // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
+    // slider lay on the outer one's.
+    {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -696,6 +696,64 @@ TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheir
     }
 }
 
+// The List docked at the view's bottom makes a second row inside the Grid's. In a frame too short for both rows and
+// the view, the rows give up room together: each keeps part of its height, no slider lies over another or over a
+// pane, and the view keeps its minimum. Made large again, every pane has its size back.
+TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
+    ASSERT_TRUE(frame->list.GetDefaultSlider() != NULL && frame->grid.GetDefaultSlider() != NULL);
+    ASSERT_NE(frame->list.GetDefaultSlider(), frame->grid.GetDefaultSlider()) << "the list did not make a row";
+    const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectTree = In(frame->tree),
+                rectPlanner = In(frame->planner);
+    ASSERT_LE(rectList.bottom, rectGrid.top) << "the list's row is not inside the grid's";
+    ASSERT_GT(rectList.Height(), 60);
+    ExpectLayout("two rows at the bottom");
+
+    // Shorter than the rows' heights with the bars: before, the outer row kept its height and the inner one (cut
+    // off, or gone with its slider on the outer one's) and the view got what was left.
+    for (int cy : {420, 290}) {
+        SCOPED_TRACE(cy);
+        frame->SetWindowPos(NULL, 0, 0, 700, cy, nFlags);
+        Pump();
+        Shot(_T("program_frame_two_rows_short"));
+        std::vector<std::pair<std::string, CRect>> shown;
+        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
+            if (::IsWindowVisible(hChild) && pChild != NULL &&
+                (bSlider || pChild->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))))
+                shown.emplace_back(bSlider ? "a slider" : Name(*pChild), In(*pChild));
+        }
+        for (size_t i = 0; i < shown.size(); i++) {
+            for (size_t j = i + 1; j < shown.size(); j++) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " lies over " << shown[j].first;
+            }
+        }
+        EXPECT_GT(In(frame->list).Height(), 0) << "the inner row got nothing";
+        EXPECT_LT(In(frame->list).Height(), rectList.Height());
+        EXPECT_GT(In(frame->grid).Height(), 0);
+        EXPECT_LT(In(frame->grid).Height(), rectGrid.Height()) << "the outer row kept its height";
+        EXPECT_GE(In(frame->view).Height(), CUIXDockManager::m_nMinClientAreaLength);
+        ExpectLayout("short");
+    }
+
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    Shot(_T("program_frame_two_rows_large_again"));
+    EXPECT_EQ(rectList, In(frame->list));
+    EXPECT_EQ(rectGrid, In(frame->grid));
+    EXPECT_EQ(rectTree, In(frame->tree));
+    EXPECT_EQ(rectPlanner, In(frame->planner));
+    ExpectLayout("large again");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

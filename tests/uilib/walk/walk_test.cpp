@@ -191,6 +191,9 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // A maximised classic document closed: the next one came up maximised and active, and the menu bar put its
+    // system buttons back without a place, so a repaint left out its icon.
+    {"MaximisedDocumentClosedLeavesTheNextOnesIconOnTheMenuBar", walk::FrameKind::Mdi, "classic;docmax;closedoc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

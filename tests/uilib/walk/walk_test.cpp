@@ -198,6 +198,9 @@ const ReplayCase kReplays[] = {
     // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
     // slider lay on the outer one's.
     {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},
+    // A maximised classic document closed: the next one came up maximised and active, and the menu bar put its
+    // system buttons back without a place, so a repaint left out its icon.
+    {"MaximisedDocumentClosedLeavesTheNextOnesIconOnTheMenuBar", walk::FrameKind::Mdi, "classic;docmax;closedoc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -191,6 +191,11 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // A layout loaded while the planner, floated from beside the grid, floats kept the bottom side's old tree hidden
+    // with its sliders: the planner's remembered docked place still lay in it.
+    {"LayoutLoadedWhileAPaneFloatsFromBesideAnotherKeepsNoOldTree", walk::FrameKind::Sdi,
+     "float:planner:3;saveload;dock:planner:5:grid;saveload;float:planner:3;saveload;dock:planner:5:grid;saveload;"
+     "float:planner:3;saveload;dock:planner:5:grid;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -9,6 +9,8 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXMenuBar.h"
@@ -1405,6 +1407,97 @@ std::string PlaceText(const PanePlace& place)
 }
 
 } // namespace
+
+// The planner dropped beside the grid, floated by its caption, the layout saved and loaded while it floats, then
+// dropped beside the grid again and the layout saved and loaded once more, round after round: a load keeps no tree
+// of the layout it replaced (the bottom side's old tree stayed, hidden with its sliders, for the place the floating
+// planner remembered in it; the left side's first tree for the group's), and from the second round on each round
+// ends with as many windows as the one before. Floated across a load, the planner goes back by a double click of its
+// caption to the place it had beside the grid, in the loaded layout.
+TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOldTreeAndDocksBackThere)
+{
+    // A floating frame a load makes comes above the program's frame, not above a test's frame kept over every
+    // window.
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXDockManager* pDockManager = frame->GetDockManager();
+    const auto saveAndLoad = [&] {
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+        // The program's idle pass brings the floating frames above it.
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        Pump();
+        // Every tree of a side holds a pane.
+        const CObList& lstBars = pDockManager->GetBarList();
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
+                continue;
+            CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+            EXPECT_TRUE(pRoot != NULL && !pRoot->IsEmpty())
+                << "a tree without a pane kept on the side " << std::hex << pSlider->GetCurrentAlignment()
+                << (pSlider->IsWindowVisible() ? "" : ", hidden");
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+    // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
+    // for good: the counts are the second round's.
+    int nFloating = 0, nDocked = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+        ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL);
+        const int nNowFloating = ThreadWindowCount();
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+        ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+        ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+        const int nNowDocked = ThreadWindowCount();
+        if (nRound <= 2) {
+            nFloating = nNowFloating;
+            nDocked = nNowDocked;
+            continue;
+        }
+        EXPECT_EQ(nFloating, nNowFloating) << "windows kept by a load while the planner floats";
+        EXPECT_EQ(nDocked, nNowDocked) << "windows kept by a load with the planner docked";
+    }
+
+    const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const CRect rectFloating = Screen(*pMiniFrame);
+    MoveTo(CPoint(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3));
+    for (int i = 0; i < 2; i++) {
+        LeftButton(TRUE);
+        LeftButton(FALSE);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
+    frame->RecalcLayout();
+    Pump();
+    ScreenShot(_T("program_frame_floated_across_a_load_docked_back"));
+    EXPECT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+    EXPECT_TRUE(frame->planner.IsWindowVisible());
+    // The split comes back from the planner's share in whole hundredths of the two panes' width.
+    const CRect rectNow = In(frame->planner), rectGridNow = In(frame->grid);
+    const int nSlack = (rectPlanner.right - rectGrid.left) / 100 + 1;
+    EXPECT_NEAR(rectPlanner.left, rectNow.left, nSlack);
+    EXPECT_EQ(rectPlanner.right, rectNow.right);
+    EXPECT_EQ(rectPlanner.top, rectNow.top);
+    EXPECT_EQ(rectPlanner.bottom, rectNow.bottom);
+    EXPECT_EQ(rectGrid.left, rectGridNow.left);
+    EXPECT_EQ(rectGrid.top, rectGridNow.top);
+    EXPECT_EQ(rectGrid.bottom, rectGridNow.bottom);
+    EXPECT_EQ(rectNow.left - rectGridNow.right, rectPlanner.left - rectGrid.right) << "the slider between them";
+    // Back in its own place it needs no split of its own beside the grid, as a drop on the marker makes.
+    EXPECT_LE(ThreadWindowCount(), nDocked) << "windows kept after docking back";
+    ExpectLayout("docked back");
+}
 
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a

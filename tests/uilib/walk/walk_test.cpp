@@ -195,7 +195,7 @@ const ReplayCase kReplays[] = {
     // with its sliders: the planner's remembered docked place still lay in it.
     {"LayoutLoadedWhileAPaneFloatsFromBesideAnotherKeepsNoOldTree", walk::FrameKind::Sdi,
      "float:planner:3;saveload;dock:planner:5:grid;saveload;float:planner:3;saveload;dock:planner:5:grid;saveload;"
-     "float:planner:3;saveload;dock:planner:5:grid;saveload"},
+     "float:planner:3;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1187,6 +1187,54 @@ protected:
         return places;
     }
 
+    // The point of the floating frame's caption a user presses.
+    static CPoint CaptionPointOf(CUIXMiniFrameWnd& miniFrame)
+    {
+        const CRect rect = Screen(miniFrame);
+        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    }
+    // Saves the layout and loads it again as a program does, then runs the program's idle pass until the display
+    // shows the floating frames' captions above the frame; every tree of a side holds a pane after the load.
+    void SaveAndLoad()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+        const CObList& lstMiniFrames = pDockManager->GetMiniFrameList();
+        for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)lstMiniFrames.GetNext(pos);
+            if (pMiniFrame->GetSafeHwnd() == NULL || !pMiniFrame->IsWindowVisible())
+                continue;
+            const auto shown = [&] {
+                frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+                return ::WindowFromPoint(CaptionPointOf(*pMiniFrame)) == pMiniFrame->GetSafeHwnd();
+            };
+            EXPECT_TRUE(PumpUntil(shown, 3000)) << "a floating frame stays under the frame";
+        }
+        const CObList& lstBars = pDockManager->GetBarList();
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
+                continue;
+            CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+            EXPECT_TRUE(pRoot != NULL && !pRoot->IsEmpty())
+                << "a tree without a pane kept on the side " << std::hex << pSlider->GetCurrentAlignment()
+                << (pSlider->IsWindowVisible() ? "" : ", hidden");
+        }
+    }
+    // Double-clicks the floating frame's caption by real input.
+    void DoubleClickCaption(CUIXMiniFrameWnd& miniFrame)
+    {
+        MoveTo(CaptionPointOf(miniFrame));
+        for (int i = 0; i < 2; i++) {
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+        }
+    }
+
     BOOL makeGrid = TRUE;
     BOOL saving = FALSE;
 };
@@ -1420,28 +1468,6 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     // window.
     keepOnTop = FALSE;
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
-    CUIXDockManager* pDockManager = frame->GetDockManager();
-    const auto saveAndLoad = [&] {
-        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-        pDockManager->SetDockState();
-        frame->RecalcLayout();
-        Pump();
-        // The program's idle pass brings the floating frames above it.
-        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        Pump();
-        // Every tree of a side holds a pane.
-        const CObList& lstBars = pDockManager->GetBarList();
-        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
-            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
-                continue;
-            CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
-            EXPECT_TRUE(pRoot != NULL && !pRoot->IsEmpty())
-                << "a tree without a pane kept on the side " << std::hex << pSlider->GetCurrentAlignment()
-                << (pSlider->IsWindowVisible() ? "" : ", hidden");
-        }
-    };
     ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
     // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
@@ -1450,11 +1476,11 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     for (int nRound = 1; nRound <= 4; nRound++) {
         SCOPED_TRACE(nRound);
         ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
-        ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL);
         const int nNowFloating = ThreadWindowCount();
         ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
-        ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
         const int nNowDocked = ThreadWindowCount();
         if (nRound <= 2) {
@@ -1468,15 +1494,10 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
 
     const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
     ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
-    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
     CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
     ASSERT_TRUE(pMiniFrame != NULL);
-    const CRect rectFloating = Screen(*pMiniFrame);
-    MoveTo(CPoint(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3));
-    for (int i = 0; i < 2; i++) {
-        LeftButton(TRUE);
-        LeftButton(FALSE);
-    }
+    DoubleClickCaption(*pMiniFrame);
     ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
     frame->RecalcLayout();
     Pump();
@@ -1496,6 +1517,34 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     EXPECT_EQ(rectNow.left - rectGridNow.right, rectPlanner.left - rectGrid.right) << "the slider between them";
     // Back in its own place it needs no split of its own beside the grid, as a drop on the marker makes.
     EXPECT_LE(ThreadWindowCount(), nDocked) << "windows kept after docking back";
+    ExpectLayout("docked back");
+}
+
+// The List torn out of the Tree/List group, the layout saved and loaded twice while it floats: no tree of the
+// layouts the loads replaced stays, and a double click of the List's caption puts it back into the group, the loaded
+// one, as its tab, the group where it stood.
+TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackIntoTheGroup)
+{
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    const CRect rectGroup = In(*frame->tree.GetParentTabbedBar());
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    for (int nRound = 1; nRound <= 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    }
+    CUIXMiniFrameWnd* pMiniFrame = frame->list.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    DoubleClickCaption(*pMiniFrame);
+    ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
+    frame->RecalcLayout();
+    Pump();
+    ScreenShot(_T("program_frame_tab_torn_out_across_loads_docked_back"));
+    CUIXBaseTabbedBar* pGroup = frame->list.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL) << "the List is no tab";
+    EXPECT_EQ(frame->tree.GetParentTabbedBar(), pGroup);
+    EXPECT_EQ(2, pGroup->GetTabWnd()->GetTabsNum());
+    EXPECT_EQ(rectGroup, In(*pGroup));
     ExpectLayout("docked back");
 }
 

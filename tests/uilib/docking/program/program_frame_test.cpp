@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1194,7 +1195,7 @@ protected:
         return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
     }
     // Saves the layout and loads it again as a program does, then runs the program's idle pass until the display
-    // shows the floating frames' captions above the frame; every tree of a side holds a pane after the load.
+    // shows the floating frames' captions above the frame.
     void SaveAndLoad()
     {
         CUIXDockManager* pDockManager = frame->GetDockManager();
@@ -1214,25 +1215,36 @@ protected:
             };
             EXPECT_TRUE(PumpUntil(shown, 3000)) << "a floating frame stays under the frame";
         }
+        // A side whose trees hold panes keeps no tree without one (a pane that floated from a side it was alone on
+        // keeps its empty tree to dock back into).
+        std::map<DWORD, int> panesTrees, emptyTrees;
         const CObList& lstBars = pDockManager->GetBarList();
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
             CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
             if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
                 continue;
             CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
-            EXPECT_TRUE(pRoot != NULL && !pRoot->IsEmpty())
-                << "a tree without a pane kept on the side " << std::hex << pSlider->GetCurrentAlignment()
-                << (pSlider->IsWindowVisible() ? "" : ", hidden");
+            (pRoot != NULL && !pRoot->IsEmpty() ? panesTrees : emptyTrees)[pSlider->GetCurrentAlignment()]++;
+        }
+        for (const auto& side : emptyTrees) {
+            EXPECT_EQ(0, panesTrees[side.first])
+                << side.second << " tree(s) without a pane kept beside the panes' on the side " << std::hex
+                << side.first;
         }
     }
-    // Double-clicks the floating frame's caption by real input.
-    void DoubleClickCaption(CUIXMiniFrameWnd& miniFrame)
+    // Docks the floating pane back by a double click of its frame's caption, by real input.
+    void DockBackByDoubleClick(CUIXDockingControlBar& pane)
     {
-        MoveTo(CaptionPointOf(miniFrame));
+        CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL) << Name(pane) << " does not float";
+        MoveTo(CaptionPointOf(*pMiniFrame));
         for (int i = 0; i < 2; i++) {
             LeftButton(TRUE);
             LeftButton(FALSE);
         }
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() == NULL; }, 2000)) << Name(pane) << " still floats";
+        frame->RecalcLayout();
+        Pump();
     }
 
     BOOL makeGrid = TRUE;
@@ -1495,12 +1507,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
     ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
-    CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
-    ASSERT_TRUE(pMiniFrame != NULL);
-    DoubleClickCaption(*pMiniFrame);
-    ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
-    frame->RecalcLayout();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->planner));
     ScreenShot(_T("program_frame_floated_across_a_load_docked_back"));
     EXPECT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
     EXPECT_TRUE(frame->planner.IsWindowVisible());
@@ -1533,12 +1540,7 @@ TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackInt
         SCOPED_TRACE(nRound);
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
     }
-    CUIXMiniFrameWnd* pMiniFrame = frame->list.GetParentMiniFrame();
-    ASSERT_TRUE(pMiniFrame != NULL);
-    DoubleClickCaption(*pMiniFrame);
-    ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000)) << "not docked back";
-    frame->RecalcLayout();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->list));
     ScreenShot(_T("program_frame_tab_torn_out_across_loads_docked_back"));
     CUIXBaseTabbedBar* pGroup = frame->list.GetParentTabbedBar();
     ASSERT_TRUE(pGroup != NULL) << "the List is no tab";
@@ -1633,12 +1635,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            CUIXDockManager* pDockManager = frame->GetDockManager();
-            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-            pDockManager->SetDockState();
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;

@@ -201,6 +201,11 @@ const ReplayCase kReplays[] = {
     // A maximised classic document closed: the next one came up maximised and active, and the menu bar put its
     // system buttons back without a place, so a repaint left out its icon.
     {"MaximisedDocumentClosedLeavesTheNextOnesIconOnTheMenuBar", walk::FrameKind::Mdi, "classic;docmax;closedoc"},
+    // A layout loaded while the planner, floated from beside the grid, floats kept the bottom side's old tree hidden
+    // with its sliders: the planner's remembered docked place still lay in it.
+    {"LayoutLoadedWhileAPaneFloatsFromBesideAnotherKeepsNoOldTree", walk::FrameKind::Sdi,
+     "float:planner:3;saveload;dock:planner:5:grid;saveload;float:planner:3;saveload;dock:planner:5:grid;saveload;"
+     "float:planner:3;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -12,6 +12,7 @@
 
 class CUIXAutoHideDockBar;
 class CUIXAutoHideToolBar;
+class CUIXBarContainer;
 class CUIXBaseControlBar;
 class CUIXControlBar;
 class CUIXDockBar;
@@ -307,6 +308,12 @@ private:
     BOOL MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther);
     // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
     BOOL AutoHideStandsAsLoaded() const;
+    // The docked places the bars remember in a tree the loaded layout replaces (the frame's tree as it was saved,
+    // read back as a new one) move to the same places in the loaded tree, so that the old tree goes with the bars
+    // it held. Answers the old nodes, each once for every record it lost, and the old trees' sliders: the caller
+    // releases the nodes still in those trees once the loaded layout stands.
+    void MoveRecentPlacesToLoadedTrees(CList<CUIXBarContainer*, CUIXBarContainer*>& lstReleased,
+                                       CList<HWND, HWND>& lstOldSliders);
     void HideBarsForPrintPreview(const CObList& lstBars);
     void HideMiniFramesForPrintPreview();
     // The frame shows an OLE object active in place.

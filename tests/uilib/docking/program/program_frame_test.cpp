@@ -9,6 +9,8 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXMenuBar.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1253,6 +1256,65 @@ protected:
         return places;
     }
 
+    // The point of the floating frame's caption a user presses.
+    static CPoint CaptionPointOf(CUIXMiniFrameWnd& miniFrame)
+    {
+        const CRect rect = Screen(miniFrame);
+        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    }
+    // Saves the layout and loads it again as a program does, then runs the program's idle pass until the display
+    // shows the floating frames' captions above the frame.
+    void SaveAndLoad()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+        const CObList& lstMiniFrames = pDockManager->GetMiniFrameList();
+        for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)lstMiniFrames.GetNext(pos);
+            if (pMiniFrame->GetSafeHwnd() == NULL || !pMiniFrame->IsWindowVisible())
+                continue;
+            const auto shown = [&] {
+                frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+                return ::WindowFromPoint(CaptionPointOf(*pMiniFrame)) == pMiniFrame->GetSafeHwnd();
+            };
+            EXPECT_TRUE(PumpUntil(shown, 3000)) << "a floating frame stays under the frame";
+        }
+        // A side whose trees hold panes keeps no tree without one (a pane that floated from a side it was alone on
+        // keeps its empty tree to dock back into).
+        std::map<DWORD, int> panesTrees, emptyTrees;
+        const CObList& lstBars = pDockManager->GetBarList();
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
+                continue;
+            CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+            (pRoot != NULL && !pRoot->IsEmpty() ? panesTrees : emptyTrees)[pSlider->GetCurrentAlignment()]++;
+        }
+        for (const auto& side : emptyTrees) {
+            EXPECT_EQ(0, panesTrees[side.first])
+                << side.second << " tree(s) without a pane kept beside the panes' on the side " << std::hex
+                << side.first;
+        }
+    }
+    // Docks the floating pane back by a double click of its frame's caption, by real input.
+    void DockBackByDoubleClick(CUIXDockingControlBar& pane)
+    {
+        CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL) << Name(pane) << " does not float";
+        MoveTo(CaptionPointOf(*pMiniFrame));
+        for (int i = 0; i < 2; i++) {
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() == NULL; }, 2000)) << Name(pane) << " still floats";
+        frame->RecalcLayout();
+        Pump();
+    }
+
     BOOL makeGrid = TRUE;
     BOOL saving = FALSE;
 };
@@ -1474,6 +1536,88 @@ std::string PlaceText(const PanePlace& place)
 
 } // namespace
 
+// The planner dropped beside the grid, floated by its caption, the layout saved and loaded while it floats, then
+// dropped beside the grid again and the layout saved and loaded once more, round after round: a load keeps no tree
+// of the layout it replaced (the bottom side's old tree stayed, hidden with its sliders, for the place the floating
+// planner remembered in it; the left side's first tree for the group's), and from the second round on each round
+// ends with as many windows as the one before. Floated across a load, the planner goes back by a double click of its
+// caption to the place it had beside the grid, in the loaded layout.
+TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOldTreeAndDocksBackThere)
+{
+    // A floating frame a load makes comes above the program's frame, not above a test's frame kept over every
+    // window.
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+    // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
+    // for good: the counts are the second round's.
+    int nFloating = 0, nDocked = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL);
+        const int nNowFloating = ThreadWindowCount();
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+        const int nNowDocked = ThreadWindowCount();
+        if (nRound <= 2) {
+            nFloating = nNowFloating;
+            nDocked = nNowDocked;
+            continue;
+        }
+        EXPECT_EQ(nFloating, nNowFloating) << "windows kept by a load while the planner floats";
+        EXPECT_EQ(nDocked, nNowDocked) << "windows kept by a load with the planner docked";
+    }
+
+    const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->planner));
+    ScreenShot(_T("program_frame_floated_across_a_load_docked_back"));
+    EXPECT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+    EXPECT_TRUE(frame->planner.IsWindowVisible());
+    // The split comes back from the planner's share in whole hundredths of the two panes' width.
+    const CRect rectNow = In(frame->planner), rectGridNow = In(frame->grid);
+    const int nSlack = (rectPlanner.right - rectGrid.left) / 100 + 1;
+    EXPECT_NEAR(rectPlanner.left, rectNow.left, nSlack);
+    EXPECT_EQ(rectPlanner.right, rectNow.right);
+    EXPECT_EQ(rectPlanner.top, rectNow.top);
+    EXPECT_EQ(rectPlanner.bottom, rectNow.bottom);
+    EXPECT_EQ(rectGrid.left, rectGridNow.left);
+    EXPECT_EQ(rectGrid.top, rectGridNow.top);
+    EXPECT_EQ(rectGrid.bottom, rectGridNow.bottom);
+    EXPECT_EQ(rectNow.left - rectGridNow.right, rectPlanner.left - rectGrid.right) << "the slider between them";
+    // Back in its own place it needs no split of its own beside the grid, as a drop on the marker makes.
+    EXPECT_LE(ThreadWindowCount(), nDocked) << "windows kept after docking back";
+    ExpectLayout("docked back");
+}
+
+// The List torn out of the Tree/List group, the layout saved and loaded twice while it floats: no tree of the
+// layouts the loads replaced stays, and a double click of the List's caption puts it back into the group, the loaded
+// one, as its tab, the group where it stood.
+TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackIntoTheGroup)
+{
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    const CRect rectGroup = In(*frame->tree.GetParentTabbedBar());
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    for (int nRound = 1; nRound <= 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    }
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->list));
+    ScreenShot(_T("program_frame_tab_torn_out_across_loads_docked_back"));
+    CUIXBaseTabbedBar* pGroup = frame->list.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL) << "the List is no tab";
+    EXPECT_EQ(frame->tree.GetParentTabbedBar(), pGroup);
+    EXPECT_EQ(2, pGroup->GetTabWnd()->GetTabsNum());
+    EXPECT_EQ(rectGroup, In(*pGroup));
+    ExpectLayout("docked back");
+}
+
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
 // pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
@@ -1560,6 +1704,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
             ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;

@@ -191,6 +191,14 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // The List narrowed by a pane docked beside it kept its header's old right end: the system's header paints
+    // only what a new width uncovers.
+    {"ListNarrowedByAPaneDockedBesideItShowsItsHeaderWhole", walk::FrameKind::Sdi,
+     "untab:list;dock:list:3:tree;close:planner;float:tree:3;dock:tree:1:view"},
+    // The Tree slid out over the Planner left the Planner's scroll bar, painted while only its last columns showed,
+    // with its thumb's edge where the whole bar has none.
+    {"ScrollBarPaintedWhileASlidPaneCoveredItShowsItsWholePicture", walk::FrameKind::Sdi,
+     "float:list:2;float:planner:1;dock:list:0:view;pin:tree;dock:planner:4:view;slide:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

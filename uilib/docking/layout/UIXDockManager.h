@@ -8,6 +8,8 @@
 #include <afxwin.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 class CUIXAutoHideDockBar;
 class CUIXAutoHideToolBar;
 class CUIXBaseControlBar;
@@ -294,6 +296,9 @@ public:
     static void RunLayoutsAskedWhileSuspended();
     static BOOL m_bRestoringLayout;
     static int m_nSmartDockingLook;
+    // The length (pixels) the view keeps across and along while a frame too small for the docked sides' rows makes
+    // them give up room.
+    static int m_nMinClientAreaLength;
     // The class of the auto-hide toolbars the dock managers make.
     static CRuntimeClass* m_pAutoHideToolbarRTC;
 
@@ -313,6 +318,23 @@ private:
     // everything, it takes its height off the bottom of the work rectangle.
     HDWP LayoutPlatformStatusBar(CRect& rectWork, HDWP hdwp);
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
+    // Whether the layout gives the registered bar a place of its own (a pane in a side's tree is placed by its
+    // side's slider).
+    BOOL TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace) const;
+    // The size each bar the layout places asks for, and the depth the rows of the dock sides get when the work
+    // rectangle (screen) cannot hold them beside the view's minimum: the shortage is shared over the rows of both
+    // sides along that axis.
+    void PlanDepths(const CRect& rectWork, BOOL bInPlace);
+
+    // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), and
+    // the depth it gets at most (-1: what it asks).
+    struct PlannedBar
+    {
+        CUIXBaseControlBar* bar;
+        CSize size;
+        int maxDepth;
+    };
+    std::vector<PlannedBar> m_plannedBars;
 
     // Owned; see ShowTrackingWnd.
     CUIXTrackingWnd* m_pTrackingWnd = NULL;

@@ -696,6 +696,64 @@ TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheir
     }
 }
 
+// The List docked at the view's bottom makes a second row inside the Grid's. In a frame too short for both rows and
+// the view, the rows give up room together: each keeps part of its height, no slider lies over another or over a
+// pane, and the view keeps its minimum. Made large again, every pane has its size back.
+TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
+    ASSERT_TRUE(frame->list.GetDefaultSlider() != NULL && frame->grid.GetDefaultSlider() != NULL);
+    ASSERT_NE(frame->list.GetDefaultSlider(), frame->grid.GetDefaultSlider()) << "the list did not make a row";
+    const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectTree = In(frame->tree),
+                rectPlanner = In(frame->planner);
+    ASSERT_LE(rectList.bottom, rectGrid.top) << "the list's row is not inside the grid's";
+    ASSERT_GT(rectList.Height(), 60);
+    ExpectLayout("two rows at the bottom");
+
+    // Shorter than the rows' heights with the bars: before, the outer row kept its height and the inner one (cut
+    // off, or gone with its slider on the outer one's) and the view got what was left.
+    for (int cy : {420, 290}) {
+        SCOPED_TRACE(cy);
+        frame->SetWindowPos(NULL, 0, 0, 700, cy, nFlags);
+        Pump();
+        Shot(_T("program_frame_two_rows_short"));
+        std::vector<std::pair<std::string, CRect>> shown;
+        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
+            if (::IsWindowVisible(hChild) && pChild != NULL &&
+                (bSlider || pChild->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))))
+                shown.emplace_back(bSlider ? "a slider" : Name(*pChild), In(*pChild));
+        }
+        for (size_t i = 0; i < shown.size(); i++) {
+            for (size_t j = i + 1; j < shown.size(); j++) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " lies over " << shown[j].first;
+            }
+        }
+        EXPECT_GT(In(frame->list).Height(), 0) << "the inner row got nothing";
+        EXPECT_LT(In(frame->list).Height(), rectList.Height());
+        EXPECT_GT(In(frame->grid).Height(), 0);
+        EXPECT_LT(In(frame->grid).Height(), rectGrid.Height()) << "the outer row kept its height";
+        EXPECT_GE(In(frame->view).Height(), CUIXDockManager::m_nMinClientAreaLength);
+        ExpectLayout("short");
+    }
+
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    Shot(_T("program_frame_two_rows_large_again"));
+    EXPECT_EQ(rectList, In(frame->list));
+    EXPECT_EQ(rectGrid, In(frame->grid));
+    EXPECT_EQ(rectTree, In(frame->tree));
+    EXPECT_EQ(rectPlanner, In(frame->planner));
+    ExpectLayout("large again");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
@@ -1168,6 +1226,16 @@ protected:
         if (saving)
             made.profile = kProgramProfile;
     }
+    // Saves the frame's layout and loads it back at once.
+    void SaveAndLoadLayout()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+    }
     // Closes the frame as the user does: it saves its layout.
     void CloseFrame()
     {
@@ -1491,12 +1559,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            CUIXDockManager* pDockManager = frame->GetDockManager();
-            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-            pDockManager->SetDockState();
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;
@@ -1516,6 +1579,35 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         CString strShot;
         strShot.Format(_T("program_frame_saved_and_loaded_%d"), (int)(&testCase - cases));
         ScreenShot(strShot);
+    }
+}
+
+// The tree and list's group floated, the layout saved and loaded while it floats, the group docked again by a drop
+// on a marker, and so on, round after round: the frame it floated in before a load goes once nothing refers to it,
+// so every round leaves as many windows as the one before (each left one more hidden floating frame and its tooltip).
+TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloatingFrameBehind)
+{
+    int nWindows = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        const CRect rectFloat(560, 120, 800, 360);
+        pGroup->SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
+        CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        EXPECT_TRUE(frame->tree.GetParentTabbedBar() != NULL && frame->tree.GetParentTabbedBar() == frame->list.GetParentTabbedBar());
+        if (nRound == 1)
+            nWindows = ThreadWindowCount();
+        else
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a float across a load";
     }
 }
 

@@ -206,6 +206,14 @@ const ReplayCase kReplays[] = {
     {"LayoutLoadedWhileAPaneFloatsFromBesideAnotherKeepsNoOldTree", walk::FrameKind::Sdi,
      "float:planner:3;saveload;dock:planner:5:grid;saveload;float:planner:3;saveload;dock:planner:5:grid;saveload;"
      "float:planner:3;saveload"},
+    // The List narrowed by a pane docked beside it kept its header's old right end: the system's header paints
+    // only what a new width uncovers.
+    {"ListNarrowedByAPaneDockedBesideItShowsItsHeaderWhole", walk::FrameKind::Sdi,
+     "untab:list;dock:list:3:tree;close:planner;float:tree:3;dock:tree:1:view"},
+    // The Tree slid out over the Planner left the Planner's scroll bar, painted while only its last columns showed,
+    // with its thumb's edge where the whole bar has none.
+    {"ScrollBarPaintedWhileASlidPaneCoveredItShowsItsWholePicture", walk::FrameKind::Sdi,
+     "float:list:2;float:planner:1;dock:list:0:view;pin:tree;dock:planner:4:view;slide:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -191,6 +191,10 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // A group of tabs floated, the layout saved and loaded, the group docked again: each round left the frame it
+    // floated in before the load hidden for good, with its tooltip.
+    {"GroupFloatedAcrossALoadLeavesNoFloatingFrameBehind", walk::FrameKind::Sdi,
+     "float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload"},
     // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
     // slider lay on the outer one's.
     {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},

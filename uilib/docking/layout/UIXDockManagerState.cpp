@@ -11,6 +11,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXRegistrySections.h"
@@ -891,4 +892,12 @@ void CUIXDockManager::SetDockState()
     // layout was applied they answered the loaded one, which a new auto-hide toolbar does not have.
     for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;)
         LineUpStrip((CUIXDockBar*)lstStrips.GetNext(pos));
+    // A floating frame the loaded layout left without a pane asks itself whether anything still refers to it once
+    // every pane has taken its loaded place (the records that kept it while the load ran have moved on by then);
+    // else a group floated, loaded and docked again leaves one hidden frame more each time.
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, (CObject*)m_lstMiniFrames.GetNext(pos));
+        if (pMulti != NULL && pMulti->GetSafeHwnd() != NULL && pMulti->GetContainerManager().GetBarList().IsEmpty())
+            pMulti->PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+    }
 }

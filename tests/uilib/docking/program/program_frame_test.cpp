@@ -1253,6 +1253,16 @@ protected:
         if (saving)
             made.profile = kProgramProfile;
     }
+    // Saves the frame's layout and loads it back at once.
+    void SaveAndLoadLayout()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+    }
     // Closes the frame as the user does: it saves its layout.
     void CloseFrame()
     {
@@ -1576,12 +1586,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            CUIXDockManager* pDockManager = frame->GetDockManager();
-            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-            pDockManager->SetDockState();
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;
@@ -1601,6 +1606,35 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         CString strShot;
         strShot.Format(_T("program_frame_saved_and_loaded_%d"), (int)(&testCase - cases));
         ScreenShot(strShot);
+    }
+}
+
+// The tree and list's group floated, the layout saved and loaded while it floats, the group docked again by a drop
+// on a marker, and so on, round after round: the frame it floated in before a load goes once nothing refers to it,
+// so every round leaves as many windows as the one before (each left one more hidden floating frame and its tooltip).
+TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloatingFrameBehind)
+{
+    int nWindows = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        const CRect rectFloat(560, 120, 800, 360);
+        pGroup->SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
+        CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        EXPECT_TRUE(frame->tree.GetParentTabbedBar() != NULL && frame->tree.GetParentTabbedBar() == frame->list.GetParentTabbedBar());
+        if (nRound == 1)
+            nWindows = ThreadWindowCount();
+        else
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a float across a load";
     }
 }
 

@@ -757,6 +757,33 @@ TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
     ExpectLayout("large again");
 }
 
+// The Grid's slider dragged up past the view's top: it stops where the view keeps its minimum, and the Grid keeps
+// the height it has there; the frame made taller gives the view the room, not the Grid.
+TEST_F(ProgramFrameTest, ASideDraggedIntoTheViewLeavesItItsMinimum)
+{
+    CUIXSlider* pSlider = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+    const CPoint ptBeyond(ptSlider.x, Screen(frame->view).top - 20);
+    MoveTo(ptSlider);
+    LeftButton(TRUE);
+    MoveTo(ptSlider + CPoint(0, -40));
+    MoveTo(ptBeyond + CPoint(0, 5));
+    MoveTo(ptBeyond);
+    LeftButton(FALSE);
+    Pump();
+    Shot(_T("program_frame_grid_dragged_up"));
+    EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength, In(frame->view).Height());
+    const CRect rectGrid = In(frame->grid);
+    const CRect rectFrame = Screen(*frame);
+    frame->SetWindowPos(NULL, 0, 0, rectFrame.Width(), rectFrame.Height() + 100,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(rectGrid.Height(), In(frame->grid).Height()) << "the grid took the room the frame gained";
+    EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength + 100, In(frame->view).Height());
+    ExpectLayout("the frame taller");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

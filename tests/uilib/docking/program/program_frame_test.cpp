@@ -1256,16 +1256,6 @@ protected:
         if (saving)
             made.profile = kProgramProfile;
     }
-    // Saves the frame's layout and loads it back at once.
-    void SaveAndLoadLayout()
-    {
-        CUIXDockManager* pDockManager = frame->GetDockManager();
-        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-        pDockManager->SetDockState();
-        frame->RecalcLayout();
-        Pump();
-    }
     // Closes the frame as the user does: it saves its layout.
     void CloseFrame()
     {
@@ -1730,7 +1720,6 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
             ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
@@ -1769,7 +1758,7 @@ TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloa
         ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
         frame->RecalcLayout();
         Pump();
-        ASSERT_NO_FATAL_FAILURE(SaveAndLoadLayout());
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
         ASSERT_TRUE(pMiniFrame != NULL);
         ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));

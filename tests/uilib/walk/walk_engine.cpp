@@ -1237,6 +1237,10 @@ bool Walker::DoUntab(CUIXDockingControlBar& pane)
     if (rectView.Width() < 40)
         rectView = ScreenRect(Frame());
     const CPoint ptFrom = rectTab.CenterPoint();
+    // A tab under a floating frame is not what the mouse presses there: a press on that frame's border would size
+    // the frame in the system's loop, which holds the step until the button comes up.
+    if (::WindowFromPoint(ptFrom) != pTabs->GetSafeHwnd())
+        return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), rectView.CenterPoint() + CPoint(25, 25),
                rectView.CenterPoint() + CPoint(20, 20)});
     return true;
@@ -1771,14 +1775,19 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
         if (pGroup == NULL || iTab < 0 || !pGroup->GetTabRect(iTab, rect) || rect.IsRectEmpty())
             return false;
         pGroup->ClientToScreen(rect);
+        if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+            return false;
         RightClickAndChoose(rect.CenterPoint(), CUIXMDIFrameWnd::tabbedDocumentCommand);
         return true;
     }
     if (!IsDocked(pane) || pane.GetParentTabbedBar() != NULL)
         return false;
     const CRect rect = ScreenRect(pane);
-    RightClickAndChoose(CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1),
-                        kOptionsTabbedDocument);
+    const CPoint pt(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1);
+    // Only a caption the mouse reaches: over a floating frame the click would open that frame's menu.
+    if (::WindowFromPoint(pt) != pane.GetSafeHwnd())
+        return false;
+    RightClickAndChoose(pt, kOptionsTabbedDocument);
     return true;
 }
 

@@ -191,6 +191,9 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // The Tree/List group pinned and the layout saved and loaded: the save took the group the pinned tabs come back
+    // to out of the layout, so pinned back they made a new group, narrower, and the old one stayed hidden for good.
+    {"GroupPinnedAcrossALoadComesBackIntoItsOwnGroup", walk::FrameKind::Sdi, "pin:tree;saveload;unpin:tree;pin:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1519,4 +1519,38 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
     }
 }
 
+// The Tree/List group pinned by its caption's pin, the layout saved and loaded while it is pinned, the group slid out
+// and pinned back by real input, and again: each time the group comes back whole, as wide as it was, and the frame
+// holds no more windows than after the first time (no group, tab window or tooltip left behind by a load).
+TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeavesNoGroupBehind)
+{
+    const CRect rectGroup = In(*frame->leftGroup);
+    int nWindows = 0;
+    for (int nCycle = 1; nCycle <= 3; nCycle++) {
+        SCOPED_TRACE(nCycle);
+        CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        ASSERT_NO_FATAL_FAILURE(Pin(*pGroup, frame->tree));
+        ASSERT_TRUE(frame->list.IsAutoHideMode());
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_TRUE(frame->tree.IsAutoHideMode() && frame->list.IsAutoHideMode()) << "the load unpinned the group";
+        ASSERT_NO_FATAL_FAILURE(Unpin(frame->tree));
+        pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL) << "the tree came back without its group";
+        EXPECT_EQ(pGroup, frame->list.GetParentTabbedBar()) << "the list came back in another group";
+        EXPECT_FALSE(frame->list.IsAutoHideMode());
+        EXPECT_EQ(rectGroup, In(*pGroup)) << "the group came back at another place or size";
+        ExpectLayout("pinned back");
+        if (nCycle == 1)
+            nWindows = ThreadWindowCount();
+        else
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a load of the pinned group";
+    }
+}
+
 } // namespace program_frame_test

@@ -194,6 +194,10 @@ const ReplayCase kReplays[] = {
     // The Tree/List group pinned and the layout saved and loaded: the save took the group the pinned tabs come back
     // to out of the layout, so pinned back they made a new group, narrower, and the old one stayed hidden for good.
     {"GroupPinnedAcrossALoadComesBackIntoItsOwnGroup", walk::FrameKind::Sdi, "pin:tree;saveload;unpin:tree;pin:tree"},
+    // In the 2003 look a pane pinned again with the focus kept counting as active while hidden: slid out and left, it
+    // stayed out, and its strip button kept the active fill after its caption had lost it.
+    {"PaneThatLostTheFocusWhilePinnedShowsItOnItsStripButton", walk::FrameKind::Mdi,
+     "pin:second;unpin:second;pin:second;look:2;slide:second"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

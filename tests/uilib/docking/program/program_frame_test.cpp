@@ -856,6 +856,47 @@ TEST_F(ProgramFrameTest, AGroupPinnedToTheBottomShowsEveryButtonWhole)
     ExpectLayout("the bottom group pinned");
 }
 
+// In the 2003 look a pinned pane's button on its strip is filled as the pane's caption is, active while the pane has
+// the focus. The Planner pinned, slid out and pinned back by real input (it takes the focus), then pinned again: it
+// hides and the frame takes the focus. Slid out by the cursor and left, it slides back in, and its button shows it
+// without the focus, as a repaint does: before, the pane kept counting as active while hidden, and its button kept
+// the active fill once the pane's caption no longer had it.
+TEST_F(ProgramFrameTest, AStripButtonOfAPaneThatLostTheFocusIsDrawnAgainIn2003)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    // The command updates the program's idle time sends to the frame and its bars.
+    const auto idle = [&] {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        Pump();
+    };
+    CUIXDockingControlBar& planner = frame->planner;
+    ASSERT_NO_FATAL_FAILURE(Pin(planner, planner));
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(planner));
+    ASSERT_NO_FATAL_FAILURE(UnpinSlidOut(planner));
+    idle();
+    ASSERT_TRUE(planner.IsActive()) << "the planner pinned back by its pin has not the focus";
+    ASSERT_NO_FATAL_FAILURE(Pin(planner, planner));
+    idle();
+    EXPECT_FALSE(planner.IsActive()) << "the hidden planner still counts as having the focus";
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(planner));
+    MoveTo(Screen(frame->view).CenterPoint());
+    idle();
+    planner.SendMessage(WM_TIMER, CUIXDockingControlBar::AUTOHIDE_TIMER);
+    Slide(planner, CUIXDockingControlBar::SLIDE_IN_TIMER);
+    Pump();
+    EXPECT_FALSE(planner.IsWindowVisible()) << "the planner did not slide back in";
+    CUIXAutoHideToolBar* pToolBar = planner.GetAutoHideToolBar();
+    ASSERT_TRUE(pToolBar != NULL && pToolBar->IsWindowVisible());
+    Shot(_T("program_frame_2003_planner_slid_back"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*pToolBar)) << "the button still shows the pane active";
+}
+
 // The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
 // Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
 // content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a

@@ -74,6 +74,23 @@ const TCHAR kClassPrefix[] = _T("UIXGridCtrl");
 const DWORD kPanFlags = 0x1E;
 const CSize kStateIconSize(14, 14);
 
+// Takes back the notices of an edit's end that carry a grid's record and still wait in its owner's queue; the other
+// grids' notices there are posted again in their order. Only a queue of this thread can be read.
+void WithdrawEndEditNotices(HWND hOwner, LPARAM record)
+{
+    if (hOwner == NULL || ::GetWindowThreadProcessId(hOwner, NULL) != ::GetCurrentThreadId())
+        return;
+    std::vector<MSG> kept;
+    MSG msg;
+    while (::PeekMessage(&msg, hOwner, UIXM_GRID_ITEM_ENDINPLACEEDIT, UIXM_GRID_ITEM_ENDINPLACEEDIT,
+                         PM_REMOVE | PM_NOYIELD)) {
+        if (msg.lParam != record)
+            kept.push_back(msg);
+    }
+    for (const MSG& m : kept)
+        ::PostMessage(m.hwnd, m.message, m.wParam, m.lParam);
+}
+
 } // namespace
 
 // The shown list is emptied and filled again by every sort: its nodes come in blocks of 1024, so that a sort of
@@ -93,6 +110,11 @@ CUIXGridCtrl::CUIXGridCtrl()
 
 CUIXGridCtrl::~CUIXGridCtrl()
 {
+    // A grid deleted with its window alive lets the window go first, while it is a whole grid: its WM_DESTROY
+    // takes the rows away in order, where the base class would destroy the window only after they were deleted
+    // under the cells' editors.
+    if (GetSafeHwnd() != NULL)
+        DestroyWindow();
     delete serializer;
     serializer = NULL;
     delete filter;
@@ -376,6 +398,16 @@ void CUIXGridCtrl::OnDestroy()
     clickEditPending = FALSE;
     if (GetCapture() == this)
         ReleaseCapture();
+    // The rows go with their cells' editors, and an editor that has the focus still tells this window that it
+    // loses it as it goes, with the rows half deleted: nothing may lead to them by then. Such an edit ends
+    // without its value and without a word to the owner, whose notice would name a cell that is gone.
+    currentRow = endRow = NULL;
+    currentItem = endItem = NULL;
+    lastClickedItem = NULL;
+    // A notice of an edit's end that the owner has not read yet names a cell of this grid and points at its record:
+    // it goes with them.
+    CWnd* pOwner = GetOwner();
+    WithdrawEndEditNotices(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, (LPARAM)&editNotifyInfo);
     DeleteSelectedRanges();
     DeleteAllRows();
     rowCache.RemoveAll();
@@ -384,9 +416,6 @@ void CUIXGridCtrl::OnDestroy()
     CleanUpColors();
     backBuffer.Free();
     CUIXToolTipFactory::DeleteToolTip(headerToolTip);
-    currentRow = endRow = NULL;
-    currentItem = endItem = NULL;
-    lastClickedItem = NULL;
     if (inPlaceToolTip.GetSafeHwnd() != NULL)
         inPlaceToolTip.DestroyWindow();
     CUIXWnd::OnDestroy();

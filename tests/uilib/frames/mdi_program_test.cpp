@@ -10,6 +10,8 @@
 #include "UIXTabWnd.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
+#include "UIXToolbarMenuButtonsButton.h"
+#include "UIXToolbarSystemMenuButton.h"
 #include "UIXVisualManager2003.h"
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
@@ -1321,6 +1323,46 @@ TEST_F(GuideMDITest, ADocumentMaximisedInANarrowFrameLeavesThePanesBelowTheGrown
         }
     }
     EXPECT_EQ(0, PixelsARepaintChanges(frame->menuBar)) << "the menu bar was left unpainted";
+}
+
+// Documents opened in tab groups and shown in classic MDI, the active one maximised, then closed by the menu bar's
+// close button: the next document comes up maximised and the menu bar shows its system-menu button, laid out at the
+// bar's start and painted, as a repaint of the bar paints it.
+TEST_F(GuideMDITest, AMaximisedDocumentClosedFromTheMenuBarLeavesTheNextOnesButtonsLaidOut)
+{
+    OpenInAGroup(3);
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    PumpAndIdle();
+    const HWND hClosing = Active();
+    ASSERT_TRUE(hClosing != NULL);
+    ::SendMessage(hClosing, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpAndIdle();
+    CUIXMenuBar& bar = frame->menuBar;
+    int iClose = -1;
+    for (int i = 0; i < bar.GetCount(); i++) {
+        CUIXToolbarMenuButtonsButton* pButton = DYNAMIC_DOWNCAST(CUIXToolbarMenuButtonsButton, bar.GetButton(i));
+        if (pButton != NULL && pButton->SystemCommand == SC_CLOSE)
+            iClose = i;
+    }
+    ASSERT_GE(iClose, 0) << "the maximised document put no close button on the menu bar";
+    CRect rectClose;
+    bar.GetItemRect(iClose, rectClose);
+    bar.ClientToScreen(rectClose);
+    ClickAt(rectClose.CenterPoint());
+    PumpAndIdle();
+    ASSERT_FALSE(::IsWindow(hClosing));
+    BOOL bMaximized = FALSE;
+    const HWND hNext = (HWND)Client().SendMessage(WM_MDIGETACTIVE, 0, (LPARAM)&bMaximized);
+    ASSERT_TRUE(hNext != NULL && bMaximized) << "the next document is not maximised";
+    ASSERT_TRUE(bar.GetButton(0)->IsKindOf(RUNTIME_CLASS(CUIXToolbarSystemMenuButton)));
+    CRect rectSystem;
+    bar.GetItemRect(0, rectSystem);
+    EXPECT_FALSE(rectSystem.IsRectEmpty()) << "the next document's system-menu button was not laid out";
+    CRect rectFirstMenu;
+    bar.GetItemRect(1, rectFirstMenu);
+    EXPECT_LE(rectSystem.right, rectFirstMenu.left);
+    SaveWindowShot(*frame, _T("mdi_maximised_closed_from_menu_bar"));
+    EXPECT_EQ(0, PixelsARepaintChanges(bar)) << "the menu bar shows what a repaint of it does not";
 }
 
 } // namespace

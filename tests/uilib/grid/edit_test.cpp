@@ -5,8 +5,10 @@
 #include "input_testing.h"
 
 #include "UIXSpinButtonCtrl.h"
+#include "fault_testing.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -231,6 +233,83 @@ TEST_F(GridEditing, EndingAnEdit)
         other.DestroyWindow();
         grid.DestroyWindow();
     }
+}
+
+// A grid destroyed while a cell's editor has the focus. Its rows go with their cells' editors, and the editor's
+// last notice (the focus it loses as it goes) reaches the grid while the rows are being deleted: the grid reads
+// none of them then (the heap checks' entry fills what was freed), and the owner hears of no edit ending in a cell
+// that is gone.
+TEST_F(GridEditing, AGridDestroyedWhileACellsEditorHasTheFocusReadsNoDeletedRow)
+{
+    MakeGrid(3, 3);
+    Select(0, 1);
+    Char(L'x');
+    ASSERT_NE(Editor(), nullptr);
+    const HWND hEditor = Editor()->GetSafeHwnd();
+    ASSERT_EQ(::GetFocus(), hEditor);
+    owner.received.clear();
+    FaultWatch faults;
+    grid.DestroyWindow();
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_FALSE(::IsWindow(hEditor));
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 0);
+    EXPECT_EQ(grid.GetActiveRow(), nullptr);
+}
+
+// A grid object deleted while its window lives and a cell's editor has the focus: the window goes first, as
+// destroyed by hand, so the rows are not deleted under an editor that still tells the grid it loses the focus.
+TEST_F(GridEditing, AGridDeletedWithItsWindowAliveWhileACellIsEditedReadsNoDeletedRow)
+{
+    auto doomed = std::make_unique<CUIXGridCtrl>();
+    ASSERT_TRUE(doomed->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), &owner, 403));
+    for (int c = 0; c < 3; c++)
+        doomed->InsertColumn(c, _T("c"), 80);
+    doomed->AddRow(TextRow(*doomed, {L"a", L"b", L"c"}), FALSE);
+    doomed->AdjustLayout();
+    doomed->SetCurSel(CUIXGridCellId(0, 1));
+    doomed->SetFocus();
+    Char(L'y');
+    ASSERT_NE(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    const HWND hEditor = ::GetFocus();
+    ASSERT_EQ(hEditor, doomed->GetActiveRow()->GetInPlaceEditWnd()->GetSafeHwnd());
+    const HWND hGrid = doomed->GetSafeHwnd();
+    FaultWatch faults;
+    doomed.reset();
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_FALSE(::IsWindow(hEditor));
+    EXPECT_FALSE(::IsWindow(hGrid));
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 0);
+}
+
+// The notice of an edit's end is posted to the owner and carries the grid's own record, which names the cell. A
+// grid deleted before the owner reads it takes the notice with it: the owner never reads the record of a grid (or
+// a cell) that is gone. A notice of another grid waiting beside it stays.
+TEST_F(GridEditing, AGridDeletedBeforeItsOwnerReadsTheEndOfAnEditTakesTheNoticeWithIt)
+{
+    MakeGrid(3, 3);
+    auto doomed = std::make_unique<CUIXGridCtrl>();
+    ASSERT_TRUE(doomed->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 403));
+    doomed->InsertColumn(0, _T("c0"), 80);
+    doomed->AddRow(TextRow(*doomed, {L"a"}), FALSE);
+    doomed->AdjustLayout();
+    // An edit ended in each grid, the doomed one's last; both notices wait in the owner's queue.
+    Select(0, 1);
+    Char(L'x');
+    ASSERT_NE(Editor(), nullptr);
+    DispatchAsLoop(Editor()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+    doomed->SetCurSel(CUIXGridCellId(0, 0));
+    doomed->SetFocus();
+    Char(L'y');
+    ASSERT_NE(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    DispatchAsLoop(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    ASSERT_EQ(doomed->GetActiveRow()->GetInPlaceEditWnd(), nullptr);
+    owner.received.clear();
+    doomed->DestroyWindow();
+    doomed.reset();
+    EXPECT_EQ(DispatchPosted(owner.GetSafeHwnd(), UIXM_GRID_ITEM_ENDINPLACEEDIT), 1);
+    const GridOwner::Received* pEnd = owner.Last(UIXM_GRID_ITEM_ENDINPLACEEDIT);
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pEnd->wParam, 400u);
 }
 
 // A grid that refuses a value and lets Tab leave the editor, moving on as the owner of the end asks.

@@ -1195,9 +1195,9 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
         return false;
     MoveTo(ptCaption);
-    // The display may stack the floating frames otherwise than the program last ordered them (a frame just torn
-    // off a group shows above the group's frame listed over it), and the system takes the display's order once the
-    // cursor comes: what lies there is asked again. A press on another frame's border would start the system's
+    // The display may stack the floating frames otherwise than the system lists them (the system reorders its list
+    // from what the display reports while windows move), and the system takes the display's order once the cursor
+    // comes: what lies there is asked again. A press on another frame's border would start the system's
     // sizing loop, which waits for a release the walk, inside it, never sends.
     if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
         Park();

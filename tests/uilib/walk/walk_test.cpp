@@ -191,6 +191,29 @@ const ReplayCase kReplays[] = {
     // Tree's old rows.
     {"PaneJoinedToAFloatingFrameIsPaintedWholeThere", walk::FrameKind::Sdi,
      "float:list:2;untab:tree;pin:planner;float:grid:1;dock:list:4:view"},
+    // A group of tabs floated, the layout saved and loaded, the group docked again: each round left the frame it
+    // floated in before the load hidden for good, with its tooltip.
+    {"GroupFloatedAcrossALoadLeavesNoFloatingFrameBehind", walk::FrameKind::Sdi,
+     "float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload;dock:tree:6:view;float:tree:2;saveload"},
+    // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
+    // slider lay on the outer one's.
+    {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},
+    // A maximised classic document closed: the next one came up maximised and active, and the menu bar put its
+    // system buttons back without a place, so a repaint left out its icon.
+    {"MaximisedDocumentClosedLeavesTheNextOnesIconOnTheMenuBar", walk::FrameKind::Mdi, "classic;docmax;closedoc"},
+    // A layout loaded while the planner, floated from beside the grid, floats kept the bottom side's old tree hidden
+    // with its sliders: the planner's remembered docked place still lay in it.
+    {"LayoutLoadedWhileAPaneFloatsFromBesideAnotherKeepsNoOldTree", walk::FrameKind::Sdi,
+     "float:planner:3;saveload;dock:planner:5:grid;saveload;float:planner:3;saveload;dock:planner:5:grid;saveload;"
+     "float:planner:3;saveload"},
+    // The List narrowed by a pane docked beside it kept its header's old right end: the system's header paints
+    // only what a new width uncovers.
+    {"ListNarrowedByAPaneDockedBesideItShowsItsHeaderWhole", walk::FrameKind::Sdi,
+     "untab:list;dock:list:3:tree;close:planner;float:tree:3;dock:tree:1:view"},
+    // The Tree slid out over the Planner left the Planner's scroll bar, painted while only its last columns showed,
+    // with its thumb's edge where the whole bar has none.
+    {"ScrollBarPaintedWhileASlidPaneCoveredItShowsItsWholePicture", walk::FrameKind::Sdi,
+     "float:list:2;float:planner:1;dock:list:0:view;pin:tree;dock:planner:4:view;slide:tree"},
     // The Tree/List group pinned and the layout saved and loaded: the save took the group the pinned tabs come back
     // to out of the layout, so pinned back they made a new group, narrower, and the old one stayed hidden for good.
     {"GroupPinnedAcrossALoadComesBackIntoItsOwnGroup", walk::FrameKind::Sdi, "pin:tree;saveload;unpin:tree;pin:tree"},

@@ -323,7 +323,25 @@ BOOL CUIXScrollBar::PreTranslateMessage(MSG* pMsg)
 void CUIXScrollBar::OnPaint()
 {
     if (!IsOwnDrawn()) {
-        Default();
+        // The system draws the bar. Under a clip that leaves it only a few columns (the rest covered by a
+        // sibling, such as a pane slid out over it) it puts there its thumb's edge, which its whole picture has
+        // elsewhere, and once uncovered the bar shows the two pictures side by side. The system's picture is
+        // drawn whole into a bitmap (its paint into the DC handed in wParam) and the painted part copied.
+        CPaintDC dc(this);
+        CRect rect;
+        GetClientRect(rect);
+        if (rect.IsRectEmpty())
+            return;
+        CDC memDC;
+        CBitmap bitmap;
+        if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rect.Width(), rect.Height())) {
+            DefWindowProc(WM_PAINT, (WPARAM)dc.GetSafeHdc(), 0);
+            return;
+        }
+        CBitmap* pOld = memDC.SelectObject(&bitmap);
+        DefWindowProc(WM_PAINT, (WPARAM)memDC.GetSafeHdc(), 0);
+        dc.BitBlt(0, 0, rect.Width(), rect.Height(), &memDC, 0, 0, SRCCOPY);
+        memDC.SelectObject(pOld);
         return;
     }
     CPaintDC dc(this);

@@ -620,7 +620,9 @@ void CUIXBarContainerManager::GetMinMaxOffset(CUIXSlider* pSlider, int& nMinOffs
         rectArea = pDockManager->GetClientAreaBounds();
         pFrame->ClientToScreen(rectArea);
     }
-    rectArea.DeflateRect(DockAreaMargin, DockAreaMargin);
+    // The view keeps its minimum: a side dragged deeper would only be given back less by the layout.
+    const int nMargin = std::max(DockAreaMargin, CUIXDockManager::m_nMinClientAreaLength - 1);
+    rectArea.DeflateRect(nMargin, nMargin);
     switch (pSlider->GetCurrentAlignment()) {
     case CBRS_ALIGN_LEFT:
         nMinOffset = rectTree.left - rectSlider.left + 1;

@@ -70,6 +70,7 @@ BOOL CUIXDockManager::m_bLayoutSuspended = FALSE;
 CList<HWND, HWND> CUIXDockManager::m_lstLayoutsAskedWhileSuspended;
 BOOL CUIXDockManager::m_bRestoringLayout = FALSE;
 int CUIXDockManager::m_nSmartDockingLook = 0;
+int CUIXDockManager::m_nMinClientAreaLength = 48;
 
 void CUIXDockManager::ResetLook()
 {
@@ -792,13 +793,26 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
 {
     DWORD dwAlignment = pBar->GetCurrentAlignment();
     BOOL bHorz = pBar->IsHorizontal();
-    CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
-    // A side that a frame too small for it squeezed asks for its depth again.
     CUIXSlider* pSideSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+    auto itPlanned = std::find_if(m_plannedBars.begin(), m_plannedBars.end(),
+                                  [&](const PlannedBar& planned) { return planned.bar == pBar; });
+    CSize size;
+    int nMaxDepth = -1;
+    if (itPlanned != m_plannedBars.end()) {
+        size = itPlanned->size;
+        nMaxDepth = itPlanned->maxDepth;
+    } else {
+        size = pBar->CalcFixedLayout(FALSE, bHorz);
+        // A side that a frame too small for it squeezed asks for its depth again.
+        LONG& nAsked = bHorz ? size.cy : size.cx;
+        if (pSideSlider != NULL && pSideSlider->GetSqueezedDepth() > nAsked)
+            nAsked = pSideSlider->GetSqueezedDepth();
+    }
     LONG& nDepth = bHorz ? size.cy : size.cx;
-    if (pSideSlider != NULL && pSideSlider->GetSqueezedDepth() > nDepth)
-        nDepth = pSideSlider->GetSqueezedDepth();
     const int nWanted = nDepth;
+    // A row's share of a shortage along its axis.
+    if (nMaxDepth >= 0 && nDepth > nMaxDepth)
+        nDepth = nMaxDepth;
     // The bar keeps the edge on its docking side and takes its new thickness.
     CRect rect;
     pBar->GetWindowRect(rect);
@@ -860,6 +874,77 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
         break;
     }
     return hdwp;
+}
+
+BOOL CUIXDockManager::TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace) const
+{
+    if (!IsLiveBar(pBar))
+        return FALSE;
+    const BOOL bHidden = (pBar->GetStyle() & WS_VISIBLE) == 0;
+    if (pBar->SpansFrameTop())
+        return !bHidden;
+    if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
+        return FALSE;
+    if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) &&
+        (m_bPrintPreview || bInPlace || m_bBarsHidden || m_bHiddenDockBarsTakeNoRoom))
+        return FALSE;
+    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);
+    return pPane == NULL || pPane->GetDefaultSlider() == NULL;
+}
+
+void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
+{
+    m_plannedBars.clear();
+    // Per axis (0: the depths of the top and bottom bars, 1: the widths of the left and right ones): the room the
+    // other bars take, and the rows' depths and the part of them their sliders take.
+    int nTaken[2] = {0, 0}, nRows[2] = {0, 0}, nSliders[2] = {0, 0};
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
+        if (!TakesPlaceInLayout(pBar, bInPlace))
+            continue;
+        const BOOL bHorz = pBar->IsHorizontal();
+        CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+        LONG& nDepth = bHorz ? size.cy : size.cx;
+        // A side that a frame too small for it squeezed asks for its depth again.
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+        if (pSlider != NULL && pSlider->GetSqueezedDepth() > nDepth)
+            nDepth = pSlider->GetSqueezedDepth();
+        const int nAxis = bHorz ? 0 : 1;
+        if (pSlider != NULL && pSlider->IsDefault() && !pSlider->IsAutoHideMode()) {
+            nRows[nAxis] += nDepth;
+            nSliders[nAxis] += std::min((int)nDepth, pSlider->GetThickness());
+        } else {
+            nTaken[nAxis] += nDepth;
+        }
+        m_plannedBars.push_back(PlannedBar{pBar, size, -1});
+    }
+    for (int nAxis = 0; nAxis < 2; nAxis++) {
+        const int nRoom = std::max(0, (nAxis == 0 ? rectWork.Height() : rectWork.Width()) - nTaken[nAxis]);
+        if (nRows[nAxis] == 0 || nRows[nAxis] + m_nMinClientAreaLength <= nRoom)
+            continue;
+        // The rows give up what the view's minimum needs, all in proportion to what each has beyond its slider;
+        // the sliders keep their thickness (none lies over another) while the room holds them.
+        const int nGiven = std::max(nRoom - m_nMinClientAreaLength, std::min(nRoom, nSliders[nAxis]));
+        const BOOL bSlidersOnly = nGiven < nSliders[nAxis];
+        const int nShared = bSlidersOnly ? nGiven : nGiven - nSliders[nAxis];
+        const int nWeights = bSlidersOnly ? nSliders[nAxis] : nRows[nAxis] - nSliders[nAxis];
+        int nWeightBefore = 0;
+        for (PlannedBar& planned : m_plannedBars) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, planned.bar);
+            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->IsAutoHideMode() ||
+                (pSlider->IsHorizontal() ? 0 : 1) != nAxis)
+                continue;
+            const int nDepth = nAxis == 0 ? planned.size.cy : planned.size.cx;
+            const int nSlider = std::min(nDepth, pSlider->GetThickness());
+            const int nWeight = bSlidersOnly ? nSlider : nDepth - nSlider;
+            // Shares rounded on the running sums: together they make exactly what is shared.
+            const int nShare = nWeights == 0 ? 0
+                                             : (int)((LONGLONG)nShared * (nWeightBefore + nWeight) / nWeights -
+                                                     (LONGLONG)nShared * nWeightBefore / nWeights);
+            nWeightBefore += nWeight;
+            planned.maxDepth = bSlidersOnly ? nShare : nSlider + nShare;
+        }
+    }
 }
 
 void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
@@ -931,6 +1016,7 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
         while (!lstTopSpanning.IsEmpty())
             hdwp = LayoutBar((CUIXBaseControlBar*)lstTopSpanning.RemoveHead(), rectWork, hdwp);
     };
+    PlanDepths(rectWork, bInPlace);
     if (pTopDockBar == NULL)
         layOutTopSpanning();
 
@@ -943,15 +1029,7 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
                 m_rectOuterEdgeBounds = rectWork;
             continue;
         }
-        const BOOL bHidden = (pBar->GetStyle() & WS_VISIBLE) == 0;
-        if (bHidden && (pBar->IsKindOf(RUNTIME_CLASS(CUIXControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CUIXSlider))))
-            continue;
-        if (bHidden && pBar->IsKindOf(RUNTIME_CLASS(CUIXDockBar)) &&
-            (m_bPrintPreview || bInPlace || m_bBarsHidden || m_bHiddenDockBarsTakeNoRoom))
-            continue;
-        // A pane in a slider's tree is placed by its slider.
-        CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pBar);
-        if (pPane != NULL && pPane->GetDefaultSlider() != NULL)
+        if (!TakesPlaceInLayout(pBar, bInPlace))
             continue;
         hdwp = LayoutBar(pBar, rectWork, hdwp);
         if (pBar == pTopDockBar)
@@ -960,6 +1038,7 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
             m_rectOuterEdgeBounds = rectWork;
     }
 
+    m_plannedBars.clear();
     m_rectClientAreaBounds = rectWork;
     if (m_rectOuterEdgeBounds.IsRectEmpty() || bInPlace)
         m_rectOuterEdgeBounds = rectWork;

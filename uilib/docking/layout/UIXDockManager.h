@@ -8,8 +8,11 @@
 #include <afxwin.h>
 #include <afxtempl.h>
 
+#include <vector>
+
 class CUIXAutoHideDockBar;
 class CUIXAutoHideToolBar;
+class CUIXBarContainer;
 class CUIXBaseControlBar;
 class CUIXControlBar;
 class CUIXDockBar;
@@ -294,6 +297,9 @@ public:
     static void RunLayoutsAskedWhileSuspended();
     static BOOL m_bRestoringLayout;
     static int m_nSmartDockingLook;
+    // The length (pixels) the view keeps across and along while a frame too small for the docked sides' rows makes
+    // them give up room.
+    static int m_nMinClientAreaLength;
     // The class of the auto-hide toolbars the dock managers make.
     static CRuntimeClass* m_pAutoHideToolbarRTC;
 
@@ -302,6 +308,12 @@ private:
     BOOL MergeAfterHover(CUIXMiniFrameWnd* pMiniFrame, CUIXMultiMiniFrameWnd* pOther);
     // The auto-hidden panes are already those of the loaded records: applying the layout leaves them hidden.
     BOOL AutoHideStandsAsLoaded() const;
+    // The docked places the bars remember in a tree the loaded layout replaces (the frame's tree as it was saved,
+    // read back as a new one) move to the same places in the loaded tree, so that the old tree goes with the bars
+    // it held. Answers the old nodes, each once for every record it lost, and the old trees' sliders: the caller
+    // releases the nodes still in those trees once the loaded layout stands.
+    void MoveRecentPlacesToLoadedTrees(CList<CUIXBarContainer*, CUIXBarContainer*>& lstReleased,
+                                       CList<HWND, HWND>& lstOldSliders);
     void HideBarsForPrintPreview(const CObList& lstBars);
     void HideMiniFramesForPrintPreview();
     // The frame shows an OLE object active in place.
@@ -313,6 +325,23 @@ private:
     // everything, it takes its height off the bottom of the work rectangle.
     HDWP LayoutPlatformStatusBar(CRect& rectWork, HDWP hdwp);
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
+    // Whether the layout gives the registered bar a place of its own (a pane in a side's tree is placed by its
+    // side's slider).
+    BOOL TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace) const;
+    // The size each bar the layout places asks for, and the depth the rows of the dock sides get when the work
+    // rectangle (screen) cannot hold them beside the view's minimum: the shortage is shared over the rows of both
+    // sides along that axis.
+    void PlanDepths(const CRect& rectWork, BOOL bInPlace);
+
+    // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), and
+    // the depth it gets at most (-1: what it asks).
+    struct PlannedBar
+    {
+        CUIXBaseControlBar* bar;
+        CSize size;
+        int maxDepth;
+    };
+    std::vector<PlannedBar> m_plannedBars;
 
     // Owned; see ShowTrackingWnd.
     CUIXTrackingWnd* m_pTrackingWnd = NULL;

@@ -11,6 +11,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXRegistry.h"
 #include "UIXRegistryScope.h"
 #include "UIXRegistrySections.h"
@@ -98,6 +99,54 @@ void LineUpStrip(CUIXDockBar* pStrip)
     CRect rectClient;
     pStrip->GetClientRect(rectClient);
     pStrip->RepositionBars(rectClient);
+}
+
+// Two parts of trees stand for the same bar: the same pane, or a tabbed bar made at run time and the one the loaded
+// node made for the same tabs.
+BOOL SamePart(CUIXDockingControlBar* pOld, CUIXDockingControlBar* pNew, CUIXBarContainer* pNewNode)
+{
+    if (pOld == pNew)
+        return TRUE;
+    CUIXBaseTabbedBar* pOldTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pOld);
+    if (pOldTabbed == NULL || pNew == NULL || pOld->GetDlgCtrlID() != -1 || pNew->GetDlgCtrlID() != -1 ||
+        !pNew->IsKindOf(RUNTIME_CLASS(CUIXBaseTabbedBar)))
+        return FALSE;
+    CWnd* pFirstTab = pOldTabbed->FindBarByTabNumber(0, FALSE);
+    return pFirstTab != NULL && pNewNode->FindTabbedBar((UINT)pFirstTab->GetDlgCtrlID()) == pNew;
+}
+
+using NodePairs = std::vector<std::pair<CUIXBarContainer*, CUIXBarContainer*>>;
+
+// Whether the loaded tree is the live one as it was saved: the same nodes in the same places, each with the same
+// parts and a slider where the other has one. The nodes are paired in the list.
+BOOL SameTree(CUIXBarContainer* pOld, CUIXBarContainer* pNew, NodePairs& pairs)
+{
+    if (pOld == NULL || pNew == NULL)
+        return pOld == pNew;
+    if (!SamePart(pOld->GetLeftBar(), pNew->GetLeftBar(), pNew) ||
+        !SamePart(pOld->GetRightBar(), pNew->GetRightBar(), pNew) ||
+        (pOld->GetSlider() == NULL) != (pNew->GetSlider() == NULL))
+        return FALSE;
+    pairs.emplace_back(pOld, pNew);
+    return SameTree(pOld->GetLeftContainer(), pNew->GetLeftContainer(), pairs) &&
+           SameTree(pOld->GetRightContainer(), pNew->GetRightContainer(), pairs);
+}
+
+// Whether one of the paired nodes holds a bar: trees without one are not saved, and two of them tell nothing.
+BOOL HoldsABar(const NodePairs& pairs)
+{
+    for (const auto& pair : pairs) {
+        if (pair.first->GetLeftBar() != NULL || pair.first->GetRightBar() != NULL)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CALLBACK CollectBar(HWND hWnd, LPARAM lParam)
+{
+    if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CWnd::FromHandlePermanent(hWnd)))
+        ((std::vector<CUIXControlBar*>*)lParam)->push_back(pBar);
+    return TRUE;
 }
 
 } // namespace
@@ -702,6 +751,65 @@ BOOL CUIXDockManager::AutoHideStandsAsLoaded() const
     return posRecord == NULL;
 }
 
+void CUIXDockManager::MoveRecentPlacesToLoadedTrees(CList<CUIXBarContainer*, CUIXBarContainer*>& lstReleased,
+                                                    CList<HWND, HWND>& lstOldSliders)
+{
+    // Each docked tree of the frame that a bar's record still refers to, paired with the loaded tree of its side
+    // that reads back the same.
+    NodePairs pairs;
+    std::vector<std::pair<HWND, HWND>> sliders;
+    CObList lstTaken;
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pOld = DYNAMIC_DOWNCAST(CUIXSlider, m_lstControlBars.GetNext(pos));
+        if (pOld == NULL || !pOld->IsDefault() || pOld->IsAutoHideMode() || pOld->GetContainerManager() == NULL ||
+            pOld->GetContainerManager()->GetTotalRefCount() == 0 || m_lstLoadedBars.Find(pOld) != NULL)
+            continue;
+        for (POSITION posLoaded = m_lstLoadedBars.GetHeadPosition(); posLoaded != NULL;) {
+            CUIXSlider* pNew = DYNAMIC_DOWNCAST(CUIXSlider, m_lstLoadedBars.GetNext(posLoaded));
+            if (pNew == NULL || !pNew->IsDefault() || pNew->GetContainerManager() == NULL ||
+                lstTaken.Find(pNew) != NULL || pNew->GetCurrentAlignment() != pOld->GetCurrentAlignment())
+                continue;
+            NodePairs treePairs;
+            if (!SameTree(pOld->GetContainerManager()->GetRoot(), pNew->GetContainerManager()->GetRoot(),
+                          treePairs) ||
+                !HoldsABar(treePairs))
+                continue;
+            pairs.insert(pairs.end(), treePairs.begin(), treePairs.end());
+            sliders.emplace_back(pOld->GetSafeHwnd(), pNew->GetSafeHwnd());
+            lstOldSliders.AddTail(pOld->GetSafeHwnd());
+            lstTaken.AddTail(pNew);
+            break;
+        }
+    }
+    if (pairs.empty())
+        return;
+
+    // The records: those of every bar of the frame and of its floating frames, shown or not.
+    std::vector<CUIXControlBar*> bars;
+    ::EnumChildWindows(m_pDockSite->GetSafeHwnd(), CollectBar, (LPARAM)&bars);
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pMiniFrame = (CWnd*)m_lstMiniFrames.GetNext(pos);
+        if (pMiniFrame->GetSafeHwnd() != NULL)
+            ::EnumChildWindows(pMiniFrame->GetSafeHwnd(), CollectBar, (LPARAM)&bars);
+    }
+    for (CUIXControlBar* pBar : bars) {
+        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
+        for (CUIXBarContainer** ppNode : {&info.dockedInfo.recentContainer, &info.dockedInfo.recentTabContainer}) {
+            const auto it = std::find_if(pairs.begin(), pairs.end(),
+                                         [&](const NodePairs::value_type& pair) { return pair.first == *ppNode; });
+            if (it == pairs.end())
+                continue;
+            it->second->AddRef();
+            lstReleased.AddTail(*ppNode);
+            *ppNode = it->second;
+        }
+        for (const auto& slider : sliders) {
+            if (info.recentDefaultSlider == slider.first)
+                info.recentDefaultSlider = slider.second;
+        }
+    }
+}
+
 void CUIXDockManager::SetDockState()
 {
     if (m_bLoadFailed || m_bSkipDockState || m_pDockSite->GetSafeHwnd() == NULL)
@@ -722,6 +830,11 @@ void CUIXDockManager::SetDockState()
     }
     for (POSITION pos = lstFirsts.GetHeadPosition(); pos != NULL;)
         ((CUIXDockingControlBar*)lstFirsts.GetNext(pos))->SetAutoHideMode(FALSE, CBRS_ALIGN_ANY, NULL, TRUE);
+
+    // The places the bars remember in the trees this layout replaces are the loaded trees' from now on.
+    CList<CUIXBarContainer*, CUIXBarContainer*> lstReleased;
+    CList<HWND, HWND> lstOldSliders;
+    MoveRecentPlacesToLoadedTrees(lstReleased, lstOldSliders);
 
     // 2. The loaded panes take their loaded sliders.
     for (POSITION pos = m_lstLoadedBars.GetHeadPosition(); pos != NULL;) {
@@ -890,9 +1003,26 @@ void CUIXDockManager::SetDockState()
     for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
         LineUpStrip(FindDockBar(dwSide, FALSE));
 
-    // 11-12. Tab orders come back; empty sliders and tabbed bars go, but for the groups pinned panes come back to.
+    // 11-12. Tab orders come back; empty sliders and tabbed bars go, but for the groups pinned panes come back to,
+    // with the trees nothing refers to any longer.
     for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != NULL;)
         ((CUIXBaseTabbedBar*)m_lstLoadedTabbedBars.GetNext(pos))->ApplyRestoredTabInfo(TRUE);
+    // A tree goes with its slider when its last reference does: only the nodes still in a live old tree are asked.
+    const auto inOldTree = [&](CUIXBarContainer* pNode) {
+        for (POSITION pos = lstOldSliders.GetHeadPosition(); pos != NULL;) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, CWnd::FromHandlePermanent(lstOldSliders.GetNext(pos)));
+            CUIXBarContainerManager* pManager = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+            if (pManager != NULL && pManager->GetRoot() != NULL &&
+                pManager->GetRoot()->FindSubContainer(pNode, CUIXBarContainer::BC_FIND_BY_CONTAINER) != NULL)
+                return TRUE;
+        }
+        return FALSE;
+    };
+    for (POSITION pos = lstReleased.GetHeadPosition(); pos != NULL;) {
+        CUIXBarContainer* pNode = lstReleased.GetNext(pos);
+        if (inOldTree(pNode) && !pNode->IsMarkedForDeletion())
+            pNode->Release();
+    }
     CObList lstCopy;
     lstCopy.AddTail(&m_lstControlBars);
     for (POSITION pos = lstCopy.GetTailPosition(); pos != NULL;) {
@@ -922,4 +1052,12 @@ void CUIXDockManager::SetDockState()
     // layout was applied they answered the loaded one, which a new auto-hide toolbar does not have.
     for (POSITION pos = lstStrips.GetHeadPosition(); pos != NULL;)
         LineUpStrip((CUIXDockBar*)lstStrips.GetNext(pos));
+    // A floating frame the loaded layout left without a pane asks itself whether anything still refers to it once
+    // every pane has taken its loaded place (the records that kept it while the load ran have moved on by then);
+    // else a group floated, loaded and docked again leaves one hidden frame more each time.
+    for (POSITION pos = m_lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, (CObject*)m_lstMiniFrames.GetNext(pos));
+        if (pMulti != NULL && pMulti->GetSafeHwnd() != NULL && pMulti->GetContainerManager().GetBarList().IsEmpty())
+            pMulti->PostMessage(UIXMSG_CHECKEMPTYMINIFRAME);
+    }
 }

@@ -167,6 +167,10 @@ void CUIXMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         if (pBar != NULL)
             return;
         dragFrame.dragRect.SetRectEmpty();
+        // The frame the user has just moved lies above the others. The windowing system here may have put another
+        // floating frame above it in its list during the move (from what the display reported of the windows the
+        // moving frame uncovered) while the display still shows it on top: the two orders agree again.
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         CWnd::OnLButtonUp(nFlags, point);
         return;
     }

@@ -13,6 +13,7 @@
 #include "UIXVisualManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -436,6 +437,50 @@ void CUIXDockingControlBar::OnSize(UINT nType, int cx, int cy)
             RecalcFrame();
             PostMessage(WM_REDRAWFRAME);
             break;
+        }
+    }
+}
+
+// The pane's new size reaches its content in WM_SIZE, sent from here, where the program sizes the window it
+// hosts. A control made wider or narrower that way (or given or relieved of its scroll bar by a new height) lays
+// the parts along its edges out again, a list's header, and the system's header paints only the part the new
+// width uncovers: its old right end stays where the header now ends. Those parts are repainted whole.
+void CUIXDockingControlBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_NOSIZE) != 0) {
+        CUIXControlBar::OnWindowPosChanged(lpwndpos);
+        return;
+    }
+    struct Hosted
+    {
+        HWND hWnd;
+        CRect rectClient;
+    };
+    std::vector<Hosted> hosted;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        Hosted h = {hChild, CRect(0, 0, 0, 0)};
+        ::GetClientRect(hChild, h.rectClient);
+        hosted.push_back(h);
+    }
+    CUIXControlBar::OnWindowPosChanged(lpwndpos);
+    for (const Hosted& h : hosted) {
+        CRect rectClient;
+        if (!::IsWindow(h.hWnd) || !::GetClientRect(h.hWnd, rectClient))
+            continue;
+        const BOOL bWidth = rectClient.Width() != h.rectClient.Width();
+        const BOOL bHeight = rectClient.Height() != h.rectClient.Height();
+        if (!bWidth && !bHeight)
+            continue;
+        // The parts that reach the hosted window's right edge (when its width changed) or its bottom edge (when
+        // its height did).
+        for (HWND hPart = ::GetWindow(h.hWnd, GW_CHILD); hPart != NULL; hPart = ::GetWindow(hPart, GW_HWNDNEXT)) {
+            CRect rectPart;
+            if (!::IsWindowVisible(hPart) || !::GetWindowRect(hPart, rectPart))
+                continue;
+            ::MapWindowPoints(NULL, h.hWnd, (POINT*)&rectPart, 2);
+            if ((bWidth && rectPart.right >= std::min(rectClient.right, h.rectClient.right)) ||
+                (bHeight && rectPart.bottom >= std::min(rectClient.bottom, h.rectClient.bottom)))
+                ::RedrawWindow(hPart, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         }
     }
 }

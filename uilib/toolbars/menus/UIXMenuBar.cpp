@@ -102,10 +102,14 @@ void CUIXMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL bForceUpdat
         ParentWnd->SetFocus();
     if (hMenu == Menu && !CustomizeMode && !bForceUpdate) {
         // The buttons stay; the child buttons are put back for the frame's active child, not only when the frame
-        // asks again.
+        // asks again. They are new buttons without a place yet: the bar lays them out (a maximised child closed
+        // brings the next one up maximised and active in this order, and the frame's later request finds the
+        // bar already maximised and changes nothing).
         if (ChildMaximized) {
             SetChildMaximized(FALSE, NULL, FALSE);
             RestoreChildButtons(FALSE);
+            if (GetSafeHwnd() != NULL)
+                RecalcLayout();
         }
     } else {
         if (g_pTearOffIdManager != NULL && Menu != NULL)

@@ -667,4 +667,36 @@ TEST_F(ScrollBarTest, NoRedrawFromTheProgramWhileTheThumbIsDragged)
     SendMouse(&bar, WM_LBUTTONUP, CPoint(A + 50, 2));
 }
 
+// A bar the system draws, painted while a sibling covers all but its last columns (a pane slid out over it), shows
+// there what it shows when painted whole: once uncovered it matches a repaint and a plain system bar.
+TEST_F(ScrollBarTest, ASystemBarPaintedWhileMostlyCoveredShowsThereWhatItsWholePaintShows)
+{
+    const int nLength = 2 * Arrow() + 160;
+    CUIXScrollBar bar;
+    Create(bar, nLength, 0, 99, 20, 40, CUIXScrollBar::styleSystem, SBS_VERT | WS_CLIPSIBLINGS);
+    ASSERT_FALSE(bar.IsOwnDrawn());
+    // The same bar as the system makes it, beside it.
+    CScrollBar plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(60, 10, 60 + Thickness(), 10 + nLength), &host,
+                             kBarId + 1));
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 20, 40};
+    plain.SetScrollInfo(&info, TRUE);
+    Pump();
+    for (int nShowing : {1, 2, 4}) {
+        SCOPED_TRACE(nShowing);
+        CWnd cover;
+        ASSERT_TRUE(cover.Create(_T("STATIC"), NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_BLACKRECT,
+                                 CRect(0, 0, 10 + Thickness() - nShowing, 20 + nLength), &host, kBarId + 2));
+        cover.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        cover.DestroyWindow();
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(bar, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME))
+            << "the columns painted while the rest was covered differ from a repaint";
+        const std::unique_ptr<Canvas> shown = ClientPixels(bar);
+        const std::unique_ptr<Canvas> system = ClientPixels(plain);
+        EXPECT_EQ(0, DifferentPixels(*shown, *system)) << "the bar differs from the system's own";
+    }
+}
+
 } // namespace

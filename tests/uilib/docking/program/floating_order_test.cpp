@@ -9,6 +9,8 @@
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
+#include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXTabWnd.h"
 #include "canvas_testing.h"
@@ -262,6 +264,68 @@ TEST_F(FloatingOrderTest, AClickOnTheSingleDocumentFrameLeavesItsFloatingPanesAb
     frame.view.GetWindowRect(rectView);
     Click(CPoint(rectView.right - 30, rectView.bottom - 30));
     ExpectPanesAboveTheirActiveFrame(frame, frame.panes, "the view clicked", "float_order_sdi_view");
+}
+
+// The two panes made tabs of one floating group over the frame; the second tab dragged out of the group's strip with
+// the real mouse, as the smart-docking mode drags it, and dropped near the group's caption, so that its new floating
+// frame lies partly over the group's. While a floating frame moves, this windowing system reorders its list of
+// windows from what the display reports of the windows the frame uncovers, without a message to the program: the
+// group's frame can come above the moving one in the list while the display keeps it below. The test puts the
+// group's frame on top of the list during the drag as the system does. The frame dropped is the one on top when the
+// drag ends: in the program's order, to the mouse and on the display.
+TEST_F(FloatingOrderTest, ATabTornOffAFloatingGroupAndDroppedOverItStaysAboveIt)
+{
+    struct StandardDockingBack
+    {
+        ~StandardDockingBack() { CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0); }
+    } modeBack;
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+    CSingleFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Frame"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 1100, 780)));
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000));
+    CUIXDockingControlBar* pGroup = NULL;
+    ASSERT_NE(nullptr, frame.panes[1].AttachToTabWnd(&frame.panes[0], UIX_DOCKMETHOD_UNKNOWN, TRUE, pGroup));
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->FloatBar(CRect(CPoint(100, 150), CSize(220, 589)), UIX_DOCKMETHOD_UNKNOWN, TRUE));
+    Pump();
+    Idle(frame);
+    CUIXMiniFrameWnd* pGroupFrame = pGroup->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pGroupFrame);
+    CUIXBaseTabbedBar* pTabbed = frame.panes[1].GetParentTabbedBar();
+    ASSERT_NE(nullptr, pTabbed);
+    CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->GetTabRect(pTabs->GetTabFromHwnd(frame.panes[1].GetSafeHwnd()), rectTab));
+    pTabs->ClientToScreen(rectTab);
+    const CPoint ptFrom = rectTab.CenterPoint();
+    const CPoint ptTo = ScreenRect(*pGroupFrame).TopLeft() + CPoint(40, 30);
+    MoveTo(ptFrom);
+    LeftButton(TRUE);
+    for (const CPoint& pt : {ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), ptTo + CPoint(5, 5), ptTo})
+        MoveTo(pt);
+    CUIXMiniFrameWnd* pTornOff = frame.panes[1].GetParentMiniFrame();
+    ASSERT_TRUE(pTornOff != NULL && pTornOff != pGroupFrame) << "the tab was not torn off into a frame of its own";
+    pGroupFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
+                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+    ASSERT_TRUE(IsAbove(pGroupFrame->GetSafeHwnd(), pTornOff->GetSafeHwnd()));
+    LeftButton(FALSE);
+    Pump();
+    Idle(frame);
+    ASSERT_EQ(pTornOff, frame.panes[1].GetParentMiniFrame());
+    ASSERT_EQ(pGroupFrame, frame.panes[0].GetParentMiniFrame());
+    CRect rectOverlap;
+    ASSERT_TRUE(rectOverlap.IntersectRect(ScreenRect(frame.panes[1].Content()), ScreenRect(*pGroupFrame)))
+        << "the torn-off frame does not lie over the group's: the case is not met";
+    const CPoint ptOverlap = rectOverlap.CenterPoint();
+    ScreenShot("float_order_torn_off");
+    EXPECT_TRUE(IsAbove(pTornOff->GetSafeHwnd(), pGroupFrame->GetSafeHwnd()))
+        << "the group's frame is listed above the frame just dropped";
+    EXPECT_EQ(frame.panes[1].Content().GetSafeHwnd(), ::WindowFromPoint(ptOverlap))
+        << "the mouse finds the group's frame over the frame just dropped";
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(ptOverlap) == frame.panes[1].colour; }, 2000))
+        << "the display does not show the frame just dropped on top";
 }
 
 class FloatingOrderMDITest : public FloatingOrderTest

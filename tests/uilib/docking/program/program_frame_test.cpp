@@ -9,6 +9,8 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXMenuBar.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -696,6 +699,91 @@ TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheir
     }
 }
 
+// The List docked at the view's bottom makes a second row inside the Grid's. In a frame too short for both rows and
+// the view, the rows give up room together: each keeps part of its height, no slider lies over another or over a
+// pane, and the view keeps its minimum. Made large again, every pane has its size back.
+TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
+    ASSERT_TRUE(frame->list.GetDefaultSlider() != NULL && frame->grid.GetDefaultSlider() != NULL);
+    ASSERT_NE(frame->list.GetDefaultSlider(), frame->grid.GetDefaultSlider()) << "the list did not make a row";
+    const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectTree = In(frame->tree),
+                rectPlanner = In(frame->planner);
+    ASSERT_LE(rectList.bottom, rectGrid.top) << "the list's row is not inside the grid's";
+    ASSERT_GT(rectList.Height(), 60);
+    ExpectLayout("two rows at the bottom");
+
+    // Shorter than the rows' heights with the bars: before, the outer row kept its height and the inner one (cut
+    // off, or gone with its slider on the outer one's) and the view got what was left.
+    for (int cy : {420, 290}) {
+        SCOPED_TRACE(cy);
+        frame->SetWindowPos(NULL, 0, 0, 700, cy, nFlags);
+        Pump();
+        Shot(_T("program_frame_two_rows_short"));
+        std::vector<std::pair<std::string, CRect>> shown;
+        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
+            if (::IsWindowVisible(hChild) && pChild != NULL &&
+                (bSlider || pChild->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))))
+                shown.emplace_back(bSlider ? "a slider" : Name(*pChild), In(*pChild));
+        }
+        for (size_t i = 0; i < shown.size(); i++) {
+            for (size_t j = i + 1; j < shown.size(); j++) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " lies over " << shown[j].first;
+            }
+        }
+        EXPECT_GT(In(frame->list).Height(), 0) << "the inner row got nothing";
+        EXPECT_LT(In(frame->list).Height(), rectList.Height());
+        EXPECT_GT(In(frame->grid).Height(), 0);
+        EXPECT_LT(In(frame->grid).Height(), rectGrid.Height()) << "the outer row kept its height";
+        EXPECT_GE(In(frame->view).Height(), CUIXDockManager::m_nMinClientAreaLength);
+        ExpectLayout("short");
+    }
+
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    Shot(_T("program_frame_two_rows_large_again"));
+    EXPECT_EQ(rectList, In(frame->list));
+    EXPECT_EQ(rectGrid, In(frame->grid));
+    EXPECT_EQ(rectTree, In(frame->tree));
+    EXPECT_EQ(rectPlanner, In(frame->planner));
+    ExpectLayout("large again");
+}
+
+// The Grid's slider dragged up past the view's top: it stops where the view keeps its minimum, and the Grid keeps
+// the height it has there; the frame made taller gives the view the room, not the Grid.
+TEST_F(ProgramFrameTest, ASideDraggedIntoTheViewLeavesItItsMinimum)
+{
+    CUIXSlider* pSlider = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL);
+    const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+    const CPoint ptBeyond(ptSlider.x, Screen(frame->view).top - 20);
+    MoveTo(ptSlider);
+    LeftButton(TRUE);
+    MoveTo(ptSlider + CPoint(0, -40));
+    MoveTo(ptBeyond + CPoint(0, 5));
+    MoveTo(ptBeyond);
+    LeftButton(FALSE);
+    Pump();
+    Shot(_T("program_frame_grid_dragged_up"));
+    EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength, In(frame->view).Height());
+    const CRect rectGrid = In(frame->grid);
+    const CRect rectFrame = Screen(*frame);
+    frame->SetWindowPos(NULL, 0, 0, rectFrame.Width(), rectFrame.Height() + 100,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(rectGrid.Height(), In(frame->grid).Height()) << "the grid took the room the frame gained";
+    EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength + 100, In(frame->view).Height());
+    ExpectLayout("the frame taller");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
@@ -1226,6 +1314,65 @@ protected:
         return places;
     }
 
+    // The point of the floating frame's caption a user presses.
+    static CPoint CaptionPointOf(CUIXMiniFrameWnd& miniFrame)
+    {
+        const CRect rect = Screen(miniFrame);
+        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    }
+    // Saves the layout and loads it again as a program does, then runs the program's idle pass until the display
+    // shows the floating frames' captions above the frame.
+    void SaveAndLoad()
+    {
+        CUIXDockManager* pDockManager = frame->GetDockManager();
+        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+        pDockManager->SetDockState();
+        frame->RecalcLayout();
+        Pump();
+        const CObList& lstMiniFrames = pDockManager->GetMiniFrameList();
+        for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;) {
+            CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)lstMiniFrames.GetNext(pos);
+            if (pMiniFrame->GetSafeHwnd() == NULL || !pMiniFrame->IsWindowVisible())
+                continue;
+            const auto shown = [&] {
+                frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+                return ::WindowFromPoint(CaptionPointOf(*pMiniFrame)) == pMiniFrame->GetSafeHwnd();
+            };
+            EXPECT_TRUE(PumpUntil(shown, 3000)) << "a floating frame stays under the frame";
+        }
+        // A side whose trees hold panes keeps no tree without one (a pane that floated from a side it was alone on
+        // keeps its empty tree to dock back into).
+        std::map<DWORD, int> panesTrees, emptyTrees;
+        const CObList& lstBars = pDockManager->GetBarList();
+        for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
+                continue;
+            CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+            (pRoot != NULL && !pRoot->IsEmpty() ? panesTrees : emptyTrees)[pSlider->GetCurrentAlignment()]++;
+        }
+        for (const auto& side : emptyTrees) {
+            EXPECT_EQ(0, panesTrees[side.first])
+                << side.second << " tree(s) without a pane kept beside the panes' on the side " << std::hex
+                << side.first;
+        }
+    }
+    // Docks the floating pane back by a double click of its frame's caption, by real input.
+    void DockBackByDoubleClick(CUIXDockingControlBar& pane)
+    {
+        CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL) << Name(pane) << " does not float";
+        MoveTo(CaptionPointOf(*pMiniFrame));
+        for (int i = 0; i < 2; i++) {
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() == NULL; }, 2000)) << Name(pane) << " still floats";
+        frame->RecalcLayout();
+        Pump();
+    }
+
     BOOL makeGrid = TRUE;
     BOOL saving = FALSE;
 };
@@ -1447,6 +1594,88 @@ std::string PlaceText(const PanePlace& place)
 
 } // namespace
 
+// The planner dropped beside the grid, floated by its caption, the layout saved and loaded while it floats, then
+// dropped beside the grid again and the layout saved and loaded once more, round after round: a load keeps no tree
+// of the layout it replaced (the bottom side's old tree stayed, hidden with its sliders, for the place the floating
+// planner remembered in it; the left side's first tree for the group's), and from the second round on each round
+// ends with as many windows as the one before. Floated across a load, the planner goes back by a double click of its
+// caption to the place it had beside the grid, in the loaded layout.
+TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOldTreeAndDocksBackThere)
+{
+    // A floating frame a load makes comes above the program's frame, not above a test's frame kept over every
+    // window.
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+    // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
+    // for good: the counts are the second round's.
+    int nFloating = 0, nDocked = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL);
+        const int nNowFloating = ThreadWindowCount();
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+        const int nNowDocked = ThreadWindowCount();
+        if (nRound <= 2) {
+            nFloating = nNowFloating;
+            nDocked = nNowDocked;
+            continue;
+        }
+        EXPECT_EQ(nFloating, nNowFloating) << "windows kept by a load while the planner floats";
+        EXPECT_EQ(nDocked, nNowDocked) << "windows kept by a load with the planner docked";
+    }
+
+    const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid);
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->planner));
+    ScreenShot(_T("program_frame_floated_across_a_load_docked_back"));
+    EXPECT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
+    EXPECT_TRUE(frame->planner.IsWindowVisible());
+    // The split comes back from the planner's share in whole hundredths of the two panes' width.
+    const CRect rectNow = In(frame->planner), rectGridNow = In(frame->grid);
+    const int nSlack = (rectPlanner.right - rectGrid.left) / 100 + 1;
+    EXPECT_NEAR(rectPlanner.left, rectNow.left, nSlack);
+    EXPECT_EQ(rectPlanner.right, rectNow.right);
+    EXPECT_EQ(rectPlanner.top, rectNow.top);
+    EXPECT_EQ(rectPlanner.bottom, rectNow.bottom);
+    EXPECT_EQ(rectGrid.left, rectGridNow.left);
+    EXPECT_EQ(rectGrid.top, rectGridNow.top);
+    EXPECT_EQ(rectGrid.bottom, rectGridNow.bottom);
+    EXPECT_EQ(rectNow.left - rectGridNow.right, rectPlanner.left - rectGrid.right) << "the slider between them";
+    // Back in its own place it needs no split of its own beside the grid, as a drop on the marker makes.
+    EXPECT_LE(ThreadWindowCount(), nDocked) << "windows kept after docking back";
+    ExpectLayout("docked back");
+}
+
+// The List torn out of the Tree/List group, the layout saved and loaded twice while it floats: no tree of the
+// layouts the loads replaced stays, and a double click of the List's caption puts it back into the group, the loaded
+// one, as its tab, the group where it stood.
+TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackIntoTheGroup)
+{
+    keepOnTop = FALSE;
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    const CRect rectGroup = In(*frame->tree.GetParentTabbedBar());
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    for (int nRound = 1; nRound <= 2; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    }
+    ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->list));
+    ScreenShot(_T("program_frame_tab_torn_out_across_loads_docked_back"));
+    CUIXBaseTabbedBar* pGroup = frame->list.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL) << "the List is no tab";
+    EXPECT_EQ(frame->tree.GetParentTabbedBar(), pGroup);
+    EXPECT_EQ(2, pGroup->GetTabWnd()->GetTabsNum());
+    EXPECT_EQ(rectGroup, In(*pGroup));
+    ExpectLayout("docked back");
+}
+
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
 // pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
@@ -1532,12 +1761,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         DWORD dwObjects = 0;
         for (int nCycle = 1; nCycle <= 4; nCycle++) {
             SCOPED_TRACE(nCycle);
-            CUIXDockManager* pDockManager = frame->GetDockManager();
-            ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-            ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-            pDockManager->SetDockState();
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
             const std::vector<PanePlace> after = places();
             for (size_t i = 0; i < before.size(); i++) {
                 CString strName;
@@ -1560,6 +1784,35 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
     }
 }
 
+// The tree and list's group floated, the layout saved and loaded while it floats, the group docked again by a drop
+// on a marker, and so on, round after round: the frame it floated in before a load goes once nothing refers to it,
+// so every round leaves as many windows as the one before (each left one more hidden floating frame and its tooltip).
+TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloatingFrameBehind)
+{
+    int nWindows = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        const CRect rectFloat(560, 120, 800, 360);
+        pGroup->SetRecentFloatingRect(rectFloat);
+        ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        EXPECT_TRUE(frame->tree.GetParentTabbedBar() != NULL && frame->tree.GetParentTabbedBar() == frame->list.GetParentTabbedBar());
+        if (nRound == 1)
+            nWindows = ThreadWindowCount();
+        else
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a float across a load";
+    }
+}
+
 // The Tree/List group pinned by its caption's pin, the layout saved and loaded while it is pinned, the group slid out
 // and pinned back by real input, and again: each time the group comes back whole, as wide as it was, and the frame
 // holds no more windows than after the first time (no group, tab window or tooltip left behind by a load).
@@ -1573,12 +1826,7 @@ TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeave
         ASSERT_TRUE(pGroup != NULL);
         ASSERT_NO_FATAL_FAILURE(Pin(*pGroup, frame->tree));
         ASSERT_TRUE(frame->list.IsAutoHideMode());
-        CUIXDockManager* pDockManager = frame->GetDockManager();
-        ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-        ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-        pDockManager->SetDockState();
-        frame->RecalcLayout();
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         ASSERT_TRUE(frame->tree.IsAutoHideMode() && frame->list.IsAutoHideMode()) << "the load unpinned the group";
         ASSERT_NO_FATAL_FAILURE(Unpin(frame->tree));
         pGroup = frame->tree.GetParentTabbedBar();

@@ -116,6 +116,13 @@ void Click(CPoint pt, BOOL bRight = FALSE)
     Pump();
 }
 
+// Whether a press at the screen point reaches the window: a floating frame over it would take the press instead, and
+// on its caption or border the system's own move loop, which the walk's input call then waits in.
+bool Reaches(CWnd& wnd, CPoint pt)
+{
+    return ::WindowFromPoint(pt) == wnd.GetSafeHwnd();
+}
+
 void Keys(std::initializer_list<WORD> keys)
 {
     SendKeyStrokes(std::vector<WORD>(keys));
@@ -1380,6 +1387,8 @@ bool Walker::ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand)
         if (rectItem.IsRectEmpty())
             return false;
         menuBar.ClientToScreen(rectItem);
+        if (!Reaches(menuBar, rectItem.CenterPoint()))
+            return false;
         Click(rectItem.CenterPoint());
         PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 2000);
         CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
@@ -1422,6 +1431,8 @@ bool Walker::DoMenu()
         pt = sdi->applicationButton.rect.CenterPoint();
         sdi->ribbon.ClientToScreen(&pt);
     }
+    if (!Reaches(mdi ? (CWnd&)mdi->menuBar : (CWnd&)sdi->ribbon, pt))
+        return false;
     Click(pt);
     PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
     Keys({VK_ESCAPE});
@@ -1443,22 +1454,26 @@ bool Walker::DoLook(int iLook)
         if (!ribbon.IsWindowVisible() || rectTab.IsRectEmpty())
             return false;
         ribbon.ClientToScreen(rectTab);
+        if (!Reaches(ribbon, rectTab.CenterPoint()))
+            return false;
         Click(rectTab.CenterPoint());
         CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
-        if (pButton == NULL || pButton->rect.IsRectEmpty()) {
-            // A ribbon too narrow for its page shows the page's panels collapsed: the look is left as it is, the
-            // page stays open (a step that ran: its replay does the same).
+        CRect rect = pButton != NULL ? pButton->rect : CRect();
+        ribbon.ClientToScreen(rect);
+        if (pButton == NULL || pButton->rect.IsRectEmpty() || !Reaches(ribbon, rect.CenterPoint())) {
+            // A ribbon too narrow for its page shows the page's panels collapsed (or a floating frame covers the
+            // look's button): the look is left as it is, the page stays open (a step that ran: its replay does
+            // the same).
             Keys({VK_ESCAPE});
             Pump();
             return true;
         }
-        CRect rect = pButton->rect;
-        ribbon.ClientToScreen(rect);
         Click(rect.CenterPoint());
         // Back to the Home page, as a user goes on working.
         rectTab = sdi->home->GetTab().rect;
         ribbon.ClientToScreen(rectTab);
-        Click(rectTab.CenterPoint());
+        if (Reaches(ribbon, rectTab.CenterPoint()))
+            Click(rectTab.CenterPoint());
     }
     look = iLook;
     Pump();

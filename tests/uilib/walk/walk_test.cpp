@@ -214,6 +214,13 @@ const ReplayCase kReplays[] = {
     // with its thumb's edge where the whole bar has none.
     {"ScrollBarPaintedWhileASlidPaneCoveredItShowsItsWholePicture", walk::FrameKind::Sdi,
      "float:list:2;float:planner:1;dock:list:0:view;pin:tree;dock:planner:4:view;slide:tree"},
+    // The Tree/List group pinned and the layout saved and loaded: the save took the group the pinned tabs come back
+    // to out of the layout, so pinned back they made a new group, narrower, and the old one stayed hidden for good.
+    {"GroupPinnedAcrossALoadComesBackIntoItsOwnGroup", walk::FrameKind::Sdi, "pin:tree;saveload;unpin:tree;pin:tree"},
+    // In the 2003 look a pane pinned again with the focus kept counting as active while hidden: slid out and left, it
+    // stayed out, and its strip button kept the active fill after its caption had lost it.
+    {"PaneThatLostTheFocusWhilePinnedShowsItOnItsStripButton", walk::FrameKind::Mdi,
+     "pin:second;unpin:second;pin:second;look:2;slide:second"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

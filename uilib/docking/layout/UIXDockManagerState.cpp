@@ -51,6 +51,35 @@ CUIXDockingControlBar* FirstPaneOf(CObject* pEntry)
     return pSlider != NULL ? pSlider->GetFirstControlBar() : NULL;
 }
 
+// Whether pinning a pane back takes it into the tabbed bar: a group whose tabs were all pinned stays in its place
+// in the tree, hidden and without tabs, for them to come back to.
+BOOL IsAwaitedByPinnedPane(CObList& lstAutoHideBars, CUIXBaseTabbedBar* pTabbed)
+{
+    for (POSITION pos = lstAutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = FirstPaneOf(lstAutoHideBars.GetNext(pos));
+        if (pPane == NULL || !pPane->IsAutoHideMode())
+            continue;
+        const CUIXRecentContainerInfo& info = pPane->GetRecentDockInfo().dockedInfo;
+        CUIXBarContainer* pNode = info.recentTabContainer;
+        if (pNode != NULL && (info.leftPart ? pNode->GetLeftBar() : pNode->GetRightBar()) == pTabbed)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the slider holds nothing but such groups: the loaded layout names their panes among the pinned ones.
+BOOL HoldsOnlyAwaitedGroups(CObList& lstAutoHideBars, CUIXSlider* pSlider)
+{
+    CObList lstBars;
+    pSlider->GetControlBars(lstBars);
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, lstBars.GetNext(pos));
+        if (pTabbed == NULL || pTabbed->GetTabsNum() != 0 || !IsAwaitedByPinnedPane(lstAutoHideBars, pTabbed))
+            return FALSE;
+    }
+    return !lstBars.IsEmpty();
+}
+
 // A pane leaves whatever holds it so that the loaded layout can put it elsewhere.
 void TakeOutOfTabbedBar(CUIXBaseControlBar* pBar, CWnd* pSite)
 {
@@ -455,10 +484,11 @@ void CUIXDockManager::Serialize(CArchive& ar)
         return;
     }
 
-    // Empty tabbed bars leave, empty floating frames close.
+    // Empty tabbed bars leave, but for those pinned panes come back to; empty floating frames close.
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, m_lstControlBars.GetNext(pos));
-        if (pTabbed != NULL && pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat())
+        if (pTabbed != NULL && pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat() &&
+            !IsAwaitedByPinnedPane(m_lstAutoHideBars, pTabbed))
             pTabbed->UndockBar(TRUE);
     }
     CObList lstMiniFrames;
@@ -622,7 +652,8 @@ void CUIXDockManager::KeepUnnamedPanesInside(const CObList& lstLoadedSliders)
             continue;
         if (lstLoadedSliders.Find(pSlider) != NULL)
             posLastLoaded = posCurrent;
-        else if (pSlider->GetSafeHwnd() != NULL && pSlider->GetFirstControlBar() != NULL)
+        else if (pSlider->GetSafeHwnd() != NULL && pSlider->GetFirstControlBar() != NULL &&
+                 !HoldsOnlyAwaitedGroups(m_lstAutoHideBars, pSlider))
             lstKept.AddTail(pSlider);
     }
     if (posLastLoaded == NULL)
@@ -972,7 +1003,8 @@ void CUIXDockManager::SetDockState()
     for (DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM})
         LineUpStrip(FindDockBar(dwSide, FALSE));
 
-    // 11-12. Tab orders come back; empty sliders and tabbed bars go, with the trees nothing refers to any longer.
+    // 11-12. Tab orders come back; empty sliders and tabbed bars go, but for the groups pinned panes come back to,
+    // with the trees nothing refers to any longer.
     for (POSITION pos = m_lstLoadedTabbedBars.GetHeadPosition(); pos != NULL;)
         ((CUIXBaseTabbedBar*)m_lstLoadedTabbedBars.GetNext(pos))->ApplyRestoredTabInfo(TRUE);
     // A tree goes with its slider when its last reference does: only the nodes still in a live old tree are asked.
@@ -1000,7 +1032,7 @@ void CUIXDockManager::SetDockState()
         if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pEntry)) {
             pSlider->DestroyIfEmpty();
         } else if (CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pEntry)) {
-            if (pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat()) {
+            if (pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat() && !IsAwaitedByPinnedPane(m_lstAutoHideBars, pTabbed)) {
                 pTabbed->UndockBar(TRUE);
                 pTabbed->DestroyWindow();
             }

@@ -147,6 +147,11 @@ int CUIXDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CUIXDockingControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     CUIXControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    UpdateActiveState();
+}
+
+void CUIXDockingControlBar::UpdateActiveState()
+{
     HWND hFocus = ::GetFocus();
     const BOOL bActive = hFocus != NULL && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
     if (bActive == active)
@@ -154,6 +159,9 @@ void CUIXDockingControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoH
     active = bActive;
     OnFocusStateChanged();
     SendMessage(WM_NCPAINT);
+    // A look may fill a pinned pane's button on its strip as it fills the caption.
+    if (autoHideMode && autoHideToolBar->GetSafeHwnd() != NULL)
+        autoHideToolBar->Invalidate();
 }
 
 LRESULT CUIXDockingControlBar::OnSetText(WPARAM, LPARAM lParam)

@@ -213,6 +213,9 @@ public:
     CUIXDockingBarScrollButton* GetScrollButton(int nIndex) const { return scrollButtons[nIndex]; }
 
     BOOL IsActive() const { return active; }
+    // Active while the focus is in the pane: the idle time's command update asks, and a pinned pane as it hides
+    // (hidden, it is left out of those updates).
+    void UpdateActiveState();
     BOOL HasCaption() const { return hasCaption; }
     BOOL IsResizedBySlider() const { return resizedBySlider; }
     void SetResizedBySlider(BOOL bResized) { resizedBySlider = bResized; }

@@ -264,6 +264,7 @@ void CUIXDockingControlBar::Slide(BOOL bSlideOut, BOOL bUseTimer)
         if (pSlider != NULL)
             pSlider->ShowWindow(SW_HIDE);
         sliding = FALSE;
+        UpdateActiveState();
         return;
     }
 
@@ -463,6 +464,7 @@ void CUIXDockingControlBar::OnSlideTimer(BOOL bSlideOut)
         ShowWindow(SW_HIDE);
         if (pSlider != NULL)
             pSlider->ShowWindow(SW_HIDE);
+        UpdateActiveState();
     }
 }
 

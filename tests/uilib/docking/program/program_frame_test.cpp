@@ -944,6 +944,47 @@ TEST_F(ProgramFrameTest, AGroupPinnedToTheBottomShowsEveryButtonWhole)
     ExpectLayout("the bottom group pinned");
 }
 
+// In the 2003 look a pinned pane's button on its strip is filled as the pane's caption is, active while the pane has
+// the focus. The Planner pinned, slid out and pinned back by real input (it takes the focus), then pinned again: it
+// hides and the frame takes the focus. Slid out by the cursor and left, it slides back in, and its button shows it
+// without the focus, as a repaint does: before, the pane kept counting as active while hidden, and its button kept
+// the active fill once the pane's caption no longer had it.
+TEST_F(ProgramFrameTest, AStripButtonOfAPaneThatLostTheFocusIsDrawnAgainIn2003)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    // The command updates the program's idle time sends to the frame and its bars.
+    const auto idle = [&] {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        Pump();
+    };
+    CUIXDockingControlBar& planner = frame->planner;
+    ASSERT_NO_FATAL_FAILURE(Pin(planner, planner));
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(planner));
+    ASSERT_NO_FATAL_FAILURE(UnpinSlidOut(planner));
+    idle();
+    ASSERT_TRUE(planner.IsActive()) << "the planner pinned back by its pin has not the focus";
+    ASSERT_NO_FATAL_FAILURE(Pin(planner, planner));
+    idle();
+    EXPECT_FALSE(planner.IsActive()) << "the hidden planner still counts as having the focus";
+    ASSERT_NO_FATAL_FAILURE(SlideOutByHover(planner));
+    MoveTo(Screen(frame->view).CenterPoint());
+    idle();
+    planner.SendMessage(WM_TIMER, CUIXDockingControlBar::AUTOHIDE_TIMER);
+    Slide(planner, CUIXDockingControlBar::SLIDE_IN_TIMER);
+    Pump();
+    EXPECT_FALSE(planner.IsWindowVisible()) << "the planner did not slide back in";
+    CUIXAutoHideToolBar* pToolBar = planner.GetAutoHideToolBar();
+    ASSERT_TRUE(pToolBar != NULL && pToolBar->IsWindowVisible());
+    Shot(_T("program_frame_2003_planner_slid_back"));
+    EXPECT_EQ(0, PixelsARepaintChanges(*pToolBar)) << "the button still shows the pane active";
+}
+
 // The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the
 // Planner moves aside for it, and where the floating frame stood over the Planner is painted again. The Planner's
 // content paints only what the system asks it to, as a planner or list control does (no repaint of the whole on a
@@ -1769,6 +1810,35 @@ TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloa
             nWindows = ThreadWindowCount();
         else
             EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a float across a load";
+    }
+}
+
+// The Tree/List group pinned by its caption's pin, the layout saved and loaded while it is pinned, the group slid out
+// and pinned back by real input, and again: each time the group comes back whole, as wide as it was, and the frame
+// holds no more windows than after the first time (no group, tab window or tooltip left behind by a load).
+TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeavesNoGroupBehind)
+{
+    const CRect rectGroup = In(*frame->leftGroup);
+    int nWindows = 0;
+    for (int nCycle = 1; nCycle <= 3; nCycle++) {
+        SCOPED_TRACE(nCycle);
+        CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        ASSERT_NO_FATAL_FAILURE(Pin(*pGroup, frame->tree));
+        ASSERT_TRUE(frame->list.IsAutoHideMode());
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_TRUE(frame->tree.IsAutoHideMode() && frame->list.IsAutoHideMode()) << "the load unpinned the group";
+        ASSERT_NO_FATAL_FAILURE(Unpin(frame->tree));
+        pGroup = frame->tree.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL) << "the tree came back without its group";
+        EXPECT_EQ(pGroup, frame->list.GetParentTabbedBar()) << "the list came back in another group";
+        EXPECT_FALSE(frame->list.IsAutoHideMode());
+        EXPECT_EQ(rectGroup, In(*pGroup)) << "the group came back at another place or size";
+        ExpectLayout("pinned back");
+        if (nCycle == 1)
+            nWindows = ThreadWindowCount();
+        else
+            EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a load of the pinned group";
     }
 }
 

@@ -1244,9 +1244,8 @@ bool Walker::DoUntab(CUIXDockingControlBar& pane)
     if (rectView.Width() < 40)
         rectView = ScreenRect(Frame());
     const CPoint ptFrom = rectTab.CenterPoint();
-    // A tab under a floating frame is not what the mouse presses there: a press on that frame's border would size
-    // the frame in the system's loop, which holds the step until the button comes up.
-    if (::WindowFromPoint(ptFrom) != pTabs->GetSafeHwnd())
+    // A tab under a floating frame's border: the press would size that frame.
+    if (!Reaches(*pTabs, ptFrom))
         return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), rectView.CenterPoint() + CPoint(25, 25),
                rectView.CenterPoint() + CPoint(20, 20)});
@@ -1630,14 +1629,9 @@ bool Walker::DoType(int nLetters)
     return true;
 }
 
-// A group too narrow or low for its strip lays out tabs that it cuts off: only a point of a tab the mouse can reach
-// (the group's own window is under it) is clicked or dragged; another window there may open a loop of its own.
-bool ReachesGroup(CUIXTabWnd& group, CPoint pt)
-{
-    return ::WindowFromPoint(pt) == group.GetSafeHwnd();
-}
-
-// Clicks a tab of a group.
+// Clicks a tab of a group. A group too narrow or low for its strip lays out tabs that it cuts off: only a point of a
+// tab the mouse can reach (the group's own window is under it) is clicked or dragged; another window there may open
+// a loop of its own.
 bool Walker::DoTab(int nGroup, int nTab)
 {
     const std::vector<CUIXTabWnd*> groups = Groups();
@@ -1650,7 +1644,7 @@ bool Walker::DoTab(int nGroup, int nTab)
     if (!pGroup->GetTabRect(nTab % pGroup->GetTabsNum(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+    if (!Reaches(*pGroup, rect.CenterPoint()))
         return false;
     Click(rect.CenterPoint());
     return true;
@@ -1669,7 +1663,7 @@ bool Walker::DoNewGroup()
     if (!pGroup->GetTabRect(pGroup->GetActiveTab(), rect) || rect.IsRectEmpty())
         return false;
     pGroup->ClientToScreen(rect);
-    if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+    if (!Reaches(*pGroup, rect.CenterPoint()))
         return false;
     Click(rect.CenterPoint(), TRUE);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
@@ -1713,7 +1707,7 @@ bool Walker::DoMoveTab(int nFrom, int nTo)
         ptTo = CPoint(std::min(rectLast.right + 20, rectStrip.right - 4), rectStrip.CenterPoint().y);
     }
     const CPoint ptFrom = rectTab.CenterPoint();
-    if (!ReachesGroup(*pFrom, ptFrom) || !ReachesGroup(*pTo, ptTo))
+    if (!Reaches(*pFrom, ptFrom) || !Reaches(*pTo, ptTo))
         return false;
     DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 30), ptTo + CPoint(0, 2), ptTo});
     // A drop that makes no move may show the tab menu: it is left.
@@ -1790,7 +1784,7 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
         if (pGroup == NULL || iTab < 0 || !pGroup->GetTabRect(iTab, rect) || rect.IsRectEmpty())
             return false;
         pGroup->ClientToScreen(rect);
-        if (!ReachesGroup(*pGroup, rect.CenterPoint()))
+        if (!Reaches(*pGroup, rect.CenterPoint()))
             return false;
         RightClickAndChoose(rect.CenterPoint(), CUIXMDIFrameWnd::tabbedDocumentCommand);
         return true;
@@ -1800,7 +1794,7 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
     const CRect rect = ScreenRect(pane);
     const CPoint pt(rect.left + std::min(30, rect.Width() / 3), rect.top + pane.GetCaptionHeight() / 2 + 1);
     // Only a caption the mouse reaches: over a floating frame the click would open that frame's menu.
-    if (::WindowFromPoint(pt) != pane.GetSafeHwnd())
+    if (!Reaches(pane, pt))
         return false;
     RightClickAndChoose(pt, kOptionsTabbedDocument);
     return true;

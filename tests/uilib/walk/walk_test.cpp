@@ -198,6 +198,10 @@ const ReplayCase kReplays[] = {
     // The List a second row inside the Grid's, the frame made shorter than both: the inner row got nothing and its
     // slider lay on the outer one's.
     {"TwoRowsOfOneSideShareAShortFrame", walk::FrameKind::Sdi, "untab:list;dock:list:7:view;resize:700:340"},
+    // Two groups, a document opened, the frame squeezed, classic MDI: the other group's document lay over the
+    // active one and took the letters typed into it.
+    {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
+     "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -840,6 +840,32 @@ TEST_F(MDITest, SwitchingModesRestoresTheClientEdgeAndTheDocumentsFrames)
     EXPECT_EQ(0, nType);
 }
 
+TEST_F(MDITest, LeavingGroupsAfterAResizePutsTheActiveDocumentAboveTheOthers)
+{
+    // Two groups, a new document opened in the first, the frame made very small and back: each group showed its
+    // own active document, and once the groups end the active one is what the user sees and clicks where the
+    // documents overlap.
+    CUIXMDIChildWnd* pA = AddChild(_T("A"));
+    AddChild(_T("B"));
+    EnableGroups();
+    SplitActiveIntoNewGroup(TRUE);
+    Client().SendMessage(WM_MDIACTIVATE, (WPARAM)pA->GetSafeHwnd());
+    Pump();
+    CUIXMDIChildWnd* pC = AddChild(_T("C"));
+    ASSERT_EQ(pC->GetSafeHwnd(), (HWND)Client().SendMessage(WM_MDIGETACTIVE));
+    frame->SetWindowPos(NULL, 0, 0, 220, 160, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    frame->SetWindowPos(NULL, 0, 0, kFrameRect.Width(), kFrameRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    Client().EnableTabGroups(FALSE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    ASSERT_EQ(pC->GetSafeHwnd(), (HWND)Client().SendMessage(WM_MDIGETACTIVE));
+    CRect rect;
+    pC->GetWindowRect(rect);
+    const HWND hAt = ::WindowFromPoint(rect.CenterPoint());
+    EXPECT_TRUE(hAt == pC->GetSafeHwnd() || ::IsChild(pC->GetSafeHwnd(), hAt));
+}
+
 TEST_F(MDITest, LeavingGroupsRightAfterAResizeReturnsEveryDocumentToItsOwnFramedRectangle)
 {
     std::vector<std::pair<CUIXMDIChildWnd*, CRect>> documents;

@@ -221,6 +221,10 @@ const ReplayCase kReplays[] = {
     // stayed out, and its strip button kept the active fill after its caption had lost it.
     {"PaneThatLostTheFocusWhilePinnedShowsItOnItsStripButton", walk::FrameKind::Mdi,
      "pin:second;unpin:second;pin:second;look:2;slide:second"},
+    // Two groups, a document opened, the frame squeezed, classic MDI: the other group's document lay over the
+    // active one and took the letters typed into it.
+    {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
+     "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

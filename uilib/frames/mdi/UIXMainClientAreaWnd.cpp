@@ -336,6 +336,9 @@ void CUIXMainClientAreaWnd::EnableTabGroups(BOOL bEnable, const UIX_MDI_TAB_PARA
                                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
             m_bUpdating = FALSE;
         }
+        // Each group showed its own active document; overlapping again, the active one is the one on top.
+        if (hActive != NULL && ::IsWindow(hActive))
+            ::SetWindowPos(hActive, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         UpdateTabs(FALSE);
         return;
     }

@@ -1112,7 +1112,7 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
     const CRect rect = ScreenRect(*pShown);
     const CPoint ptCaption(rect.left + std::min(20, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
     // A pane squeezed by a small frame may show its caption cut off: only a caption the mouse can reach is dragged.
-    if (::WindowFromPoint(ptCaption) != pShown->GetSafeHwnd() || pShown->HitTest(ptCaption, TRUE) != 2)
+    if (!Reaches(*pShown, ptCaption) || pShown->HitTest(ptCaption, TRUE) != 2)
         return false;
     CRect rectView = ScreenRect(View());
     if (rectView.Width() < 40 || rectView.Height() < 40)
@@ -1192,14 +1192,14 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
                            rectMini.top + std::max(3, (int)pMini->GetCaptionHeight() / 2 + 3));
     // A floating frame partly under another, or off the screen, may not show its caption there: only a caption the
     // mouse can reach is dragged (a press on another window's caption would start the system's move loop).
-    if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
+    if (!Reaches(*pMini, ptCaption) || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
         return false;
     MoveTo(ptCaption);
     // The display may stack the floating frames otherwise than the system lists them (the system reorders its list
     // from what the display reports while windows move), and the system takes the display's order once the cursor
     // comes: what lies there is asked again. A press on another frame's border would start the system's
     // sizing loop, which waits for a release the walk, inside it, never sends.
-    if (::WindowFromPoint(ptCaption) != pMini->GetSafeHwnd() || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
+    if (!Reaches(*pMini, ptCaption) || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
         Park();
         return false;
     }
@@ -1263,7 +1263,7 @@ bool Walker::DoPin(CUIXDockingControlBar& pane)
         return false;
     const CPoint pt = (pPin->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
     // A pane squeezed by a small frame may show its buttons cut off: only a pin the mouse can reach is clicked.
-    if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
+    if (!Reaches(*pShown, pt) ||
         pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTAUTOHIDE)
         return false;
     Click(pt);
@@ -1324,7 +1324,7 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
         // Another floating frame may show over the button (the display's order is taken once the cursor comes):
         // only a button the mouse reaches is clicked.
         MoveTo(pt);
-        if (::WindowFromPoint(pt) != pMini->GetSafeHwnd() ||
+        if (!Reaches(*pMini, pt) ||
             pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_MF_HTCLOSE) {
             Park();
             return false;
@@ -1345,7 +1345,7 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
             Click(rectTab.CenterPoint());
         }
         pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
-        if (::WindowFromPoint(pt) != pShown->GetSafeHwnd() ||
+        if (!Reaches(*pShown, pt) ||
             pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTCLOSE)
             return false;
     }

@@ -796,18 +796,9 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
     CUIXSlider* pSideSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
     auto itPlanned = std::find_if(m_plannedBars.begin(), m_plannedBars.end(),
                                   [&](const PlannedBar& planned) { return planned.bar == pBar; });
-    CSize size;
-    int nMaxDepth = -1;
-    if (itPlanned != m_plannedBars.end()) {
-        size = itPlanned->size;
-        nMaxDepth = itPlanned->maxDepth;
-    } else {
-        size = pBar->CalcFixedLayout(FALSE, bHorz);
-        // A side that a frame too small for it squeezed asks for its depth again.
-        LONG& nAsked = bHorz ? size.cy : size.cx;
-        if (pSideSlider != NULL && pSideSlider->GetSqueezedDepth() > nAsked)
-            nAsked = pSideSlider->GetSqueezedDepth();
-    }
+    const BOOL bPlanned = itPlanned != m_plannedBars.end();
+    CSize size = bPlanned ? itPlanned->size : AskedSize(pBar);
+    const int nMaxDepth = bPlanned ? itPlanned->maxDepth : -1;
     LONG& nDepth = bHorz ? size.cy : size.cx;
     const int nWanted = nDepth;
     // A row's share of a shortage along its axis.
@@ -876,6 +867,29 @@ HDWP CUIXDockManager::LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP 
     return hdwp;
 }
 
+namespace {
+
+// A row of a dock side: the tree of panes its default slider holds.
+BOOL IsSideRow(CUIXBaseControlBar* pBar)
+{
+    CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+    return pSlider != NULL && pSlider->IsDefault() && !pSlider->IsAutoHideMode();
+}
+
+} // namespace
+
+CSize CUIXDockManager::AskedSize(CUIXBaseControlBar* pBar)
+{
+    const BOOL bHorz = pBar->IsHorizontal();
+    CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
+    // A side that a frame too small for it squeezed asks for its depth again.
+    LONG& nDepth = bHorz ? size.cy : size.cx;
+    CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
+    if (pSlider != NULL && pSlider->GetSqueezedDepth() > nDepth)
+        nDepth = pSlider->GetSqueezedDepth();
+    return size;
+}
+
 BOOL CUIXDockManager::TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace) const
 {
     if (!IsLiveBar(pBar))
@@ -903,16 +917,12 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
         if (!TakesPlaceInLayout(pBar, bInPlace))
             continue;
         const BOOL bHorz = pBar->IsHorizontal();
-        CSize size = pBar->CalcFixedLayout(FALSE, bHorz);
-        LONG& nDepth = bHorz ? size.cy : size.cx;
-        // A side that a frame too small for it squeezed asks for its depth again.
-        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pBar);
-        if (pSlider != NULL && pSlider->GetSqueezedDepth() > nDepth)
-            nDepth = pSlider->GetSqueezedDepth();
+        const CSize size = AskedSize(pBar);
+        const int nDepth = bHorz ? size.cy : size.cx;
         const int nAxis = bHorz ? 0 : 1;
-        if (pSlider != NULL && pSlider->IsDefault() && !pSlider->IsAutoHideMode()) {
+        if (IsSideRow(pBar)) {
             nRows[nAxis] += nDepth;
-            nSliders[nAxis] += std::min((int)nDepth, pSlider->GetThickness());
+            nSliders[nAxis] += std::min(nDepth, ((CUIXSlider*)pBar)->GetThickness());
         } else {
             nTaken[nAxis] += nDepth;
         }
@@ -930,12 +940,10 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
         const int nWeights = bSlidersOnly ? nSliders[nAxis] : nRows[nAxis] - nSliders[nAxis];
         int nWeightBefore = 0;
         for (PlannedBar& planned : m_plannedBars) {
-            CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, planned.bar);
-            if (pSlider == NULL || !pSlider->IsDefault() || pSlider->IsAutoHideMode() ||
-                (pSlider->IsHorizontal() ? 0 : 1) != nAxis)
+            if (!IsSideRow(planned.bar) || (planned.bar->IsHorizontal() ? 0 : 1) != nAxis)
                 continue;
             const int nDepth = nAxis == 0 ? planned.size.cy : planned.size.cx;
-            const int nSlider = std::min(nDepth, pSlider->GetThickness());
+            const int nSlider = std::min(nDepth, ((CUIXSlider*)planned.bar)->GetThickness());
             const int nWeight = bSlidersOnly ? nSlider : nDepth - nSlider;
             // Shares rounded on the running sums: together they make exactly what is shared.
             const int nShare = nWeights == 0 ? 0
@@ -998,18 +1006,15 @@ void CUIXDockManager::AdjustDockingLayout(HDWP hdwp)
     CObList lstTopSpanning;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseControlBar* pBar = (CUIXBaseControlBar*)m_lstControlBars.GetNext(pos);
-        if (IsLiveBar(pBar) && pBar->SpansFrameTop() && (pBar->GetStyle() & WS_VISIBLE) != 0)
+        if (pBar->SpansFrameTop() && TakesPlaceInLayout(pBar, bInPlace))
             lstTopSpanning.AddTail(pBar);
     }
     CUIXBaseControlBar* pTopDockBar = NULL;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL && pTopDockBar == NULL;) {
         CUIXDockBar* pDockBar = DYNAMIC_DOWNCAST(CUIXDockBar, m_lstControlBars.GetNext(pos));
-        if (pDockBar == NULL || !IsLiveBar(pDockBar) || pDockBar->GetCurrentAlignment() != CBRS_ALIGN_TOP)
-            continue;
         // A hidden top dock bar the layout skips leaves the top to the spanning bars.
-        const BOOL bSkipped = (pDockBar->GetStyle() & WS_VISIBLE) == 0 &&
-                              (m_bPrintPreview || bInPlace || m_bBarsHidden || m_bHiddenDockBarsTakeNoRoom);
-        if (!bSkipped)
+        if (pDockBar != NULL && pDockBar->GetCurrentAlignment() == CBRS_ALIGN_TOP &&
+            TakesPlaceInLayout(pDockBar, bInPlace))
             pTopDockBar = pDockBar;
     }
     const auto layOutTopSpanning = [&]() {

@@ -325,6 +325,8 @@ private:
     // everything, it takes its height off the bottom of the work rectangle.
     HDWP LayoutPlatformStatusBar(CRect& rectWork, HDWP hdwp);
     HDWP LayoutBar(CUIXBaseControlBar* pBar, CRect& rectWork, HDWP hdwp);
+    // The size the bar asks the layout for: a side that a frame too small for it squeezed asks for its depth again.
+    CSize AskedSize(CUIXBaseControlBar* pBar);
     // Whether the layout gives the registered bar a place of its own (a pane in a side's tree is placed by its
     // side's slider).
     BOOL TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace) const;

@@ -67,6 +67,12 @@ BOOL IsAwaitedByPinnedPane(CObList& lstAutoHideBars, CUIXBaseTabbedBar* pTabbed)
     return FALSE;
 }
 
+// Whether the tabbed bar, left without tabs, has no more use: it can float alone and no pinned pane comes back to it.
+BOOL LeavesWhenEmpty(CObList& lstAutoHideBars, CUIXBaseTabbedBar* pTabbed)
+{
+    return pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat() && !IsAwaitedByPinnedPane(lstAutoHideBars, pTabbed);
+}
+
 // Whether the slider holds nothing but such groups: the loaded layout names their panes among the pinned ones.
 BOOL HoldsOnlyAwaitedGroups(CObList& lstAutoHideBars, CUIXSlider* pSlider)
 {
@@ -487,8 +493,7 @@ void CUIXDockManager::Serialize(CArchive& ar)
     // Empty tabbed bars leave, but for those pinned panes come back to; empty floating frames close.
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
         CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, m_lstControlBars.GetNext(pos));
-        if (pTabbed != NULL && pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat() &&
-            !IsAwaitedByPinnedPane(m_lstAutoHideBars, pTabbed))
+        if (pTabbed != NULL && LeavesWhenEmpty(m_lstAutoHideBars, pTabbed))
             pTabbed->UndockBar(TRUE);
     }
     CObList lstMiniFrames;
@@ -1032,7 +1037,7 @@ void CUIXDockManager::SetDockState()
         if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pEntry)) {
             pSlider->DestroyIfEmpty();
         } else if (CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pEntry)) {
-            if (pTabbed->GetTabsNum() == 0 && pTabbed->CanFloat() && !IsAwaitedByPinnedPane(m_lstAutoHideBars, pTabbed)) {
+            if (LeavesWhenEmpty(m_lstAutoHideBars, pTabbed)) {
                 pTabbed->UndockBar(TRUE);
                 pTabbed->DestroyWindow();
             }

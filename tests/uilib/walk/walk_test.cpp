@@ -225,6 +225,10 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // The List dropped below the Planner from a floating frame reaching past the frame's right edge kept, in its
+    // rows, what the screen held there: it was moved into place without a redraw.
+    {"ListDroppedBelowThePlannerFromPastTheFramesEdgeIsPaintedWhole", walk::FrameKind::Sdi,
+     "float:tree:0;untab:list;dock:list:7:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -255,8 +255,11 @@ BOOL CUIXBarContainerManager::DockContainerNextTo(CUIXDockingControlBar* pTarget
     DWORD dwSliderStyle = 0;
     CalcRects(rectTarget, rectNew, rectSlider, dwSliderStyle, dwAlignment, sizeMinTarget, sizeMin);
     pTarget->MoveBar(rectTarget, TRUE, NULL);
+    // The arriving panes and sliders were shown where their floating frame stood when they joined the dock site,
+    // painting only what of them lay inside it then: moved with a redraw, each paints itself whole where it lands,
+    // its contents too (a list showed what the screen held past the dock site's edge).
     HDWP hdwpNone = NULL;
-    pContainer->ResizeContainer(rectNew, hdwpNone, FALSE);
+    pContainer->ResizeContainer(rectNew, hdwpNone, TRUE);
     pContainer->Move(rectNew.left, rectNew.top);
 
     CUIXSlider* pSlider = CreateSlider(rectSlider, dwSliderStyle, -1);

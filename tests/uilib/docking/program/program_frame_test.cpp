@@ -1009,6 +1009,35 @@ TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFr
     }
 }
 
+// The List torn out of its group and dropped on the central group's bottom marker over the Planner docks below it.
+// Its floating frame, held by its caption on the marker, reached past the frame's right edge; the pane joins the
+// frame at the floating frame's place first and then moves to its place below the Planner. Its content paints only
+// what the system asks it to, as a list control does: before, the part that had lain past the frame's edge kept
+// whatever was on the screen there.
+TEST_F(ProgramFrameTest, APaneDroppedBelowAnotherFromAFloatingFramePastTheFramesEdgeIsPaintedWhole)
+{
+    RepaintOnResizeOff repaintOff;
+    repaintOff.Set(frame->list.Content().GetSafeHwnd());
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    CUIXMiniFrameWnd* pMini = frame->list.GetParentMiniFrame();
+    ASSERT_TRUE(pMini != NULL);
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMini, frame->planner, 7, TRUE));
+    CRect rectClient = Client();
+    frame->ClientToScreen(rectClient);
+    EXPECT_GT(Screen(*pMini).right, rectClient.right) << "the floating frame lies within the frame";
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000)) << "the list still floats";
+    Pump();
+    ASSERT_EQ(Screen(frame->planner).left, Screen(frame->list).left) << "the list did not dock below the planner";
+    ASSERT_GT(Screen(frame->list).top, Screen(frame->planner).bottom);
+    Shot(_T("program_frame_list_below_planner"));
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->list.Content(), RDW_INVALIDATE | RDW_ERASE))
+        << "the list's content shows a stale picture";
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture";
+    ExpectLayout("the list below the planner");
+}
+
 // The left group floated into the view and dropped on the central group's bottom marker there docks above the
 // Grid; the Grid closed by its caption's button, the group moves down into its place and is painted there whole,
 // its tabs and the active pane's content too (they kept the Grid's picture).

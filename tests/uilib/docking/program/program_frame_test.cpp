@@ -784,6 +784,58 @@ TEST_F(ProgramFrameTest, ASideDraggedIntoTheViewLeavesItItsMinimum)
     ExpectLayout("the frame taller");
 }
 
+// The List docked on the view's bottom (right) marker makes a second row inside the Grid's (the Planner's). The
+// outer row's slider dragged into the view past its far edge stops where the view keeps its minimum with the List's
+// row still between them, and the layout places the rows where the drag left them. Before, the drag was bounded as
+// if the outer row lay against the view: released there, the rows did not fit, the List's row gave up room and
+// the outer row's slider was put back where the drag had ended, over the List's.
+TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewStopsWhereTheInnerRowAndTheViewFit)
+{
+    const struct
+    {
+        const char* side;
+        int marker;
+    } cases[] = {
+        {"bottom", 7},
+        {"right", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const BOOL bBottom = c.marker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
+        CUIXSlider* pSlider = outer.GetDefaultSlider();
+        ASSERT_TRUE(pSlider != NULL);
+        ASSERT_NE(frame->list.GetDefaultSlider(), pSlider) << "the list did not make a row";
+        const CRect rectList = In(frame->list);
+        ASSERT_LE(bBottom ? rectList.bottom : rectList.right, bBottom ? In(*pSlider).top : In(*pSlider).left)
+            << "the list's row is not inside the outer one";
+
+        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+        const CRect rectView = Screen(frame->view);
+        const CPoint ptBeyond = bBottom ? CPoint(ptSlider.x, rectView.top - 20) : CPoint(rectView.left - 20, ptSlider.y);
+        MoveTo(ptSlider);
+        LeftButton(TRUE);
+        MoveTo(ptSlider + (bBottom ? CPoint(0, -40) : CPoint(-40, 0)));
+        MoveTo(ptBeyond + CPoint(5, 5));
+        MoveTo(ptBeyond);
+        LeftButton(FALSE);
+        Pump();
+        Shot(_T("program_frame_outer_row_dragged_in"));
+        const CRect rectViewNow = In(frame->view), rectListNow = In(frame->list), rectSlider = In(*pSlider);
+        EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? rectViewNow.Height() : rectViewNow.Width());
+        EXPECT_EQ(rectList.Size(), rectListNow.Size()) << "the inner row gave up room";
+        EXPECT_EQ(bBottom ? rectListNow.bottom : rectListNow.right, bBottom ? rectSlider.top : rectSlider.left)
+            << "the outer row's slider does not lie against the list";
+        EXPECT_FALSE(Overlap(rectSlider, In(*frame->list.GetDefaultSlider()))) << "the two rows' sliders overlap";
+        ExpectLayout("the outer row dragged in");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

@@ -289,6 +289,9 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
     } else {
         return;
     }
+    // A press and release in place leaves the layout as it stands (a squeezed side keeps the depths it gets back).
+    if (nShift == 0)
+        return;
     squeezedDepth = 0;
     if (containerManager != NULL) {
         HDWP hdwp = ::BeginDeferWindowPos(50);
@@ -297,6 +300,10 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
             ::EndDeferWindowPos(hdwp);
     }
     AdjustDockingLayout();
+    // A side's row slider is where the dock layout put it: a row that does not fit gets less than the drag gave it
+    // (rows sharing a short frame), and the slider moved to the release point would lie over the row inside it.
+    if (defaultSlider && !autoHide)
+        return;
     // The layout usually put the slider there already: a move to the same place is still a window-server call.
     if (RectInParent() != rect)
         SetBarWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

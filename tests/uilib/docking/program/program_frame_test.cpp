@@ -836,6 +836,52 @@ TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewStopsWhereTheInnerRowAndThe
     }
 }
 
+// The two rows of the bottom side share a short frame's height (each has less than it asks). The outer row's
+// slider pressed and released in place changes nothing; dragged down, the rows are laid out anew and the slider
+// lies between them. Before, the press alone gave the List more room while the slider stayed where it was (a gap
+// below the List), and after the drag the slider stood at the release point, over the List the layout had made
+// taller.
+TEST_F(ProgramFrameTest, AnOuterRowsSliderDraggedWhileTheRowsShareAShortFrameStaysBetweenThem)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
+    frame->SetWindowPos(NULL, 0, 0, 700, 340, nFlags);
+    Pump();
+    CUIXSlider* pSlider = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSlider != NULL && frame->list.GetDefaultSlider() != NULL);
+    ASSERT_NE(frame->list.GetDefaultSlider(), pSlider) << "the list did not make a row";
+    const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectSlider = In(*pSlider);
+    ASSERT_EQ(rectList.bottom, rectSlider.top);
+
+    const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+    MoveTo(ptSlider);
+    LeftButton(TRUE);
+    LeftButton(FALSE);
+    Pump();
+    EXPECT_EQ(rectList, In(frame->list)) << "a press in place moved the list";
+    EXPECT_EQ(rectGrid, In(frame->grid)) << "a press in place moved the grid";
+    EXPECT_EQ(rectSlider, In(*pSlider));
+
+    // Elsewhere along the slider: a second press at the first one's place would be a double click.
+    const CPoint ptDrag = ptSlider + CPoint(::GetSystemMetrics(SM_CXDOUBLECLK) + 20, 0);
+    MoveTo(ptDrag);
+    LeftButton(TRUE);
+    MoveTo(ptDrag + CPoint(0, 15));
+    MoveTo(ptDrag + CPoint(0, 30));
+    LeftButton(FALSE);
+    Pump();
+    Shot(_T("program_frame_short_rows_dragged"));
+    EXPECT_GT(In(frame->list).Height(), rectList.Height());
+    EXPECT_LT(In(frame->grid).Height(), rectGrid.Height());
+    EXPECT_EQ(In(frame->list).bottom, In(*pSlider).top) << "the grid's slider does not lie below the list";
+    EXPECT_EQ(In(*pSlider).bottom, In(frame->grid).top) << "the grid does not lie below its slider";
+    EXPECT_GE(In(frame->view).Height(), CUIXDockManager::m_nMinClientAreaLength);
+    ExpectLayout("the grid's slider dragged down");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

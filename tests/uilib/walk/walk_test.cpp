@@ -225,6 +225,10 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // The Tree/List group floated and the layout loaded made the group anew in its floating frame: when that frame
+    // went, the group's tooltips went with it, and the next load's group had them again.
+    {"GroupALoadMadeInAFloatingFrameKeepsItsTooltips", walk::FrameKind::Sdi,
+     "float:list:3;saveload;dock:list:2:view;float:list:0;dock:list:4:view;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1923,4 +1923,72 @@ TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeave
     }
 }
 
+namespace {
+
+BOOL CALLBACK ListThreadWindow(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The tooltip controls of the test's thread that hold a tool of the window.
+int ToolTipsOf(CWnd& wnd)
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindow, (LPARAM)&windows);
+    int nCount = 0;
+    for (HWND hWnd : windows) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0)
+            continue;
+        const int nTools = (int)::SendMessage(hWnd, TTM_GETTOOLCOUNT, 0, 0);
+        for (int i = 0; i < nTools; i++) {
+            TOOLINFO info = {};
+            info.cbSize = sizeof(info);
+            if (::SendMessage(hWnd, TTM_ENUMTOOLS, (WPARAM)i, (LPARAM)&info) && info.hwnd == wnd.GetSafeHwnd()) {
+                nCount++;
+                break;
+            }
+        }
+    }
+    return nCount;
+}
+
+} // namespace
+
+// The Tree/List group floated by its caption and the layout saved and loaded while it floats: the load makes the
+// group anew inside the floating frame. Docked by a marker, floated by its caption and docked again, until the
+// floating frame the load made is gone: the group's caption buttons and its tabs keep their tooltips, as many as the
+// group made docked had (the tooltips went with that floating frame, and the next load's group had them again).
+TEST_F(ProgramFrameStateTest, AGroupALoadMadeInAFloatingFrameKeepsItsTooltipsWhenTheFrameGoes)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    const int nGroupTips = ToolTipsOf(*pGroup);
+    const int nTabTips = ToolTipsOf(*pGroup->GetTabWnd());
+    ASSERT_EQ(1, nGroupTips) << "the group made docked has no tooltip of its caption buttons";
+    ASSERT_GE(nTabTips, 1) << "the group made docked has no tooltip of its tabs";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL && pGroup->GetParentMiniFrame() != NULL);
+    const HWND hLoadedFrame = pGroup->GetParentMiniFrame()->GetSafeHwnd();
+    for (int nRound = 1; nRound <= 3 && ::IsWindow(hLoadedFrame); nRound++) {
+        SCOPED_TRACE(nRound);
+        if (nRound > 1) {
+            ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+        }
+        CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        ASSERT_EQ(pGroup, frame->tree.GetParentTabbedBar());
+    }
+    ASSERT_FALSE(::IsWindow(hLoadedFrame)) << "the floating frame the load made stays";
+    EXPECT_EQ(nGroupTips, ToolTipsOf(*pGroup)) << "tooltips of the group's caption buttons";
+    EXPECT_EQ(nTabTips, ToolTipsOf(*pGroup->GetTabWnd())) << "tooltips of the group's tabs";
+}
+
 } // namespace program_frame_test

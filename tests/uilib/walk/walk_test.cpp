@@ -225,6 +225,10 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // A pane closed beside another and the layout saved and loaded: the load gave the other the closed pane's old
+    // rectangle as well, 4 px wider than it was saved.
+    {"PaneClosedBesideAnotherLeavesItItsWidthAcrossALoad", walk::FrameKind::Mdi,
+     "float:first:4;dock:first:5:second;close:first;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1759,7 +1759,8 @@ TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackInt
 
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
-// pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
+// pane pinned, a pane closed, alone or beside another. Every pane comes back where it was (the planner beside the
+// closed grid came back with the grid's old rectangle, 4 px wider), and from the first load on the frame holds as
 // many windows and GDI objects after each load as after the one before.
 TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAndHoldsNoMoreWindows)
 {
@@ -1818,6 +1819,14 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
          }},
         {"the grid closed",
          [this] {
+             Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+             ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
+         }},
+        {"the grid dropped at the planner's right and closed",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->planner, 5));
+             ASSERT_EQ(frame->planner.GetDefaultSlider(), frame->grid.GetDefaultSlider());
              Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
              ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
          }},

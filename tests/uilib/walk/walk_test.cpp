@@ -229,6 +229,14 @@ const ReplayCase kReplays[] = {
     // rows, what the screen held there: it was moved into place without a redraw.
     {"ListDroppedBelowThePlannerFromPastTheFramesEdgeIsPaintedWhole", walk::FrameKind::Sdi,
      "float:tree:0;untab:list;dock:list:7:planner"},
+    // The Tree/List group floated and the layout loaded made the group anew in its floating frame: when that frame
+    // went, the group's tooltips went with it, and the next load's group had them again.
+    {"GroupALoadMadeInAFloatingFrameKeepsItsTooltips", walk::FrameKind::Sdi,
+     "float:list:3;saveload;dock:list:2:view;float:list:0;dock:list:4:view;saveload"},
+    // A pane closed beside another and the layout saved and loaded: the load gave the other the closed pane's old
+    // rectangle as well, 4 px wider than it was saved.
+    {"PaneClosedBesideAnotherLeavesItItsWidthAcrossALoad", walk::FrameKind::Mdi,
+     "float:first:4;dock:first:5:second;close:first;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

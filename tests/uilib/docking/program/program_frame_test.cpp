@@ -1805,7 +1805,8 @@ TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackInt
 
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
-// pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
+// pane pinned, a pane closed, alone or beside another. Every pane comes back where it was (the planner beside the
+// closed grid came back with the grid's old rectangle, 4 px wider), and from the first load on the frame holds as
 // many windows and GDI objects after each load as after the one before.
 TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAndHoldsNoMoreWindows)
 {
@@ -1864,6 +1865,14 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
          }},
         {"the grid closed",
          [this] {
+             Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+             ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
+         }},
+        {"the grid dropped at the planner's right and closed",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->planner, 5));
+             ASSERT_EQ(frame->planner.GetDefaultSlider(), frame->grid.GetDefaultSlider());
              Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
              ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
          }},
@@ -1967,6 +1976,74 @@ TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeave
         else
             EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a load of the pinned group";
     }
+}
+
+namespace {
+
+BOOL CALLBACK ListThreadWindow(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The tooltip controls of the test's thread that hold a tool of the window.
+int ToolTipsOf(CWnd& wnd)
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindow, (LPARAM)&windows);
+    int nCount = 0;
+    for (HWND hWnd : windows) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0)
+            continue;
+        const int nTools = (int)::SendMessage(hWnd, TTM_GETTOOLCOUNT, 0, 0);
+        for (int i = 0; i < nTools; i++) {
+            TOOLINFO info = {};
+            info.cbSize = sizeof(info);
+            if (::SendMessage(hWnd, TTM_ENUMTOOLS, (WPARAM)i, (LPARAM)&info) && info.hwnd == wnd.GetSafeHwnd()) {
+                nCount++;
+                break;
+            }
+        }
+    }
+    return nCount;
+}
+
+} // namespace
+
+// The Tree/List group floated by its caption and the layout saved and loaded while it floats: the load makes the
+// group anew inside the floating frame. Docked by a marker, floated by its caption and docked again, until the
+// floating frame the load made is gone: the group's caption buttons and its tabs keep their tooltips, as many as the
+// group made docked had (the tooltips went with that floating frame, and the next load's group had them again).
+TEST_F(ProgramFrameStateTest, AGroupALoadMadeInAFloatingFrameKeepsItsTooltipsWhenTheFrameGoes)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    const int nGroupTips = ToolTipsOf(*pGroup);
+    const int nTabTips = ToolTipsOf(*pGroup->GetTabWnd());
+    ASSERT_EQ(1, nGroupTips) << "the group made docked has no tooltip of its caption buttons";
+    ASSERT_GE(nTabTips, 1) << "the group made docked has no tooltip of its tabs";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL && pGroup->GetParentMiniFrame() != NULL);
+    const HWND hLoadedFrame = pGroup->GetParentMiniFrame()->GetSafeHwnd();
+    for (int nRound = 1; nRound <= 3 && ::IsWindow(hLoadedFrame); nRound++) {
+        SCOPED_TRACE(nRound);
+        if (nRound > 1) {
+            ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+        }
+        CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        ASSERT_EQ(pGroup, frame->tree.GetParentTabbedBar());
+    }
+    ASSERT_FALSE(::IsWindow(hLoadedFrame)) << "the floating frame the load made stays";
+    EXPECT_EQ(nGroupTips, ToolTipsOf(*pGroup)) << "tooltips of the group's caption buttons";
+    EXPECT_EQ(nTabTips, ToolTipsOf(*pGroup->GetTabWnd())) << "tooltips of the group's tabs";
 }
 
 } // namespace program_frame_test

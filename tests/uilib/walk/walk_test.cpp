@@ -229,6 +229,10 @@ const ReplayCase kReplays[] = {
     // went, the group's tooltips went with it, and the next load's group had them again.
     {"GroupALoadMadeInAFloatingFrameKeepsItsTooltips", walk::FrameKind::Sdi,
      "float:list:3;saveload;dock:list:2:view;float:list:0;dock:list:4:view;saveload"},
+    // The floating Tree/List group dropped on the Grid as tabs went without giving back its references to the left
+    // side's first tree and to its floating frame: once the tabs had moved on, both stayed hidden for good.
+    {"GroupDroppedOnAPaneAsTabsLeavesNoTreeOrFloatingFrameBehind", walk::FrameKind::Sdi,
+     "float:tree:1;dock:tree:8:grid;untab:grid;untab:list;saveload;float:tree:4;dock:tree:0:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

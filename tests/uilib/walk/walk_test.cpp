@@ -237,6 +237,10 @@ const ReplayCase kReplays[] = {
     // rectangle as well, 4 px wider than it was saved.
     {"PaneClosedBesideAnotherLeavesItItsWidthAcrossALoad", walk::FrameKind::Mdi,
      "float:first:4;dock:first:5:second;close:first;saveload"},
+    // The floating Tree/List group dropped on the Grid as tabs went without giving back its references to the left
+    // side's first tree and to its floating frame: once the tabs had moved on, both stayed hidden for good.
+    {"GroupDroppedOnAPaneAsTabsLeavesNoTreeOrFloatingFrameBehind", walk::FrameKind::Sdi,
+     "float:tree:1;dock:tree:8:grid;untab:grid;untab:list;saveload;float:tree:4;dock:tree:0:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

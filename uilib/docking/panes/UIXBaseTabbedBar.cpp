@@ -15,6 +15,21 @@
 #include "UIXSlider.h"
 #include "UIXVisualManager.h"
 
+namespace {
+
+// A group that goes takes back the references its record held to the places it lay in: a tree or floating frame that
+// waited only for it goes too, unless a pane's own record still waits there.
+void ReleaseRecentPlaces(CUIXBaseTabbedBar* pTabbed)
+{
+    CUIXRecentDockInfo& info = pTabbed->GetRecentDockInfo();
+    info.dockedInfo.ReleaseContainers();
+    info.floatingInfo.ReleaseContainers();
+    if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame)) != NULL)
+        ::PostMessage(info.recentMiniFrame, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+}
+
+} // namespace
+
 IMPLEMENT_DYNAMIC(CUIXBaseTabbedBar, CUIXDockingControlBar)
 
 BEGIN_MESSAGE_MAP(CUIXBaseTabbedBar, CUIXDockingControlBar)
@@ -117,6 +132,7 @@ BOOL CUIXBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, BO
         }
         if (pOtherTabs != NULL)
             pOtherTabs->RemoveAllTabs();
+        ReleaseRecentPlaces(pOther);
         pOther->DestroyWindow();
         return FALSE;
     }
@@ -219,9 +235,8 @@ BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)
     else if (CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE))
         pMiniFrame->RemoveControlBar(this, TRUE, FALSE);
     // The group goes, out of its tree: the places it recorded (the floating frame or the slider it lay in last) no
-    // longer wait for it, so a floating frame it left empty goes too unless a pane's own record still waits there.
-    recentDockInfo.dockedInfo.ReleaseContainers();
-    recentDockInfo.floatingInfo.ReleaseContainers();
+    // longer wait for it.
+    ReleaseRecentPlaces(this);
     DestroyWindow();
     return FALSE;
 }
@@ -383,6 +398,7 @@ BOOL CUIXBaseTabbedBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int 
     }
 
     if (nStaying == 0) {
+        ReleaseRecentPlaces(this);
         DestroyWindow();
         return FALSE;
     }

@@ -15,6 +15,8 @@
 #include "UIXBaseTabbedBar.h"
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXRecentDockInfo.h"
 #include "UIXSDCentralGroup.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
@@ -2044,6 +2046,88 @@ TEST_F(ProgramFrameStateTest, AGroupALoadMadeInAFloatingFrameKeepsItsTooltipsWhe
     ASSERT_FALSE(::IsWindow(hLoadedFrame)) << "the floating frame the load made stays";
     EXPECT_EQ(nGroupTips, ToolTipsOf(*pGroup)) << "tooltips of the group's caption buttons";
     EXPECT_EQ(nTabTips, ToolTipsOf(*pGroup->GetTabWnd())) << "tooltips of the group's tabs";
+}
+
+namespace {
+
+BOOL CALLBACK ListThreadWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    ::EnumChildWindows(hWnd, ListThreadWindow, lParam);
+    return TRUE;
+}
+
+// No tree of the frame counts more references than the records of the bars alive hold in it: a tree nobody's
+// record points into goes with its slider or floating frame, and a reference a gone bar kept would keep it hidden for
+// good.
+void ExpectNoReferenceOfAGoneBar(const char* step)
+{
+    SCOPED_TRACE(step);
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindowAndChildren, (LPARAM)&windows);
+    std::vector<CUIXBarContainer*> roots;
+    for (HWND hWnd : windows) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CUIXBarContainerManager* pManager = NULL;
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pWnd))
+            pManager = pSlider->IsDefault() ? pSlider->GetContainerManager() : NULL;
+        else if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWnd))
+            pManager = &pMulti->GetContainerManager();
+        if (pManager != NULL && pManager->GetRoot() != NULL)
+            roots.push_back(pManager->GetRoot());
+    }
+    std::map<CUIXBarContainer*, int> held;
+    for (HWND hWnd : windows) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CWnd::FromHandlePermanent(hWnd));
+        if (pBar == NULL)
+            continue;
+        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
+        for (CUIXBarContainer* pNode : {info.dockedInfo.recentContainer, info.dockedInfo.recentTabContainer,
+                                        info.floatingInfo.recentContainer, info.floatingInfo.recentTabContainer}) {
+            for (CUIXBarContainer* pRoot : roots) {
+                if (pNode != NULL && pRoot->FindSubContainer(pNode, CUIXBarContainer::BC_FIND_BY_CONTAINER) != NULL)
+                    held[pRoot]++;
+            }
+        }
+    }
+    for (CUIXBarContainer* pRoot : roots)
+        EXPECT_LE(pRoot->GetTotalRefCount(), held[pRoot]) << "a tree keeps references no bar alive holds";
+}
+
+} // namespace
+
+// The Tree/List group floated by its caption and dropped on the middle marker over the Grid: its tabs join the Grid
+// in a new group and the floated group goes, and with it the references it held to its places (the left side's first
+// tree, its floating frame). No tree keeps a reference of a gone group (they kept that tree's slider and the floating
+// frame hidden for good once the tabs' own records had moved on); the floating frame stays only for the tabs to float
+// back into.
+TEST_F(ProgramFrameStateTest, AGroupDroppedOnAPaneAsTabsLeavesNoReferenceToItsOldPlaces)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    ExpectNoReferenceOfAGoneBar("floated");
+    CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->grid, 8));
+    ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000)) << "the group still floats";
+    Pump();
+    ASSERT_TRUE(frame->tree.GetParentTabbedBar() != NULL &&
+                frame->tree.GetParentTabbedBar() == frame->grid.GetParentTabbedBar())
+        << "the tabs did not join the grid";
+    ExpectNoReferenceOfAGoneBar("dropped on the grid");
+    // The floating frame stays only while a pane's record keeps it for floating back into.
+    const auto keptFor = [&] {
+        std::string names;
+        for (CUIXDockingControlBar* pPane : frame->Panes()) {
+            if (pPane->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
+                names += " " + Name(*pPane);
+        }
+        return names;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hMiniFrame) || !keptFor().empty(); }, 2000))
+        << "the empty floating frame stays for no pane";
 }
 
 } // namespace program_frame_test

@@ -229,6 +229,9 @@ const ReplayCase kReplays[] = {
     // rectangle as well, 4 px wider than it was saved.
     {"PaneClosedBesideAnotherLeavesItItsWidthAcrossALoad", walk::FrameKind::Mdi,
      "float:first:4;dock:first:5:second;close:first;saveload"},
+    // A look switched with a document maximised in a narrow frame: the menu bar kept the old look's item widths and
+    // one row, where the new look needs two, until a save and load laid the frame out and moved the panes down.
+    {"LookSwitchLaysTheMenuBarOutAtOnce", walk::FrameKind::Mdi, "classic;resize:220:160;docmax;look:1;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

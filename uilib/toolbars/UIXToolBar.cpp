@@ -671,6 +671,12 @@ void CUIXToolBar::OnChangeVisualManager()
     // A look may ask for rounded corners on docked bars.
     RoundShape = CUIXVisualManager::GetInstance()->IsToolbarRoundShape(this);
     UpdateWindowRegion();
+    // The look sizes the buttons: the bar and its row are laid out again at once (a menu bar kept the old look's
+    // item widths, and its rows, until the frame next changed size).
+    if (GetSafeHwnd() != NULL && !Locked && !IsTabbed())
+        AdjustSizeImmediate(TRUE);
+    DragPen.DeleteObject();
+    DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
     if (GetSafeHwnd() != NULL)
         Invalidate();
 }

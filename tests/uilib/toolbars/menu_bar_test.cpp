@@ -12,6 +12,7 @@
 #include "UIXShowAllButton.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
 #include "pump_testing.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The file's own names, apart from those of the sources compiled beside it.
 namespace menu_bar_test {
@@ -833,6 +835,64 @@ TEST(MenuBarFloating, APopupOfAWrappedFloatingBarOpensBesideItsButton)
     bar.Menu = NULL;
     ::DestroyMenu(hMenu);
     CUIXMenuHash::GetInstance()->RemoveMenu(hMenu);
+}
+
+// A menu bar docked at the frame's top, the look switched from the system look to the XP look, which sizes menu
+// items otherwise: the bar is laid out for the new look at once, its items where the same frame lays them out when
+// it next changes size (they kept the old look's widths until then, and a narrow frame its old rows).
+TEST_F(MenuBarTest, ALookSwitchLaysTheBarOutAtOnceForTheNewLook)
+{
+    struct LookScope
+    {
+        ~LookScope() { CUIXVisualManager::SetManagerClass(NULL); }
+    } lookScope;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager)));
+    frame.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_MENUBAR));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame.DockControlBar(&bar);
+    frame.ShowWindow(SW_SHOWNORMAL);
+    frame.RecalcLayout();
+    Pump();
+    struct Layout
+    {
+        CRect bar;
+        std::vector<CRect> items;
+    };
+    const auto layout = [&] {
+        Layout now;
+        bar.GetWindowRect(now.bar);
+        frame.ScreenToClient(now.bar);
+        for (int i = 0; i < bar.GetCount(); i++)
+            now.items.push_back(bar.GetButton(i)->Rect);
+        return now;
+    };
+    const Layout before = layout();
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManagerXP)));
+    Pump();
+    const Layout switched = layout();
+    // The same frame laid out again from a change of its size, in the new look.
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    frame.SetWindowPos(NULL, 0, 0, rectFrame.Width() + 1, rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    frame.SetWindowPos(NULL, 0, 0, rectFrame.Width(), rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    const Layout fresh = layout();
+    ASSERT_EQ(fresh.items.size(), before.items.size());
+    ASSERT_TRUE(fresh.items != before.items) << "the two looks lay the items out alike: the test shows nothing";
+    const auto text = [](const CRect& rect) {
+        char sz[64];
+        snprintf(sz, sizeof(sz), "(%ld,%ld %ldx%ld)", (long)rect.left, (long)rect.top, (long)rect.Width(),
+                 (long)rect.Height());
+        return std::string(sz);
+    };
+    EXPECT_TRUE(fresh.bar == switched.bar) << "the bar is at " << text(switched.bar) << ", the new look puts it at "
+                                           << text(fresh.bar);
+    ASSERT_EQ(fresh.items.size(), switched.items.size());
+    for (size_t i = 0; i < fresh.items.size(); i++) {
+        EXPECT_TRUE(fresh.items[i] == switched.items[i]) << "item " << i << " is at " << text(switched.items[i])
+                                                         << ", the new look puts it at " << text(fresh.items[i]);
+    }
 }
 
 } // namespace menu_bar_test

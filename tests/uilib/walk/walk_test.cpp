@@ -241,6 +241,9 @@ const ReplayCase kReplays[] = {
     // side's first tree and to its floating frame: once the tabs had moved on, both stayed hidden for good.
     {"GroupDroppedOnAPaneAsTabsLeavesNoTreeOrFloatingFrameBehind", walk::FrameKind::Sdi,
      "float:tree:1;dock:tree:8:grid;untab:grid;untab:list;saveload;float:tree:4;dock:tree:0:planner"},
+    // A look switched with a document maximised in a narrow frame: the menu bar kept the old look's item widths and
+    // one row, where the new look needs two, until a save and load laid the frame out and moved the panes down.
+    {"LookSwitchLaysTheMenuBarOutAtOnce", walk::FrameKind::Mdi, "classic;resize:220:160;docmax;look:1;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -225,6 +225,10 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // The Tree/List group squeezed lower than its tab strip by a very small frame, made wider when the planner
+    // closed: the rows of its old picture beside the strip were never painted again.
+    {"GroupLowerThanItsStripIsPaintedWholeWhenItGrows", walk::FrameKind::Sdi,
+     "pin:grid;resize:220:160;float:list:1;float:list:0;close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -544,6 +544,55 @@ TEST_F(TabWnd, PrintClientNeverPaintsTheWindowArea)
     }
 }
 
+// A group squeezed lower than its strip (a docked group of tabs in a very small frame) leaves the tabs' windows no
+// room: every row the window shows is the strip's and is painted whole, whether the strip lies at its bottom or top,
+// and the window area stays an empty one beside the strip.
+TEST_F(TabWnd, AWindowLowerThanItsStripPaintsEveryRow)
+{
+    const COLORREF kStale = RGB(1, 2, 3);
+    const int cx = 200, cy = 11;
+    for (int nLocation : {(int)CUIXBaseTabWnd::locationBottom, (int)CUIXBaseTabWnd::locationTop}) {
+        SCOPED_TRACE(nLocation);
+        CUIXTabWnd wnd;
+        ASSERT_TRUE(wnd.Create(CUIXTabWnd::style3D, CRect(0, 0, cx, cy), &parent, 1, nLocation));
+        for (int i = 0; i < 2; i++) {
+            CPage* pPage = new CPage;
+            pPage->Create(NULL, Label(i), WS_CHILD, CRect(0, 0, 10, 10), &wnd, 100 + i);
+            wnd.AddTab(pPage, Label(i));
+        }
+        wnd.RecalcLayout();
+        CRect rectStrip, rectArea;
+        wnd.GetTabsRect(rectStrip);
+        ASSERT_GT(rectStrip.Height(), cy);
+        wnd.GetWndArea(rectArea);
+        EXPECT_LE(rectArea.top, rectArea.bottom);
+        EXPECT_LE(rectArea.left, rectArea.right);
+        wnd.UpdateWindow();
+        Pump();
+        // What stood there before (a neighbour's pixels), then the whole window painted again.
+        {
+            CClientDC dc(&wnd);
+            dc.FillSolidRect(0, 0, cx, cy, kStale);
+        }
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+        Canvas shown(cx, cy);
+        {
+            CClientDC dc(&wnd);
+            shown.dc.BitBlt(0, 0, cx, cy, &dc, 0, 0, SRCCOPY);
+        }
+        int nFirstStaleRow = -1;
+        for (int y = 0; y < cy && nFirstStaleRow < 0; y++) {
+            for (int x = 0; x < cx && nFirstStaleRow < 0; x++) {
+                if (shown.At(x, y) == kStale)
+                    nFirstStaleRow = y;
+            }
+        }
+        EXPECT_EQ(0, shown.Count(kStale)) << "first in row " << nFirstStaleRow;
+        wnd.DestroyWindow();
+    }
+}
+
 TEST_F(TabWnd, InactiveTabsLastToFirstThenTheActiveOneAndOnlyInsideTheClipBox)
 {
     ScopedTabLook look;

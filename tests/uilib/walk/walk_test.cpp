@@ -244,6 +244,10 @@ const ReplayCase kReplays[] = {
     // A look switched with a document maximised in a narrow frame: the menu bar kept the old look's item widths and
     // one row, where the new look needs two, until a save and load laid the frame out and moved the panes down.
     {"LookSwitchLaysTheMenuBarOutAtOnce", walk::FrameKind::Mdi, "classic;resize:220:160;docmax;look:1;saveload"},
+    // The Tree/List group squeezed lower than its tab strip by a very small frame, made wider when the planner
+    // closed: the rows of its old picture beside the strip were never painted again.
+    {"GroupLowerThanItsStripIsPaintedWholeWhenItGrows", walk::FrameKind::Sdi,
+     "pin:grid;resize:220:160;float:list:1;float:list:0;close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

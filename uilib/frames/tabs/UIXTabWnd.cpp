@@ -569,6 +569,17 @@ void CUIXTabWnd::RecalcLayout()
             wndArea.left++;
         }
     }
+    // A window lower or narrower than its strip and borders leaves the tabs' windows no room: an empty area beside
+    // the strip, never one turned inside out, which the painting would read as the rows between its edges and keep
+    // unpainted.
+    if (wndArea.bottom < wndArea.top) {
+        if (location == locationBottom)
+            wndArea.bottom = wndArea.top;
+        else
+            wndArea.top = wndArea.bottom;
+    }
+    if (wndArea.right < wndArea.left)
+        wndArea.right = wndArea.left;
 
     if (autoSizeWindows) {
         // Every layout asks where each tab's window is: one question to the system per window, with the screen

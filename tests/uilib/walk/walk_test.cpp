@@ -225,6 +225,10 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // The Tree, alone shown in its group at the bottom after the List closed, closed by its caption: the group's
+    // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
+    {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
+     "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1291,8 +1291,16 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         return false;
     CRect rectButton = pane.GetAutoHideButton()->GetRect();
     pToolBar->ClientToScreen(rectButton);
+    // A floating frame over the strip's button: the cursor rests on the frame, and the pane rightly stays in. The
+    // display's order of the floating frames is taken once the cursor comes: what lies there is asked again.
+    if (!Reaches(*pToolBar, rectButton.CenterPoint()))
+        return false;
     MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
     MoveTo(rectButton.CenterPoint());
+    if (!Reaches(*pToolBar, rectButton.CenterPoint())) {
+        Park();
+        return false;
+    }
     pToolBar->SendMessage(WM_TIMER, CUIXAutoHideToolBar::SHOW_TIMER);
     SettleSlides(&pane);
     if (!pane.IsWindowVisible()) {
@@ -1304,17 +1312,23 @@ bool Walker::DoSlide(CUIXDockingControlBar& pane, bool bUnpin)
         if (pPin == NULL)
             return true;
         const CPoint pt = (pPin->GetRect() + ScreenRect(pane).TopLeft()).CenterPoint();
-        MoveTo(pt + CPoint(0, 3));
-        Click(pt);
-        SettleSlides();
-        return true;
+        // A floating frame over the slid-out pane's pin would take the press (on its caption, the system's move
+        // loop): the pane slides back in and the step does not run.
+        if (Reaches(pane, pt)) {
+            MoveTo(pt + CPoint(0, 3));
+            Click(pt);
+            SettleSlides();
+            return true;
+        }
+    } else {
+        // Out: what shows is checked.
+        CheckAll();
     }
-    // Out: what shows is checked; then the cursor leaves and the pane slides back in.
-    CheckAll();
+    // The cursor leaves and the pane slides back in.
     Park();
     pane.SendMessage(WM_TIMER, CUIXDockingControlBar::AUTOHIDE_TIMER);
     SettleSlides();
-    return true;
+    return !bUnpin;
 }
 
 // Clicks the close button of the pane's caption (its floating frame's, when it floats alone).

@@ -225,6 +225,18 @@ const ReplayCase kReplays[] = {
     // active one and took the letters typed into it.
     {"ActiveDocumentIsOnTopWhenTheGroupsEnd", walk::FrameKind::Mdi,
      "newgroup;tab:1:2;tab:0:3;newdoc;squeeze;classic;type:6"},
+    // The List dropped below the Planner from a floating frame reaching past the frame's right edge kept, in its
+    // rows, what the screen held there: it was moved into place without a redraw.
+    {"ListDroppedBelowThePlannerFromPastTheFramesEdgeIsPaintedWhole", walk::FrameKind::Sdi,
+     "float:tree:0;untab:list;dock:list:7:planner"},
+    // The Tree/List group floated and the layout loaded made the group anew in its floating frame: when that frame
+    // went, the group's tooltips went with it, and the next load's group had them again.
+    {"GroupALoadMadeInAFloatingFrameKeepsItsTooltips", walk::FrameKind::Sdi,
+     "float:list:3;saveload;dock:list:2:view;float:list:0;dock:list:4:view;saveload"},
+    // A pane closed beside another and the layout saved and loaded: the load gave the other the closed pane's old
+    // rectangle as well, 4 px wider than it was saved.
+    {"PaneClosedBesideAnotherLeavesItItsWidthAcrossALoad", walk::FrameKind::Mdi,
+     "float:first:4;dock:first:5:second;close:first;saveload"},
     // The Tree, alone shown in its group at the bottom after the List closed, closed by its caption: the group's
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,

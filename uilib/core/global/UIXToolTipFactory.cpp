@@ -33,6 +33,17 @@ void CUIXToolTipFactory::DeleteToolTip(CToolTipCtrl*& pToolTip)
     CTooltipManager::DeleteToolTip(pToolTip);
 }
 
+void CUIXToolTipFactory::OwnByRootWindow(CToolTipCtrl* pToolTip, CWnd* pParent)
+{
+    if (pToolTip == NULL || pToolTip->GetSafeHwnd() == NULL || pParent == NULL || pParent->GetSafeHwnd() == NULL)
+        return;
+    HWND hRoot = ::GetAncestor(pParent->GetSafeHwnd(), GA_ROOT);
+    for (HWND hOwner = ::GetWindow(hRoot, GW_OWNER); hOwner != NULL; hOwner = ::GetWindow(hRoot, GW_OWNER))
+        hRoot = ::GetAncestor(hOwner, GA_ROOT);
+    if (hRoot != NULL && ::GetWindow(pToolTip->GetSafeHwnd(), GW_OWNER) != hRoot)
+        ::SetWindowLongPtr(pToolTip->GetSafeHwnd(), GWLP_HWNDPARENT, (LONG_PTR)hRoot);
+}
+
 void CUIXToolTipFactory::SetToolTipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nKind, CString strLabel,
                                         LPCTSTR lpszDescription)
 {

@@ -16,6 +16,11 @@ public:
     // the pointer for DeleteToolTip).
     static BOOL CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, UINT nKind);
     static void DeleteToolTip(CToolTipCtrl*& pToolTip);
+    // A tooltip control belongs to the top-level window its parent lies in when it is made and is destroyed with
+    // it. A window that moves between top-level windows (a pane between the frame and its floating frames) and
+    // deletes its tooltips itself hands them to the window at the end of that window's owners, which outlives
+    // the ones it moves between.
+    static void OwnByRootWindow(CToolTipCtrl* pToolTip, CWnd* pParent);
     // Fills the tool-hit-test answer's text with a calloc'ed copy of the label; the tooltip control frees it.
     static void SetToolTipText(TOOLINFO* pInfo, CToolTipCtrl* pToolTip, UINT nKind, CString strLabel,
                                LPCTSTR lpszDescription = NULL);

@@ -255,8 +255,11 @@ BOOL CUIXBarContainerManager::DockContainerNextTo(CUIXDockingControlBar* pTarget
     DWORD dwSliderStyle = 0;
     CalcRects(rectTarget, rectNew, rectSlider, dwSliderStyle, dwAlignment, sizeMinTarget, sizeMin);
     pTarget->MoveBar(rectTarget, TRUE, NULL);
+    // The arriving panes and sliders were shown where their floating frame stood when they joined the dock site,
+    // painting only what of them lay inside it then: moved with a redraw, each paints itself whole where it lands,
+    // its contents too (a list showed what the screen held past the dock site's edge).
     HDWP hdwpNone = NULL;
-    pContainer->ResizeContainer(rectNew, hdwpNone, FALSE);
+    pContainer->ResizeContainer(rectNew, hdwpNone, TRUE);
     pContainer->Move(rectNew.left, rectNew.top);
 
     CUIXSlider* pSlider = CreateSlider(rectSlider, dwSliderStyle, -1);
@@ -620,24 +623,27 @@ void CUIXBarContainerManager::GetMinMaxOffset(CUIXSlider* pSlider, int& nMinOffs
         rectArea = pDockManager->GetClientAreaBounds();
         pFrame->ClientToScreen(rectArea);
     }
-    // The view keeps its minimum: a side dragged deeper would only be given back less by the layout.
+    // The view keeps its minimum: a side dragged deeper would only be given back less by the layout. An outer row's
+    // slider has the side's inner rows between it and the view; they keep their depths and move with it, so it goes
+    // only as far into the view as the view's own edge may.
+    const CRect rectView = rectArea;
     const int nMargin = std::max(DockAreaMargin, CUIXDockManager::m_nMinClientAreaLength - 1);
     rectArea.DeflateRect(nMargin, nMargin);
     switch (pSlider->GetCurrentAlignment()) {
     case CBRS_ALIGN_LEFT:
         nMinOffset = rectTree.left - rectSlider.left + 1;
-        nMaxOffset = rectArea.right - rectSlider.right - 1;
+        nMaxOffset = rectArea.right - std::max(rectSlider.right, rectView.left) - 1;
         break;
     case CBRS_ALIGN_TOP:
         nMinOffset = rectTree.top - rectSlider.top + 1;
-        nMaxOffset = rectArea.bottom - rectSlider.bottom - 1;
+        nMaxOffset = rectArea.bottom - std::max(rectSlider.bottom, rectView.top) - 1;
         break;
     case CBRS_ALIGN_RIGHT:
-        nMinOffset = rectArea.left - rectSlider.left + 1;
+        nMinOffset = rectArea.left - std::min(rectSlider.left, rectView.right) + 1;
         nMaxOffset = rectTree.right - rectSlider.right - 1;
         break;
     case CBRS_ALIGN_BOTTOM:
-        nMinOffset = rectArea.top - rectSlider.top + 1;
+        nMinOffset = rectArea.top - std::min(rectSlider.top, rectView.bottom) + 1;
         nMaxOffset = rectTree.bottom - rectSlider.bottom - 1;
         break;
     }

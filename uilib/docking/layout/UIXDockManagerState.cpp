@@ -923,7 +923,16 @@ void CUIXDockManager::SetDockState()
         CUIXSlider* pSlider = pPane->GetDefaultSlider();
         if (pSlider != NULL) {
             pPane->SetCurrentAlignment(pSlider->GetCurrentAlignment());
-            pSlider->ShowControlBar(pPane, pPane->GetRecentVisibleState());
+            if (pPane->GetRecentVisibleState()) {
+                pSlider->ShowControlBar(pPane, TRUE);
+            } else if (!pSlider->IsAutoHideMode() && pSlider->GetContainerManager() != NULL) {
+                // A pane saved hidden was hidden before the save: the panes beside it were saved where the layout
+                // put them without it. Its node does not hand them its rectangle again (kept from when it was
+                // shown, it may lie over theirs): only the sliders follow what is shown.
+                if (CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot())
+                    pRoot->CheckVisibility();
+                pSlider->CheckVisibility();
+            }
         }
         CUIXBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pPane);
         if (pTabbed == NULL || pSlider == NULL)

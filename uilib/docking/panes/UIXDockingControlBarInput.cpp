@@ -71,6 +71,8 @@ void CUIXDockingControlBar::CreateCaptionButtonTips()
 {
     if (!CUIXToolTipFactory::CreateToolTip(toolTip, this, TOOLTIP_KIND) || toolTip->GetSafeHwnd() == NULL)
         return;
+    // The pane moves between the frame and floating frames: its tooltip outlives the floating frame it is made in.
+    CUIXToolTipFactory::OwnByRootWindow(toolTip, this);
     for (int i = 0; i < captionButtons.GetSize(); i++)
         toolTip->AddTool(this, LPSTR_TEXTCALLBACK, CRect(0, 0, 0, 0), (UINT_PTR)(i + 1));
 }

@@ -164,6 +164,10 @@ int CUIXTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         activeTabBrush.CreateSolidBrush(GetActiveTabColor());
     }
     CUIXToolTipFactory::CreateToolTip(closeToolTip, this, kTabToolTipKind);
+    // A group's tabs move between the frame and floating frames: their tooltips outlive the floating frame they
+    // are made in.
+    CUIXToolTipFactory::OwnByRootWindow(toolTip, this);
+    CUIXToolTipFactory::OwnByRootWindow(closeToolTip, this);
 
     HINSTANCE hInstance = AfxGetResourceHandle();
     if (g_uixGlobalData.cursorHorzSplit == NULL)

@@ -219,6 +219,8 @@ LRESULT CUIXTabWnd::OnUpdateToolTips(WPARAM wParam, LPARAM)
     if (toolTip->GetSafeHwnd() == NULL)
         return 0;
     CUIXToolTipFactory::CreateToolTip(closeToolTip, this, kTabsToolTipKind);
+    CUIXToolTipFactory::OwnByRootWindow(toolTip, this);
+    CUIXToolTipFactory::OwnByRootWindow(closeToolTip, this);
     for (int i = 0; i < tabCount; i++)
         AddToolsForTab(TabAt(i));
     RecalcLayout();

@@ -784,6 +784,58 @@ TEST_F(ProgramFrameTest, ASideDraggedIntoTheViewLeavesItItsMinimum)
     ExpectLayout("the frame taller");
 }
 
+// The List docked on the view's bottom (right) marker makes a second row inside the Grid's (the Planner's). The
+// outer row's slider dragged into the view past its far edge stops where the view keeps its minimum with the List's
+// row still between them, and the layout places the rows where the drag left them. Before, the drag was bounded as
+// if the outer row lay against the view: released there, the rows did not fit, the List's row gave up room and
+// the outer row's slider was put back where the drag had ended, over the List's.
+TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewStopsWhereTheInnerRowAndTheViewFit)
+{
+    const struct
+    {
+        const char* side;
+        int marker;
+    } cases[] = {
+        {"bottom", 7},
+        {"right", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const BOOL bBottom = c.marker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
+        CUIXSlider* pSlider = outer.GetDefaultSlider();
+        ASSERT_TRUE(pSlider != NULL);
+        ASSERT_NE(frame->list.GetDefaultSlider(), pSlider) << "the list did not make a row";
+        const CRect rectList = In(frame->list);
+        ASSERT_LE(bBottom ? rectList.bottom : rectList.right, bBottom ? In(*pSlider).top : In(*pSlider).left)
+            << "the list's row is not inside the outer one";
+
+        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+        const CRect rectView = Screen(frame->view);
+        const CPoint ptBeyond = bBottom ? CPoint(ptSlider.x, rectView.top - 20) : CPoint(rectView.left - 20, ptSlider.y);
+        MoveTo(ptSlider);
+        LeftButton(TRUE);
+        MoveTo(ptSlider + (bBottom ? CPoint(0, -40) : CPoint(-40, 0)));
+        MoveTo(ptBeyond + CPoint(5, 5));
+        MoveTo(ptBeyond);
+        LeftButton(FALSE);
+        Pump();
+        Shot(_T("program_frame_outer_row_dragged_in"));
+        const CRect rectViewNow = In(frame->view), rectListNow = In(frame->list), rectSlider = In(*pSlider);
+        EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? rectViewNow.Height() : rectViewNow.Width());
+        EXPECT_EQ(rectList.Size(), rectListNow.Size()) << "the inner row gave up room";
+        EXPECT_EQ(bBottom ? rectListNow.bottom : rectListNow.right, bBottom ? rectSlider.top : rectSlider.left)
+            << "the outer row's slider does not lie against the list";
+        EXPECT_FALSE(Overlap(rectSlider, In(*frame->list.GetDefaultSlider()))) << "the two rows' sliders overlap";
+        ExpectLayout("the outer row dragged in");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
@@ -1007,6 +1059,35 @@ TEST_F(ProgramFrameTest, APaneDroppedBesideAnotherLeavesNoPictureOfItsFloatingFr
             << "the frame shows a stale picture where the floating frame stood";
         ExpectLayout("the grid beside the planner");
     }
+}
+
+// The List torn out of its group and dropped on the central group's bottom marker over the Planner docks below it.
+// Its floating frame, held by its caption on the marker, reached past the frame's right edge; the pane joins the
+// frame at the floating frame's place first and then moves to its place below the Planner. Its content paints only
+// what the system asks it to, as a list control does: before, the part that had lain past the frame's edge kept
+// whatever was on the screen there.
+TEST_F(ProgramFrameTest, APaneDroppedBelowAnotherFromAFloatingFramePastTheFramesEdgeIsPaintedWhole)
+{
+    RepaintOnResizeOff repaintOff;
+    repaintOff.Set(frame->list.Content().GetSafeHwnd());
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    CUIXMiniFrameWnd* pMini = frame->list.GetParentMiniFrame();
+    ASSERT_TRUE(pMini != NULL);
+    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMini, frame->planner, 7, TRUE));
+    CRect rectClient = Client();
+    frame->ClientToScreen(rectClient);
+    EXPECT_GT(Screen(*pMini).right, rectClient.right) << "the floating frame lies within the frame";
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000)) << "the list still floats";
+    Pump();
+    ASSERT_EQ(Screen(frame->planner).left, Screen(frame->list).left) << "the list did not dock below the planner";
+    ASSERT_GT(Screen(frame->list).top, Screen(frame->planner).bottom);
+    Shot(_T("program_frame_list_below_planner"));
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->list.Content(), RDW_INVALIDATE | RDW_ERASE))
+        << "the list's content shows a stale picture";
+    EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
+        << "the frame shows a stale picture";
+    ExpectLayout("the list below the planner");
 }
 
 // The left group floated into the view and dropped on the central group's bottom marker there docks above the
@@ -1678,7 +1759,8 @@ TEST_F(ProgramFrameStateTest, ATabTornOutAcrossLoadsKeepsNoOldTreeAndGoesBackInt
 
 // The program saves its layout and loads it again, many times over, in each of the layouts a user makes: a tab torn
 // out to float, a pane floated, a tab dropped on a docked or on a floating pane, a pane docked beside another, a
-// pane pinned, a pane closed. Every pane comes back where it was, and from the first load on the frame holds as
+// pane pinned, a pane closed, alone or beside another. Every pane comes back where it was (the planner beside the
+// closed grid came back with the grid's old rectangle, 4 px wider), and from the first load on the frame holds as
 // many windows and GDI objects after each load as after the one before.
 TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAndHoldsNoMoreWindows)
 {
@@ -1737,6 +1819,14 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
          }},
         {"the grid closed",
          [this] {
+             Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
+             ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
+         }},
+        {"the grid dropped at the planner's right and closed",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->planner, 5));
+             ASSERT_EQ(frame->planner.GetDefaultSlider(), frame->grid.GetDefaultSlider());
              Click(CaptionButtonCenter(frame->grid, UIX_HTCLOSE));
              ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsWindowVisible(); }, 2000));
          }},
@@ -1840,6 +1930,74 @@ TEST_F(ProgramFrameStateTest, AGroupPinnedAcrossALoadComesBackAtItsWidthAndLeave
         else
             EXPECT_EQ(nWindows, ThreadWindowCount()) << "windows kept by a load of the pinned group";
     }
+}
+
+namespace {
+
+BOOL CALLBACK ListThreadWindow(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The tooltip controls of the test's thread that hold a tool of the window.
+int ToolTipsOf(CWnd& wnd)
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindow, (LPARAM)&windows);
+    int nCount = 0;
+    for (HWND hWnd : windows) {
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        if (lstrcmpi(szClass, TOOLTIPS_CLASS) != 0)
+            continue;
+        const int nTools = (int)::SendMessage(hWnd, TTM_GETTOOLCOUNT, 0, 0);
+        for (int i = 0; i < nTools; i++) {
+            TOOLINFO info = {};
+            info.cbSize = sizeof(info);
+            if (::SendMessage(hWnd, TTM_ENUMTOOLS, (WPARAM)i, (LPARAM)&info) && info.hwnd == wnd.GetSafeHwnd()) {
+                nCount++;
+                break;
+            }
+        }
+    }
+    return nCount;
+}
+
+} // namespace
+
+// The Tree/List group floated by its caption and the layout saved and loaded while it floats: the load makes the
+// group anew inside the floating frame. Docked by a marker, floated by its caption and docked again, until the
+// floating frame the load made is gone: the group's caption buttons and its tabs keep their tooltips, as many as the
+// group made docked had (the tooltips went with that floating frame, and the next load's group had them again).
+TEST_F(ProgramFrameStateTest, AGroupALoadMadeInAFloatingFrameKeepsItsTooltipsWhenTheFrameGoes)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    const int nGroupTips = ToolTipsOf(*pGroup);
+    const int nTabTips = ToolTipsOf(*pGroup->GetTabWnd());
+    ASSERT_EQ(1, nGroupTips) << "the group made docked has no tooltip of its caption buttons";
+    ASSERT_GE(nTabTips, 1) << "the group made docked has no tooltip of its tabs";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL && pGroup->GetParentMiniFrame() != NULL);
+    const HWND hLoadedFrame = pGroup->GetParentMiniFrame()->GetSafeHwnd();
+    for (int nRound = 1; nRound <= 3 && ::IsWindow(hLoadedFrame); nRound++) {
+        SCOPED_TRACE(nRound);
+        if (nRound > 1) {
+            ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+        }
+        CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
+        ASSERT_TRUE(pMiniFrame != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, frame->view, 6));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        ASSERT_EQ(pGroup, frame->tree.GetParentTabbedBar());
+    }
+    ASSERT_FALSE(::IsWindow(hLoadedFrame)) << "the floating frame the load made stays";
+    EXPECT_EQ(nGroupTips, ToolTipsOf(*pGroup)) << "tooltips of the group's caption buttons";
+    EXPECT_EQ(nTabTips, ToolTipsOf(*pGroup->GetTabWnd())) << "tooltips of the group's tabs";
 }
 
 } // namespace program_frame_test

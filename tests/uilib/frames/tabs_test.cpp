@@ -282,6 +282,50 @@ TEST_F(TabWnd, HideShowAndTheVisibleTabWalk)
     EXPECT_EQ(1, tabs.GetActiveTab()); // shown while none was visible: activated
 }
 
+// A strip hidden for its lone visible tab gives no tab a place: what it reported while it showed is gone, so a
+// caller asking where a tab is (to press it, to show something beside it) is not sent to the page over it.
+TEST_F(TabWnd, AStripHiddenForALoneTabGivesNoTabAPlace)
+{
+    Make(CUIXTabWnd::style3DScroll, 2);
+    tabs.HideSingleTab(TRUE);
+    tabs.SetActiveTab(0);
+    CRect rectShown;
+    ASSERT_TRUE(tabs.GetTabRect(0, rectShown));
+    ASSERT_FALSE(rectShown.IsRectEmpty());
+    CPoint ptShown = rectShown.CenterPoint();
+    ASSERT_EQ(0, tabs.GetTabFromPoint(ptShown));
+
+    for (int iHidden : {1, 0}) {
+        SCOPED_TRACE(iHidden);
+        tabs.ShowTab(0, TRUE);
+        tabs.ShowTab(1, TRUE);
+        tabs.ShowTab(iHidden, FALSE);
+        ASSERT_EQ(1, tabs.GetVisibleTabsNum());
+        const int iLone = 1 - iHidden;
+        CRect rect;
+        EXPECT_TRUE(tabs.GetTabRect(iLone, rect));
+        EXPECT_TRUE(rect.IsRectEmpty()) << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height();
+        for (int i = 0; i < 2; i++) {
+            CRect rectAny;
+            tabs.GetTabRect(i, rectAny);
+            CPoint pt = rectAny.CenterPoint();
+            EXPECT_TRUE(rectAny.IsRectEmpty() || tabs.GetTabFromPoint(pt) < 0) << i;
+        }
+        // Where the tab was, the lone page now shows.
+        CWnd* pPage = tabs.GetTabWnd(iLone);
+        CRect rectPage;
+        pPage->GetWindowRect(rectPage);
+        tabs.ScreenToClient(rectPage);
+        EXPECT_TRUE(rectPage.PtInRect(ptShown));
+    }
+    // Both shown again: the strip and its tabs come back.
+    tabs.ShowTab(0, TRUE);
+    tabs.ShowTab(1, TRUE);
+    CRect rectBack;
+    ASSERT_TRUE(tabs.GetTabRect(0, rectBack));
+    EXPECT_EQ(rectShown, rectBack);
+}
+
 TEST_F(TabWnd, IdsAreReusedOnlyAfterRemoveAll)
 {
     Make(CUIXTabWnd::style3DScroll, 3);

@@ -168,10 +168,19 @@ void Settle(CWnd& frame)
 // move of the frame): its timer ends it as a user would, with Escape and the button released, and says so.
 bool g_stepHung = false;
 UINT_PTR g_watchdog = 0;
+// Which window held the mouse then (the loop's owner, as a first clue), and whether it was the system's move or
+// size loop.
+std::string g_hungIn;
+std::string Describe(HWND hWnd);
 
 void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
 {
     g_stepHung = true;
+    GUITHREADINFO info = {sizeof(info)};
+    ::GetGUIThreadInfo(::GetCurrentThreadId(), &info);
+    g_hungIn = info.hwndCapture != NULL ? Describe(info.hwndCapture) : std::string("nothing");
+    if (info.flags & GUI_INMOVESIZE)
+        g_hungIn += ", the system's move or size loop";
     INPUT inputs[3] = {};
     inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
     inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
@@ -1348,14 +1357,18 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
         CUIXCaptionButton* pClose = pShown != NULL ? pShown->FindButtonByHitCode(UIX_HTCLOSE) : NULL;
         if (pClose == NULL || pClose->hidden)
             return false;
-        // A group of tabs closes its active tab: the pane's tab is chosen first.
-        if (CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar()) {
+        // A group of tabs closes its active tab: the pane's tab is chosen first, where the press reaches it (a
+        // press on the page over a hidden strip could start the page's own drag loop).
+        CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar();
+        if (pTabbed != NULL && pTabbed->GetTabWnd()->GetActiveWnd() != &pane) {
             CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
             const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
             CRect rectTab;
             if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
                 return false;
             pTabs->ClientToScreen(rectTab);
+            if (!Reaches(*pTabs, rectTab.CenterPoint()))
+                return false;
             Click(rectTab.CenterPoint());
         }
         pt = (pClose->GetRect() + ScreenRect(*pShown).TopLeft()).CenterPoint();
@@ -2287,7 +2300,8 @@ Result Walker::Run()
         step = stepWord;
         ::KillTimer(NULL, g_watchdog);
         if (g_stepHung)
-            Fault("the step did not end by itself: it waited in a loop until Escape");
+            Fault("the step did not end by itself: it waited in a loop until Escape (the mouse held by " + g_hungIn +
+                  ")");
         Settle(Frame());
         if (!bRan) {
             result.skipped++;

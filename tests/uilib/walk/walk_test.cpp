@@ -248,6 +248,10 @@ const ReplayCase kReplays[] = {
     // closed: the rows of its old picture beside the strip were never painted again.
     {"GroupLowerThanItsStripIsPaintedWholeWhenItGrows", walk::FrameKind::Sdi,
      "pin:grid;resize:220:160;float:list:1;float:list:0;close:planner"},
+    // The Tree, alone shown in its group at the bottom after the List closed, closed by its caption: the group's
+    // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
+    {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
+     "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

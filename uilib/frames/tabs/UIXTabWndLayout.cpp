@@ -130,11 +130,15 @@ void CUIXTabWnd::LayoutTabs()
 {
     tabsHidden = FALSE;
     const int n = GetVisibleTabsNum();
-    if (n == 0 || GetTabsHeight() == 0)
-        return;
-    if (hideSingleTab && n == 1) {
-        for (int i = 0; i < tabCount; i++)
-            TabAt(i)->rect.SetRectEmpty();
+    // No strip shows (no visible tab, or a lone one the strip hides for): no tab has a place, and none keeps the
+    // one it had while the strip showed, where the page now lies.
+    if (n == 0 || GetTabsHeight() == 0 || (hideSingleTab && n == 1)) {
+        for (int i = 0; i < tabCount; i++) {
+            CUIXTabInfo* pTab = TabAt(i);
+            pTab->rect.SetRectEmpty();
+            pTab->rectClose.SetRectEmpty();
+            SetTabToolRect(pTab, FALSE);
+        }
         return;
     }
 

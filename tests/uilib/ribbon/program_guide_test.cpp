@@ -724,4 +724,35 @@ TEST_F(ProgramGuide, KeyTipLettersReadInTheWindowsLook)
     SaveCanvasShot(tip, _T("ribbon_guide_key_tip_windows"));
 }
 
+// The mouse over a tab of the ribbon (the active page's and another) and away again, in every look: the tab's hot
+// picture goes whole when the leave notice comes. A tab of the 2007 looks draws a row below its rectangle (the line
+// it shares with the page), so a redraw of the rectangle alone left that row hot.
+TEST_F(ProgramGuide, ATabTheMouseLeavesLosesItsHotPictureWholeInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SwitchLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        CUIXRibbonBar& ribbon = frame->ribbon;
+        for (int nCategory = 0; nCategory < 2 * ribbon.GetCategoryCount(); nCategory++) {
+            // Each tab the mouse passes over, then each clicked (its page made the active one).
+            const bool bClick = nCategory >= ribbon.GetCategoryCount();
+            CUIXRibbonTab& tab = ribbon.GetCategory(nCategory % ribbon.GetCategoryCount())->tab;
+            SCOPED_TRACE(bClick ? "clicked" : ribbon.GetActiveCategory() == tab.parentCategory ? "the active page's tab"
+                                                                                                 : "another tab");
+            MoveTo(OnScreen(tab).CenterPoint() + CPoint(-2, 0));
+            if (bClick)
+                Click(OnScreen(tab).CenterPoint());
+            else
+                MoveTo(OnScreen(tab).CenterPoint());
+            ASSERT_TRUE(PumpUntil([&] { return tab.IsHighlighted() != FALSE; }, 3000)) << "the tab is not hot";
+            Pump();
+            MoveTo(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2));
+            ASSERT_TRUE(PumpUntil([&] { return !tab.IsHighlighted(); }, 5000)) << "no leave notice";
+            Pump();
+            EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+        }
+    }
+}
+
 } // namespace program_guide_test

@@ -805,6 +805,8 @@ private:
     int look = 0;
     int stepNumber = 0;
     std::string stepWord;
+    // What the step printed with it says of what it did (a look step: the look the frame shows after it).
+    std::string stepNote;
     Result result;
     bool faulted = false;
     // The documents the walk knows (by name) and what it last read of their texts.
@@ -1492,6 +1494,7 @@ bool Walker::DoLook(int iLook)
             // the same).
             Keys({VK_ESCAPE});
             Pump();
+            stepNote = "look left as it was: its button out of reach";
             return true;
         }
         Click(rect.CenterPoint());
@@ -1503,6 +1506,18 @@ bool Walker::DoLook(int iLook)
     }
     look = iLook;
     Pump();
+    const Look& want = kLooks[iLook];
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    const bool bShown =
+        pManager != NULL && pManager->GetRuntimeClass() == want.managerClass &&
+        (want.managerClass == RUNTIME_CLASS(CUIXVisualManager2007)
+             ? CUIXVisualManager2007::GetStyle() == (CUIXVisualManager2007::Style)want.style
+             : want.managerClass != RUNTIME_CLASS(CUIXVisualManager2010) ||
+                   CUIXVisualManager2010::GetStyle() == (CUIXVisualManager2010::Style)want.style);
+    stepNote = std::string("look ") + Narrow(want.name);
+    if (!bShown)
+        Fault(std::string("the look's command was chosen, but the frame does not show the ") +
+              Narrow(want.name) + " look");
     return true;
 }
 
@@ -2288,6 +2303,7 @@ Result Walker::Run()
         if (Frame().GetSafeHwnd() == NULL)
             break;
         g_stepHung = false;
+        stepNote.clear();
         g_watchdog = ::SetTimer(NULL, 0, 20000, EndHungStep);
         bool bRan = Do(step);
         // A random step that cannot run in this state did nothing: another is chosen in its place.
@@ -2311,7 +2327,8 @@ Result Walker::Run()
         }
         result.steps.push_back(step);
         if (options.print)
-            options.print("step " + std::to_string(stepNumber) + " " + step);
+            options.print("step " + std::to_string(stepNumber) + " " + step +
+                          (stepNote.empty() ? std::string() : " (" + stepNote + ")"));
         if (faulted && options.stopAtFault)
             break;
         CheckAll();

@@ -252,6 +252,9 @@ const ReplayCase kReplays[] = {
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
      "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
+    // A look of 2007 chosen from the ribbon's View page, then the Home tab clicked and left: the tab's row below its
+    // rectangle stayed hot (orange) when the mouse left it.
+    {"ClickedTabLeftIn2007LookLosesItsHotRow", walk::FrameKind::Sdi, "look:3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

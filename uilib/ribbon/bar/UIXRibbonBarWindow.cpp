@@ -734,10 +734,17 @@ void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 
     const BOOL bButtonUp = (nFlags & MK_LBUTTON) == 0;
     CUIXBaseRibbonElement* pHit = point == CPoint(-1, -1) ? NULL : HitTest(point);
+    // A hot element's picture may reach a pixel past its rectangle (a tab of the 2007 looks draws the row it shares
+    // with the page below it): what its change of state redraws takes that pixel in, as a release does.
+    const auto invalidateHot = [this](const CUIXBaseRibbonElement& element) {
+        CRect rect = element.rect;
+        rect.InflateRect(1, 1);
+        InvalidateRect(rect);
+    };
     if (pHit != NULL && pHit == highlightedElement) {
         if (!pHit->highlighted) {
             pHit->highlighted = TRUE;
-            RedrawElementNow(pHit);
+            RedrawElementNow(pHit, 1);
         }
         pHit->OnMouseMove(point);
     } else if (pHit != highlightedElement) {
@@ -745,14 +752,14 @@ void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
         if (CUIXBaseRibbonElement* pOld = highlightedElement) {
             pOld->highlighted = FALSE;
             pOld->OnHighlight(FALSE);
-            InvalidateRect(pOld->rect);
+            invalidateHot(*pOld);
         }
         highlightedElement = NULL;
         if (pHit != NULL && (bButtonUp || pHit->IsPressed())) {
             highlightedElement = pHit;
             pHit->OnHighlight(TRUE);
             pHit->highlighted = TRUE;
-            InvalidateRect(pHit->rect);
+            invalidateHot(*pHit);
             pHit->OnMouseMove(point);
         }
         UpdateWindow();

@@ -2130,4 +2130,105 @@ TEST_F(ProgramFrameStateTest, AGroupDroppedOnAPaneAsTabsLeavesNoReferenceToItsOl
         << "the empty floating frame stays for no pane";
 }
 
+
+namespace {
+
+// The windows of the test's thread, children included, with their classes, for a message.
+std::map<HWND, std::string> ThreadWindowsByClass()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindowAndChildren, (LPARAM)&windows);
+    std::map<HWND, std::string> named;
+    for (HWND hWnd : windows) {
+        char szClass[64] = {};
+        ::GetClassNameA(hWnd, szClass, 64);
+        named[hWnd] = szClass;
+    }
+    return named;
+}
+
+std::string WindowsLeft(const std::map<HWND, std::string>& before, const std::map<HWND, std::string>& after)
+{
+    std::string left;
+    for (const auto& window : after) {
+        if (before.count(window.first) == 0)
+            left += " " + window.second;
+    }
+    return left;
+}
+
+} // namespace
+
+// The guide's frame closed by the user after its group of tabs floated, docked again, was dropped on the Grid as
+// tabs and torn apart into a new group with the Planner, or was made anew in a floating frame by a load: the frame
+// takes every group, pane, tree and floating frame with it, whatever the groups' records still point to, and leaves
+// no window behind; made again from the layout it saved, it closes as cleanly. The entry's run with the heap checks
+// fills what the closing deletes, so a record read after its tree went would meet the fill.
+TEST_F(ProgramFrameStateTest, AFrameClosedAfterItsGroupsMovedTakesEveryGroupAndTreeWithIt)
+{
+    keepOnTop = FALSE;
+    saving = TRUE;
+    const auto group = [&] { return frame->tree.GetParentTabbedBar(); };
+    const auto floatGroup = [&] { ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group())); };
+    const auto dropGroupOnGrid = [&] {
+        ASSERT_NO_FATAL_FAILURE(floatGroup());
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*group()->GetParentMiniFrame(), frame->grid, 8));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        ASSERT_EQ(group(), frame->grid.GetParentTabbedBar()) << "the tabs did not join the grid";
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the group floated", floatGroup},
+        {"the group floated and docked at the view's top",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(floatGroup());
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*group()->GetParentMiniFrame(), frame->view, 6));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+         }},
+        {"the group dropped on the grid as tabs", dropGroupOnGrid},
+        {"a tab of the joined group dropped on the planner, their group floated",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(dropGroupOnGrid());
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000));
+             ASSERT_TRUE(frame->planner.GetParentTabbedBar() != NULL &&
+                         frame->planner.GetParentTabbedBar() == frame->list.GetParentTabbedBar());
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*frame->planner.GetParentTabbedBar()));
+         }},
+        {"the group made anew in a floating frame by a load",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(floatGroup());
+             ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+             ASSERT_TRUE(group() != NULL && group()->GetParentMiniFrame() != NULL);
+         }},
+    };
+    frame.reset();
+    Pump();
+    const std::map<HWND, std::string> before = ThreadWindowsByClass();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProgramRoot);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(c.steps());
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(CloseFrame());
+        frame.reset();
+        Pump();
+        EXPECT_EQ("", WindowsLeft(before, ThreadWindowsByClass())) << "windows left by the closed frame";
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        EXPECT_TRUE(frame->layoutLoaded);
+        ASSERT_NO_FATAL_FAILURE(CloseFrame());
+        frame.reset();
+        Pump();
+        EXPECT_EQ("", WindowsLeft(before, ThreadWindowsByClass())) << "windows left by the frame made again";
+    }
+}
+
+
 } // namespace program_frame_test

@@ -2231,4 +2231,45 @@ TEST_F(ProgramFrameStateTest, AFrameClosedAfterItsGroupsMovedTakesEveryGroupAndT
 }
 
 
+// The Planner docked beside the Grid by the Grid's right marker, then floated by its caption and docked there again,
+// round after round: the split the Planner leaves keeps its slider, hidden, only while the Planner's record points
+// into it (for a double click to dock it back there) and goes once the record has moved on, so the bottom side
+// holds one hidden slider at most and every round ends with as many windows as the first. Before, each round left
+// one more split nested under the last, its slider hidden, until a save of the layout pruned them.
+TEST_F(ProgramFrameTest, APaneFloatedAndDockedBesideAnotherAgainAndAgainLeavesOneHiddenSplitAtMost)
+{
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+    CUIXSlider* pSide = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSide != NULL && pSide->GetContainerManager() != NULL);
+    const auto hiddenSliders = [&] {
+        int nHidden = 0;
+        const CObList& lstSliders = pSide->GetContainerManager()->GetSliderList();
+        for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;) {
+            CWnd* pSlider = (CWnd*)lstSliders.GetNext(pos);
+            nHidden += pSlider->GetSafeHwnd() != NULL && !pSlider->IsWindowVisible();
+        }
+        return nHidden;
+    };
+    int nFloating = 0, nDocked = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+        const int nNowFloating = ThreadWindowCount();
+        EXPECT_LE(hiddenSliders(), 1) << "hidden sliders beside the grid with the planner floating";
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+        ASSERT_EQ(pSide, frame->planner.GetDefaultSlider()) << "not beside the grid";
+        const int nNowDocked = ThreadWindowCount();
+        EXPECT_LE(hiddenSliders(), 1) << "hidden sliders beside the grid with the planner docked";
+        if (nRound == 1) {
+            nFloating = nNowFloating;
+            nDocked = nNowDocked;
+            continue;
+        }
+        EXPECT_EQ(nFloating, nNowFloating) << "windows kept by a round, the planner floating";
+        EXPECT_EQ(nDocked, nNowDocked) << "windows kept by a round, the planner docked";
+    }
+    ExpectLayout("docked beside the grid again");
+}
+
 } // namespace program_frame_test

@@ -884,6 +884,68 @@ TEST_F(ProgramFrameTest, AnOuterRowsSliderDraggedWhileTheRowsShareAShortFrameSta
     ExpectLayout("the grid's slider dragged down");
 }
 
+// The List docked on the view's bottom (right) marker makes a second row inside the Grid's (the Planner's), and the
+// frame is made so small that the two rows share less than they ask. Either row's slider dragged toward the frame's
+// edge lands where its outline was when the button was released: every row keeps the depth it shows but the dragged
+// one and what lies inside it (the inner row, or the view), which move the border between them. Before, the rows
+// shared the shortage anew: the outer row's slider jumped on 10 to 30 px past the outline, the inner row's went back
+// to where it was or 7 px past.
+TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWhereItsOutlineWas)
+{
+    const struct
+    {
+        const char* name;
+        int marker;
+        CSize frameSize;
+        BOOL outer;
+        int distance;
+    } cases[] = {
+        {"bottom, the outer row's slider 15 px", 7, CSize(700, 340), TRUE, 15},
+        {"bottom, the outer row's slider 30 px", 7, CSize(700, 340), TRUE, 30},
+        {"bottom, the inner row's slider 15 px", 7, CSize(700, 340), FALSE, 15},
+        {"right, the outer row's slider 15 px", 5, CSize(420, 600), TRUE, 15},
+        {"right, the outer row's slider 30 px", 5, CSize(420, 600), TRUE, 30},
+        {"right, the inner row's slider 15 px", 5, CSize(420, 600), FALSE, 15},
+    };
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BOOL bBottom = c.marker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
+        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
+        Pump();
+        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
+        ASSERT_TRUE(outer.GetDefaultSlider() != NULL && frame->list.GetDefaultSlider() != NULL);
+        ASSERT_NE(frame->list.GetDefaultSlider(), outer.GetDefaultSlider()) << "the list did not make a row";
+        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
+            << "the rows are not short of room";
+        CUIXSlider* pSlider = c.outer ? outer.GetDefaultSlider() : frame->list.GetDefaultSlider();
+        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+        const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
+        MoveTo(ptSlider);
+        LeftButton(TRUE);
+        MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
+        MoveTo(ptTo);
+        Pump();
+        const CRect rectOutline = pSlider->GetDragRect();
+        ASSERT_FALSE(rectOutline.IsRectEmpty()) << "no drag under way";
+        LeftButton(FALSE);
+        Pump();
+        EXPECT_EQ(rectOutline, Screen(*pSlider)) << "the slider does not lie where its outline was";
+        // The inner row's slider lies against the view: what its row gave, the view takes.
+        EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength + (c.outer ? 0 : c.distance),
+                  bBottom ? In(frame->view).Height() : In(frame->view).Width());
+        const CRect rectList = In(frame->list), rectOuterSlider = In(*outer.GetDefaultSlider());
+        EXPECT_EQ(bBottom ? rectList.bottom : rectList.right, bBottom ? rectOuterSlider.top : rectOuterSlider.left)
+            << "the outer row's slider does not lie against the list";
+        ExpectLayout("a row's slider dragged");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

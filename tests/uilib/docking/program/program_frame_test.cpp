@@ -1788,8 +1788,8 @@ std::string PlaceText(const PanePlace& place)
 // The planner dropped beside the grid, floated by its caption, the layout saved and loaded while it floats, then
 // dropped beside the grid again and the layout saved and loaded once more, round after round: a load keeps no tree
 // of the layout it replaced (the bottom side's old tree stayed, hidden with its sliders, for the place the floating
-// planner remembered in it; the left side's first tree for the group's), and from the second round on each round
-// ends with as many windows as the one before. Floated across a load, the planner goes back by a double click of its
+// planner remembered in it; the left side's first tree for the group's), and each round ends with as many windows
+// as the first. Floated across a load, the planner goes back by a double click of its
 // caption to the place it had beside the grid, in the loaded layout.
 TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOldTreeAndDocksBackThere)
 {
@@ -1799,8 +1799,8 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
     ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
-    // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
-    // for good: the counts are the second round's.
+    // The split beside the grid the first float leaves, its slider hidden, goes once the planner's record has moved
+    // on: every round ends with the first one's counts.
     int nFloating = 0, nDocked = 0;
     for (int nRound = 1; nRound <= 4; nRound++) {
         SCOPED_TRACE(nRound);
@@ -1812,7 +1812,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
         const int nNowDocked = ThreadWindowCount();
-        if (nRound <= 2) {
+        if (nRound == 1) {
             nFloating = nNowFloating;
             nDocked = nNowDocked;
             continue;

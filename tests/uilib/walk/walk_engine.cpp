@@ -2187,6 +2187,11 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(info.recentMiniFrame);
         if (info.GetRecentDefaultSlider() != NULL)
             keepHidden(info.recentDefaultSlider);
+        // A pane closed where it was docked shows again in its place: the slider of its side's row, hidden while
+        // the row holds no shown pane.
+        if (!pBar->IsVisible() && pBar->GetParentMiniFrame() == NULL && !pBar->IsAutoHideMode() &&
+            pBar->GetDefaultSlider() != NULL)
+            keepHidden(pBar->GetDefaultSlider()->GetSafeHwnd());
     }
     for (HWND hWnd : windows) {
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -2199,10 +2204,19 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(pDrag->placeholderPane->GetSafeHwnd());
     }
     // What they hold, and their tooltips: with tools of theirs only, or with none and owned by them (a pane's tooltip
-    // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell).
+    // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell). The panes
+    // are made once with the frame and counted wherever they lie, with what they hold: a pane closed in a floating
+    // frame kept for it counts as one closed where it was docked.
+    std::set<HWND> panes;
+    for (CUIXDockingControlBar* pPane : Panes())
+        panes.insert(pPane->GetSafeHwnd());
     for (HWND hWnd : windows) {
+        if (panes.count(hWnd) != 0)
+            continue;
         for (HWND hUp = ::GetAncestor(hWnd, GA_PARENT); hUp != NULL && hUp != ::GetDesktopWindow();
              hUp = ::GetAncestor(hUp, GA_PARENT)) {
+            if (panes.count(hUp) != 0)
+                break;
             if (kept.count(hUp) != 0) {
                 kept.insert(hWnd);
                 break;

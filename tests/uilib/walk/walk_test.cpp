@@ -252,6 +252,11 @@ const ReplayCase kReplays[] = {
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
      "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
+    // The Planner closed in the floating frame a load made for it, then closed again where it was docked: the count
+    // left out the pane with what it held while the frame it lay in was kept for it, and then told them, with its
+    // row's hidden slider, as six windows more of the same state.
+    {"PaneClosedFloatingThenDockedCountsAsTheSame", walk::FrameKind::Sdi,
+     "float:planner:4;saveload;close:planner;maximize;maximize;show:planner;dock:planner:0:view;close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

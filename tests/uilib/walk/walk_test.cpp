@@ -252,6 +252,11 @@ const ReplayCase kReplays[] = {
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
      "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
+    // The Planner closed while it floated, then docked and closed again: the walk took the two for one state and
+    // counted the Planner's windows, in the frame now, as six more (closed floating, they lie in its hidden floating
+    // frame, kept by design).
+    {"PaneClosedDockedIsAnotherStateThanClosedFloating", walk::FrameKind::Sdi,
+     "float:planner:0;close:planner;saveload;show:planner;dock:planner:0:view;close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

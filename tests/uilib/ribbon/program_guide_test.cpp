@@ -472,6 +472,38 @@ TEST_F(ProgramGuide, TheChooserOfTheTenLooksShowsItsButtonsWhereThePageHasRoom)
     }
 }
 
+// In each look, the View tab and then the Home tab clicked with the real mouse, which then leaves the ribbon: once the
+// ribbon has heard that it left, the Home tab shows what a repaint shows, with no row of its hot picture left below
+// it (the 2007 look draws a tab a pixel below its rectangle, and the leave repainted the rectangle alone).
+TEST_F(ProgramGuide, ATabTheMouseLeavesIsRepaintedWholeInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SwitchLook(look);
+        LooksFrame looksFrame;
+        ASSERT_TRUE(looksFrame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 700, 500)));
+        looksFrame.ShowWindow(SW_SHOW);
+        looksFrame.SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == looksFrame.m_hWnd; }, 5000));
+        CUIXRibbonBar& ribbon = looksFrame.ribbon;
+        for (CUIXRibbonCategory* pPage : {looksFrame.viewPage, ribbon.GetCategory(0)}) {
+            CRect rectTab = pPage->tab.rect;
+            ribbon.ClientToScreen(rectTab);
+            MoveTo(rectTab.CenterPoint() + CPoint(-2, 1));
+            Click(rectTab.CenterPoint());
+            Pump();
+            ASSERT_EQ(pPage, ribbon.GetActiveCategory());
+        }
+        CRect rectView;
+        looksFrame.view.GetWindowRect(rectView);
+        MoveTo(rectView.CenterPoint() + CPoint(2, 2));
+        MoveTo(rectView.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return ribbon.highlightedElement == NULL; }, 5000)) << "the tab stays hot";
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    }
+}
+
 // A pane pinned to auto-hide on the left in each look: the ribbon spans the frame's width from its top, the strip
 // and the view stand below it, and the pane slid out by the cursor on its button stands below the ribbon and
 // leaves the application button and the tabs in view.

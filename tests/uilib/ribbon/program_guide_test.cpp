@@ -378,6 +378,132 @@ TEST_F(ProgramGuide, TheQuickAccessToolbarAndTheMinimisedRibbonComeBackAfterARes
     EXPECT_EQ(0, InFrame(frame->view).top);
 }
 
+// The guide's walk frame's ribbon: a Home page with a panel of the four panes' buttons and a View page with the
+// chooser of the ten looks, small buttons without images on pages without images, so that no page is taller than
+// its panels need.
+class LooksFrame : public CUIXFrameWnd
+{
+public:
+    ~LooksFrame()
+    {
+        if (GetSafeHwnd() != NULL)
+            DestroyWindow();
+    }
+    void PostNcDestroy() override {}
+
+    static const UINT kFirstPane = 41320;
+    static const UINT kFirstLook = 41330;
+    CUIXRibbonBar ribbon;
+    CUIXRibbonMainButton applicationButton;
+    CUIXRibbonCategory* viewPage = NULL;
+    CUIXRibbonPanel* looks = NULL;
+    CWnd view;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CUIXFrameWnd::OnCreate(lpCreateStruct) == -1 ||
+            !ribbon.Create(NULL, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), this, kRibbonId))
+            return -1;
+        ribbon.SetApplicationButton(&applicationButton);
+        ribbon.AddMainCategory(_T("File"), 0, 0)->Add(new CUIXRibbonButton(ID_TEST_NEW, _T("&New")));
+        CUIXRibbonCategory* pHome = new CUIXRibbonCategory(&ribbon, _T("&Home"));
+        ribbon.AddCategory(pHome);
+        CUIXRibbonPanel* pPanes = new CUIXRibbonPanel(_T("Panes"));
+        pHome->AddPanel(pPanes);
+        const LPCTSTR names[] = {_T("Tree"), _T("List"), _T("Planner"), _T("Grid")};
+        for (int i = 0; i < 4; i++)
+            pPanes->Add(new CUIXRibbonButton(kFirstPane + i, names[i]));
+        viewPage = new CUIXRibbonCategory(&ribbon, _T("&View"));
+        ribbon.AddCategory(viewPage);
+        looks = new CUIXRibbonPanel(_T("Look"));
+        viewPage->AddPanel(looks);
+        for (int i = 0; i < kLookCount; i++)
+            looks->Add(new CUIXRibbonButton(kFirstLook + i, kLooks[i].name));
+        ribbon.SetActiveCategory(pHome);
+        AddControlBar(&ribbon);
+        return view.Create(AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)::GetStockObject(WHITE_BRUSH)),
+                           NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST)
+                   ? 0
+                   : -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(LooksFrame, CUIXFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The View page opened by a click on its tab, in a wide frame and in a narrow one: the chooser of the ten looks
+// shows its buttons, each inside the page, where the page has the room for the panel's widest candidate, and
+// collapses only where it has not (its widths were measured on a page taller than the one it is laid out on, and
+// the layout then found even the widest candidate too narrow: the panel showed collapsed at any width).
+TEST_F(ProgramGuide, TheChooserOfTheTenLooksShowsItsButtonsWhereThePageHasRoom)
+{
+    for (const int cx : {1080, 1200, 600}) {
+        SCOPED_TRACE(cx);
+        LooksFrame looksFrame;
+        ASSERT_TRUE(looksFrame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 20 + cx, 700)));
+        looksFrame.ShowWindow(SW_SHOW);
+        looksFrame.SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == looksFrame.m_hWnd; }, 5000));
+        CUIXRibbonCategory* pView = looksFrame.viewPage;
+        CRect rectTab = pView->tab.rect;
+        looksFrame.ribbon.ClientToScreen(rectTab);
+        Click(rectTab.CenterPoint());
+        Pump();
+        ASSERT_EQ(pView, looksFrame.ribbon.GetActiveCategory());
+        CUIXRibbonPanel* pLooks = looksFrame.looks;
+        ASSERT_GT(pLooks->widths.GetSize(), 0);
+        const bool bRoom = pLooks->widths[0] + 16 <= pView->rect.Width();
+        EXPECT_TRUE(bRoom || cx < 1000) << "the widest candidate " << pLooks->widths[0] << " in a page "
+                                        << pView->rect.Width() << " wide";
+        EXPECT_EQ(!bRoom, pLooks->IsCollapsed() != FALSE)
+            << "the widest candidate " << pLooks->widths[0] << " in a page " << pView->rect.Width() << " wide";
+        for (int i = 0; bRoom && i < kLookCount; i++) {
+            CRect rect = pLooks->GetElement(i)->rect, rectIn;
+            EXPECT_TRUE(!rect.IsRectEmpty() && rectIn.IntersectRect(rect, pView->rect) && rectIn == rect)
+                << kLooks[i].name << " at " << rect.left << "," << rect.top << " " << rect.Width() << "x"
+                << rect.Height() << " in a page " << pView->rect.Height() << " high";
+        }
+        CString strShot;
+        strShot.Format(_T("ribbon_guide_looks_panel_%d"), cx);
+        SaveWindowShot(looksFrame, strShot);
+    }
+}
+
+// In each look, the View tab and then the Home tab clicked with the real mouse, which then leaves the ribbon: once the
+// ribbon has heard that it left, the Home tab shows what a repaint shows, with no row of its hot picture left below
+// it (the 2007 look draws a tab a pixel below its rectangle, and the leave repainted the rectangle alone).
+TEST_F(ProgramGuide, ATabTheMouseLeavesIsRepaintedWholeInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SwitchLook(look);
+        LooksFrame looksFrame;
+        ASSERT_TRUE(looksFrame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 700, 500)));
+        looksFrame.ShowWindow(SW_SHOW);
+        looksFrame.SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == looksFrame.m_hWnd; }, 5000));
+        CUIXRibbonBar& ribbon = looksFrame.ribbon;
+        for (CUIXRibbonCategory* pPage : {looksFrame.viewPage, ribbon.GetCategory(0)}) {
+            CRect rectTab = pPage->tab.rect;
+            ribbon.ClientToScreen(rectTab);
+            MoveTo(rectTab.CenterPoint() + CPoint(-2, 1));
+            Click(rectTab.CenterPoint());
+            Pump();
+            ASSERT_EQ(pPage, ribbon.GetActiveCategory());
+        }
+        CRect rectView;
+        looksFrame.view.GetWindowRect(rectView);
+        MoveTo(rectView.CenterPoint() + CPoint(2, 2));
+        MoveTo(rectView.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return ribbon.highlightedElement == NULL; }, 5000)) << "the tab stays hot";
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    }
+}
+
 // A pane pinned to auto-hide on the left in each look: the ribbon spans the frame's width from its top, the strip
 // and the view stand below it, and the pane slid out by the cursor on its button stands below the ribbon and
 // leaves the application button and the tabs in view.

@@ -257,6 +257,11 @@ const ReplayCase kReplays[] = {
     // row's hidden slider, as six windows more of the same state.
     {"PaneClosedFloatingThenDockedCountsAsTheSame", walk::FrameKind::Sdi,
      "float:planner:4;saveload;close:planner;maximize;maximize;show:planner;dock:planner:0:view;close:planner"},
+    // The Planner closed while it floated, then docked and closed again: the walk took the two for one state and
+    // counted the Planner's windows, in the frame now, as six more (closed floating, they lie in its hidden floating
+    // frame, kept by design).
+    {"PaneClosedDockedIsAnotherStateThanClosedFloating", walk::FrameKind::Sdi,
+     "float:planner:0;close:planner;saveload;show:planner;dock:planner:0:view;close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

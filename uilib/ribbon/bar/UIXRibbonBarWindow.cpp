@@ -720,6 +720,19 @@ void CUIXRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         pHit->OnLButtonDblClk(point);
 }
 
+namespace {
+
+// What a change of an element's hot look repaints: its rectangle and the pixel around it, where a look may draw it
+// (the 2007 look's tab reaches a row below its rectangle, into the page's edge).
+CRect HighlightRect(const CUIXBaseRibbonElement& element)
+{
+    CRect rect = element.rect;
+    rect.InflateRect(1, 1);
+    return rect;
+}
+
+} // namespace
+
 void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     CUIXControlBar::OnMouseMove(nFlags, point);
@@ -745,14 +758,14 @@ void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
         if (CUIXBaseRibbonElement* pOld = highlightedElement) {
             pOld->highlighted = FALSE;
             pOld->OnHighlight(FALSE);
-            InvalidateRect(pOld->rect);
+            InvalidateRect(HighlightRect(*pOld));
         }
         highlightedElement = NULL;
         if (pHit != NULL && (bButtonUp || pHit->IsPressed())) {
             highlightedElement = pHit;
             pHit->OnHighlight(TRUE);
             pHit->highlighted = TRUE;
-            InvalidateRect(pHit->rect);
+            InvalidateRect(HighlightRect(*pHit));
             pHit->OnMouseMove(point);
         }
         UpdateWindow();

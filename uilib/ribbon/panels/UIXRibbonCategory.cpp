@@ -303,8 +303,10 @@ void CUIXRibbonCategory::RecalcPanelWidths(CDC* pDC)
     for (int i = 0; i < panels.GetSize(); i++) {
         if (panels[i]->widths.GetSize() > 0)
             continue;
+        // Measured at the height the panels are laid out at (ReposPanels offers the layout area's): a panel measured
+        // on the whole page fits more rows than it gets, and its widest candidate is then too narrow for it.
         if (nHeight < 0)
-            nHeight = GetMaxHeight(pDC);
+            nHeight = rect.IsRectEmpty() ? GetMaxHeight(pDC) : GetLayoutArea().Height();
         panels[i]->RecalcWidths(pDC, nHeight);
         lastLayoutWidth = -1;
     }

@@ -252,6 +252,11 @@ const ReplayCase kReplays[] = {
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
      "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
+    // The Tree/List group floated again after a load: the List, one pixel wider and back in its new frame, had the
+    // system repaint its own scroll bar in parts, and the system draws the thumb fitted into each part (its edge in
+    // another shade, as a bare list control shows): the walk took the system's thumb for the library's picture.
+    {"ListScrollBarThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
+     "float:grid:4;pin:tree;float:planner:3;unpin:list;float:list:3;dock:list:5:view;saveload;float:list:3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1980,6 +1980,43 @@ void Walker::CheckLayout()
     }
 }
 
+BOOL CALLBACK ListSystemControl(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[32] = {};
+    ::GetClassName(hWnd, szClass, 32);
+    if (::IsWindowVisible(hWnd) && (lstrcmpi(szClass, WC_LISTVIEW) == 0 || lstrcmpi(szClass, WC_TREEVIEW) == 0))
+        ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The thumbs of the scroll bars that the system draws in the non-client area of its own controls the panes host (the
+// tree and the list), on the screen. Wine draws such a thumb fitted into the part of the bar a paint covers rather
+// than drawing it whole and clipping it: a bar repainted in part (a pane one pixel wider and back) shows its thumb's
+// edge in another shade until it is repainted whole, in any program (a bare list control shows it). What those
+// pixels show is the system's, not the library's: the paint check leaves them out.
+std::vector<CRect> SystemThumbs(HWND hWnd)
+{
+    std::vector<HWND> controls;
+    ::EnumChildWindows(hWnd, ListSystemControl, (LPARAM)&controls);
+    std::vector<CRect> thumbs;
+    for (HWND hControl : controls) {
+        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL}) {
+            SCROLLBARINFO info = {sizeof(info)};
+            if (!::GetScrollBarInfo(hControl, idBar, &info) ||
+                (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE)) != 0 ||
+                info.xyThumbBottom <= info.xyThumbTop)
+                continue;
+            CRect rect(info.rcScrollBar);
+            if (idBar == OBJID_VSCROLL)
+                rect = CRect(rect.left, rect.top + info.xyThumbTop, rect.right, rect.top + info.xyThumbBottom);
+            else
+                rect = CRect(rect.left + info.xyThumbTop, rect.top, rect.left + info.xyThumbBottom, rect.bottom);
+            thumbs.push_back(rect);
+        }
+    }
+    return thumbs;
+}
+
 // What the screen shows of the frame and of each floating frame is what a repaint of it shows.
 void Walker::CheckPainted()
 {
@@ -2010,6 +2047,7 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         rectCaret.InflateRect(2, 2);
         covered.push_back(rectCaret);
     }
+    const std::vector<CRect> thumbs = SystemThumbs(hWnd);
     const std::vector<DWORD> shown = SettledScreenPixels(rect);
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
@@ -2027,6 +2065,8 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
             bool bCovered = false;
             for (const CRect& rectCovered : covered)
                 bCovered = bCovered || rectCovered.PtInRect(pt);
+            for (const CRect& rectThumb : thumbs)
+                bCovered = bCovered || rectThumb.PtInRect(pt);
             if (bCovered)
                 continue;
             if (nDifferent++ == 0)

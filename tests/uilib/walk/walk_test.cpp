@@ -262,6 +262,11 @@ const ReplayCase kReplays[] = {
     // frame, kept by design).
     {"PaneClosedDockedIsAnotherStateThanClosedFloating", walk::FrameKind::Sdi,
      "float:planner:0;close:planner;saveload;show:planner;dock:planner:0:view;close:planner"},
+    // The Tree/List group floated again after a load: the List, one pixel wider and back in its new frame, had the
+    // system repaint its own scroll bar in parts, and the system draws the thumb fitted into each part (its edge in
+    // another shade, as a bare list control shows): the walk took the system's thumb for the library's picture.
+    {"ListScrollBarThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
+     "float:grid:4;pin:tree;float:planner:3;unpin:list;float:list:3;dock:list:5:view;saveload;float:list:3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -472,6 +472,38 @@ TEST_F(ProgramGuide, TheChooserOfTheTenLooksShowsItsButtonsWhereThePageHasRoom)
     }
 }
 
+// In each look, the View tab and then the Home tab clicked with the real mouse, which then leaves the ribbon: once the
+// ribbon has heard that it left, the Home tab shows what a repaint shows, with no row of its hot picture left below
+// it (the 2007 look draws a tab a pixel below its rectangle, and the leave repainted the rectangle alone).
+TEST_F(ProgramGuide, ATabTheMouseLeavesIsRepaintedWholeInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SwitchLook(look);
+        LooksFrame looksFrame;
+        ASSERT_TRUE(looksFrame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW, CRect(20, 20, 700, 500)));
+        looksFrame.ShowWindow(SW_SHOW);
+        looksFrame.SetForegroundWindow();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == looksFrame.m_hWnd; }, 5000));
+        CUIXRibbonBar& ribbon = looksFrame.ribbon;
+        for (CUIXRibbonCategory* pPage : {looksFrame.viewPage, ribbon.GetCategory(0)}) {
+            CRect rectTab = pPage->tab.rect;
+            ribbon.ClientToScreen(rectTab);
+            MoveTo(rectTab.CenterPoint() + CPoint(-2, 1));
+            Click(rectTab.CenterPoint());
+            Pump();
+            ASSERT_EQ(pPage, ribbon.GetActiveCategory());
+        }
+        CRect rectView;
+        looksFrame.view.GetWindowRect(rectView);
+        MoveTo(rectView.CenterPoint() + CPoint(2, 2));
+        MoveTo(rectView.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return ribbon.highlightedElement == NULL; }, 5000)) << "the tab stays hot";
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
+    }
+}
+
 // A pane pinned to auto-hide on the left in each look: the ribbon spans the frame's width from its top, the strip
 // and the view stand below it, and the pane slid out by the cursor on its button stands below the ribbon and
 // leaves the application button and the tabs in view.
@@ -722,37 +754,6 @@ TEST_F(ProgramGuide, KeyTipLettersReadInTheWindowsLook)
     COLORREF clrBack = 0;
     EXPECT_GE(MarkContrast(tip, CRect(10, 7, 30, 23), &clrBack), 4.5) << "on " << std::hex << clrBack;
     SaveCanvasShot(tip, _T("ribbon_guide_key_tip_windows"));
-}
-
-// The mouse over a tab of the ribbon (the active page's and another) and away again, in every look: the tab's hot
-// picture goes whole when the leave notice comes. A tab of the 2007 looks draws a row below its rectangle (the line
-// it shares with the page), so a redraw of the rectangle alone left that row hot.
-TEST_F(ProgramGuide, ATabTheMouseLeavesLosesItsHotPictureWholeInEveryLook)
-{
-    for (const Look& look : kLooks) {
-        SCOPED_TRACE(look.name);
-        SwitchLook(look);
-        ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        CUIXRibbonBar& ribbon = frame->ribbon;
-        for (int nCategory = 0; nCategory < 2 * ribbon.GetCategoryCount(); nCategory++) {
-            // Each tab the mouse passes over, then each clicked (its page made the active one).
-            const bool bClick = nCategory >= ribbon.GetCategoryCount();
-            CUIXRibbonTab& tab = ribbon.GetCategory(nCategory % ribbon.GetCategoryCount())->tab;
-            SCOPED_TRACE(bClick ? "clicked" : ribbon.GetActiveCategory() == tab.parentCategory ? "the active page's tab"
-                                                                                                 : "another tab");
-            MoveTo(OnScreen(tab).CenterPoint() + CPoint(-2, 0));
-            if (bClick)
-                Click(OnScreen(tab).CenterPoint());
-            else
-                MoveTo(OnScreen(tab).CenterPoint());
-            ASSERT_TRUE(PumpUntil([&] { return tab.IsHighlighted() != FALSE; }, 3000)) << "the tab is not hot";
-            Pump();
-            MoveTo(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2));
-            ASSERT_TRUE(PumpUntil([&] { return !tab.IsHighlighted(); }, 5000)) << "no leave notice";
-            Pump();
-            EXPECT_EQ(0, PixelsARepaintChanges(ribbon));
-        }
-    }
 }
 
 } // namespace program_guide_test

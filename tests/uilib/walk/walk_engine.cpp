@@ -1995,6 +1995,43 @@ void Walker::CheckLayout()
     }
 }
 
+BOOL CALLBACK ListSystemControl(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[32] = {};
+    ::GetClassName(hWnd, szClass, 32);
+    if (::IsWindowVisible(hWnd) && (lstrcmpi(szClass, WC_LISTVIEW) == 0 || lstrcmpi(szClass, WC_TREEVIEW) == 0))
+        ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The thumbs of the scroll bars that the system draws in the non-client area of its own controls the panes host (the
+// tree and the list), on the screen. Wine draws such a thumb fitted into the part of the bar a paint covers rather
+// than drawing it whole and clipping it: a bar repainted in part (a pane one pixel wider and back) shows its thumb's
+// edge in another shade until it is repainted whole, in any program (a bare list control shows it). What those
+// pixels show is the system's, not the library's: the paint check leaves them out.
+std::vector<CRect> SystemThumbs(HWND hWnd)
+{
+    std::vector<HWND> controls;
+    ::EnumChildWindows(hWnd, ListSystemControl, (LPARAM)&controls);
+    std::vector<CRect> thumbs;
+    for (HWND hControl : controls) {
+        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL}) {
+            SCROLLBARINFO info = {sizeof(info)};
+            if (!::GetScrollBarInfo(hControl, idBar, &info) ||
+                (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE)) != 0 ||
+                info.xyThumbBottom <= info.xyThumbTop)
+                continue;
+            CRect rect(info.rcScrollBar);
+            if (idBar == OBJID_VSCROLL)
+                rect = CRect(rect.left, rect.top + info.xyThumbTop, rect.right, rect.top + info.xyThumbBottom);
+            else
+                rect = CRect(rect.left + info.xyThumbTop, rect.top, rect.left + info.xyThumbBottom, rect.bottom);
+            thumbs.push_back(rect);
+        }
+    }
+    return thumbs;
+}
+
 // What the screen shows of the frame and of each floating frame is what a repaint of it shows.
 void Walker::CheckPainted()
 {
@@ -2025,6 +2062,7 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         rectCaret.InflateRect(2, 2);
         covered.push_back(rectCaret);
     }
+    const std::vector<CRect> thumbs = SystemThumbs(hWnd);
     const std::vector<DWORD> shown = SettledScreenPixels(rect);
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
@@ -2042,6 +2080,8 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
             bool bCovered = false;
             for (const CRect& rectCovered : covered)
                 bCovered = bCovered || rectCovered.PtInRect(pt);
+            for (const CRect& rectThumb : thumbs)
+                bCovered = bCovered || rectThumb.PtInRect(pt);
             if (bCovered)
                 continue;
             if (nDifferent++ == 0)
@@ -2145,8 +2185,13 @@ std::string Walker::StateSignature()
     for (size_t i = 0; i < panes.size(); i++) {
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
-        // A pinned pane that has not slid out does not count as visible: it is told from a closed one.
-        sig += pane.IsAutoHideMode() ? "auto" : !pane.IsVisible() ? "hidden" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane that has not slid out does not count as visible: it is told from a closed one. A pane closed
+        // while it floated stays in its hidden floating frame, one closed docked stays in the frame: shown again,
+        // they come back in different places, and the windows of the one in the frame count.
+        sig += pane.IsAutoHideMode() ? "auto"
+               : !pane.IsVisible()   ? (pane.GetParentMiniFrame() ? "hidden-float" : "hidden")
+               : pane.GetParentMiniFrame() ? "float"
+                                           : "dock";
         // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
         if (pane.IsAutoHideMode()) {
             const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;
@@ -2202,6 +2247,11 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(info.recentMiniFrame);
         if (info.GetRecentDefaultSlider() != NULL)
             keepHidden(info.recentDefaultSlider);
+        // A pane closed where it was docked shows again in its place: the slider of its side's row, hidden while
+        // the row holds no shown pane.
+        if (!pBar->IsVisible() && pBar->GetParentMiniFrame() == NULL && !pBar->IsAutoHideMode() &&
+            pBar->GetDefaultSlider() != NULL)
+            keepHidden(pBar->GetDefaultSlider()->GetSafeHwnd());
     }
     for (HWND hWnd : windows) {
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -2214,10 +2264,19 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(pDrag->placeholderPane->GetSafeHwnd());
     }
     // What they hold, and their tooltips: with tools of theirs only, or with none and owned by them (a pane's tooltip
-    // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell).
+    // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell). The panes
+    // are made once with the frame and counted wherever they lie, with what they hold: a pane closed in a floating
+    // frame kept for it counts as one closed where it was docked.
+    std::set<HWND> panes;
+    for (CUIXDockingControlBar* pPane : Panes())
+        panes.insert(pPane->GetSafeHwnd());
     for (HWND hWnd : windows) {
+        if (panes.count(hWnd) != 0)
+            continue;
         for (HWND hUp = ::GetAncestor(hWnd, GA_PARENT); hUp != NULL && hUp != ::GetDesktopWindow();
              hUp = ::GetAncestor(hUp, GA_PARENT)) {
+            if (panes.count(hUp) != 0)
+                break;
             if (kept.count(hUp) != 0) {
                 kept.insert(hWnd);
                 break;

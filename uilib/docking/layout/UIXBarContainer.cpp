@@ -230,10 +230,13 @@ void CUIXBarContainer::RemoveIfEmpty()
     const int nParts = (leftBar != NULL) + (rightBar != NULL) + (leftContainer != NULL) + (rightContainer != NULL);
     if (nParts > 1 || refCount > 0 || markedForDeletion || manager == NULL)
         return;
-    if ((slider != NULL && slider->IsDefault()) || parent == NULL || parent == manager->GetRoot()) {
+    // The root stays, and so does an empty node right under it (its side keeps its tree). A node under the root
+    // left with one part hands that part to the root, as the side held it before the split.
+    if ((slider != NULL && slider->IsDefault()) || parent == NULL || (parent == manager->GetRoot() && nParts == 0)) {
         manager->CheckDefaultSlider();
         return;
     }
+    CUIXBarContainer* pParent = parent;
     const BOOL bLeftSlot = parent->leftContainer == this;
     (bLeftSlot ? parent->leftContainer : parent->rightContainer) = NULL;
     if (leftBar != NULL)
@@ -255,6 +258,9 @@ void CUIXBarContainer::RemoveIfEmpty()
     }
     markedForDeletion = TRUE;
     PendingDeletion.AddTail(this);
+    // A node that left with no part leaves its parent one part short: the parent goes too when nothing waits there.
+    if (nParts == 0)
+        pParent->RemoveIfEmpty();
 }
 
 void CUIXBarContainer::RemoveEmptyNodes()

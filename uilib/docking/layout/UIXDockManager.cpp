@@ -906,6 +906,61 @@ BOOL CUIXDockManager::TakesPlaceInLayout(CUIXBaseControlBar* pBar, BOOL bInPlace
     return pPane == NULL || pPane->GetDefaultSlider() == NULL;
 }
 
+BOOL CUIXDockManager::KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort)
+{
+    // The rows along the axis, in the layout's order (each side's outer rows first).
+    std::vector<PlannedBar*> rows;
+    for (PlannedBar& planned : m_plannedBars) {
+        if (IsSideRow(planned.bar) && (planned.bar->IsHorizontal() ? 0 : 1) == nAxis)
+            rows.push_back(&planned);
+    }
+    const int nRows = (int)rows.size();
+    const auto depthOf = [nAxis](const CSize& size) { return nAxis == 0 ? (int)size.cy : (int)size.cx; };
+    for (size_t i = 0; i < rows.size(); i++) {
+        CUIXSlider* pDragged = (CUIXSlider*)rows[i]->bar;
+        const int nBefore = pDragged->GetDepthBeforeDrag();
+        if (nBefore == 0)
+            continue;
+        pDragged->SetDepthBeforeDrag(0);
+        // A drag with room for every row leaves the depths to the layout; a short axis keeps what each row shows.
+        for (PlannedBar* pRow : rows) {
+            CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
+            kept = CUIXSlider::KeptDepth();
+            if (bShort)
+                kept = {nRoom, nRows, depthOf(pRow->bar->CalcFixedLayout(FALSE, nAxis == 0))};
+        }
+        if (!bShort)
+            continue;
+        // The next row of the dragged one's side, inside it, gives or takes what the dragged one took or gave.
+        const DWORD dwSide = pDragged->GetCurrentAlignment() & CBRS_ALIGN_ANY;
+        for (size_t j = i + 1; j < rows.size(); j++) {
+            CUIXSlider* pInner = (CUIXSlider*)rows[j]->bar;
+            if ((pInner->GetCurrentAlignment() & CBRS_ALIGN_ANY) != dwSide)
+                continue;
+            CUIXSlider::KeptDepth& kept = pInner->GetKeptDepth();
+            kept.depth = std::max(pInner->GetThickness(), kept.depth + nBefore - pDragged->GetKeptDepth().depth);
+            break;
+        }
+    }
+    // The kept depths hold while the room and the rows stay, and while they leave the view its minimum.
+    int nKept = 0;
+    BOOL bKept = nRows != 0;
+    for (PlannedBar* pRow : rows) {
+        const CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
+        bKept = bKept && kept.room == nRoom && kept.rows == nRows;
+        nKept += std::min(kept.depth, depthOf(pRow->size));
+    }
+    bKept = bKept && nKept + m_nMinClientAreaLength <= nRoom;
+    for (PlannedBar* pRow : rows) {
+        CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
+        if (!bKept)
+            kept = CUIXSlider::KeptDepth();
+        else
+            pRow->maxDepth = kept.depth;
+    }
+    return bKept;
+}
+
 void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
 {
     m_plannedBars.clear();
@@ -930,6 +985,8 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
     }
     for (int nAxis = 0; nAxis < 2; nAxis++) {
         const int nRoom = std::max(0, (nAxis == 0 ? rectWork.Height() : rectWork.Width()) - nTaken[nAxis]);
+        if (KeepDraggedDepths(nAxis, nRoom, nRows[nAxis] + m_nMinClientAreaLength > nRoom))
+            continue;
         if (nRows[nAxis] == 0 || nRows[nAxis] + m_nMinClientAreaLength <= nRoom)
             continue;
         // The rows give up what the view's minimum needs, all in proportion to what each has beyond its slider;

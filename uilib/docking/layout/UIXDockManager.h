@@ -334,6 +334,9 @@ private:
     // rectangle (screen) cannot hold them beside the view's minimum: the shortage is shared over the rows of both
     // sides along that axis.
     void PlanDepths(const CRect& rectWork, BOOL bInPlace);
+    // Along a short axis, after the user dragged a row's slider, the rows keep the depths the drag left them (see
+    // CUIXSlider::GetDepthBeforeDrag) while the room and the rows stay: sets their planned depths and answers TRUE.
+    BOOL KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort);
 
     // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), and
     // the depth it gets at most (-1: what it asks).

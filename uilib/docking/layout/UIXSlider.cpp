@@ -293,6 +293,10 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
     if (nShift == 0)
         return;
     squeezedDepth = 0;
+    if (dragging && defaultSlider && !autoHide) {
+        const CSize sizeBefore = CalcFixedLayout(FALSE, IsHorizontal());
+        depthBeforeDrag = IsHorizontal() ? sizeBefore.cy : sizeBefore.cx;
+    }
     if (containerManager != NULL) {
         HDWP hdwp = ::BeginDeferWindowPos(50);
         containerManager->OnSliderMove(this, 0, nShift, hdwp);

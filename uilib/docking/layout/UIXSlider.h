@@ -93,6 +93,20 @@ public:
     // the slider and a change of the side's panes settle a new depth.
     int GetSqueezedDepth() const { return squeezedDepth; }
     void SetSqueezedDepth(int nDepth) { squeezedDepth = nDepth; }
+    // The user's drag of a side's row slider while the rows along its axis have too little room for what they ask:
+    // every row along the axis then keeps the depth it shows, the dragged one and the next row inside it (toward
+    // the view) changed by the drag, while the room and the rows along the axis stay; so the slider stays where it
+    // was released. The depth (slider and tree) before the drag, until the layout after it reads it (0: none).
+    int GetDepthBeforeDrag() const { return depthBeforeDrag; }
+    void SetDepthBeforeDrag(int nDepth) { depthBeforeDrag = nDepth; }
+    // The depth kept, and the room and number of rows along the axis it holds for (0: none kept).
+    struct KeptDepth
+    {
+        int room = 0;
+        int rows = 0;
+        int depth = 0;
+    };
+    KeptDepth& GetKeptDepth() { return keptDepth; }
 
     // Class-wide: the classes made for new managers and sliders, and the thickness of new sliders.
     static CRuntimeClass* ContainerManagerClass;
@@ -117,6 +131,8 @@ protected:
     CUIXBarContainerManager* containerManager;
     CWnd* recreationParent;
     int squeezedDepth = 0;
+    int depthBeforeDrag = 0;
+    KeptDepth keptDepth;
 
     static HCURSOR cursorHorz;
     static HCURSOR cursorVert;

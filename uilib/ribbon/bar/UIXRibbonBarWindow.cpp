@@ -720,6 +720,19 @@ void CUIXRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         pHit->OnLButtonDblClk(point);
 }
 
+namespace {
+
+// What a change of an element's hot look repaints: its rectangle and the pixel around it, where a look may draw it
+// (the 2007 look's tab reaches a row below its rectangle, into the page's edge).
+CRect HighlightRect(const CUIXBaseRibbonElement& element)
+{
+    CRect rect = element.rect;
+    rect.InflateRect(1, 1);
+    return rect;
+}
+
+} // namespace
+
 void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     CUIXControlBar::OnMouseMove(nFlags, point);
@@ -734,17 +747,10 @@ void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 
     const BOOL bButtonUp = (nFlags & MK_LBUTTON) == 0;
     CUIXBaseRibbonElement* pHit = point == CPoint(-1, -1) ? NULL : HitTest(point);
-    // A hot element's picture may reach a pixel past its rectangle (a tab of the 2007 looks draws the row it shares
-    // with the page below it): what its change of state redraws takes that pixel in, as a release does.
-    const auto invalidateHot = [this](const CUIXBaseRibbonElement& element) {
-        CRect rect = element.rect;
-        rect.InflateRect(1, 1);
-        InvalidateRect(rect);
-    };
     if (pHit != NULL && pHit == highlightedElement) {
         if (!pHit->highlighted) {
             pHit->highlighted = TRUE;
-            RedrawElementNow(pHit, 1);
+            RedrawElementNow(pHit);
         }
         pHit->OnMouseMove(point);
     } else if (pHit != highlightedElement) {
@@ -752,14 +758,14 @@ void CUIXRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
         if (CUIXBaseRibbonElement* pOld = highlightedElement) {
             pOld->highlighted = FALSE;
             pOld->OnHighlight(FALSE);
-            invalidateHot(*pOld);
+            InvalidateRect(HighlightRect(*pOld));
         }
         highlightedElement = NULL;
         if (pHit != NULL && (bButtonUp || pHit->IsPressed())) {
             highlightedElement = pHit;
             pHit->OnHighlight(TRUE);
             pHit->highlighted = TRUE;
-            invalidateHot(*pHit);
+            InvalidateRect(HighlightRect(*pHit));
             pHit->OnMouseMove(point);
         }
         UpdateWindow();

@@ -884,6 +884,68 @@ TEST_F(ProgramFrameTest, AnOuterRowsSliderDraggedWhileTheRowsShareAShortFrameSta
     ExpectLayout("the grid's slider dragged down");
 }
 
+// The List docked on the view's bottom (right) marker makes a second row inside the Grid's (the Planner's), and the
+// frame is made so small that the two rows share less than they ask. Either row's slider dragged toward the frame's
+// edge lands where its outline was when the button was released: every row keeps the depth it shows but the dragged
+// one and what lies inside it (the inner row, or the view), which move the border between them. Before, the rows
+// shared the shortage anew: the outer row's slider jumped on 10 to 30 px past the outline, the inner row's went back
+// to where it was or 7 px past.
+TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWhereItsOutlineWas)
+{
+    const struct
+    {
+        const char* name;
+        int marker;
+        CSize frameSize;
+        BOOL outer;
+        int distance;
+    } cases[] = {
+        {"bottom, the outer row's slider 15 px", 7, CSize(700, 340), TRUE, 15},
+        {"bottom, the outer row's slider 30 px", 7, CSize(700, 340), TRUE, 30},
+        {"bottom, the inner row's slider 15 px", 7, CSize(700, 340), FALSE, 15},
+        {"right, the outer row's slider 15 px", 5, CSize(420, 600), TRUE, 15},
+        {"right, the outer row's slider 30 px", 5, CSize(420, 600), TRUE, 30},
+        {"right, the inner row's slider 15 px", 5, CSize(420, 600), FALSE, 15},
+    };
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BOOL bBottom = c.marker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
+        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
+        Pump();
+        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
+        ASSERT_TRUE(outer.GetDefaultSlider() != NULL && frame->list.GetDefaultSlider() != NULL);
+        ASSERT_NE(frame->list.GetDefaultSlider(), outer.GetDefaultSlider()) << "the list did not make a row";
+        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
+            << "the rows are not short of room";
+        CUIXSlider* pSlider = c.outer ? outer.GetDefaultSlider() : frame->list.GetDefaultSlider();
+        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+        const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
+        MoveTo(ptSlider);
+        LeftButton(TRUE);
+        MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
+        MoveTo(ptTo);
+        Pump();
+        const CRect rectOutline = pSlider->GetDragRect();
+        ASSERT_FALSE(rectOutline.IsRectEmpty()) << "no drag under way";
+        LeftButton(FALSE);
+        Pump();
+        EXPECT_EQ(rectOutline, Screen(*pSlider)) << "the slider does not lie where its outline was";
+        // The inner row's slider lies against the view: what its row gave, the view takes.
+        EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength + (c.outer ? 0 : c.distance),
+                  bBottom ? In(frame->view).Height() : In(frame->view).Width());
+        const CRect rectList = In(frame->list), rectOuterSlider = In(*outer.GetDefaultSlider());
+        EXPECT_EQ(bBottom ? rectList.bottom : rectList.right, bBottom ? rectOuterSlider.top : rectOuterSlider.left)
+            << "the outer row's slider does not lie against the list";
+        ExpectLayout("a row's slider dragged");
+    }
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.
@@ -1726,8 +1788,8 @@ std::string PlaceText(const PanePlace& place)
 // The planner dropped beside the grid, floated by its caption, the layout saved and loaded while it floats, then
 // dropped beside the grid again and the layout saved and loaded once more, round after round: a load keeps no tree
 // of the layout it replaced (the bottom side's old tree stayed, hidden with its sliders, for the place the floating
-// planner remembered in it; the left side's first tree for the group's), and from the second round on each round
-// ends with as many windows as the one before. Floated across a load, the planner goes back by a double click of its
+// planner remembered in it; the left side's first tree for the group's), and each round ends with as many windows
+// as the first. Floated across a load, the planner goes back by a double click of its
 // caption to the place it had beside the grid, in the loaded layout.
 TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOldTreeAndDocksBackThere)
 {
@@ -1737,8 +1799,8 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
     ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
     ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
-    // The first float leaves the split beside the grid with one part under the side's root, and its slider hidden,
-    // for good: the counts are the second round's.
+    // The split beside the grid the first float leaves, its slider hidden, goes once the planner's record has moved
+    // on: every round ends with the first one's counts.
     int nFloating = 0, nDocked = 0;
     for (int nRound = 1; nRound <= 4; nRound++) {
         SCOPED_TRACE(nRound);
@@ -1750,7 +1812,7 @@ TEST_F(ProgramFrameStateTest, APaneFloatedFromBesideAnotherAcrossALoadKeepsNoOld
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         ASSERT_EQ(frame->grid.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "not beside the grid";
         const int nNowDocked = ThreadWindowCount();
-        if (nRound <= 2) {
+        if (nRound == 1) {
             nFloating = nNowFloating;
             nDocked = nNowDocked;
             continue;
@@ -2128,6 +2190,148 @@ TEST_F(ProgramFrameStateTest, AGroupDroppedOnAPaneAsTabsLeavesNoReferenceToItsOl
     };
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hMiniFrame) || !keptFor().empty(); }, 2000))
         << "the empty floating frame stays for no pane";
+}
+
+
+namespace {
+
+// The windows of the test's thread, children included, with their classes, for a message.
+std::map<HWND, std::string> ThreadWindowsByClass()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindowAndChildren, (LPARAM)&windows);
+    std::map<HWND, std::string> named;
+    for (HWND hWnd : windows) {
+        char szClass[64] = {};
+        ::GetClassNameA(hWnd, szClass, 64);
+        named[hWnd] = szClass;
+    }
+    return named;
+}
+
+std::string WindowsLeft(const std::map<HWND, std::string>& before, const std::map<HWND, std::string>& after)
+{
+    std::string left;
+    for (const auto& window : after) {
+        if (before.count(window.first) == 0)
+            left += " " + window.second;
+    }
+    return left;
+}
+
+} // namespace
+
+// The guide's frame closed by the user after its group of tabs floated, docked again, was dropped on the Grid as
+// tabs and torn apart into a new group with the Planner, or was made anew in a floating frame by a load: the frame
+// takes every group, pane, tree and floating frame with it, whatever the groups' records still point to, and leaves
+// no window behind; made again from the layout it saved, it closes as cleanly. The entry's run with the heap checks
+// fills what the closing deletes, so a record read after its tree went would meet the fill.
+TEST_F(ProgramFrameStateTest, AFrameClosedAfterItsGroupsMovedTakesEveryGroupAndTreeWithIt)
+{
+    keepOnTop = FALSE;
+    saving = TRUE;
+    const auto group = [&] { return frame->tree.GetParentTabbedBar(); };
+    const auto floatGroup = [&] { ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group())); };
+    const auto dropGroupOnGrid = [&] {
+        ASSERT_NO_FATAL_FAILURE(floatGroup());
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*group()->GetParentMiniFrame(), frame->grid, 8));
+        ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+        Pump();
+        ASSERT_EQ(group(), frame->grid.GetParentTabbedBar()) << "the tabs did not join the grid";
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> steps;
+    };
+    const std::vector<Case> cases = {
+        {"the group floated", floatGroup},
+        {"the group floated and docked at the view's top",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(floatGroup());
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*group()->GetParentMiniFrame(), frame->view, 6));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+         }},
+        {"the group dropped on the grid as tabs", dropGroupOnGrid},
+        {"a tab of the joined group dropped on the planner, their group floated",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(dropGroupOnGrid());
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentMiniFrame() == NULL; }, 2000));
+             ASSERT_TRUE(frame->planner.GetParentTabbedBar() != NULL &&
+                         frame->planner.GetParentTabbedBar() == frame->list.GetParentTabbedBar());
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*frame->planner.GetParentTabbedBar()));
+         }},
+        {"the group made anew in a floating frame by a load",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(floatGroup());
+             ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+             ASSERT_TRUE(group() != NULL && group()->GetParentMiniFrame() != NULL);
+         }},
+    };
+    frame.reset();
+    Pump();
+    const std::map<HWND, std::string> before = ThreadWindowsByClass();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProgramRoot);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(c.steps());
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(CloseFrame());
+        frame.reset();
+        Pump();
+        EXPECT_EQ("", WindowsLeft(before, ThreadWindowsByClass())) << "windows left by the closed frame";
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        EXPECT_TRUE(frame->layoutLoaded);
+        ASSERT_NO_FATAL_FAILURE(CloseFrame());
+        frame.reset();
+        Pump();
+        EXPECT_EQ("", WindowsLeft(before, ThreadWindowsByClass())) << "windows left by the frame made again";
+    }
+}
+
+
+// The Planner docked beside the Grid by the Grid's right marker, then floated by its caption and docked there again,
+// round after round: the split the Planner leaves keeps its slider, hidden, only while the Planner's record points
+// into it (for a double click to dock it back there) and goes once the record has moved on, so the bottom side
+// holds one hidden slider at most and every round ends with as many windows as the first. Before, each round left
+// one more split nested under the last, its slider hidden, until a save of the layout pruned them.
+TEST_F(ProgramFrameTest, APaneFloatedAndDockedBesideAnotherAgainAndAgainLeavesOneHiddenSplitAtMost)
+{
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+    CUIXSlider* pSide = frame->grid.GetDefaultSlider();
+    ASSERT_TRUE(pSide != NULL && pSide->GetContainerManager() != NULL);
+    const auto hiddenSliders = [&] {
+        int nHidden = 0;
+        const CObList& lstSliders = pSide->GetContainerManager()->GetSliderList();
+        for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;) {
+            CWnd* pSlider = (CWnd*)lstSliders.GetNext(pos);
+            nHidden += pSlider->GetSafeHwnd() != NULL && !pSlider->IsWindowVisible();
+        }
+        return nHidden;
+    };
+    int nFloating = 0, nDocked = 0;
+    for (int nRound = 1; nRound <= 4; nRound++) {
+        SCOPED_TRACE(nRound);
+        ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->planner));
+        const int nNowFloating = ThreadWindowCount();
+        EXPECT_LE(hiddenSliders(), 1) << "hidden sliders beside the grid with the planner floating";
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->grid, 5));
+        ASSERT_EQ(pSide, frame->planner.GetDefaultSlider()) << "not beside the grid";
+        const int nNowDocked = ThreadWindowCount();
+        EXPECT_LE(hiddenSliders(), 1) << "hidden sliders beside the grid with the planner docked";
+        if (nRound == 1) {
+            nFloating = nNowFloating;
+            nDocked = nNowDocked;
+            continue;
+        }
+        EXPECT_EQ(nFloating, nNowFloating) << "windows kept by a round, the planner floating";
+        EXPECT_EQ(nDocked, nNowDocked) << "windows kept by a round, the planner docked";
+    }
+    ExpectLayout("docked beside the grid again");
 }
 
 } // namespace program_frame_test

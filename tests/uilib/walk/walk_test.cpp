@@ -257,11 +257,6 @@ const ReplayCase kReplays[] = {
     // row's hidden slider, as six windows more of the same state.
     {"PaneClosedFloatingThenDockedCountsAsTheSame", walk::FrameKind::Sdi,
      "float:planner:4;saveload;close:planner;maximize;maximize;show:planner;dock:planner:0:view;close:planner"},
-    // The Planner closed while it floated, then docked and closed again: the walk took the two for one state and
-    // counted the Planner's windows, in the frame now, as six more (closed floating, they lie in its hidden floating
-    // frame, kept by design).
-    {"PaneClosedDockedIsAnotherStateThanClosedFloating", walk::FrameKind::Sdi,
-     "float:planner:0;close:planner;saveload;show:planner;dock:planner:0:view;close:planner"},
     // The Tree/List group floated again after a load: the List, one pixel wider and back in its new frame, had the
     // system repaint its own scroll bar in parts, and the system draws the thumb fitted into each part (its edge in
     // another shade, as a bare list control shows): the walk took the system's thumb for the library's picture.

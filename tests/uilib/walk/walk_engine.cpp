@@ -2227,11 +2227,14 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(info.recentMiniFrame);
         if (info.GetRecentDefaultSlider() != NULL)
             keepHidden(info.recentDefaultSlider);
-        // A pane closed where it was docked shows again in its place: the slider of its side's row, hidden while
-        // the row holds no shown pane.
-        if (!pBar->IsVisible() && pBar->GetParentMiniFrame() == NULL && !pBar->IsAutoHideMode() &&
-            pBar->GetDefaultSlider() != NULL)
-            keepHidden(pBar->GetDefaultSlider()->GetSafeHwnd());
+        // A closed pane shows again where it was closed: in the floating frame it lies in, or docked in its side's
+        // row, whose slider is hidden while the row holds no shown pane.
+        if (!pBar->IsVisible() && !pBar->IsAutoHideMode()) {
+            if (CUIXMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
+                keepHidden(pMiniFrame->GetSafeHwnd());
+            else if (pBar->GetDefaultSlider() != NULL)
+                keepHidden(pBar->GetDefaultSlider()->GetSafeHwnd());
+        }
     }
     for (HWND hWnd : windows) {
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -2246,7 +2249,7 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
     // What they hold, and their tooltips: with tools of theirs only, or with none and owned by them (a pane's tooltip
     // keeps the floating frame it was made in as its owner after the pane leaves it, so its tools tell). The panes
     // are made once with the frame and counted wherever they lie, with what they hold: a pane closed in a floating
-    // frame kept for it counts as one closed where it was docked.
+    // frame counts the same whether that frame is kept as its last one or not.
     std::set<HWND> panes;
     for (CUIXDockingControlBar* pPane : Panes())
         panes.insert(pPane->GetSafeHwnd());

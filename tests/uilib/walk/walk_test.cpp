@@ -252,16 +252,22 @@ const ReplayCase kReplays[] = {
     // hidden strip still gave its tab the old place, and the press there went to a tree item under it.
     {"LoneTabOfAGroupIsClosedByItsCaptionAlone", walk::FrameKind::Sdi,
      "float:planner:4;dock:planner:3:view;close:list;float:tree:4;dock:tree:4:planner;saveload;close:tree"},
-    // The Planner closed in the floating frame a load made for it, then closed again where it was docked: the count
-    // left out the pane with what it held while the frame it lay in was kept for it, and then told them, with its
-    // row's hidden slider, as six windows more of the same state.
-    {"PaneClosedFloatingThenDockedCountsAsTheSame", walk::FrameKind::Sdi,
-     "float:planner:4;saveload;close:planner;maximize;maximize;show:planner;dock:planner:0:view;close:planner"},
+    // The Planner closed while it floated, then docked and closed again: the walk took the two for one state and
+    // counted the Planner's windows, in the frame now, as six more (closed floating, they lie in its hidden floating
+    // frame, kept by design).
+    {"PaneClosedDockedIsAnotherStateThanClosedFloating", walk::FrameKind::Sdi,
+     "float:planner:0;close:planner;saveload;show:planner;dock:planner:0:view;close:planner"},
     // The Tree/List group floated again after a load: the List, one pixel wider and back in its new frame, had the
     // system repaint its own scroll bar in parts, and the system draws the thumb fitted into each part (its edge in
     // another shade, as a bare list control shows): the walk took the system's thumb for the library's picture.
     {"ListScrollBarThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
      "float:grid:4;pin:tree;float:planner:3;unpin:list;float:list:3;dock:list:5:view;saveload;float:list:3"},
+    // The Planner closed in the floating frame a load made for it, then docked, floated into a new frame and closed
+    // there: the count left out the pane with what it held while the frame it lay in was kept as its last one, and
+    // then told them, with the new frame, as seven windows more of the same state.
+    {"PaneClosedInAFloatingFrameCountsTheSameInAnyFrame", walk::FrameKind::Sdi,
+     "float:planner:4;saveload;close:planner;maximize;maximize;show:planner;dock:planner:0:view;float:planner:4;"
+     "close:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

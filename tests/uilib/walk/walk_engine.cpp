@@ -2170,8 +2170,13 @@ std::string Walker::StateSignature()
     for (size_t i = 0; i < panes.size(); i++) {
         CUIXDockingControlBar& pane = *panes[i];
         sig += " " + names[i] + ":";
-        // A pinned pane that has not slid out does not count as visible: it is told from a closed one.
-        sig += pane.IsAutoHideMode() ? "auto" : !pane.IsVisible() ? "hidden" : pane.GetParentMiniFrame() ? "float" : "dock";
+        // A pinned pane that has not slid out does not count as visible: it is told from a closed one. A pane closed
+        // while it floated stays in its hidden floating frame, one closed docked stays in the frame: shown again,
+        // they come back in different places, and the windows of the one in the frame count.
+        sig += pane.IsAutoHideMode() ? "auto"
+               : !pane.IsVisible()   ? (pane.GetParentMiniFrame() ? "hidden-float" : "hidden")
+               : pane.GetParentMiniFrame() ? "float"
+                                           : "dock";
         // A pinned pane's strip and toolbar stand on its side: pinned on another side, the frame holds other windows.
         if (pane.IsAutoHideMode()) {
             const DWORD dwSide = pane.GetCurrentAlignment() & CBRS_ALIGN_ANY;

@@ -496,6 +496,19 @@ protected:
         Pump();
     }
 
+    // The List torn out of its group and docked by the view's bottom (7) or right (5) marker in a 1200 x 860 frame:
+    // a second row of that side, inside the Grid's or the Planner's, which *ppOuter names.
+    void MakeSecondRow(int nMarker, CUIXDockingControlBar** ppOuter)
+    {
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, nMarker));
+        *ppOuter = nMarker == 7 ? (CUIXDockingControlBar*)&frame->grid : &frame->planner;
+        ASSERT_TRUE((*ppOuter)->GetDefaultSlider() != NULL && frame->list.GetDefaultSlider() != NULL);
+        ASSERT_NE(frame->list.GetDefaultSlider(), (*ppOuter)->GetDefaultSlider()) << "the list did not make a row";
+    }
+
     std::unique_ptr<CProgramFrame> frame;
     // The frame is kept above every other window of the display, as a test's frame; a program's is not.
     BOOL keepOnTop = TRUE;
@@ -707,12 +720,8 @@ TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheir
 TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
 {
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
-    Pump();
-    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
-    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
-    ASSERT_TRUE(frame->list.GetDefaultSlider() != NULL && frame->grid.GetDefaultSlider() != NULL);
-    ASSERT_NE(frame->list.GetDefaultSlider(), frame->grid.GetDefaultSlider()) << "the list did not make a row";
+    CUIXDockingControlBar* pOuter = NULL;
+    ASSERT_NO_FATAL_FAILURE(MakeSecondRow(7, &pOuter));
     const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectTree = In(frame->tree),
                 rectPlanner = In(frame->planner);
     ASSERT_LE(rectList.bottom, rectGrid.top) << "the list's row is not inside the grid's";
@@ -805,14 +814,9 @@ TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewStopsWhereTheInnerRowAndThe
         SCOPED_TRACE(c.side);
         const BOOL bBottom = c.marker == 7;
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        frame->SetWindowPos(NULL, 0, 0, 1200, 860, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Pump();
-        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
-        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
-        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
-        CUIXSlider* pSlider = outer.GetDefaultSlider();
-        ASSERT_TRUE(pSlider != NULL);
-        ASSERT_NE(frame->list.GetDefaultSlider(), pSlider) << "the list did not make a row";
+        CUIXDockingControlBar* pOuter = NULL;
+        ASSERT_NO_FATAL_FAILURE(MakeSecondRow(c.marker, &pOuter));
+        CUIXSlider* pSlider = pOuter->GetDefaultSlider();
         const CRect rectList = In(frame->list);
         ASSERT_LE(bBottom ? rectList.bottom : rectList.right, bBottom ? In(*pSlider).top : In(*pSlider).left)
             << "the list's row is not inside the outer one";
@@ -846,15 +850,11 @@ TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewStopsWhereTheInnerRowAndThe
 TEST_F(ProgramFrameTest, AnOuterRowsSliderDraggedWhileTheRowsShareAShortFrameStaysBetweenThem)
 {
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-    frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
-    Pump();
-    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
-    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, 7));
+    CUIXDockingControlBar* pOuter = NULL;
+    ASSERT_NO_FATAL_FAILURE(MakeSecondRow(7, &pOuter));
     frame->SetWindowPos(NULL, 0, 0, 700, 340, nFlags);
     Pump();
-    CUIXSlider* pSlider = frame->grid.GetDefaultSlider();
-    ASSERT_TRUE(pSlider != NULL && frame->list.GetDefaultSlider() != NULL);
-    ASSERT_NE(frame->list.GetDefaultSlider(), pSlider) << "the list did not make a row";
+    CUIXSlider* pSlider = pOuter->GetDefaultSlider();
     const CRect rectList = In(frame->list), rectGrid = In(frame->grid), rectSlider = In(*pSlider);
     ASSERT_EQ(rectList.bottom, rectSlider.top);
 
@@ -912,15 +912,11 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
         SCOPED_TRACE(c.name);
         const BOOL bBottom = c.marker == 7;
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
-        Pump();
-        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
-        ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, c.marker));
+        CUIXDockingControlBar* pOuter = NULL;
+        ASSERT_NO_FATAL_FAILURE(MakeSecondRow(c.marker, &pOuter));
         frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
         Pump();
-        CUIXDockingControlBar& outer = bBottom ? (CUIXDockingControlBar&)frame->grid : frame->planner;
-        ASSERT_TRUE(outer.GetDefaultSlider() != NULL && frame->list.GetDefaultSlider() != NULL);
-        ASSERT_NE(frame->list.GetDefaultSlider(), outer.GetDefaultSlider()) << "the list did not make a row";
+        CUIXDockingControlBar& outer = *pOuter;
         ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
             << "the rows are not short of room";
         CUIXSlider* pSlider = c.outer ? outer.GetDefaultSlider() : frame->list.GetDefaultSlider();

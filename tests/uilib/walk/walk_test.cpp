@@ -267,6 +267,11 @@ const ReplayCase kReplays[] = {
     // another shade, as a bare list control shows): the walk took the system's thumb for the library's picture.
     {"ListScrollBarThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
      "float:grid:4;pin:tree;float:planner:3;unpin:list;float:list:3;dock:list:5:view;saveload;float:list:3"},
+    // The Grid docked below the Planner, the Planner closed, the Grid pinned and back: docking back below the hidden
+    // Planner moved it to nothing, and shown again the Planner came back with no height and spread the side over
+    // the view, the Grid above the top of the client area.
+    {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
+     "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -271,6 +271,11 @@ const ReplayCase kReplays[] = {
     // A look of 2007 chosen from the ribbon's View page, then the Home tab clicked and left: the tab's row below its
     // rectangle stayed hot (orange) when the mouse left it.
     {"ClickedTabLeftIn2007LookLosesItsHotRow", walk::FrameKind::Sdi, "look:3"},
+    // The Grid docked below the Planner, the Planner closed, the Grid pinned and back: docking back below the hidden
+    // Planner moved it to nothing, and shown again the Planner came back with no height and spread the side over
+    // the view, the Grid above the top of the client area.
+    {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
+     "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -478,7 +478,8 @@ int CUIXBarContainer::OnMoveInternalSlider(int nOffset, HDWP& hdwp)
 void CUIXBarContainer::ResizePartOfContainer(int nOffset, BOOL bLeftPart, HDWP& hdwp)
 {
     ForgetBaseSplit();
-    if (slider == NULL)
+    // A hidden part keeps its place for when it shows again: measured as empty, it would be moved to nothing.
+    if (slider == NULL || !IsPartShown(bLeftPart))
         return;
     const BOOL bHorz = IsHorizontal();
     CRect rect;

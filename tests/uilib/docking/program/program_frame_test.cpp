@@ -1216,6 +1216,41 @@ TEST_F(ProgramFrameTest, AGroupMovedIntoAClosedPanesPlaceIsPaintedThere)
     ExpectLayout("the group in the grid's place");
 }
 
+// The Grid docked below the Planner, the Planner closed, the Grid pinned to its side and pinned back: the Grid
+// docks alone where the two stood, the closed Planner keeping its place above it. Shown again, the Planner takes
+// its share of the side back above the Grid, the side keeps its width and no pane leaves the client area.
+TEST_F(ProgramFrameTest, AClosedPaneShownAfterItsNeighbourWasPinnedAndBackTakesItsPlaceAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->grid));
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->planner, 7));
+    const CRect rectSide = Screen(frame->planner) | Screen(frame->grid);
+    ASSERT_GT(Screen(frame->grid).top, Screen(frame->planner).bottom) << "the grid did not dock below the planner";
+    Click(CaptionButtonCenter(frame->planner, UIX_HTCLOSE));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->planner.IsWindowVisible(); }, 2000)) << "the planner did not close";
+    Pump();
+    ASSERT_NO_FATAL_FAILURE(Pin(frame->grid, frame->grid));
+    ASSERT_NO_FATAL_FAILURE(Unpin(frame->grid));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->grid.IsAutoHideMode() && frame->grid.IsWindowVisible(); }, 2000))
+        << "the grid is not docked again";
+    Pump();
+    EXPECT_EQ(rectSide, Screen(frame->grid)) << "the grid alone does not fill the side";
+    frame->planner.ShowBar(TRUE, FALSE, TRUE);
+    Pump();
+    const CRect rectPlanner = Screen(frame->planner);
+    const CRect rectGrid = Screen(frame->grid);
+    Shot(_T("program_frame_planner_shown_above_grid"));
+    EXPECT_EQ(rectSide.left, rectPlanner.left);
+    EXPECT_EQ(rectSide.Width(), rectPlanner.Width()) << "the side changed its width";
+    EXPECT_EQ(rectSide.top, rectPlanner.top);
+    EXPECT_GT(rectPlanner.Height(), 0) << "the planner came back with no height";
+    EXPECT_EQ(rectSide.left, rectGrid.left);
+    EXPECT_EQ(rectSide.Width(), rectGrid.Width());
+    EXPECT_GT(rectGrid.top, rectPlanner.bottom) << "the grid is not below the planner";
+    EXPECT_EQ(rectSide.bottom, rectGrid.bottom);
+    ExpectLayout("the planner shown again above the grid");
+}
+
 // The Grid floated and dropped on the left marker over the floating Planner joins the Planner's floating frame at
 // its left, where the Planner was: the frame is painted whole, the joined pane's content too (with contents that
 // paint only what the system asks them to, as list and planner controls do, it kept patches of the Planner's old

@@ -333,6 +333,9 @@ BOOL CUIXPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs)
     m_pCurrentView->SetDate(COleDateTime((__time64_t)time(NULL)));
     const COleDateTime dtFirst = GetFirstSelectableTime(m_pCurrentView->GetDate());
     m_pCurrentView->SetSelection(dtFirst, dtFirst, TRUE);
+    // The planner's painting leaves its children (the scroll bars, the in-place edit) alone: a planner no wider
+    // than its bar paints its view straight onto the window, over the whole client area.
+    cs.style |= WS_CLIPCHILDREN;
     return CUIXWnd::PreCreateWindow(cs);
 }
 

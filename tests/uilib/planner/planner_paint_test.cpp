@@ -1,5 +1,6 @@
 // What lies under a point of a planner view, which appointments show, and how one appointment part is painted:
-// through the month view (the shared painter) and the day view of a real planner window.
+// through the month view (the shared painter) and the day view of a real planner window. And what a repaint of a
+// shown planner by itself leaves of its scroll bars.
 #include "UIXPlannerDates.h"
 #include "planner_views_testing.h"
 #include "recording_dc.h"
@@ -440,6 +441,48 @@ TEST_F(PlannerPaint, HeaderSeparatorsStopFourPixelsBeforeTheEnd)
         ASSERT_EQ(c.separators, PaintLook::headerBorders.size());
         EXPECT_EQ(CRect(99, 2, 101, 18), PaintLook::headerBorders[0]);
         EXPECT_EQ(look::kHeaderCell, canvas.At(50, 10));
+    }
+}
+
+// ---- The planner's own scroll bars ----
+
+// A planner repainted by itself (its scroll bars not invalidated, as when only it is uncovered) leaves the bars
+// as they painted themselves, however narrow the planner: one no wider than its bar has no room for the memory
+// bitmap and paints its view straight onto the window, and that painting must not cover its children.
+TEST(PlannerChildren, ARepaintOfThePlannerAloneLeavesItsScrollBarsAsTheyPaintedThemselves)
+{
+    const struct Case
+    {
+        int type;
+        int width;
+    } cases[] = {{0, 400}, {0, 50}, {0, 17}, {0, 8}, {1, 10}, {2, 10}, {3, 10}, {4, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.width << " px wide");
+        PlannerHost host;
+        host.SetWindowPos(&CWnd::wndTop, 40, 40, 500, 360, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        CUIXPlannerManagerCtrl planner;
+        ASSERT_TRUE(planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, c.width, 320), &host, 7));
+        planner.SetType(c.type, FALSE);
+        planner.AdjustLayout(FALSE);
+        host.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+        std::vector<CWnd*> bars;
+        for (CWnd* pChild = planner.GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            CRect rect;
+            pChild->GetClientRect(rect);
+            if (pChild->IsWindowVisible() && !rect.IsRectEmpty())
+                bars.push_back(pChild);
+        }
+        ASSERT_FALSE(bars.empty());
+        std::vector<std::unique_ptr<Canvas>> own;
+        for (CWnd* pBar : bars)
+            own.push_back(ClientPixels(*pBar));
+
+        planner.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+        int nDiffer = 0;
+        for (size_t i = 0; i < bars.size(); i++)
+            nDiffer += DifferentPixels(*own[i], *ClientPixels(*bars[i]));
+        EXPECT_EQ(0, nDiffer) << bars.size() << " bars";
     }
 }
 

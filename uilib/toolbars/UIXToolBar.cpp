@@ -675,8 +675,8 @@ void CUIXToolBar::OnChangeVisualManager()
     // item widths, and its rows, until the frame next changed size).
     if (GetSafeHwnd() != NULL && !Locked && !IsTabbed())
         AdjustSizeImmediate(TRUE);
+    // The drag marker's pen is made again in the new look's colour when next drawn.
     DragPen.DeleteObject();
-    DragPen.CreatePen(PS_SOLID, 1, g_uixGlobalData.colorBarText);
     if (GetSafeHwnd() != NULL)
         Invalidate();
 }

@@ -2062,7 +2062,8 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         rectCaret.InflateRect(2, 2);
         covered.push_back(rectCaret);
     }
-    const std::vector<CRect> thumbs = SystemThumbs(hWnd);
+    for (const CRect& rectThumb : SystemThumbs(hWnd))
+        covered.push_back(rectThumb);
     const std::vector<DWORD> shown = SettledScreenPixels(rect);
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
@@ -2080,8 +2081,6 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
             bool bCovered = false;
             for (const CRect& rectCovered : covered)
                 bCovered = bCovered || rectCovered.PtInRect(pt);
-            for (const CRect& rectThumb : thumbs)
-                bCovered = bCovered || rectThumb.PtInRect(pt);
             if (bCovered)
                 continue;
             if (nDifferent++ == 0)

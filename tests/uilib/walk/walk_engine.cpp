@@ -5,6 +5,7 @@
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
+#include "UIXBarContainer.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
@@ -2234,11 +2235,23 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
             keepHidden(pGroup->GetWnd().GetSafeHwnd());
         keepHidden(pSmart->GetPlacementWnd().GetSafeHwnd());
     }
-    // The panes' records and those of the groups of tabs they are in (a group floats and docks as one).
+    // The panes' records and those of the groups of tabs they are in (a group floats and docks as one). A group
+    // whose tabs were all pinned is in none of them: it waits hidden, without tabs, in its place for them to come
+    // back (their records of where they were docked name it), and keeps its own records meanwhile, the floating
+    // frame it lay in last among them. A loaded layout makes the other groups anew and leaves that one as it was:
+    // its records may then be the last that name the frame.
     std::vector<CUIXDockingControlBar*> bars = Panes();
     for (CUIXDockingControlBar* pPane : Panes()) {
         if (CUIXBaseTabbedBar* pTabbed = pPane->GetParentTabbedBar())
             bars.push_back(pTabbed);
+        const CUIXRecentContainerInfo& docked = pPane->GetRecentDockInfo().dockedInfo;
+        if (pPane->IsAutoHideMode() && docked.recentTabContainer != NULL) {
+            CUIXDockingControlBar* pGroup = docked.leftPart ? docked.recentTabContainer->GetLeftBar()
+                                                            : docked.recentTabContainer->GetRightBar();
+            if (DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pGroup) != NULL &&
+                std::find(bars.begin(), bars.end(), pGroup) == bars.end())
+                bars.push_back(pGroup);
+        }
     }
     for (CUIXDockingControlBar* pBar : bars) {
         CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();

@@ -276,6 +276,12 @@ const ReplayCase kReplays[] = {
     // the view, the Grid above the top of the client area.
     {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
      "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
+    // Two groups floated into one frame, docked together, one pinned, then saved and loaded: the load made the other
+    // group anew, and the pinned one's group, waiting hidden for its tabs, was the last to name that floating frame
+    // as its own; the count did not ask it and told the frame, with its slider and tooltip, as three windows more.
+    {"FloatingFrameOfAGroupWhoseTabsArePinnedIsKeptByDesign", walk::FrameKind::Sdi,
+     "float:planner:1;dock:planner:8:grid;float:tree:3;float:grid:1;dock:grid:6:view;dock:tree:7:view;pin:grid;menu;"
+     "saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

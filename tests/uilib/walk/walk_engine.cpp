@@ -761,6 +761,7 @@ private:
     bool DoSqueeze();
     bool DoSaveLoad();
     bool DoMaximize();
+    bool DoAway();
     bool DoNewDocument();
     bool DoCloseDocument();
     bool DoType(int nLetters);
@@ -1038,7 +1039,7 @@ std::vector<std::string> AllOperationNames(FrameKind kind)
     std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
                                       "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
                                       "menu",             "look:N",                 "saveload",   "maximize",
-                                      "squeeze",          "resize:CX:CY"};
+                                      "squeeze",          "resize:CX:CY",           "away"};
     if (kind == FrameKind::Mdi) {
         for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
                                  "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
@@ -1086,6 +1087,8 @@ bool Walker::Do(const std::string& step)
         return DoSaveLoad();
     if (op == "maximize")
         return DoMaximize();
+    if (op == "away")
+        return DoAway();
     if (!mdi)
         return false;
     if (op == "newdoc")
@@ -1620,6 +1623,21 @@ bool Walker::DoMaximize()
     return true;
 }
 
+// Clicks the desktop in the screen's corner, as a user who turns to another program: the frame loses the activation,
+// and the checks see it as it shows inactive. The next step that clicks into the frame activates it again. A frame
+// over the corner (maximised) leaves no desktop there: the step is skipped. The random walk does not choose it;
+// replays do.
+bool Walker::DoAway()
+{
+    const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
+    if (::WindowFromPoint(pt) != ::GetDesktopWindow())
+        return false;
+    Click(pt);
+    PumpUntil([&] { return ::GetActiveWindow() != Frame().GetSafeHwnd(); }, 1000);
+    Pump(30);
+    return true;
+}
+
 // ---- MDI operations ----
 
 bool Walker::DoNewDocument()
@@ -1656,10 +1674,16 @@ bool Walker::DoType(int nLetters)
         dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
     if (pActive == NULL || !pActive->view.IsWindowVisible())
         return false;
-    CRect rect = ScreenRect(pActive->view);
+    // The click goes where a user reaches the view: a document window larger than the client area shows only its
+    // part inside it, and beyond the frame's edge a click would go to whatever lies there (the desktop).
+    CRect rect;
+    rect.IntersectRect(ScreenRect(pActive->view), ScreenRect(*Client()));
     if (rect.Width() < 10 || rect.Height() < 10)
         return false;
-    Click(CPoint(rect.left + 5, rect.top + 5));
+    const CPoint pt(rect.left + 5, rect.top + 5);
+    if (!Reaches(pActive->view, pt))
+        return false;
+    Click(pt);
     const CString strBefore = pActive->ViewText();
     for (int i = 0; i < nLetters; i++)
         Keys({(WORD)('A' + (stepNumber + i) % 26)});

@@ -276,6 +276,10 @@ const ReplayCase kReplays[] = {
     // the view, the Grid above the top of the client area.
     {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
      "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
+    // The frame left for another program in a 2007 look: its status bar took an image the style lacked and painted
+    // no band, and a repaint showed there what the bar painted before it had left (20,652 px; in a 220x160 frame the
+    // menu bar's picture).
+    {"StatusBarOfAFrameLeftForAnotherProgramShowsItsInactiveBand", walk::FrameKind::Mdi, "look:3;away"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -43,7 +43,7 @@ void CUIXVisualManager2007::StoreActiveState(CWnd* pWnd, BOOL bActive)
 {
     if (!pWnd->IsWindowEnabled())
         bActive = FALSE;
-    const BOOL bChanged = IsWindowActive(pWnd) != bActive;
+    const BOOL bChanged = (IsWindowActive(pWnd) != FALSE) != (bActive != FALSE);
     windowActiveMap.SetAt(pWnd->GetSafeHwnd(), bActive);
     pWnd->SendMessage(WM_NCPAINT, 0, 0);
     // The status bar's band shows the frame's state with the border it reaches into: it changes with it.

@@ -276,6 +276,10 @@ const ReplayCase kReplays[] = {
     // the view, the Grid above the top of the client area.
     {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
      "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
+    // The Planner docked again in a 220 x 160 frame, narrower than its time bar and scroll bar: the minute's tick of
+    // its clock drew the time bar alone, over the frame of today's caption that the paint draws after the bar.
+    {"SqueezedPlannerKeepsItsCaptionThroughATickOfItsClock", walk::FrameKind::Sdi,
+     "resize:220:160;maximize;close:grid;float:planner:2;dock:planner:2:view;maximize;float:planner:3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

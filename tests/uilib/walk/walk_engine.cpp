@@ -21,6 +21,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerViewDay.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXRibbonBar.h"
@@ -788,6 +789,7 @@ private:
     // ---- Checks ----
     void Fault(const std::string& what);
     void CheckAll();
+    void TickClocks();
     void CheckPanesShown();
     void CheckMiniFrames();
     void CheckLayout();
@@ -831,6 +833,10 @@ bool Walker::MakeFrame()
     CUIXDockingControlBar::slideInterval = 1000000;
     CUIXDockingControlBar::autoHideCheckInterval = 1000000;
     CUIXAutoHideToolBar::showDelay = 1000000;
+    // The planner's clock stands at 10:30 today: the walk ticks it itself (TickClocks), and no minute passing
+    // between a check's two reads of the screen moves the current-time marker.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    CUIXPlannerView::SetPresentTime(COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 10, 30, 0));
     const CRect rect(20, 20, 1100, 780);
     if (options.kind == FrameKind::Sdi) {
         sdi = std::make_unique<CWalkSdiFrame>();
@@ -876,6 +882,7 @@ void Walker::Close()
     contextMenus.reset();
     SetLook(kLooks[0]);
     CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+    CUIXPlannerView::SetPresentTime(COleDateTime());
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
 }
 
@@ -1890,6 +1897,7 @@ void Walker::Fault(const std::string& what)
 
 void Walker::CheckAll()
 {
+    TickClocks();
     Park();
     Settle(Frame());
     CheckPanesShown();
@@ -1897,6 +1905,14 @@ void Walker::CheckAll()
     CheckLayout();
     CheckDocuments();
     CheckPainted();
+}
+
+// The planner's clock ticks before each check, as it does every minute a user waits: what the check reads is the
+// planner as a tick leaves it. The present time stands still, so the tick only paints again what was there.
+void Walker::TickClocks()
+{
+    if (sdi && ::IsWindow(sdi->plannerCtrl.GetSafeHwnd()))
+        sdi->plannerCtrl.SendMessage(WM_TIMER, CUIXPlannerViewDay::kCurrentTimeTimerID);
 }
 
 // Every pane the program shows lies on the screen, in its frame or in a floating frame above the frame.

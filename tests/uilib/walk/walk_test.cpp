@@ -280,6 +280,10 @@ const ReplayCase kReplays[] = {
     // no band, and a repaint showed there what the bar painted before it had left (20,652 px; in a 220x160 frame the
     // menu bar's picture).
     {"StatusBarOfAFrameLeftForAnotherProgramShowsItsInactiveBand", walk::FrameKind::Mdi, "look:3;away"},
+    // The Planner docked again in a 220 x 160 frame, narrower than its time bar and scroll bar: the minute's tick of
+    // its clock drew the time bar alone, over the frame of today's caption that the paint draws after the bar.
+    {"SqueezedPlannerKeepsItsCaptionThroughATickOfItsClock", walk::FrameKind::Sdi,
+     "resize:220:160;maximize;close:grid;float:planner:2;dock:planner:2:view;maximize;float:planner:3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

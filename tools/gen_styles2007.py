@@ -249,9 +249,14 @@ def pane_border(w, h, p, state):
 
 
 def status_back(extended):
+    """The status bar's band, which reaches into the frame's border: dimmed with the border in an inactive frame."""
     def draw(w, h, p, state):
         top, bottom = (p["light"], p["dark"]) if not extended else (p["dark"], mix(p["dark"], p["rim"], 0.3))
-        return [[(p["rim"] if y == 0 else mix(top, bottom, y / (h - 1))) + (255,) for x in range(w)]
+        rim = p["rim"]
+        if state == "inactive":
+            top, bottom = mix(top, (255, 255, 255), 0.35), mix(bottom, (255, 255, 255), 0.35)
+            rim = mix(rim, (255, 255, 255), 0.4)
+        return [[(rim if y == 0 else mix(top, bottom, y / (h - 1))) + (255,) for x in range(w)]
                 for y in range(h)]
     return draw
 
@@ -524,8 +529,9 @@ IMAGES = [
     ("POPMENU_RSB_ICON_HV", (8, 8), ("normal",), None, grid_dots([(5, 1), (3, 3), (5, 3), (1, 5), (3, 5), (5, 5)])),
     ("POPMENU_RSB_ICON_HVT", (8, 8), ("normal",), None, grid_dots([(5, 5), (3, 3), (5, 3), (1, 1), (3, 1), (5, 1)])),
     ("POPMENU_RSB_ICON_V", (8, 8), ("normal",), None, grid_dots([(1, 3), (3, 3), (5, 3)])),
-    ("SB_BACK", (16, 22), ("normal",), (1, 3, 1, 1), status_back(False)),
-    ("SB_BACK_EXT", (16, 22), ("normal",), (1, 3, 1, 1), status_back(True)),
+    # The status bar's band by the frame's state: active, inactive.
+    ("SB_BACK", (16, 22), ("active", "inactive"), (1, 3, 1, 1), status_back(False)),
+    ("SB_BACK_EXT", (16, 22), ("active", "inactive"), (1, 3, 1, 1), status_back(True)),
     ("SB_PANEBRD", (2, 18), ("normal",), None, pane_border),
     ("SB_SIZEBOX", (12, 12), ("normal",), None,
      grid_dots([(9, 1), (6, 4), (9, 4), (3, 7), (6, 7), (9, 7), (0, 10), (3, 10), (6, 10), (9, 10)])),

@@ -193,14 +193,36 @@ TEST_F(PlannerDay, CurrentTimeTimerRunsOnlyWhileNowIsShown)
 {
     DayProbe* pView = Show(kMon, kMon);
     EXPECT_NE(0u, pView->m_nTimerID);
-    // A minute later the posted tick takes the new time and repaints the time bar.
+    // A minute later the posted tick takes the new time and repaints the time bar of the planner on the screen.
+    host.SetWindowPos(&CWnd::wndTop, 40, 40, 700, 500, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    PumpMessages();
     CUIXPlannerView::SetPresentTime(PinnedNow() + COleDateTimeSpan(0, 0, 1, 0));
     PaintLook::calls.clear();
-    planner->ShowWindow(SW_SHOW);
     PostAndPump(planner.get(), WM_TIMER, CUIXPlannerViewDay::kCurrentTimeTimerID);
     EXPECT_NE(PaintLook::calls.end(), std::find(PaintLook::calls.begin(), PaintLook::calls.end(), "time bar"));
     Show(Day(2024, 7, 1), Day(2024, 7, 1));
     EXPECT_EQ(0u, pView->m_nTimerID);
+}
+
+// A minute's tick moves the current-time marker by a repaint of the time bar, in order with what the paint draws
+// over the bar: the icons of the appointments above and below the rows shown, at the bar's right edge, stay; and in
+// a planner too narrow for its day column, so does what the paint draws where the column would start.
+TEST_F(PlannerDay, ATickOfTheClockLeavesThePlannerAsARepaintPaintsIt)
+{
+    host.SetWindowPos(&CWnd::wndTop, 40, 40, 700, 500, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    Add(Day(2024, 6, 3, 1), Day(2024, 6, 3, 2));
+    Add(Day(2024, 6, 3, 23), Day(2024, 6, 3, 23, 30));
+    for (const int nWidth : {600, 90, 60, 40}) {
+        SCOPED_TRACE(testing::Message() << nWidth << " px wide");
+        CUIXPlannerView::SetPresentTime(PinnedNow());
+        planner->SetWindowPos(NULL, 0, 0, nWidth, 400, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        Show(kMon, kMon);
+        planner->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+        CUIXPlannerView::SetPresentTime(PinnedNow() + COleDateTimeSpan(0, 0, 1, 0));
+        PostAndPump(planner.get(), WM_TIMER, CUIXPlannerViewDay::kCurrentTimeTimerID);
+        EXPECT_EQ(0, PixelsARepaintChanges(*planner));
+    }
 }
 
 // ---- Placement ----

@@ -22,6 +22,7 @@
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXPlannerViewDay.h"
 #include "UIXPopupMenu.h"
 #include "UIXPopupMenuBar.h"
 #include "UIXRibbonBar.h"
@@ -762,6 +763,7 @@ private:
     bool DoSqueeze();
     bool DoSaveLoad();
     bool DoMaximize();
+    bool DoAway();
     bool DoNewDocument();
     bool DoCloseDocument();
     bool DoType(int nLetters);
@@ -788,6 +790,7 @@ private:
     // ---- Checks ----
     void Fault(const std::string& what);
     void CheckAll();
+    void TickClocks();
     void CheckPanesShown();
     void CheckMiniFrames();
     void CheckLayout();
@@ -831,6 +834,10 @@ bool Walker::MakeFrame()
     CUIXDockingControlBar::slideInterval = 1000000;
     CUIXDockingControlBar::autoHideCheckInterval = 1000000;
     CUIXAutoHideToolBar::showDelay = 1000000;
+    // The planner's clock stands at 10:30 today: the walk ticks it itself (TickClocks), and no minute passing
+    // between a check's two reads of the screen moves the current-time marker.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    CUIXPlannerView::SetPresentTime(COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 10, 30, 0));
     const CRect rect(20, 20, 1100, 780);
     if (options.kind == FrameKind::Sdi) {
         sdi = std::make_unique<CWalkSdiFrame>();
@@ -876,6 +883,7 @@ void Walker::Close()
     contextMenus.reset();
     SetLook(kLooks[0]);
     CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+    CUIXPlannerView::SetPresentTime(COleDateTime());
     ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
 }
 
@@ -1039,7 +1047,7 @@ std::vector<std::string> AllOperationNames(FrameKind kind)
     std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
                                       "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
                                       "menu",             "look:N",                 "saveload",   "maximize",
-                                      "squeeze",          "resize:CX:CY"};
+                                      "squeeze",          "resize:CX:CY",           "away"};
     if (kind == FrameKind::Mdi) {
         for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
                                  "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
@@ -1087,6 +1095,8 @@ bool Walker::Do(const std::string& step)
         return DoSaveLoad();
     if (op == "maximize")
         return DoMaximize();
+    if (op == "away")
+        return DoAway();
     if (!mdi)
         return false;
     if (op == "newdoc")
@@ -1621,6 +1631,21 @@ bool Walker::DoMaximize()
     return true;
 }
 
+// Clicks the desktop in the screen's corner, as a user who turns to another program: the frame loses the activation,
+// and the checks see it as it shows inactive. The next step that clicks into the frame activates it again. A frame
+// over the corner (maximised) leaves no desktop there: the step is skipped. The random walk does not choose it;
+// replays do.
+bool Walker::DoAway()
+{
+    const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
+    if (::WindowFromPoint(pt) != ::GetDesktopWindow())
+        return false;
+    Click(pt);
+    PumpUntil([&] { return ::GetActiveWindow() != Frame().GetSafeHwnd(); }, 1000);
+    Pump(30);
+    return true;
+}
+
 // ---- MDI operations ----
 
 bool Walker::DoNewDocument()
@@ -1657,10 +1682,16 @@ bool Walker::DoType(int nLetters)
         dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
     if (pActive == NULL || !pActive->view.IsWindowVisible())
         return false;
-    CRect rect = ScreenRect(pActive->view);
+    // The click goes where a user reaches the view: a document window larger than the client area shows only its
+    // part inside it, and beyond the frame's edge a click would go to whatever lies there (the desktop).
+    CRect rect;
+    rect.IntersectRect(ScreenRect(pActive->view), ScreenRect(*Client()));
     if (rect.Width() < 10 || rect.Height() < 10)
         return false;
-    Click(CPoint(rect.left + 5, rect.top + 5));
+    const CPoint pt(rect.left + 5, rect.top + 5);
+    if (!Reaches(pActive->view, pt))
+        return false;
+    Click(pt);
     const CString strBefore = pActive->ViewText();
     for (int i = 0; i < nLetters; i++)
         Keys({(WORD)('A' + (stepNumber + i) % 26)});
@@ -1867,6 +1898,7 @@ void Walker::Fault(const std::string& what)
 
 void Walker::CheckAll()
 {
+    TickClocks();
     Park();
     Settle(Frame());
     CheckPanesShown();
@@ -1874,6 +1906,14 @@ void Walker::CheckAll()
     CheckLayout();
     CheckDocuments();
     CheckPainted();
+}
+
+// The planner's clock ticks before each check, as it does every minute a user waits: what the check reads is the
+// planner as a tick leaves it. The present time stands still, so the tick only paints again what was there.
+void Walker::TickClocks()
+{
+    if (sdi && ::IsWindow(sdi->plannerCtrl.GetSafeHwnd()))
+        sdi->plannerCtrl.SendMessage(WM_TIMER, CUIXPlannerViewDay::kCurrentTimeTimerID);
 }
 
 // Every pane the program shows lies on the screen, in its frame or in a floating frame above the frame.

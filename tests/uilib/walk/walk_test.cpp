@@ -276,6 +276,14 @@ const ReplayCase kReplays[] = {
     // the view, the Grid above the top of the client area.
     {"GridUnpinnedAfterItsNeighbourClosedLeavesNoStripOverIt", walk::FrameKind::Sdi,
      "float:grid:2;dock:grid:7:planner;close:planner;pin:grid;unpin:grid;show:planner"},
+    // The frame left for another program in a 2007 look: its status bar took an image the style lacked and painted
+    // no band, and a repaint showed there what the bar painted before it had left (20,652 px; in a 220x160 frame the
+    // menu bar's picture).
+    {"StatusBarOfAFrameLeftForAnotherProgramShowsItsInactiveBand", walk::FrameKind::Mdi, "look:3;away"},
+    // The Planner docked again in a 220 x 160 frame, narrower than its time bar and scroll bar: the minute's tick of
+    // its clock drew the time bar alone, over the frame of today's caption that the paint draws after the bar.
+    {"SqueezedPlannerKeepsItsCaptionThroughATickOfItsClock", walk::FrameKind::Sdi,
+     "resize:220:160;maximize;close:grid;float:planner:2;dock:planner:2:view;maximize;float:planner:3"},
     // Two groups floated into one frame, docked together, one pinned, then saved and loaded: the load made the other
     // group anew, and the pinned one's group, waiting hidden for its tabs, was the last to name that floating frame
     // as its own; the count did not ask it and told the frame, with its slider and tooltip, as three windows more.

@@ -486,12 +486,9 @@ BOOL CUIXPlannerViewDay::OnTimer(UINT_PTR nIDEvent)
     if (!bVisible)
         StopTimer(FALSE);
     m_dtCurrentTime = GetPresentTime();
-    CClientDC dc(m_pControl);
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    const HFONT hOldFont = SelectFont(&dc, FALSE);
-    OnDrawTimeBar(&dc, m_rectTimeBar, bVisible);
-    if (hOldFont != NULL)
-        ::SelectObject(dc.GetSafeHdc(), hOldFont);
-    dc.SetBkMode(nOldMode);
+    // The marker moves by a repaint of the time bar rather than by drawing the bar alone: the paint draws what lies
+    // over the bar after it (the up and down icons at its right edge, and in a planner too narrow for its columns,
+    // the day's caption), which the bar drawn alone would wipe out.
+    GetPlannerWnd()->RedrawWindow(&m_rectTimeBar, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     return TRUE;
 }

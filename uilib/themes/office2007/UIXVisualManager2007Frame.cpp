@@ -43,8 +43,13 @@ void CUIXVisualManager2007::StoreActiveState(CWnd* pWnd, BOOL bActive)
 {
     if (!pWnd->IsWindowEnabled())
         bActive = FALSE;
+    const BOOL bChanged = (IsWindowActive(pWnd) != FALSE) != (bActive != FALSE);
     windowActiveMap.SetAt(pWnd->GetSafeHwnd(), bActive);
     pWnd->SendMessage(WM_NCPAINT, 0, 0);
+    // The status bar's band shows the frame's state with the border it reaches into: it changes with it.
+    CWnd* pStatus = bChanged && !IsDialogWindow(pWnd) ? pWnd->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : NULL;
+    if (pStatus->GetSafeHwnd() != NULL && pStatus->IsWindowVisible())
+        pStatus->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void CUIXVisualManager2007::OnActivateApp(CWnd* pWnd, BOOL bActive)

@@ -31,6 +31,7 @@
 #include "UIXRibbonPanel.h"
 #include "UIXRibbonPanelMenuBar.h"
 #include "UIXSDCentralGroup.h"
+#include "UIXScrollBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXSmartDockingMarker.h"
@@ -1966,7 +1967,15 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
     }
     CRect rectAlong;
     CUIXSlider* pSlider = SliderAlong(pane, nEdge, &rectAlong);
-    const CPoint ptFrom = rectAlong.CenterPoint();
+    // Pressed in its middle beside the pane, or where a user sees it when a floating frame covers that part.
+    CPoint ptFrom = rectAlong.CenterPoint();
+    for (int i = 1; pSlider != NULL && !Reaches(*pSlider, ptFrom) && i < 16; i++) {
+        const int nAt = i % 2 ? i / 2 + 1 : -(i / 2);
+        if (nEdge % 2 == 0)
+            ptFrom.y = rectAlong.CenterPoint().y + nAt * rectAlong.Height() / 16;
+        else
+            ptFrom.x = rectAlong.CenterPoint().x + nAt * rectAlong.Width() / 16;
+    }
     if (pSlider == NULL || !Reaches(*pSlider, ptFrom)) {
         stepNote = pSlider == NULL ? "nothing dragged: no slider along that edge"
                                    : "nothing dragged: the slider is out of the mouse's reach";
@@ -2213,31 +2222,63 @@ BOOL CALLBACK ListSystemControl(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The thumbs of the scroll bars that the system draws in the non-client area of its own controls the panes host (the
-// tree and the list), on the screen. Wine draws such a thumb fitted into the part of the bar a paint covers rather
-// than drawing it whole and clipping it: a bar repainted in part (a pane one pixel wider and back) shows its thumb's
-// edge in another shade until it is repainted whole, in any program (a bare list control shows it). What those
-// pixels show is the system's, not the library's: the paint check leaves them out.
+// A scroll bar control whose picture the system draws: the library's own bar leaves it to the system in the looks
+// that do not draw scroll bars (the planner's bars in the Windows look).
+BOOL CALLBACK ListSystemScrollBar(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[32] = {};
+    ::GetClassName(hWnd, szClass, 32);
+    const CUIXScrollBar* pBar = DYNAMIC_DOWNCAST(CUIXScrollBar, CWnd::FromHandlePermanent(hWnd));
+    if (::IsWindowVisible(hWnd) && lstrcmpi(szClass, WC_SCROLLBAR) == 0 && (pBar == NULL || !pBar->IsOwnDrawn()))
+        ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The thumb of the bar, on the screen, from what the system says of it. A scroll bar control (bControl) draws its
+// thumb even when it cannot scroll (its page exceeds its range: the thumb fills the track), which the system reports
+// as unavailable; its whole track stands for a thumb it does not report.
+bool AddThumb(HWND hControl, LONG idBar, bool bControl, std::vector<CRect>& thumbs)
+{
+    SCROLLBARINFO info = {sizeof(info)};
+    const DWORD dwHidden =
+        STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | (bControl ? 0 : STATE_SYSTEM_UNAVAILABLE);
+    if (!::GetScrollBarInfo(hControl, idBar, &info) || (info.rgstate[0] & dwHidden) != 0)
+        return false;
+    CRect rect(info.rcScrollBar);
+    const bool bVert = idBar == OBJID_VSCROLL || (idBar == OBJID_CLIENT && rect.Height() >= rect.Width());
+    int nFrom = info.xyThumbTop, nTo = info.xyThumbBottom;
+    if (nTo <= nFrom) {
+        if (!bControl)
+            return false;
+        nFrom = info.dxyLineButton;
+        nTo = (bVert ? rect.Height() : rect.Width()) - info.dxyLineButton;
+    }
+    if (bVert)
+        rect = CRect(rect.left, rect.top + nFrom, rect.right, rect.top + nTo);
+    else
+        rect = CRect(rect.left + nFrom, rect.top, rect.left + nTo, rect.bottom);
+    thumbs.push_back(rect);
+    return true;
+}
+
+// The thumbs of the scroll bars that the system draws, on the screen: in the non-client area of its own controls the
+// panes host (the tree and the list), and the scroll bar controls it draws. Wine draws such a thumb fitted into the
+// part of the bar a paint covers rather than drawing it whole and clipping it: a bar repainted in part (a pane one
+// pixel wider and back; a bar moved so that only its last columns show) shows its thumb's edge in another shade until
+// it is repainted whole, in any program (a bare list control or scroll bar control shows it). What those pixels show
+// is the system's, not the library's: the paint check leaves them out.
 std::vector<CRect> SystemThumbs(HWND hWnd)
 {
-    std::vector<HWND> controls;
+    std::vector<HWND> controls, bars;
     ::EnumChildWindows(hWnd, ListSystemControl, (LPARAM)&controls);
+    ::EnumChildWindows(hWnd, ListSystemScrollBar, (LPARAM)&bars);
     std::vector<CRect> thumbs;
     for (HWND hControl : controls) {
-        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL}) {
-            SCROLLBARINFO info = {sizeof(info)};
-            if (!::GetScrollBarInfo(hControl, idBar, &info) ||
-                (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE)) != 0 ||
-                info.xyThumbBottom <= info.xyThumbTop)
-                continue;
-            CRect rect(info.rcScrollBar);
-            if (idBar == OBJID_VSCROLL)
-                rect = CRect(rect.left, rect.top + info.xyThumbTop, rect.right, rect.top + info.xyThumbBottom);
-            else
-                rect = CRect(rect.left + info.xyThumbTop, rect.top, rect.left + info.xyThumbBottom, rect.bottom);
-            thumbs.push_back(rect);
-        }
+        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL})
+            AddThumb(hControl, idBar, false, thumbs);
     }
+    for (HWND hBar : bars)
+        AddThumb(hBar, OBJID_CLIENT, true, thumbs);
     return thumbs;
 }
 

@@ -1041,7 +1041,8 @@ std::string Walker::Choose()
         ops.push_back({"tabdoc:" + pane, 4});
         // A drop on the other pane's central marker (the two panes as tabs of one group), which the drop's random
         // marker and target rarely make.
-        const std::string otherPane = names[(std::find(names.begin(), names.end(), pane) - names.begin() + 1) % names.size()];
+        const size_t iPane = std::find(names.begin(), names.end(), pane) - names.begin();
+        const std::string otherPane = names[(iPane + 1) % names.size()];
         ops.push_back({"dock:" + pane + ":8:" + otherPane, 6});
     }
     int nTotal = 0;
@@ -2029,8 +2030,9 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
     stepNote = "moved " + std::to_string(nMoved) + " of " + std::to_string(nAsked);
     if (nMoved != nDropped) {
         char sz[200];
-        snprintf(sz, sizeof(sz), "the slider dropped %d px from where it was lies %d px from there (its drag bounds %s)",
-                 nDropped, nMoved, RectText(rectBounds).c_str());
+        snprintf(sz, sizeof(sz),
+                 "the slider dropped %d px from where it was lies %d px from there (its drag bounds %s)", nDropped,
+                 nMoved, RectText(rectBounds).c_str());
         Fault(sz);
     }
     for (const auto& entry : sizes) {
@@ -2040,7 +2042,8 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
         if (CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, entry.first))
             pBar->GetMinSize(sizeMin);
         const CSize size = ScreenRect(*entry.first).Size();
-        if ((size.cx < entry.second.cx && size.cx < sizeMin.cx) || (size.cy < entry.second.cy && size.cy < sizeMin.cy)) {
+        if ((size.cx < entry.second.cx && size.cx < sizeMin.cx) ||
+            (size.cy < entry.second.cy && size.cy < sizeMin.cy)) {
             char sz[200];
             snprintf(sz, sizeof(sz), "the slider made %s %ldx%ld, below its minimum %ldx%ld (it was %ldx%ld)",
                      Narrow(Text(*entry.first)).c_str(), (long)size.cx, (long)size.cy, (long)sizeMin.cx,

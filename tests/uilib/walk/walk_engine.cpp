@@ -1016,6 +1016,7 @@ std::string Walker::Choose()
         {"saveload", 3},
         {"maximize", 2},
         {"squeeze", 2},
+        {"away", 1},
     };
     // A slider along an edge of a docked pane (of its group), dragged by a few pixels or by many, past the frame's
     // edge: only the edges a slider lies along are chosen from.
@@ -1776,8 +1777,7 @@ bool Walker::DoType(int nLetters)
     // The characters reach the edit a moment after their keys.
     PumpUntil([&] { return pActive->ViewText().GetLength() >= strBefore.GetLength() + nLetters; }, 1000);
     Pump(30);
-    if (::GetFocus() == pActive->view.GetSafeHwnd() || true)
-        knownTexts[pActive->name] = pActive->ViewText();
+    knownTexts[pActive->name] = pActive->ViewText();
     return true;
 }
 

@@ -284,6 +284,28 @@ const ReplayCase kReplays[] = {
     // its clock drew the time bar alone, over the frame of today's caption that the paint draws after the bar.
     {"SqueezedPlannerKeepsItsCaptionThroughATickOfItsClock", walk::FrameKind::Sdi,
      "resize:220:160;maximize;close:grid;float:planner:2;dock:planner:2:view;maximize;float:planner:3"},
+    // Sliders dragged by the mouse: the one between two panes of a row and the row's own against the view, by a few
+    // pixels and past the frame's edge, with the layout saved and loaded after; a slider in a frame too small to
+    // give the row more stays put.
+    {"SliderBetweenPanesOfARowDraggedPastTheFramesEdgeAcrossALoad", walk::FrameKind::Sdi,
+     "untab:list;dock:list:6:tree;slider:tree:right:-1200;saveload;slider:list:right:1200;saveload"},
+    {"SlidersOfAPaneDockedBelowAnotherDraggedAcrossALoad", walk::FrameKind::Sdi,
+     "float:planner:3;dock:planner:5:grid;slider:planner:left:-40;slider:planner:top:-160;saveload;"
+     "slider:grid:right:160;saveload"},
+    {"SlidersOfAFrameTooSmallForMoreStayPut", walk::FrameKind::Sdi,
+     "resize:380:300;slider:tree:right:1200;slider:grid:top:-1200"},
+    // A ribbon too narrow for the View page shows its Look panel as one button: the look is chosen in the panel it
+    // drops down.
+    {"LookChosenFromTheCollapsedLookPanel", walk::FrameKind::Sdi, "resize:380:300;look:3;look:8"},
+    // The two panes made tabs of one group by a drop on the other's central marker, the group's slider dragged
+    // both ways, the layout saved and loaded.
+    {"PanesTabbedOnTheCentralMarkerKeepTheirSliderAcrossALoad", walk::FrameKind::Mdi,
+     "float:first:1;dock:first:8:second;saveload;slider:second:left:-160;slider:second:left:1200;saveload"},
+    // The planner's slider dragged to its bound in a maximised frame: the planner two pixels wide showed its scroll
+    // bar's last columns, which the system repainted alone, its thumb's edge in another shade (a bare scroll bar
+    // control repainted in its last two columns shows the same): the walk took the system's thumb for the library's.
+    {"ScrollBarControlThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
+     "maximize;slider:planner:left:1200"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

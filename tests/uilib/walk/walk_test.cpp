@@ -312,6 +312,12 @@ const ReplayCase kReplays[] = {
     // control repainted in its last two columns shows the same): the walk took the system's thumb for the library's.
     {"ScrollBarControlThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
      "maximize;slider:planner:left:1200"},
+    // A floating group docked, one tab torn out and dropped back on the other's middle marker: the group the lone
+    // pane replaced went keeping its reference to its floating frame's tree, and that frame stayed hidden for good
+    // (one hidden floating frame, tooltip and window more at each such visit).
+    {"GroupLeftWithOneTabGivesBackItsFloatingFrame", walk::FrameKind::Mdi,
+     "float:second:3;maximize;maximize;float:first:3;dock:second:3:view;menu;untab:second;dock:second:8:first;"
+     "slider:first:top:-6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

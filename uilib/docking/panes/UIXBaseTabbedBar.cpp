@@ -15,21 +15,6 @@
 #include "UIXSlider.h"
 #include "UIXVisualManager.h"
 
-namespace {
-
-// A group that goes takes back the references its record held to the places it lay in: a tree or floating frame that
-// waited only for it goes too, unless a pane's own record still waits there.
-void ReleaseRecentPlaces(CUIXBaseTabbedBar* pTabbed)
-{
-    CUIXRecentDockInfo& info = pTabbed->GetRecentDockInfo();
-    info.dockedInfo.ReleaseContainers();
-    info.floatingInfo.ReleaseContainers();
-    if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(info.recentMiniFrame)) != NULL)
-        ::PostMessage(info.recentMiniFrame, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
-}
-
-} // namespace
-
 IMPLEMENT_DYNAMIC(CUIXBaseTabbedBar, CUIXDockingControlBar)
 
 BEGIN_MESSAGE_MAP(CUIXBaseTabbedBar, CUIXDockingControlBar)
@@ -132,7 +117,7 @@ BOOL CUIXBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, BO
         }
         if (pOtherTabs != NULL)
             pOtherTabs->RemoveAllTabs();
-        ReleaseRecentPlaces(pOther);
+        pOther->ReleaseRecentPlaces();
         pOther->DestroyWindow();
         return FALSE;
     }
@@ -215,6 +200,14 @@ BOOL CUIXBaseTabbedBar::DetachControlBar(CWnd* pBar, BOOL bHide)
     return m_pTabWindow->DetachTab(CUIXBaseTabWnd::detachNone, iTab, bHide);
 }
 
+void CUIXBaseTabbedBar::ReleaseRecentPlaces()
+{
+    recentDockInfo.dockedInfo.ReleaseContainers();
+    recentDockInfo.floatingInfo.ReleaseContainers();
+    if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(recentDockInfo.recentMiniFrame)) != NULL)
+        ::PostMessage(recentDockInfo.recentMiniFrame, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+}
+
 BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)
 {
     if (m_pTabWindow == NULL || pBar == NULL)
@@ -236,7 +229,7 @@ BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)
         pMiniFrame->RemoveControlBar(this, TRUE, FALSE);
     // The group goes, out of its tree: the places it recorded (the floating frame or the slider it lay in last) no
     // longer wait for it.
-    ReleaseRecentPlaces(this);
+    ReleaseRecentPlaces();
     DestroyWindow();
     return FALSE;
 }
@@ -398,7 +391,7 @@ BOOL CUIXBaseTabbedBar::DoDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int 
     }
 
     if (nStaying == 0) {
-        ReleaseRecentPlaces(this);
+        ReleaseRecentPlaces();
         DestroyWindow();
         return FALSE;
     }

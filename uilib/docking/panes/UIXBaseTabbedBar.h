@@ -35,6 +35,9 @@ public:
     virtual BOOL DetachControlBar(CWnd* pBar, BOOL bHide = FALSE);
     // FALSE when the bar is no tab here, or when the bar's removal emptied this bar and destroyed it.
     virtual BOOL RemoveControlBar(CWnd* pBar);
+    // Called as the bar goes: the references its record held to the places it lay in are given back, so a tree or
+    // floating frame that waited only for it goes too, unless a pane's own record still waits there.
+    void ReleaseRecentPlaces();
     // Shows or hides the bar's tab; this bar follows: shown while a tab is visible, hidden when none is.
     virtual BOOL ShowTab(CWnd* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
     virtual CWnd* FindBarByID(UINT uBarID);

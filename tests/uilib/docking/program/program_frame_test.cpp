@@ -2224,6 +2224,47 @@ TEST_F(ProgramFrameStateTest, AGroupDroppedOnAPaneAsTabsLeavesNoReferenceToItsOl
 }
 
 
+// The Tree/List group floated by its caption and docked again by a marker (its floating frame stays hidden, kept
+// by the group's record), then the List torn out by its tab: the Tree alone takes the group's place and the group
+// goes, giving back the references it held to its floating frame's tree and its docked place. With the List dropped
+// back on the Tree's middle marker, no tree keeps a reference of a gone group (the group's floating frame stayed
+// hidden for good, waited for by no pane or group), and that frame stays only for a pane to float back into.
+TEST_F(ProgramFrameStateTest, AGroupLeftWithOneTabByATabTornOutLeavesNoReferenceToItsOldPlaces)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(*pGroup, frame->view, 4));
+    ExpectNoReferenceOfAGoneBar("docked again");
+    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+    ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentTabbedBar() == NULL; }, 2000))
+        << "the Tree is still a tab";
+    Pump();
+    ExpectNoReferenceOfAGoneBar("the List torn out");
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->tree, 8));
+    ASSERT_TRUE(frame->list.GetParentTabbedBar() != NULL &&
+                frame->list.GetParentTabbedBar() == frame->tree.GetParentTabbedBar())
+        << "the List did not join the Tree";
+    ExpectNoReferenceOfAGoneBar("the List dropped on the Tree");
+    const auto keptFor = [&] {
+        std::string names;
+        for (CUIXDockingControlBar* pPane : frame->Panes()) {
+            if (pPane->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
+                names += " " + Name(*pPane);
+        }
+        if (CUIXBaseTabbedBar* pNow = frame->tree.GetParentTabbedBar()) {
+            if (pNow->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
+                names += " the group";
+        }
+        return names;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hMiniFrame) || !keptFor().empty(); }, 2000))
+        << "the group's old floating frame stays for no pane or group";
+}
+
 namespace {
 
 // The windows of the test's thread, children included, with their classes, for a message.

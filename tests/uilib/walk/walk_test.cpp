@@ -290,6 +290,11 @@ const ReplayCase kReplays[] = {
     {"FloatingFrameOfAGroupWhoseTabsArePinnedIsKeptByDesign", walk::FrameKind::Sdi,
      "float:planner:1;dock:planner:8:grid;float:tree:3;float:grid:1;dock:grid:6:view;dock:tree:7:view;pin:grid;menu;"
      "saveload"},
+    // The Tree/List group saved and loaded in the maximised frame took the height it was docked with there as the size
+    // to float at: dragged out to the middle of the screen its floating frame reached 224 px past the screen's
+    // bottom, and the Grid dropped on its bottom marker docked wholly below the screen (at 454,1088).
+    {"GroupLoadedInAMaximisedFrameFloatsAtItsKeptSize", walk::FrameKind::Sdi,
+     "float:grid:3;maximize;saveload;float:tree:1;dock:grid:7:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -31,7 +31,9 @@
 #include "UIXRibbonMainButton.h"
 #include "UIXRibbonMainPanel.h"
 #include "UIXRibbonPanel.h"
+#include "UIXRibbonPanelMenuBar.h"
 #include "UIXSDCentralGroup.h"
+#include "UIXScrollBar.h"
 #include "UIXSlider.h"
 #include "UIXSmartDockingManager.h"
 #include "UIXSmartDockingMarker.h"
@@ -774,6 +776,8 @@ private:
     bool DoDocMax();
     bool DoMdiSaveLoad();
     bool DoTabbedDocument(CUIXDockingControlBar& pane);
+    bool DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int nDelta);
+    bool ChooseFromCollapsedPanel(CUIXRibbonPanel& panel, CUIXBaseRibbonElement& element);
 
     // Helpers of the steps.
     CWnd* ShownWindowOf(CUIXDockingControlBar& pane);
@@ -781,6 +785,7 @@ private:
     void SettleSlides(CUIXDockingControlBar* pOut = NULL);
     bool ChooseFromMenuBar(LPCTSTR lpszMenu, UINT nCommand);
     CPoint MarkerPoint(int nMarker);
+    CUIXSlider* SliderAlong(CUIXDockingControlBar& pane, int nEdge, CRect* pRectAlong = NULL);
     std::map<std::string, PaneState> PaneStates();
     std::vector<CUIXMiniFrameWnd*> ShownMiniFrames();
     CUIXMainClientAreaWnd* Client() { return mdi ? &mdi->GetClientArea() : NULL; }
@@ -987,6 +992,9 @@ void Walker::SettleSlides(CUIXDockingControlBar* pOut)
 
 // ---- The operations ----
 
+// The edges of a pane along which a slider may lie, as a step names them.
+const char* const kEdgeNames[] = {"left", "top", "right", "bottom"};
+
 std::string Walker::Choose()
 {
     const std::vector<std::string> names = PaneNames();
@@ -1008,8 +1016,26 @@ std::string Walker::Choose()
         {"saveload", 3},
         {"maximize", 2},
         {"squeeze", 2},
+        {"away", 1},
     };
-    const int sizes[][2] = {{220, 160}, {420, 320}, {700, 500}, {1000, 700}, {1200, 860}, {1080, 760}};
+    // A slider along an edge of a docked pane (of its group), dragged by a few pixels or by many, past the frame's
+    // edge: only the edges a slider lies along are chosen from.
+    std::vector<std::string> edges;
+    for (size_t i = 0; i < names.size(); i++) {
+        CUIXDockingControlBar& docked = *Panes()[i];
+        for (int nEdge = 0; nEdge < 4 && IsDocked(docked); nEdge++) {
+            if (SliderAlong(docked, nEdge) != NULL)
+                edges.push_back(names[i] + ":" + kEdgeNames[nEdge]);
+        }
+    }
+    if (!edges.empty()) {
+        const int deltas[] = {-1200, -160, -40, -6, 6, 40, 160, 1200};
+        ops.push_back({"slider:" + edges[Rand(random, (int)edges.size())] + ":" +
+                           std::to_string(deltas[Rand(random, (int)_countof(deltas))]),
+                       8});
+    }
+    // 380x300: the ribbon shows, too narrow for the View page's Look panel, which it collapses into one button.
+    const int sizes[][2] = {{220, 160}, {420, 320}, {700, 500}, {1000, 700}, {1200, 860}, {1080, 760}, {380, 300}};
     const auto& size = sizes[Rand(random, (int)_countof(sizes))];
     ops.push_back({"resize:" + std::to_string(size[0]) + ":" + std::to_string(size[1]), 3});
     if (mdi) {
@@ -1023,6 +1049,11 @@ std::string Walker::Choose()
         ops.push_back({"docmax", 2});
         ops.push_back({"mdisaveload", 2});
         ops.push_back({"tabdoc:" + pane, 4});
+        // A drop on the other pane's central marker (the two panes as tabs of one group), which the drop's random
+        // marker and target rarely make.
+        const size_t iPane = std::find(names.begin(), names.end(), pane) - names.begin();
+        const std::string otherPane = names[(iPane + 1) % names.size()];
+        ops.push_back({"dock:" + pane + ":8:" + otherPane, 6});
     }
     int nTotal = 0;
     for (auto it = ops.begin(); it != ops.end();) {
@@ -1047,7 +1078,8 @@ std::vector<std::string> AllOperationNames(FrameKind kind)
     std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
                                       "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
                                       "menu",             "look:N",                 "saveload",   "maximize",
-                                      "squeeze",          "resize:CX:CY",           "away"};
+                                      "squeeze",          "resize:CX:CY",           "slider:PANE:EDGE:DELTA",
+                                      "away"};
     if (kind == FrameKind::Mdi) {
         for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
                                  "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
@@ -1097,6 +1129,8 @@ bool Walker::Do(const std::string& step)
         return DoMaximize();
     if (op == "away")
         return DoAway();
+    if (op == "slider")
+        return pane(1) != NULL && DoSlider(*pane(1), w.size() > 2 ? w[2] : std::string(), arg(3));
     if (!mdi)
         return false;
     if (op == "newdoc")
@@ -1480,10 +1514,48 @@ bool Walker::DoMenu()
     return true;
 }
 
+// Presses the collapsed panel's button on the ribbon and clicks the element's copy in the panel it drops down. False
+// when the button or the copy is out of the mouse's reach (a floating frame over it, the popup cut off by the
+// screen): the popup is left with Escape and the step's note says so.
+bool Walker::ChooseFromCollapsedPanel(CUIXRibbonPanel& panel, CUIXBaseRibbonElement& element)
+{
+    CUIXRibbonBar& ribbon = sdi->ribbon;
+    CRect rectButton = panel.GetDefaultButton().rect;
+    ribbon.ClientToScreen(rectButton);
+    if (!Reaches(ribbon, rectButton.CenterPoint())) {
+        Keys({VK_ESCAPE});
+        Pump();
+        stepNote = "look left as it was: the collapsed panel's button out of reach";
+        return false;
+    }
+    Click(rectButton.CenterPoint());
+    PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
+    CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
+    CUIXRibbonPanelMenuBar* pBar =
+        pMenu != NULL ? DYNAMIC_DOWNCAST(CUIXRibbonPanelMenuBar, pMenu->GetMenuBar()) : NULL;
+    CUIXBaseRibbonElement* pCopy = pBar != NULL ? pBar->FindByOrigin(&element) : NULL;
+    CRect rect = pCopy != NULL ? pCopy->rect : CRect();
+    if (pBar != NULL)
+        pBar->ClientToScreen(rect);
+    if (pCopy == NULL || pCopy->rect.IsRectEmpty() || !Reaches(*pBar, rect.CenterPoint())) {
+        if (pMenu != NULL)
+            Keys({VK_ESCAPE});
+        Keys({VK_ESCAPE});
+        Pump();
+        stepNote = pMenu == NULL ? "look left as it was: the collapsed panel opened no popup"
+                                 : "look left as it was: its button out of reach in the collapsed panel's popup";
+        return false;
+    }
+    Click(rect.CenterPoint());
+    PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 1500);
+    return true;
+}
+
 // Chooses the look by its command: the View menu's item on the MDI frame, the View page's button on the ribbon.
 bool Walker::DoLook(int iLook)
 {
     const UINT nCmd = kCmdLookFirst + iLook;
+    bool bFromPopup = false;
     if (mdi) {
         if (!ChooseFromMenuBar(_T("&View"), nCmd))
             return false;
@@ -1499,16 +1571,23 @@ bool Walker::DoLook(int iLook)
         CUIXBaseRibbonElement* pButton = ribbon.FindByID(nCmd, TRUE);
         CRect rect = pButton != NULL ? pButton->rect : CRect();
         ribbon.ClientToScreen(rect);
-        if (pButton == NULL || pButton->rect.IsRectEmpty() || !Reaches(ribbon, rect.CenterPoint())) {
-            // A ribbon too narrow for its page shows the page's panels collapsed (or a floating frame covers the
-            // look's button): the look is left as it is, the page stays open (a step that ran: its replay does
-            // the same).
+        CUIXRibbonPanel* pLooks = sdi->viewPage->GetPanelCount() > 0 ? sdi->viewPage->GetPanel(0) : NULL;
+        if (pButton != NULL && pLooks != NULL && pLooks->IsCollapsed()) {
+            // A ribbon too narrow for its page shows the Look panel as its one button: pressed, it drops the panel
+            // down, and the look is chosen there.
+            if (!ChooseFromCollapsedPanel(*pLooks, *pButton))
+                return true;
+            bFromPopup = true;
+        } else if (pButton == NULL || pButton->rect.IsRectEmpty() || !Reaches(ribbon, rect.CenterPoint())) {
+            // A floating frame covers the look's button: the look is left as it is, the page stays open (a step
+            // that ran: its replay does the same).
             Keys({VK_ESCAPE});
             Pump();
             stepNote = "look left as it was: its button out of reach";
             return true;
+        } else {
+            Click(rect.CenterPoint());
         }
-        Click(rect.CenterPoint());
         // Back to the Home page, as a user goes on working.
         rectTab = sdi->home->GetTab().rect;
         ribbon.ClientToScreen(rectTab);
@@ -1525,7 +1604,7 @@ bool Walker::DoLook(int iLook)
              ? CUIXVisualManager2007::GetStyle() == (CUIXVisualManager2007::Style)want.style
              : want.managerClass != RUNTIME_CLASS(CUIXVisualManager2010) ||
                    CUIXVisualManager2010::GetStyle() == (CUIXVisualManager2010::Style)want.style);
-    stepNote = std::string("look ") + Narrow(want.name);
+    stepNote = std::string("look ") + Narrow(want.name) + (bFromPopup ? ", from the collapsed panel" : "");
     if (!bShown)
         Fault(std::string("the look's command was chosen, but the frame does not show the ") +
               Narrow(want.name) + " look");
@@ -1698,8 +1777,7 @@ bool Walker::DoType(int nLetters)
     // The characters reach the edit a moment after their keys.
     PumpUntil([&] { return pActive->ViewText().GetLength() >= strBefore.GetLength() + nLetters; }, 1000);
     Pump(30);
-    if (::GetFocus() == pActive->view.GetSafeHwnd() || true)
-        knownTexts[pActive->name] = pActive->ViewText();
+    knownTexts[pActive->name] = pActive->ViewText();
     return true;
 }
 
@@ -1874,6 +1952,150 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
     return true;
 }
 
+// The slider that lies along the edge (kEdgeNames) of the docked pane's shown window (its group's, for a tab) in the
+// frame, the one beside most of that edge; NULL when none. pRectAlong: the part of the slider beside the pane.
+CUIXSlider* Walker::SliderAlong(CUIXDockingControlBar& pane, int nEdge, CRect* pRectAlong)
+{
+    const CRect rectPane = ScreenRect(*ShownWindowOf(pane));
+    CUIXSlider* pFound = NULL;
+    int nLongest = 0;
+    for (HWND hChild = ::GetWindow(Frame().GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, CWnd::FromHandlePermanent(hChild));
+        if (pSlider == NULL || !pSlider->IsWindowVisible() || pSlider->IsAutoHideMode())
+            continue;
+        const CRect rect = ScreenRect(*pSlider);
+        const bool bVert = (pSlider->GetSliderStyle() & CUIXSlider::SS_VERT) != 0;
+        const int nGap[] = {rect.right - rectPane.left, rect.bottom - rectPane.top, rect.left - rectPane.right,
+                            rect.top - rectPane.bottom};
+        if (bVert != (nEdge % 2 == 0) || abs(nGap[nEdge]) > 1)
+            continue;
+        const CRect rectAlong = bVert ? CRect(rect.left, std::max(rect.top, rectPane.top), rect.right,
+                                              std::min(rect.bottom, rectPane.bottom))
+                                      : CRect(std::max(rect.left, rectPane.left), rect.top,
+                                              std::min(rect.right, rectPane.right), rect.bottom);
+        const int nLength = bVert ? rectAlong.Height() : rectAlong.Width();
+        if (nLength > nLongest) {
+            nLongest = nLength;
+            pFound = pSlider;
+            if (pRectAlong != NULL)
+                *pRectAlong = rectAlong;
+        }
+    }
+    return pFound;
+}
+
+// Drags the slider along the edge of the docked pane by the pixels (across the slider: right or down when positive)
+// with the mouse: pressed on its middle beside the pane, moved in steps, released. The slider then lies where it was
+// dropped (the drag itself keeps it within the bounds that leave the panes and the view their minimums), and no
+// pane or view it made smaller is below its minimum. A pane that is not docked (floating, closed, pinned) or has no
+// slider the mouse reaches along that edge leaves the step nothing to drag: it runs as nothing, and says so.
+bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int nDelta)
+{
+    const int nEdge = (int)(std::find(std::begin(kEdgeNames), std::end(kEdgeNames), edge) - std::begin(kEdgeNames));
+    if (nEdge >= 4)
+        return false;
+    if (!IsDocked(pane)) {
+        stepNote = "nothing dragged: the pane is not docked";
+        return true;
+    }
+    CRect rectAlong;
+    CUIXSlider* pSlider = SliderAlong(pane, nEdge, &rectAlong);
+    // Pressed in its middle beside the pane, or where a user sees it when a floating frame covers that part.
+    CPoint ptFrom = rectAlong.CenterPoint();
+    for (int i = 1; pSlider != NULL && !Reaches(*pSlider, ptFrom) && i < 16; i++) {
+        const int nAt = i % 2 ? i / 2 + 1 : -(i / 2);
+        if (nEdge % 2 == 0)
+            ptFrom.y = rectAlong.CenterPoint().y + nAt * rectAlong.Height() / 16;
+        else
+            ptFrom.x = rectAlong.CenterPoint().x + nAt * rectAlong.Width() / 16;
+    }
+    if (pSlider == NULL || !Reaches(*pSlider, ptFrom)) {
+        stepNote = pSlider == NULL ? "nothing dragged: no slider along that edge"
+                                   : "nothing dragged: the slider is out of the mouse's reach";
+        return true;
+    }
+    const bool bVert = (pSlider->GetSliderStyle() & CUIXSlider::SS_VERT) != 0;
+    const auto across = [&](const CRect& rect) { return bVert ? (int)rect.left : (int)rect.top; };
+    // What the drag may make smaller: the docked panes (their groups) and the view.
+    std::map<CWnd*, CSize> sizes;
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (IsDocked(*pPane))
+            sizes[ShownWindowOf(*pPane)] = ScreenRect(*ShownWindowOf(*pPane)).Size();
+    }
+    const CSize sizeView = ScreenRect(View()).Size();
+    const CRect rectBefore = ScreenRect(*pSlider);
+    const HWND hSlider = pSlider->GetSafeHwnd();
+    // The cursor stops at the screen's edge.
+    CPoint ptTo = ptFrom + (bVert ? CPoint(nDelta, 0) : CPoint(0, nDelta));
+    ptTo.x = std::max(0, std::min((int)ptTo.x, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+    ptTo.y = std::max(0, std::min((int)ptTo.y, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+    MoveTo(ptFrom);
+    Button(TRUE);
+    if (!PumpUntil([&] { return pSlider->IsDragging() != FALSE; }, 1000)) {
+        Button(FALSE);
+        Fault("a press on the slider at " + std::to_string(ptFrom.x) + "," + std::to_string(ptFrom.y) +
+              " did not start its drag");
+        return true;
+    }
+    for (int i = 1; i <= 3; i++)
+        MoveTo(ptFrom + CPoint((ptTo.x - ptFrom.x) * i / 3, (ptTo.y - ptFrom.y) * i / 3));
+    // The tracking bar follows the last move, within the drag's bounds.
+    const int nAsked = bVert ? ptTo.x - ptFrom.x : ptTo.y - ptFrom.y;
+    const auto held = [&] {
+        const CRect rectBounds = pSlider->GetDragBounds();
+        const int nLow = across(rectBounds) - across(rectBefore);
+        const int nHigh = (bVert ? rectBounds.right - rectBefore.right : rectBounds.bottom - rectBefore.bottom);
+        return std::min(std::max(nAsked, nLow), nHigh);
+    };
+    PumpUntil([&] { return across(pSlider->GetDragRect()) - across(rectBefore) == held(); }, 500);
+    const CRect rectDrop = pSlider->GetDragRect();
+    const CRect rectBounds = pSlider->GetDragBounds();
+    Button(FALSE);
+    Pump();
+    Settle(Frame());
+    if (!::IsWindow(hSlider)) {
+        Fault("the slider's window went when it was dropped");
+        return true;
+    }
+    const int nMoved = across(ScreenRect(*pSlider)) - across(rectBefore);
+    const int nDropped = across(rectDrop) - across(rectBefore);
+    stepNote = "moved " + std::to_string(nMoved) + " of " + std::to_string(nAsked);
+    if (nMoved != nDropped) {
+        char sz[200];
+        snprintf(sz, sizeof(sz),
+                 "the slider dropped %d px from where it was lies %d px from there (its drag bounds %s)", nDropped,
+                 nMoved, RectText(rectBounds).c_str());
+        Fault(sz);
+    }
+    for (const auto& entry : sizes) {
+        if (!::IsWindow(entry.first->GetSafeHwnd()) || !entry.first->IsWindowVisible())
+            continue;
+        CSize sizeMin(0, 0);
+        if (CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, entry.first))
+            pBar->GetMinSize(sizeMin);
+        const CSize size = ScreenRect(*entry.first).Size();
+        if ((size.cx < entry.second.cx && size.cx < sizeMin.cx) ||
+            (size.cy < entry.second.cy && size.cy < sizeMin.cy)) {
+            char sz[200];
+            snprintf(sz, sizeof(sz), "the slider made %s %ldx%ld, below its minimum %ldx%ld (it was %ldx%ld)",
+                     Narrow(Text(*entry.first)).c_str(), (long)size.cx, (long)size.cy, (long)sizeMin.cx,
+                     (long)sizeMin.cy, (long)entry.second.cx, (long)entry.second.cy);
+            Fault(sz);
+        }
+    }
+    const int nViewMin = CUIXDockManager::m_nMinClientAreaLength;
+    const CSize sizeViewNow = ScreenRect(View()).Size();
+    if ((sizeViewNow.cx < sizeView.cx && sizeViewNow.cx < nViewMin) ||
+        (sizeViewNow.cy < sizeView.cy && sizeViewNow.cy < nViewMin)) {
+        char sz[160];
+        snprintf(sz, sizeof(sz), "the slider made the view %ldx%ld, below its minimum length %d (it was %ldx%ld)",
+                 (long)sizeViewNow.cx, (long)sizeViewNow.cy, nViewMin, (long)sizeView.cx, (long)sizeView.cy);
+        Fault(sz);
+    }
+    return true;
+}
+
 // ---- Checks ----
 
 void Walker::Fault(const std::string& what)
@@ -2045,31 +2267,63 @@ BOOL CALLBACK ListSystemControl(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// The thumbs of the scroll bars that the system draws in the non-client area of its own controls the panes host (the
-// tree and the list), on the screen. Wine draws such a thumb fitted into the part of the bar a paint covers rather
-// than drawing it whole and clipping it: a bar repainted in part (a pane one pixel wider and back) shows its thumb's
-// edge in another shade until it is repainted whole, in any program (a bare list control shows it). What those
-// pixels show is the system's, not the library's: the paint check leaves them out.
+// A scroll bar control whose picture the system draws: the library's own bar leaves it to the system in the looks
+// that do not draw scroll bars (the planner's bars in the Windows look).
+BOOL CALLBACK ListSystemScrollBar(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[32] = {};
+    ::GetClassName(hWnd, szClass, 32);
+    const CUIXScrollBar* pBar = DYNAMIC_DOWNCAST(CUIXScrollBar, CWnd::FromHandlePermanent(hWnd));
+    if (::IsWindowVisible(hWnd) && lstrcmpi(szClass, WC_SCROLLBAR) == 0 && (pBar == NULL || !pBar->IsOwnDrawn()))
+        ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The thumb of the bar, on the screen, from what the system says of it. A scroll bar control (bControl) draws its
+// thumb even when it cannot scroll (its page exceeds its range: the thumb fills the track), which the system reports
+// as unavailable; its whole track stands for a thumb it does not report.
+bool AddThumb(HWND hControl, LONG idBar, bool bControl, std::vector<CRect>& thumbs)
+{
+    SCROLLBARINFO info = {sizeof(info)};
+    const DWORD dwHidden =
+        STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | (bControl ? 0 : STATE_SYSTEM_UNAVAILABLE);
+    if (!::GetScrollBarInfo(hControl, idBar, &info) || (info.rgstate[0] & dwHidden) != 0)
+        return false;
+    CRect rect(info.rcScrollBar);
+    const bool bVert = idBar == OBJID_VSCROLL || (idBar == OBJID_CLIENT && rect.Height() >= rect.Width());
+    int nFrom = info.xyThumbTop, nTo = info.xyThumbBottom;
+    if (nTo <= nFrom) {
+        if (!bControl)
+            return false;
+        nFrom = info.dxyLineButton;
+        nTo = (bVert ? rect.Height() : rect.Width()) - info.dxyLineButton;
+    }
+    if (bVert)
+        rect = CRect(rect.left, rect.top + nFrom, rect.right, rect.top + nTo);
+    else
+        rect = CRect(rect.left + nFrom, rect.top, rect.left + nTo, rect.bottom);
+    thumbs.push_back(rect);
+    return true;
+}
+
+// The thumbs of the scroll bars that the system draws, on the screen: in the non-client area of its own controls the
+// panes host (the tree and the list), and the scroll bar controls it draws. Wine draws such a thumb fitted into the
+// part of the bar a paint covers rather than drawing it whole and clipping it: a bar repainted in part (a pane one
+// pixel wider and back; a bar moved so that only its last columns show) shows its thumb's edge in another shade until
+// it is repainted whole, in any program (a bare list control or scroll bar control shows it). What those pixels show
+// is the system's, not the library's: the paint check leaves them out.
 std::vector<CRect> SystemThumbs(HWND hWnd)
 {
-    std::vector<HWND> controls;
+    std::vector<HWND> controls, bars;
     ::EnumChildWindows(hWnd, ListSystemControl, (LPARAM)&controls);
+    ::EnumChildWindows(hWnd, ListSystemScrollBar, (LPARAM)&bars);
     std::vector<CRect> thumbs;
     for (HWND hControl : controls) {
-        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL}) {
-            SCROLLBARINFO info = {sizeof(info)};
-            if (!::GetScrollBarInfo(hControl, idBar, &info) ||
-                (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE)) != 0 ||
-                info.xyThumbBottom <= info.xyThumbTop)
-                continue;
-            CRect rect(info.rcScrollBar);
-            if (idBar == OBJID_VSCROLL)
-                rect = CRect(rect.left, rect.top + info.xyThumbTop, rect.right, rect.top + info.xyThumbBottom);
-            else
-                rect = CRect(rect.left + info.xyThumbTop, rect.top, rect.left + info.xyThumbBottom, rect.bottom);
-            thumbs.push_back(rect);
-        }
+        for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL})
+            AddThumb(hControl, idBar, false, thumbs);
     }
+    for (HWND hBar : bars)
+        AddThumb(hBar, OBJID_CLIENT, true, thumbs);
     return thumbs;
 }
 

@@ -290,6 +290,28 @@ const ReplayCase kReplays[] = {
     {"FloatingFrameOfAGroupWhoseTabsArePinnedIsKeptByDesign", walk::FrameKind::Sdi,
      "float:planner:1;dock:planner:8:grid;float:tree:3;float:grid:1;dock:grid:6:view;dock:tree:7:view;pin:grid;menu;"
      "saveload"},
+    // Sliders dragged by the mouse: the one between two panes of a row and the row's own against the view, by a few
+    // pixels and past the frame's edge, with the layout saved and loaded after; a slider in a frame too small to
+    // give the row more stays put.
+    {"SliderBetweenPanesOfARowDraggedPastTheFramesEdgeAcrossALoad", walk::FrameKind::Sdi,
+     "untab:list;dock:list:6:tree;slider:tree:right:-1200;saveload;slider:list:right:1200;saveload"},
+    {"SlidersOfAPaneDockedBelowAnotherDraggedAcrossALoad", walk::FrameKind::Sdi,
+     "float:planner:3;dock:planner:5:grid;slider:planner:left:-40;slider:planner:top:-160;saveload;"
+     "slider:grid:right:160;saveload"},
+    {"SlidersOfAFrameTooSmallForMoreStayPut", walk::FrameKind::Sdi,
+     "resize:380:300;slider:tree:right:1200;slider:grid:top:-1200"},
+    // A ribbon too narrow for the View page shows its Look panel as one button: the look is chosen in the panel it
+    // drops down.
+    {"LookChosenFromTheCollapsedLookPanel", walk::FrameKind::Sdi, "resize:380:300;look:3;look:8"},
+    // The two panes made tabs of one group by a drop on the other's central marker, the group's slider dragged
+    // both ways, the layout saved and loaded.
+    {"PanesTabbedOnTheCentralMarkerKeepTheirSliderAcrossALoad", walk::FrameKind::Mdi,
+     "float:first:1;dock:first:8:second;saveload;slider:second:left:-160;slider:second:left:1200;saveload"},
+    // The planner's slider dragged to its bound in a maximised frame: the planner two pixels wide showed its scroll
+    // bar's last columns, which the system repainted alone, its thumb's edge in another shade (a bare scroll bar
+    // control repainted in its last two columns shows the same): the walk took the system's thumb for the library's.
+    {"ScrollBarControlThumbThatTheSystemPaintsInPartsIsLeftToIt", walk::FrameKind::Sdi,
+     "maximize;slider:planner:left:1200"},
     // The Tree/List group saved and loaded in the maximised frame took the height it was docked with there as the size
     // to float at: dragged out to the middle of the screen its floating frame reached 224 px past the screen's
     // bottom, and the Grid dropped on its bottom marker docked wholly below the screen (at 454,1088).

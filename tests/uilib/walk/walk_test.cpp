@@ -318,6 +318,11 @@ const ReplayCase kReplays[] = {
     {"GroupLeftWithOneTabGivesBackItsFloatingFrame", walk::FrameKind::Mdi,
      "float:second:3;maximize;maximize;float:first:3;dock:second:3:view;menu;untab:second;dock:second:8:first;"
      "slider:first:top:-6"},
+    // The Tree/List group saved and loaded in the maximised frame took the height it was docked with there as the size
+    // to float at: dragged out to the middle of the screen its floating frame reached 224 px past the screen's
+    // bottom, and the Grid dropped on its bottom marker docked wholly below the screen (at 454,1088).
+    {"GroupLoadedInAMaximisedFrameFloatsAtItsKeptSize", walk::FrameKind::Sdi,
+     "float:grid:3;maximize;saveload;float:tree:1;dock:grid:7:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

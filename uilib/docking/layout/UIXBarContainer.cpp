@@ -551,6 +551,7 @@ void CUIXBarContainer::LoadTabbedBar(CArchive& ar, BOOL bLeft)
     CUIXBaseTabbedBar* pTabbedBar = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, pObject);
     CWnd* pDockSite = GetDockSite();
     CRect rect = pTabbedBar != NULL ? pTabbedBar->GetRecentDockedRect() : CRect();
+    const CRect rectRecentFloat = pTabbedBar != NULL ? pTabbedBar->GetRecentFloatingRect() : CRect();
     if (pTabbedBar == NULL || pDockSite == NULL ||
         !pTabbedBar->Create(_T(""), pDockSite, rect, TRUE, (UINT)-1, dwStyle, pTabbedBar->GetControlBarStyle(),
                             UIX_DEFAULT_PANE_STYLE, NULL)) {
@@ -560,6 +561,9 @@ void CUIXBarContainer::LoadTabbedBar(CArchive& ar, BOOL bLeft)
         delete pObject;
         AfxThrowArchiveException(CArchiveException::generic);
     }
+    // Creating the window takes the docked rectangle as the place the bar floats at: the group floats where the
+    // archive says it last floated, not at the size it happens to be docked with now.
+    pTabbedBar->SetRecentFloatingRect(rectRecentFloat);
     try {
         pTabbedBar->SerializeTabWnd(ar);
     } catch (...) {

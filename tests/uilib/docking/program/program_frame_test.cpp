@@ -2141,6 +2141,33 @@ TEST_F(ProgramFrameStateTest, AGroupALoadMadeInAFloatingFrameKeepsItsTooltipsWhe
     EXPECT_EQ(nTabTips, ToolTipsOf(*pGroup->GetTabWnd())) << "tooltips of the group's tabs";
 }
 
+// The Tree/List group, never floated, is docked taller once the frame is maximised; the layout saved and loaded
+// there, the group dragged out by its caption floats at the size it had kept to float at, not at the height it is
+// docked with at the load (a frame that tall, dropped in the middle of the screen, reaches past the screen's
+// bottom, and panes docked into its lower part are out of sight).
+TEST_F(ProgramFrameStateTest, AGroupLoadedInAMaximisedFrameFloatsAtTheSizeItKeptToFloatAt)
+{
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    const CSize sizeFloat = pGroup->GetRecentFloatingRect().Size();
+    const int nDockedHeight = Screen(*pGroup).Height();
+    frame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    Pump();
+    ASSERT_TRUE(frame->IsZoomed());
+    ASSERT_GT(Screen(*pGroup).Height(), nDockedHeight + 100) << "the maximised frame does not dock the group taller";
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL && pGroup->GetParentMiniFrame() == NULL);
+    EXPECT_EQ(sizeFloat, pGroup->GetRecentFloatingRect().Size()) << "the loaded group's place to float at";
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(*pGroup));
+    CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL);
+    const CRect rectFloating = Screen(*pMiniFrame);
+    EXPECT_EQ(sizeFloat.cx, rectFloating.Width());
+    EXPECT_EQ(sizeFloat.cy, rectFloating.Height()) << "the floating frame at " << rectFloating.left << ","
+                                                   << rectFloating.top;
+}
+
 namespace {
 
 BOOL CALLBACK ListThreadWindowAndChildren(HWND hWnd, LPARAM lParam)

@@ -106,6 +106,14 @@ inline std::unique_ptr<Canvas> ScreenCanvas(const CRect& rectScreen)
     return canvas;
 }
 
+// What the screen shows of a window, its frame included.
+inline std::unique_ptr<Canvas> WindowScreenPixels(CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return ScreenCanvas(rect);
+}
+
 // The pixels that differ between two pictures of one size.
 inline int DifferentPixels(const Canvas& a, const Canvas& b)
 {

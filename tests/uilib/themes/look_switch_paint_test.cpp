@@ -48,14 +48,6 @@ BEGIN_MESSAGE_MAP(CPanesFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// The window's pixels on the screen, its frame included.
-std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return ScreenCanvas(rect);
-}
-
 } // namespace look_switch_paint_test
 
 TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
@@ -87,10 +79,10 @@ TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
             CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style2010);
         CUIXVisualManager::SetManagerClass(look.look);
         Pump();
-        const std::unique_ptr<Canvas> switched = ScreenPixels(frame);
+        const std::unique_ptr<Canvas> switched = WindowScreenPixels(frame);
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         Pump();
-        EXPECT_EQ(0, DifferentPixels(*switched, *ScreenPixels(frame))) << look.name;
+        EXPECT_EQ(0, DifferentPixels(*switched, *WindowScreenPixels(frame))) << look.name;
     }
     CUIXVisualManager::SetManagerClass(NULL);
     frame.DestroyWindow();

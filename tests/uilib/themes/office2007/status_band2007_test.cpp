@@ -54,13 +54,6 @@ BEGIN_MESSAGE_MAP(CStatusFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-std::unique_ptr<Canvas> ScreenPixels(CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(rect);
-    return ScreenCanvas(rect);
-}
-
 // The status bar's own painting into a canvas: where it leaves the canvas showing, it drew nothing.
 std::unique_ptr<Canvas> PrintedBar(CUIXStatusBar& bar)
 {
@@ -129,10 +122,10 @@ TEST(StatusBand2007, AFrameLeftAndEnteredByClicksShowsItsStatusBarInItsStateAsAR
         for (const bool bActive : {false, true}) {
             SCOPED_TRACE(bActive ? "entered again" : "left");
             ASSERT_TRUE(bActive ? ClickToActivate(ptFrame, frame) : ClickToActivate(ptOther, other));
-            const std::unique_ptr<Canvas> shown = ScreenPixels(frame);
+            const std::unique_ptr<Canvas> shown = WindowScreenPixels(frame);
             frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
             Pump();
-            EXPECT_EQ(0, DifferentPixels(*shown, *ScreenPixels(frame)));
+            EXPECT_EQ(0, DifferentPixels(*shown, *WindowScreenPixels(frame)));
             // The band covers the bar, and shows the frame's state.
             const std::unique_ptr<Canvas> printed = PrintedBar(frame.status);
             EXPECT_EQ(0, printed->Count(kCanvasColour));

@@ -1712,8 +1712,7 @@ bool Walker::DoMaximize()
 
 // Clicks the desktop in the screen's corner, as a user who turns to another program: the frame loses the activation,
 // and the checks see it as it shows inactive. The next step that clicks into the frame activates it again. A frame
-// over the corner (maximised) leaves no desktop there: the step is skipped. The random walk does not choose it;
-// replays do.
+// over the corner (maximised) leaves no desktop there: the step is skipped.
 bool Walker::DoAway()
 {
     const CPoint pt(::GetSystemMetrics(SM_CXSCREEN) - 3, ::GetSystemMetrics(SM_CYSCREEN) - 3);
@@ -2068,6 +2067,10 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
                  nMoved, RectText(rectBounds).c_str());
         Fault(sz);
     }
+    // A length the drag made smaller that now lies below its minimum.
+    const auto shrunkBelow = [](const CSize& now, const CSize& before, const CSize& min) {
+        return (now.cx < before.cx && now.cx < min.cx) || (now.cy < before.cy && now.cy < min.cy);
+    };
     for (const auto& entry : sizes) {
         if (!::IsWindow(entry.first->GetSafeHwnd()) || !entry.first->IsWindowVisible())
             continue;
@@ -2075,8 +2078,7 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
         if (CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, entry.first))
             pBar->GetMinSize(sizeMin);
         const CSize size = ScreenRect(*entry.first).Size();
-        if ((size.cx < entry.second.cx && size.cx < sizeMin.cx) ||
-            (size.cy < entry.second.cy && size.cy < sizeMin.cy)) {
+        if (shrunkBelow(size, entry.second, sizeMin)) {
             char sz[200];
             snprintf(sz, sizeof(sz), "the slider made %s %ldx%ld, below its minimum %ldx%ld (it was %ldx%ld)",
                      Narrow(Text(*entry.first)).c_str(), (long)size.cx, (long)size.cy, (long)sizeMin.cx,
@@ -2086,8 +2088,7 @@ bool Walker::DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int 
     }
     const int nViewMin = CUIXDockManager::m_nMinClientAreaLength;
     const CSize sizeViewNow = ScreenRect(View()).Size();
-    if ((sizeViewNow.cx < sizeView.cx && sizeViewNow.cx < nViewMin) ||
-        (sizeViewNow.cy < sizeView.cy && sizeViewNow.cy < nViewMin)) {
+    if (shrunkBelow(sizeViewNow, sizeView, CSize(nViewMin, nViewMin))) {
         char sz[160];
         snprintf(sz, sizeof(sz), "the slider made the view %ldx%ld, below its minimum length %d (it was %ldx%ld)",
                  (long)sizeViewNow.cx, (long)sizeViewNow.cy, nViewMin, (long)sizeView.cx, (long)sizeView.cy);

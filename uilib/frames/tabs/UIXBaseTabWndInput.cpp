@@ -477,7 +477,7 @@ BOOL CUIXBaseTabWnd::DetachTab(int nMethod, int iTab, BOOL bHide)
     if (tabCount == 1 && hideSingleTab && pTabbedBar != NULL && pDueForDestruction == NULL)
         pDueForDestruction = PutLoneBarInPlace(pTabbedBar, nMethod);
     // The group that goes gives back the places its record held (a floating frame it left hidden goes with it).
-    if (pDueForDestruction != NULL && pDueForDestruction == pTabbedBar)
+    if (pTabbedBar != NULL && pDueForDestruction == pTabbedBar)
         pTabbedBar->ReleaseRecentPlaces();
 
     if (nMethod == detachMouse && pMiniFrame != NULL) {

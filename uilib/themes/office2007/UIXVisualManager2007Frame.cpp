@@ -48,7 +48,7 @@ void CUIXVisualManager2007::StoreActiveState(CWnd* pWnd, BOOL bActive)
     pWnd->SendMessage(WM_NCPAINT, 0, 0);
     // The status bar's band shows the frame's state with the border it reaches into: it changes with it.
     CWnd* pStatus = bChanged && !IsDialogWindow(pWnd) ? pWnd->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : NULL;
-    if (pStatus->GetSafeHwnd() != NULL && pStatus->IsWindowVisible())
+    if (pStatus != NULL && pStatus->IsWindowVisible())
         pStatus->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
 }
 
@@ -182,7 +182,7 @@ BOOL CUIXVisualManager2007::OnNcPaint(CWnd* pWnd, const CObList& lstSysButtons, 
 
     // The status bar reaches down into the frame's bottom border: that part is drawn with it.
     CWnd* pStatus = bDialog ? NULL : pWnd->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE);
-    if (pStatus->GetSafeHwnd() != NULL && pStatus->IsWindowVisible()) {
+    if (pStatus != NULL && pStatus->IsWindowVisible()) {
         CRect rectExtended;
         BOOL bExtended = FALSE, bBottomFrame = FALSE, bKnown = TRUE;
         if (CUIXRibbonStatusBar* pRibbonStatus = DYNAMIC_DOWNCAST(CUIXRibbonStatusBar, pStatus)) {

@@ -481,6 +481,16 @@ protected:
         wnd.GetWindowText(strName);
         return std::string(CStringA(strName));
     }
+    // The names of the panes whose records keep the floating frame for floating back into.
+    std::string PanesKeeping(HWND hMiniFrame)
+    {
+        std::string names;
+        for (CUIXDockingControlBar* pPane : frame->Panes()) {
+            if (pPane->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
+                names += " " + Name(*pPane);
+        }
+        return names;
+    }
     // Drags the bar by its caption into the middle of the view, where it floats.
     void FloatIntoView(CUIXDockingControlBar& bar)
     {
@@ -2238,15 +2248,7 @@ TEST_F(ProgramFrameStateTest, AGroupDroppedOnAPaneAsTabsLeavesNoReferenceToItsOl
         << "the tabs did not join the grid";
     ExpectNoReferenceOfAGoneBar("dropped on the grid");
     // The floating frame stays only while a pane's record keeps it for floating back into.
-    const auto keptFor = [&] {
-        std::string names;
-        for (CUIXDockingControlBar* pPane : frame->Panes()) {
-            if (pPane->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
-                names += " " + Name(*pPane);
-        }
-        return names;
-    };
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hMiniFrame) || !keptFor().empty(); }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hMiniFrame) || !PanesKeeping(hMiniFrame).empty(); }, 2000))
         << "the empty floating frame stays for no pane";
 }
 
@@ -2277,11 +2279,7 @@ TEST_F(ProgramFrameStateTest, AGroupLeftWithOneTabByATabTornOutLeavesNoReference
         << "the List did not join the Tree";
     ExpectNoReferenceOfAGoneBar("the List dropped on the Tree");
     const auto keptFor = [&] {
-        std::string names;
-        for (CUIXDockingControlBar* pPane : frame->Panes()) {
-            if (pPane->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
-                names += " " + Name(*pPane);
-        }
+        std::string names = PanesKeeping(hMiniFrame);
         if (CUIXBaseTabbedBar* pNow = frame->tree.GetParentTabbedBar()) {
             if (pNow->GetRecentDockInfo().recentMiniFrame == hMiniFrame)
                 names += " the group";

@@ -4,7 +4,8 @@
 //   tools/wine-run build/x64/bench/bench_walk.exe sdi|mdi [--seed N] [--steps M] [--seeds K] [--replay "<steps>"]
 //                                                  [--avoid op,op] [--go-on]
 // --seeds K walks K seeds from N on, one after another; --go-on keeps walking after a fault; --avoid leaves the
-// named operations out of the random choice. The exit code is the number of faults found.
+// named operations out of the random choice. The exit code is the number of faults found. Run with Wine's heap
+// checks (WINEDEBUG=warn+heap in the environment), a use of freed memory shows as an access violation of its step.
 #include "walk_engine.h"
 
 #include <afxwin.h>
@@ -78,6 +79,12 @@ int main(int argc, char** argv)
         printf("%s\n", line.c_str());
         fflush(stdout);
     };
+    // With Wine's heap checks (WINEDEBUG=warn+heap) freed blocks are filled, so a use of a deleted object faults:
+    // the walk tells every access violation of a step as a fault of that step.
+    const char* lpszDebug = getenv("WINEDEBUG");
+    printf("heap checks %s\n", lpszDebug != NULL && strstr(lpszDebug, "heap") != NULL && strstr(lpszDebug, "-heap") == NULL
+                                   ? "on"
+                                   : "off (WINEDEBUG=warn+heap turns them on)");
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     int nFaults = 0, nSteps = 0;
     const unsigned nFirst = options.seed;

@@ -54,6 +54,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -77,6 +79,40 @@ const UINT kOptionsTabbedDocument = CUIXMDIFrameWnd::tabbedDocumentCommand;
 const UINT kPaneIdFirst = 0x2101;         // the panes' ids
 const TCHAR kProfile[] = _T("Software\\MdfRecoveryTests\\Walk\\");
 const TCHAR kProfileRoot[] = _T("Software\\MdfRecoveryTests\\Walk");
+
+// ---- Faults the system drops ----
+
+// An access violation raised in a window procedure never reaches the walk: the system drops exceptions raised in a
+// message callback, and the program goes on. A handler that sees every exception first counts them, so that the
+// walk tells a step's as a fault of that step; run with heap checks that fill freed blocks (WINEDEBUG=warn+heap), a
+// use of a deleted object shows so. Each is also printed as it happens, with the step that raised it: one the
+// program does not survive leaves that line as its last word.
+volatile LONG g_accessViolations = 0;
+const std::function<void(const std::string&)>* g_printViolation = NULL;
+char g_violationStep[96] = "";
+
+LONG CALLBACK CountAccessViolation(EXCEPTION_POINTERS* pInfo)
+{
+    const EXCEPTION_RECORD& record = *pInfo->ExceptionRecord;
+    if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
+        return EXCEPTION_CONTINUE_SEARCH;
+    ::InterlockedIncrement(&g_accessViolations);
+    if (g_printViolation != NULL && *g_printViolation) {
+        char sz[256];
+        snprintf(sz, sizeof(sz), "%s: access violation at %p, %s %p", g_violationStep, record.ExceptionAddress,
+                 record.NumberParameters >= 2 && record.ExceptionInformation[0] == 1 ? "writing" : "reading",
+                 record.NumberParameters >= 2 ? (void*)record.ExceptionInformation[1] : NULL);
+        (*g_printViolation)(sz);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// Whether the program runs with Wine's heap checks (its debug channels name the heap's warnings).
+bool HeapChecksOn()
+{
+    const char* lpszDebug = getenv("WINEDEBUG");
+    return lpszDebug != NULL && strstr(lpszDebug, "heap") != NULL && strstr(lpszDebug, "-heap") == NULL;
+}
 
 // ---- Real input ----
 
@@ -776,6 +812,7 @@ private:
     bool DoDocMax();
     bool DoMdiSaveLoad();
     bool DoTabbedDocument(CUIXDockingControlBar& pane);
+    bool DoTabbedDocumentOfTab(CUIXDockingControlBar& pane, CUIXBaseTabbedBar& group);
     bool DoSlider(CUIXDockingControlBar& pane, const std::string& edge, int nDelta);
     bool ChooseFromCollapsedPanel(CUIXRibbonPanel& panel, CUIXBaseRibbonElement& element);
 
@@ -803,6 +840,7 @@ private:
     void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
     void CheckDocuments();
     void CheckCounts();
+    void CheckAccessViolations(const char* lpszWhen);
     std::set<HWND> KeptByDesign(const std::vector<HWND>& windows);
     std::string StateSignature();
 
@@ -824,6 +862,8 @@ private:
     std::map<std::string, std::vector<std::pair<int, int>>> counts;
     // The windows by kind at each state's second visit.
     std::map<std::string, std::map<std::string, int>> tallies;
+    // The access violations counted when the walk last looked.
+    LONG accessViolationsSeen = 0;
 };
 
 int Rand(std::mt19937& random, int n)
@@ -1923,9 +1963,14 @@ bool Walker::DoMdiSaveLoad()
 }
 
 // "Tabbed Document" from the pane's options menu (a right click on its caption) makes a docked pane a document;
-// the same item of its tab's menu makes the document a pane again.
+// the same item of its tab's menu makes the document a pane again. A tab of a group (docked or floating) goes by
+// the group's options menu, whose item makes the group's active tab a document: the group's own caption opens it
+// when the pane is the active tab of a docked group, else a right click on the pane's tab, which the group's strip
+// makes its active tab before the menu opens there.
 bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
 {
+    if (CUIXBaseTabbedBar* pTabbed = pane.IsMDITabbed() ? NULL : pane.GetParentTabbedBar())
+        return DoTabbedDocumentOfTab(pane, *pTabbed);
     if (pane.IsMDITabbed()) {
         if (!Client()->AreTabGroups())
             return false;
@@ -1948,6 +1993,38 @@ bool Walker::DoTabbedDocument(CUIXDockingControlBar& pane)
     if (!Reaches(pane, pt))
         return false;
     RightClickAndChoose(pt, kOptionsTabbedDocument);
+    return true;
+}
+
+bool Walker::DoTabbedDocumentOfTab(CUIXDockingControlBar& pane, CUIXBaseTabbedBar& group)
+{
+    if (!group.IsWindowVisible() || pane.IsAutoHideMode() || group.IsAutoHideMode())
+        return false;
+    CUIXBaseTabWnd* pTabs = group.GetTabWnd();
+    const int iTab = pTabs != NULL ? pTabs->GetTabFromHwnd(pane.GetSafeHwnd()) : -1;
+    CPoint pt(-1, -1);
+    if (IsDocked(pane) && pTabs->GetActiveWnd() == &pane) {
+        const CRect rect = ScreenRect(group);
+        pt = CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + group.GetCaptionHeight() / 2 + 1);
+        if (group.GetCaptionHeight() <= 0 || !Reaches(group, pt))
+            pt = CPoint(-1, -1);
+    }
+    if (pt.x < 0) {
+        CRect rectTab;
+        if (iTab < 0 || !pTabs->GetTabRect(iTab, rectTab) || rectTab.IsRectEmpty())
+            return false;
+        pTabs->ClientToScreen(rectTab);
+        pt = rectTab.CenterPoint();
+        // A tab under another floating frame or its border: the press would go there.
+        if (!Reaches(*pTabs, pt))
+            return false;
+    }
+    const int nTabs = pTabs->GetTabsNum();
+    RightClickAndChoose(pt, kOptionsTabbedDocument);
+    if (!pane.IsMDITabbed())
+        stepNote = "the pane stayed a tab: its group's menu showed no Tabbed Document to choose";
+    else
+        stepNote = nTabs == 1 ? "the group's last tab, a document now" : "a tab of its group, a document now";
     return true;
 }
 
@@ -2646,8 +2723,34 @@ void Walker::CheckCounts()
     }
 }
 
+// A fault for the access violations raised since the walk last looked (the system dropped them, see
+// CountAccessViolation).
+void Walker::CheckAccessViolations(const char* lpszWhen)
+{
+    const LONG nNow = g_accessViolations;
+    if (nNow == accessViolationsSeen)
+        return;
+    const LONG nNew = nNow - accessViolationsSeen;
+    accessViolationsSeen = nNow;
+    Fault(std::to_string(nNew) + " access violation" + (nNew == 1 ? "" : "s") + " " + lpszWhen +
+          (HeapChecksOn() ? " (heap checks on: a use of freed memory)" : ""));
+}
+
 Result Walker::Run()
 {
+    g_printViolation = &options.print;
+    snprintf(g_violationStep, sizeof(g_violationStep), "making the frame");
+    const PVOID hViolations = ::AddVectoredExceptionHandler(1, CountAccessViolation);
+    accessViolationsSeen = g_accessViolations;
+    struct ViolationsWatchEnd
+    {
+        PVOID hHandler;
+        ~ViolationsWatchEnd()
+        {
+            ::RemoveVectoredExceptionHandler(hHandler);
+            g_printViolation = NULL;
+        }
+    } watchEnd{hViolations};
     if (!MakeFrame()) {
         result.faults.push_back("the frame could not be made");
         return result;
@@ -2665,10 +2768,12 @@ Result Walker::Run()
     stepNumber = 0;
     stepWord = "start";
     CheckAll();
+    CheckAccessViolations("while the frame was made");
     for (int i = 0; i < nSteps && !(faulted && options.stopAtFault); i++) {
         std::string step = planned.empty() ? Choose() : planned[i];
         stepNumber = i + 1;
         stepWord = step;
+        snprintf(g_violationStep, sizeof(g_violationStep), "step %d %s", stepNumber, step.c_str());
         if (Frame().GetSafeHwnd() == NULL)
             break;
         g_stepHung = false;
@@ -2680,6 +2785,7 @@ Result Walker::Run()
             if (options.print)
                 options.print("step " + std::to_string(stepNumber) + " " + step + " (did not run)");
             step = stepWord = Choose();
+            snprintf(g_violationStep, sizeof(g_violationStep), "step %d %s", stepNumber, step.c_str());
             bRan = Do(step);
         }
         step = stepWord;
@@ -2688,6 +2794,7 @@ Result Walker::Run()
             Fault("the step did not end by itself: it waited in a loop until Escape (the mouse held by " + g_hungIn +
                   ")");
         Settle(Frame());
+        CheckAccessViolations("during the step");
         if (!bRan) {
             result.skipped++;
             if (options.print)
@@ -2702,8 +2809,17 @@ Result Walker::Run()
             break;
         CheckAll();
         CheckCounts();
+        CheckAccessViolations("while the walk checked");
     }
+    snprintf(g_violationStep, sizeof(g_violationStep), "closing the frame");
     Close();
+    if (g_accessViolations != accessViolationsSeen) {
+        const LONG nNew = g_accessViolations - accessViolationsSeen;
+        result.faults.push_back("closing the frame: " + std::to_string(nNew) + " access violation" +
+                                (nNew == 1 ? "" : "s"));
+        if (options.print)
+            options.print("FAULT " + result.faults.back());
+    }
     return result;
 }
 

@@ -1,7 +1,14 @@
 #include "docking_testing.h"
 #include "queued_input_testing.h"
 
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXRecentDockInfo.h"
+#include "UIXSlider.h"
+
+#include <map>
 
 IMPLEMENT_DYNAMIC(CTestBar, CUIXControlBar)
 IMPLEMENT_DYNAMIC(CDerivedTestBar, CTestBar)
@@ -120,4 +127,78 @@ void MoveTo(CPoint ptScreen)
 void LeftButton(BOOL bDown)
 {
     PressMouseButton(bDown, FALSE, 30);
+}
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// A top-level window and every window under it.
+BOOL CALLBACK CollectWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    CollectWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, CollectWindow, lParam);
+    return TRUE;
+}
+
+} // namespace
+
+int ThreadWindowCount()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    return (int)windows.size();
+}
+
+void ExpectNoReferenceOfAGoneBar(const char* step)
+{
+    SCOPED_TRACE(step);
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    std::vector<CUIXBarContainer*> roots;
+    for (HWND hWnd : windows) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CUIXBarContainerManager* pManager = NULL;
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pWnd))
+            pManager = pSlider->IsDefault() ? pSlider->GetContainerManager() : NULL;
+        else if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWnd))
+            pManager = &pMulti->GetContainerManager();
+        if (pManager != NULL && pManager->GetRoot() != NULL)
+            roots.push_back(pManager->GetRoot());
+    }
+    std::map<CUIXBarContainer*, int> held;
+    for (HWND hWnd : windows) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CWnd::FromHandlePermanent(hWnd));
+        if (pBar == NULL)
+            continue;
+        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
+        for (CUIXBarContainer* pNode : {info.dockedInfo.recentContainer, info.dockedInfo.recentTabContainer,
+                                        info.floatingInfo.recentContainer, info.floatingInfo.recentTabContainer}) {
+            for (CUIXBarContainer* pRoot : roots) {
+                if (pNode != NULL && pRoot->FindSubContainer(pNode, CUIXBarContainer::BC_FIND_BY_CONTAINER) != NULL)
+                    held[pRoot]++;
+            }
+        }
+    }
+    for (CUIXBarContainer* pRoot : roots)
+        EXPECT_LE(pRoot->GetTotalRefCount(), held[pRoot]) << "a tree keeps references no bar alive holds";
+}
+
+int FloatingFramesKeptForNothing()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    int nKept = 0;
+    for (HWND hWnd : windows) {
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, CWnd::FromHandlePermanent(hWnd));
+        if (pMulti == NULL || !pMulti->GetContainerManager().GetBarList().IsEmpty())
+            continue;
+        CUIXBarContainer* pRoot = pMulti->GetContainerManager().GetRoot();
+        nKept += pRoot == NULL || pRoot->GetTotalRefCount() == 0;
+    }
+    return nKept;
 }

@@ -7,6 +7,9 @@
 //   CRecordingLook    - a visual manager that records the bar backgrounds it fills and can ask for grey icons
 //   ScopedRecordingLook - while it lives, CRecordingLook is the current visual manager
 //   BarOrder          - the control ids of a bar list, in order
+//   ThreadWindowCount - the windows of the test's thread, children included
+//   ExpectNoReferenceOfAGoneBar - no container tree of the thread's windows counts a reference no live bar holds
+//   FloatingFramesKeptForNothing - the thread's floating frames that hold no pane and no record refers to
 #pragma once
 #include "UIXControlBar.h"
 #include "UIXDockManager.h"
@@ -120,6 +123,18 @@ public:
 };
 
 std::vector<UINT> BarOrder(const CObList& lstBars);
+
+// The windows of the test's thread, children included.
+int ThreadWindowCount();
+
+// No tree of the thread's sliders and floating frames counts more references than the records of the bars alive
+// hold in it: a tree nobody's record points into goes with its slider or floating frame, and a reference a gone bar
+// kept would keep it hidden for good. The step names the place in a failure.
+void ExpectNoReferenceOfAGoneBar(const char* step);
+
+// The floating frames of the test's thread that hold no pane and that no bar's record refers to: nothing would
+// show them again.
+int FloatingFramesKeptForNothing();
 
 // Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
 // mouse capture (else to the given window), as the message loop would.

@@ -2265,10 +2265,11 @@ std::string WindowsLeft(const std::map<HWND, std::string>& before, const std::ma
 // it while it floats (the Tree takes its place in the floating frame; the two are made a group again by a drop on
 // the Tree's middle marker once it is docked), closed by its caption's close button and its tabs shown again,
 // its floating frame docked back by a double click of its caption, the layout saved and loaded while it floats
-// (the load makes it anew), and it dropped on the Grid as tabs and the Grid torn out of the group again. After each
-// round no tree keeps a reference of a gone group, no hidden floating frame stays that no pane or group would float
-// back into (the tabs' records, handed the dropped group's floating place, let go of the frame of the round before
-// without asking it to go), and the third round ends with no more windows and GDI objects than the second.
+// (the load makes it anew) or while it stands docked after floating once, and it dropped on the Grid as tabs and
+// the Grid torn out of the group again. After each round no tree keeps a reference of a gone group, no hidden
+// floating frame stays that no pane or group would float back into (the tabs' records, handed the dropped group's
+// floating place, let go of the frame of the round before without asking it to go), nothing faults, and the third
+// round ends with no more windows and GDI objects than the second.
 TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces)
 {
     const auto group = [&] { return frame->tree.GetParentTabbedBar(); };
@@ -2335,6 +2336,21 @@ TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces
                  << "the load did not float the group";
              ExpectNoReferenceOfAGoneBar("loaded");
              ASSERT_NO_FATAL_FAILURE(DockByMarker(*group(), frame->view, 4));
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the layout saved and loaded while the group, floated once, stands docked",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(*group(), frame->view, 4));
+             // The tabs' records keep the tree the group left for docking back into, beside the tree the load
+             // makes: the load alone, without the check of empty trees that SaveAndLoad makes.
+             CUIXDockManager* pDockManager = frame->GetDockManager();
+             ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+             ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+             pDockManager->SetDockState();
+             frame->RecalcLayout();
+             Pump();
+             ExpectNoReferenceOfAGoneBar("loaded");
              ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
          }},
         {"the group dropped on the Grid as tabs and the Grid torn out",

@@ -202,3 +202,27 @@ int FloatingFramesKeptForNothing()
     }
     return nKept;
 }
+
+void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step)
+{
+    SCOPED_TRACE(step);
+    // A listed object whose window went is no longer the window's object (the map forgets it as it goes).
+    const auto alive = [](CObject* pObject) {
+        CWnd* pWnd = (CWnd*)pObject;
+        return pWnd != NULL && pWnd->m_hWnd != NULL && CWnd::FromHandlePermanent(pWnd->m_hWnd) == pWnd;
+    };
+    const CObList& lstBars = manager.GetBarList();
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;)
+        EXPECT_TRUE(alive(lstBars.GetNext(pos))) << "the dock manager lists a bar that is gone";
+    const CObList& lstFrames = manager.GetMiniFrameList();
+    for (POSITION pos = lstFrames.GetHeadPosition(); pos != NULL;) {
+        CObject* pFrame = lstFrames.GetNext(pos);
+        ASSERT_TRUE(alive(pFrame)) << "the dock manager lists a floating frame that is gone";
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pFrame);
+        if (pMulti == NULL)
+            continue;
+        const CObList& lstPanes = pMulti->GetContainerManager().GetBarList();
+        for (POSITION posPane = lstPanes.GetHeadPosition(); posPane != NULL;)
+            EXPECT_TRUE(alive(lstPanes.GetNext(posPane))) << "a floating frame lists a pane that is gone";
+    }
+}

@@ -10,6 +10,7 @@
 //   ThreadWindowCount - the windows of the test's thread, children included
 //   ExpectNoReferenceOfAGoneBar - no container tree of the thread's windows counts a reference no live bar holds
 //   FloatingFramesKeptForNothing - the thread's floating frames that hold no pane and no record refers to
+//   ExpectNoGoneBarListed - every bar and floating frame the dock manager and the floating frames list is alive
 #pragma once
 #include "UIXControlBar.h"
 #include "UIXDockManager.h"
@@ -135,6 +136,10 @@ void ExpectNoReferenceOfAGoneBar(const char* step);
 // The floating frames of the test's thread that hold no pane and that no bar's record refers to: nothing would
 // show them again.
 int FloatingFramesKeptForNothing();
+
+// Every bar and floating frame the dock manager lists, and every pane the trees of its floating frames list, is a
+// window alive: a gone group listed anywhere would be read by the next layout. The step names the place.
+void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step);
 
 // Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
 // mouse capture (else to the given window), as the message loop would.

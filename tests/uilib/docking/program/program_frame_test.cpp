@@ -2268,8 +2268,9 @@ std::string WindowsLeft(const std::map<HWND, std::string>& before, const std::ma
 // (the load makes it anew) or while it stands docked after floating once, and it dropped on the Grid as tabs and
 // the Grid torn out of the group again. After each round no tree keeps a reference of a gone group, no hidden
 // floating frame stays that no pane or group would float back into (the tabs' records, handed the dropped group's
-// floating place, let go of the frame of the round before without asking it to go), nothing faults, and the third
-// round ends with no more windows and GDI objects than the second.
+// floating place, let go of the frame of the round before without asking it to go), no list of the dock manager or
+// a floating frame keeps a gone bar, nothing faults, and the third round ends with no more windows and GDI objects
+// than the second.
 TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces)
 {
     const auto group = [&] { return frame->tree.GetParentTabbedBar(); };
@@ -2376,6 +2377,7 @@ TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces
             ASSERT_NO_FATAL_FAILURE(c.round());
             Pump();
             ExpectNoReferenceOfAGoneBar("the round's end");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
             EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
                 << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";

@@ -455,8 +455,9 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
 // group's drop on the documents' middle marker; the emptied group goes. The same item of each document's tab menu
 // makes it a pane again, and the two are made one group again, round after round. Nothing of the gone group is read
 // (the caption menu's way read the group after its last tab had taken it away), no tree keeps a reference of it, no
-// hidden floating frame stays for nothing, and every round ends with as many windows and GDI objects as the first.
-// The entry's run with the heap checks fills what was freed, so such a read faults, and the faults are counted.
+// hidden floating frame stays for nothing, no list of the dock manager or a floating frame keeps it, and every round
+// ends with as many windows and GDI objects as the first. The entry's run with the heap checks fills what was freed,
+// so such a read faults, and the faults are counted.
 TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlaces)
 {
     CUIXContextMenuManager manager;
@@ -528,6 +529,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
             ASSERT_NO_FATAL_FAILURE(c.makeDocuments());
             EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group stays";
             ExpectNoReferenceOfAGoneBar("both tabs made documents");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "both tabs made documents");
             for (CContentPane* pPane : {&frame->right, &frame->left}) {
                 int iTab = -1;
                 CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
@@ -543,6 +545,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
                 ASSERT_NO_FATAL_FAILURE(makeGroup());
             }
             ExpectNoReferenceOfAGoneBar("grouped again");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
             EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
                 << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";

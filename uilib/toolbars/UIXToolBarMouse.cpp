@@ -586,8 +586,11 @@ void CUIXToolBar::OnLButtonUp(UINT nFlags, CPoint point)
         }
         return;
     }
+    // The click's command may close the menu this bar is part of, which deletes the bar with its window: nothing of
+    // it is read then.
+    const HWND hWnd = m_hWnd;
     ReleaseClick(point);
-    if (GetSafeHwnd() != NULL) {
+    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) {
         LastMousePoint = CPoint(-1, -1);
         OnMouseMove(0, point);
     }

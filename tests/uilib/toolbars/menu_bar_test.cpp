@@ -15,7 +15,9 @@
 #include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
+#include "fault_testing.h"
 #include "pump_testing.h"
+#include "queued_input_testing.h"
 #include "toolbars_testing.h"
 
 #include <gtest/gtest.h>
@@ -893,6 +895,50 @@ TEST_F(MenuBarTest, ALookSwitchLaysTheBarOutAtOnceForTheNewLook)
         EXPECT_TRUE(fresh.items[i] == switched.items[i]) << "item " << i << " is at " << text(switched.items[i])
                                                          << ", the new look puts it at " << text(fresh.items[i]);
     }
+}
+
+// A menu dropped by a click on its title and an item of it clicked, by real input, round after round: the item's
+// command reaches the frame and closes the menu, which deletes its bar of items with it while the bar still
+// handles the button's release. Nothing of the gone bar is read after (the entry's run with the heap checks fills
+// freed blocks, so that such a read faults, and the faults are counted), and the next round's menu works alike.
+TEST_F(MenuBarTest, AnItemClickedInItsMenuRunsItsCommandAndLeavesNothingOfTheMenuInUse)
+{
+    frame.handledFirst = frame.handledLast = kCmdNew;
+    CreateBar();
+    frame.SetForegroundWindow();
+    Pump();
+    const auto click = [](CPoint pt) {
+        MoveMouseTo(pt);
+        PressMouseButton(TRUE);
+        PressMouseButton(FALSE);
+    };
+    FaultWatch faults;
+    for (int nRound = 1; nRound <= 3; nRound++) {
+        SCOPED_TRACE(nRound);
+        CRect rectTitle;
+        bar.GetItemRect(0, rectTitle);
+        bar.ClientToScreen(rectTitle);
+        click(rectTitle.CenterPoint());
+        ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 2000)) << "no menu";
+        CUIXPopupMenu* pPopup = CUIXPopupMenu::GetActivePopupMenu();
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        CUIXPopupMenuBar* pItems = pPopup->GetMenuBar();
+        CRect rectItem;
+        for (int i = 0; i < pItems->GetCount(); i++) {
+            if (pItems->GetButton(i)->CommandId == kCmdNew)
+                pItems->GetItemRect(i, rectItem);
+        }
+        ASSERT_FALSE(rectItem.IsRectEmpty()) << "no New item";
+        pItems->ClientToScreen(rectItem);
+        frame.commands.clear();
+        click(rectItem.CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return !::IsWindow(hPopup); }, 2000)) << "the menu stayed";
+        Pump();
+        EXPECT_EQ(std::vector<UINT>{kCmdNew}, frame.commands);
+        EXPECT_EQ(0, faults.Count()) << "a freed object was read";
+    }
+    MoveMouseTo(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2));
+    Pump();
 }
 
 } // namespace menu_bar_test

@@ -103,6 +103,24 @@ LONG CALLBACK CountAccessViolation(EXCEPTION_POINTERS* pInfo)
                  record.NumberParameters >= 2 && record.ExceptionInformation[0] == 1 ? "writing" : "reading",
                  record.NumberParameters >= 2 ? (void*)record.ExceptionInformation[1] : NULL);
         (*g_printViolation)(sz);
+#if defined(__x86_64__) || defined(_M_X64)
+        // The calls it happened in, as addresses of the program's image (for a symbol look-up).
+        std::string strFrames = "  called from";
+        CONTEXT context = *pInfo->ContextRecord;
+        for (int nFrame = 0; nFrame < 16 && context.Rip != 0; nFrame++) {
+            DWORD64 nImageBase = 0;
+            PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(context.Rip, &nImageBase, NULL);
+            snprintf(sz, sizeof(sz), " %p", (void*)context.Rip);
+            strFrames += sz;
+            if (pFunction == NULL)
+                break;
+            PVOID pHandlerData = NULL;
+            DWORD64 nFrameBase = 0;
+            ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, nImageBase, context.Rip, pFunction, &context, &pHandlerData,
+                               &nFrameBase, NULL);
+        }
+        (*g_printViolation)(strFrames);
+#endif
     }
     return EXCEPTION_CONTINUE_SEARCH;
 }

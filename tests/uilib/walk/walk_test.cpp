@@ -94,6 +94,59 @@ TEST(WalkCountTest, HiddenWindowsLeftOnEveryVisitAreToldAndThoseKeptOnceAreNot)
     EXPECT_NE(std::string::npos, result.faults[0].find("CUIXDockingControlBar hidden +")) << Report(result);
 }
 
+// An access violation in a procedure the system calls (which drops it, and the program goes on) is told as a
+// fault of the step that raised it: under the heap checks that is how a use of freed memory shows.
+volatile ULONG_PTR g_nowhere = 0x18;
+bool g_readNowhere = false;
+
+void CALLBACK ReadNowhere(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    ::KillTimer(NULL, nTimer);
+    g_readNowhere = true;
+    const int n = *(volatile int*)g_nowhere;
+    (void)n;
+}
+
+TEST(WalkFaultTest, AnAccessViolationTheSystemDropsIsToldWithItsStep)
+{
+    walk::Options options;
+    options.kind = walk::FrameKind::Mdi;
+    options.ownOperations["nowhere"] = [](HWND) {
+        g_readNowhere = false;
+        ::SetTimer(NULL, 0, 1, ReadNowhere);
+        const DWORD dwStart = ::GetTickCount();
+        MSG msg;
+        while (!g_readNowhere && ::GetTickCount() - dwStart < 3000) {
+            if (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+                ::DispatchMessage(&msg);
+            else
+                ::MsgWaitForMultipleObjects(0, NULL, FALSE, 20, QS_ALLINPUT);
+        }
+        return g_readNowhere;
+    };
+    options.replay = "newdoc;nowhere;newdoc";
+    const walk::Result result = walk::Run(options);
+    ASSERT_EQ(1u, result.faults.size()) << Report(result);
+    EXPECT_EQ(0u, result.faults[0].find("step 2 nowhere: 1 access violation during the step")) << Report(result);
+}
+
+// A tab of a group made a document by its group's menu (the last tab too, which empties the group), and back, the
+// panes made a group again on the central marker, the arrangement and the layout saved and loaded, a pane closed
+// and shown again by the View menu. The entry's run with the heap checks fills what was freed, so that a use of a
+// deleted group or menu faults.
+TEST(WalkHeapTest, TabsMadeDocumentsAndBackLeaveNothingFreedInUse)
+{
+    walk::Options options;
+    options.kind = walk::FrameKind::Mdi;
+    options.replay = "float:first:1;dock:first:8:second;tabdoc:first;tabdoc:second;tabdoc:first;tabdoc:second;"
+                     "float:first:1;dock:first:8:view;tabdoc:second;tabdoc:first;mdisaveload;tabdoc:first;"
+                     "tabdoc:second;saveload;tabdoc:second;tabdoc:first;close:first;show:first;float:second:2;"
+                     "dock:second:8:view;saveload;tabdoc:first";
+    const walk::Result result = walk::Run(options);
+    EXPECT_TRUE(result.faults.empty()) << Report(result);
+    EXPECT_EQ(0, result.skipped) << "a step of the replay no longer runs: " << Report(result);
+}
+
 // The shortest sequences that once found a fault, replayed: each finds nothing wrong now.
 struct ReplayCase
 {
@@ -323,6 +376,9 @@ const ReplayCase kReplays[] = {
     // bottom, and the Grid dropped on its bottom marker docked wholly below the screen (at 454,1088).
     {"GroupLoadedInAMaximisedFrameFloatsAtItsKeptSize", walk::FrameKind::Sdi,
      "float:grid:3;maximize;saveload;float:tree:1;dock:grid:7:view"},
+    // A pane shown again by the View menu: the click on the item closed the menu, which deleted its bar of items,
+    // and the bar's handling of the release went on reading itself (with the heap checks, a crash).
+    {"PaneShownByTheViewMenuLeavesNothingOfTheMenuInUse", walk::FrameKind::Mdi, "close:first;show:first"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

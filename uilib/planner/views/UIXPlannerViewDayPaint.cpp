@@ -56,23 +56,26 @@ private:
 
 void CUIXPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient)
 {
-    OnDrawClient(pDC, m_rectView);
-    OnDrawAppointmentsDuration(pDC);
-    if (m_nHeaderAllDayHeight != 0) {
-        const CRect rectAllDay(m_rectView.left, m_rectView.top - m_nHeaderAllDayHeight, m_rectView.right,
-                               m_rectView.top);
-        OnDrawHeaderAllDay(pDC, rectAllDay);
-        ClipTo clip(pDC, rectAllDay);
-        OnDrawAppointments(pDC, rectAllDay, COleDateTime());
-    }
-    {
+    // Columns of no width (a planner no wider than its time bar and scroll bar) show nothing: what a look draws of an
+    // empty caption, its frame and text, would land on the time bar.
+    const BOOL bColumns = m_rectView.Width() > 0;
+    if (bColumns) {
+        OnDrawClient(pDC, m_rectView);
+        OnDrawAppointmentsDuration(pDC);
+        if (m_nHeaderAllDayHeight != 0) {
+            const CRect rectAllDay(m_rectView.left, m_rectView.top - m_nHeaderAllDayHeight, m_rectView.right,
+                                   m_rectView.top);
+            OnDrawHeaderAllDay(pDC, rectAllDay);
+            ClipTo clip(pDC, rectAllDay);
+            OnDrawAppointments(pDC, rectAllDay, COleDateTime());
+        }
         ClipTo clip(pDC, m_rectView);
         OnDrawAppointments(pDC, m_rectView, COleDateTime());
     }
     if (!::IsRectEmpty(&m_rectTimeBar))
         OnDrawTimeBar(pDC, m_rectTimeBar, IsCurrentTimeVisible());
     OnDrawUpDownIcons(pDC);
-    if (m_nHeaderHeight != 0)
+    if (bColumns && m_nHeaderHeight != 0)
         OnDrawHeader(pDC, CRect(m_rectView.left, rectClient.top, rectClient.right, rectClient.top + m_nHeaderHeight));
     RefreshToolTipsIfNeeded();
 }

@@ -243,9 +243,9 @@ TEST_F(PlannerDay, ATickOfTheClockLeavesThePlannerAsARepaintPaintsIt)
     }
 }
 
-// A planner narrower than its time bar and scroll bar has no room for its day column: the column keeps no width,
-// and the part of the time bar left of the scroll bar shows as in a wide planner, with nothing of the column (its
-// caption and today's frame, its rows) over it.
+// A planner narrower than its time bar and scroll bar has no room for its day columns: they keep no width, and the
+// part of the time bar left of the scroll bar shows as in a wide planner, with nothing of the columns (captions,
+// today's frame, rows) over it; nor does a column a pixel wide put its caption's text there.
 TEST_F(PlannerDay, APlannerTooNarrowForItsColumnShowsItsTimeBarAsAWideOne)
 {
     ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(FramedTodayLook)));
@@ -258,20 +258,21 @@ TEST_F(PlannerDay, APlannerTooNarrowForItsColumnShowsItsTimeBarAsAWideOne)
         Paint(wide);
         const int nBar = pView->GetTimeBarRect().right;
         const int nScrollBar = ::GetSystemMetrics(SM_CXHSCROLL);
-        for (const int nWidth : {nBar + nScrollBar, nBar + nScrollBar - 1, nBar + 2, nBar, 40}) {
+        for (const int nWidth : {nBar + nScrollBar + 1, nBar + nScrollBar, nBar + nScrollBar - 1, nBar + 2, nBar, 40}) {
             SCOPED_TRACE(testing::Message() << nWidth << " px wide");
             Resize(nWidth, nHeight);
             ASSERT_EQ(nBar, pView->GetTimeBarRect().right);
-            EXPECT_EQ(0, pView->m_rectView.Width());
-            for (INT_PTR i = 0; i < pView->m_arDayRects.GetSize(); i++)
-                EXPECT_EQ(0, pView->m_arDayRects[i].Width()) << "day " << i;
+            const int nColumns = std::max(nWidth - nScrollBar - nBar, 0);
+            EXPECT_EQ(nColumns, pView->m_rectView.Width());
+            int nDaysWidth = 0;
+            for (INT_PTR i = 0; i < pView->m_arDayRects.GetSize(); i++) {
+                EXPECT_LE(0, pView->m_arDayRects[i].Width()) << "day " << i;
+                nDaysWidth += pView->m_arDayRects[i].Width();
+            }
+            EXPECT_EQ(nColumns, nDaysWidth);
             Canvas narrow(nWidth, nHeight);
             Paint(narrow);
-            int nChanged = 0;
-            for (int y = 0; y < nHeight; y++)
-                for (int x = 0; x < std::min(nBar, nWidth - nScrollBar); x++)
-                    nChanged += narrow.At(x, y) != wide.At(x, y);
-            EXPECT_EQ(0, nChanged);
+            EXPECT_EQ(0, DifferentPixelsLeftOf(narrow, wide, std::min(nBar, nWidth - nScrollBar)));
         }
     }
 }

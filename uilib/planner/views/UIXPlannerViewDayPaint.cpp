@@ -52,6 +52,18 @@ private:
     CRgn m_rgn;
 };
 
+// Narrows the DC's clipping to a rectangle for the life of the object, then gives back the DC's state.
+class ClipWithin
+{
+public:
+    ClipWithin(CDC* pDC, const CRect& rect) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) { pDC->IntersectClipRect(rect); }
+    ~ClipWithin() { m_pDC->RestoreDC(m_nSaved); }
+
+private:
+    CDC* m_pDC;
+    int m_nSaved;
+};
+
 } // namespace
 
 void CUIXPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient)
@@ -218,6 +230,9 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
     for (int nDay = 0; nDay < nDays; nDay++) {
         const COleDateTime day = UIXAddDays(m_dtFirst, nDay);
         const CRect rectDay(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom);
+        // A caption stays in its cell: in a column narrower than the text's margins, the text's rectangle turns
+        // over and its text would be drawn left of the column, over the time bar.
+        ClipWithin clip(pDC, rectDay);
         pVM->SetPlannerDrawMode(1);
         const COLORREF clrText = FillCaption(pDC, rectDay, IsOneDay(day, now), FALSE, FALSE);
         if (!(GetDrawFlags() & kDrawTwoLineCaptions)) {

@@ -386,6 +386,9 @@ const ReplayCase kReplays[] = {
     // A pane shown again by the View menu: the click on the item closed the menu, which deleted its bar of items,
     // and the bar's handling of the release went on reading itself (with the heap checks, a crash).
     {"PaneShownByTheViewMenuLeavesNothingOfTheMenuInUse", walk::FrameKind::Mdi, "close:first;show:first"},
+    // A pane left pinned when the frame closed: its side's toolbar went first, and the pane then read the gone
+    // toolbar to take its button off (with the heap checks, an access violation as the frame closed).
+    {"PanePinnedWhenTheFrameClosesReadsNothingOfItsGoneToolbar", walk::FrameKind::Mdi, "pin:second"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -332,6 +332,13 @@ void CUIXAutoHideToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 void CUIXAutoHideToolBar::OnNcDestroy()
 {
     KillShowTimer();
+    // The panes still pinned here go after the toolbar when their frame closes: none keeps a pointer to it or to
+    // its buttons, which go with it.
+    for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = ((CUIXAutoHideButton*)buttons.GetNext(pos))->GetAttachedBar();
+        if (pPane != NULL && pPane->GetAutoHideToolBar() == this)
+            pPane->SetAutoHideParents(NULL, NULL);
+    }
     CUIXControlBar::OnNcDestroy();
     if (!creating)
         delete this;

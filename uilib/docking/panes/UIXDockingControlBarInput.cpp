@@ -649,14 +649,15 @@ void CUIXDockingControlBar::OnDestroy()
 {
     RemoveCaptionButtons();
     KillTimer(SCROLL_REPEAT_TIMER);
-    // An auto-hidden pane takes its button off its toolbar (and the toolbar away with the last one).
+    // An auto-hidden pane takes its button off its toolbar (and the toolbar away with the last one). A toolbar that
+    // went first (its frame closing) has let go of the pane already.
     KillAutoHideTimers();
-    if (CUIXAutoHideToolBar* pToolBar = autoHideToolBar) {
-        autoHideToolBar = NULL;
-        autoHideButton = NULL;
-        autoHideMode = FALSE;
+    CUIXAutoHideToolBar* pToolBar = autoHideToolBar;
+    autoHideToolBar = NULL;
+    autoHideButton = NULL;
+    autoHideMode = FALSE;
+    if (pToolBar != NULL)
         pToolBar->RemoveAutoHideWindow(this);
-    }
     // The pane leaves every tree and list that points to it: nothing keeps a pointer to a pane that is gone, nor
     // its handle, which the system may give to another window.
     if (CUIXDockManager* pManager = CUIXGlobalUtils::FindDockManager(GetDockSiteFrameWnd()))

@@ -1,6 +1,7 @@
 // Auto-hidden panes on a real dock site: the strips along the frame's sides and how they line up their toolbars,
 // the buttons' sizes and pictures, the hover delay and the click that slide a pane out, the slide itself tick by
 // tick, the 700 ms check that slides it back in, and the pin with and without Ctrl.
+#include "fault_testing.h"
 #include "pane_testing.h"
 
 #include "mouse_testing.h"
@@ -379,6 +380,42 @@ TEST_F(AutoHideTest, ThePinHidesThePaneWhichSlidesEightPixelsATickAndStopsAtTheS
     EXPECT_EQ(rectStrip.right, lefts.back());
     EXPECT_EQ(13u, lefts.size());
     EXPECT_TRUE(pane.IsWindowVisible());
+}
+
+// Panes pinned by their pins (two on the left, sharing a toolbar, one on the right) and the frame closed with them
+// pinned: each side's toolbar goes with the frame before the panes, and no pane then reads the toolbar or its
+// button to take itself off (the entry's run with the heap checks fills what was freed, so that such a read
+// faults, and the faults are counted); every pane lets go of both.
+TEST_F(AutoHideTest, PanesPinnedWhenTheFrameClosesReadNothingOfTheirGoneToolbar)
+{
+    frame.SetForegroundWindow();
+    PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 2000);
+    CTestPane& upper = DockedPane(1, CSize(100, 120), CBRS_ALIGN_LEFT);
+    CTestPane& lower = DockedPane(2, CSize(100, 120), CBRS_ALIGN_LEFT);
+    CTestPane& right = DockedPane(3, CSize(100, 250), CBRS_ALIGN_RIGHT);
+    frame.RecalcLayout();
+    Pump();
+    for (CTestPane* pPane : {&upper, &lower, &right}) {
+        if (pPane->IsAutoHideMode())
+            continue;
+        MoveTo(CaptionButtonCenter(*pPane, UIX_HTAUTOHIDE));
+        LeftButton(TRUE);
+        LeftButton(FALSE);
+        ASSERT_TRUE(pPane->IsAutoHideMode()) << pPane->GetDlgCtrlID();
+        Ticks(*pPane, CUIXDockingControlBar::SLIDE_IN_TIMER);
+        MoveTo(CPoint(500, 300));
+        Pump();
+    }
+    ASSERT_TRUE(upper.GetAutoHideToolBar() != NULL && right.GetAutoHideToolBar() != NULL);
+    ASSERT_NE(upper.GetAutoHideToolBar(), right.GetAutoHideToolBar());
+    FaultWatch faults;
+    frame.DestroyWindow();
+    EXPECT_EQ(0, faults.Count()) << "a freed toolbar or button was read";
+    for (CTestPane* pPane : {&upper, &lower, &right}) {
+        EXPECT_TRUE(pPane->GetSafeHwnd() == NULL) << pPane->GetDlgCtrlID();
+        EXPECT_TRUE(pPane->GetAutoHideToolBar() == NULL && pPane->GetAutoHideButton() == NULL)
+            << pPane->GetDlgCtrlID();
+    }
 }
 
 TEST_F(AutoHideTest, AClosedSlidOutPaneStaysAutoHiddenWhenTheFrameRefusesAndClosesWhenItAgrees)

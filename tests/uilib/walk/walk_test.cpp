@@ -323,6 +323,13 @@ const ReplayCase kReplays[] = {
     // bottom, and the Grid dropped on its bottom marker docked wholly below the screen (at 454,1088).
     {"GroupLoadedInAMaximisedFrameFloatsAtItsKeptSize", walk::FrameKind::Sdi,
      "float:grid:3;maximize;saveload;float:tree:1;dock:grid:7:view"},
+    // Two panes over each other at the bottom, the side's slider dragged down to its bound: the split shrank the
+    // slider between them with the panes, and the lower pane got no height at all (the List 620x0, the Planner
+    // 1280x-1 then 0), the side then laid 2 px short of where the slider was dropped.
+    {"PanesOfASideDraggedToItsBoundKeepTheirMinimums", walk::FrameKind::Sdi,
+     "untab:list;dock:list:7:grid;slider:grid:top:1200"},
+    {"PanesOfASideDraggedToItsBoundKeepTheirMinimumsMaximised", walk::FrameKind::Sdi,
+     "float:planner:1;slider:grid:top:40;float:list:1;maximize;dock:planner:3:grid;slider:grid:top:160"},
     // The Grid squeezed to its minimum in a 380 x 300 frame, its slider dragged down: the drag's bounds, a pixel
     // past the minimum, lay above the slider, so its outline stepped 1 px up and the layout gave the drop back.
     {"SliderBesideAPaneAtItsMinimumStaysPutWhenDraggedTowardIt", walk::FrameKind::Sdi,

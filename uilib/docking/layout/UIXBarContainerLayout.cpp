@@ -373,6 +373,13 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     }
 
     const int nThickness = slider != NULL ? slider->GetThickness() : 0;
+    // A length that holds both parts at their minimums (a pixel at least) gives each part its minimum: the split
+    // above shrinks the slider's thickness along with the parts, and a node shrunk near its minimum would leave one
+    // part short of it, or with nothing.
+    const int leastL = std::max(MinLen(minL, bHorz), 1);
+    const int leastR = std::max(MinLen(minR, bHorz), 1);
+    if (newLen >= leastL + nThickness + leastR)
+        nEnd = std::min(std::max(nEnd, nStart + leastL), EndOf(rect, bHorz) - nThickness - leastR);
     CRect rectNewLeft = rect, rectNewSlider = rect, rectNewRight = rect;
     SetEnd(rectNewLeft, bHorz, nEnd);
     SetStart(rectNewSlider, bHorz, nEnd);

@@ -584,6 +584,64 @@ TEST_F(SliderFixture, DragLimitsKeepTheMinimumsAndDifferByOrientation)
     EXPECT_EQ(InFrame(&right).Width() - 20 - 1, nMax);
 }
 
+// A side of two panes split along the drag, its slider dragged with the mouse as far as it goes: the side shrinks
+// to its minimum, the slider lies where the drag stopped, and each pane keeps its own minimum.
+TEST_F(SliderFixture, ASideDraggedToItsBoundKeepsEachPaneOfItsSplitAtItsMinimum)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD side;
+        DWORD next;
+        CSize size;
+        CPoint drag;
+        int minimum;
+    } cases[] = {
+        {"side by side on the left", CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CSize(140, 300), CPoint(-500, 0), 20},
+        {"over each other at the bottom", CBRS_ALIGN_BOTTOM, CBRS_ALIGN_BOTTOM, CSize(400, 140), CPoint(0, 500), 20},
+        {"at the bottom, a pixel their minimum", CBRS_ALIGN_BOTTOM, CBRS_ALIGN_BOTTOM, CSize(400, 140),
+         CPoint(0, 500), 1},
+    };
+    UINT nID = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPane& first = DockedPane(nID++, c.size, c.side);
+        first.minimum = CSize(c.minimum, c.minimum);
+        frame.RecalcLayout();
+        CTestPane& second = NewPane(nID++, c.size);
+        second.minimum = first.minimum;
+        ASSERT_TRUE(second.DockNextTo(&first, c.next));
+        frame.RecalcLayout();
+        CUIXSlider* pSide = first.GetDefaultSlider();
+        ASSERT_NE(nullptr, pSide);
+        const BOOL bHorz = pSide->IsHorizontal();
+        const auto length = [&](CWnd* pWnd) { return bHorz ? InFrame(pWnd).Height() : InFrame(pWnd).Width(); };
+        ASSERT_GT(length(&first) + length(&second), 2 * c.minimum + pSide->GetThickness() + 40);
+
+        CRect rectSide;
+        pSide->GetWindowRect(rectSide);
+        const CPoint ptTo = rectSide.CenterPoint() + c.drag;
+        Press(pSide, rectSide.CenterPoint());
+        ASSERT_TRUE(pSide->IsDragging());
+        const CRect rectBounds = pSide->GetDragBounds();
+        MouseAt(pSide->GetSafeHwnd(), WM_MOUSEMOVE, ptTo, MK_LBUTTON);
+        MouseAt(pSide->GetSafeHwnd(), WM_LBUTTONUP, ptTo);
+        ASSERT_FALSE(pSide->IsDragging());
+
+        CRect rectNow;
+        pSide->GetWindowRect(rectNow);
+        if (bHorz)
+            EXPECT_EQ(rectBounds.bottom - pSide->GetThickness(), rectNow.top);
+        else
+            EXPECT_EQ(rectBounds.left, rectNow.left);
+        EXPECT_GE(length(&first), c.minimum);
+        EXPECT_GE(length(&second), c.minimum);
+        first.ShowWindow(SW_HIDE);
+        second.ShowWindow(SW_HIDE);
+        frame.RecalcLayout();
+    }
+}
+
 TEST_F(SliderFixture, ARemovedPaneRemembersItsSiblingsAndDocksBackAmongThem)
 {
     DockTwo();

@@ -389,6 +389,13 @@ const ReplayCase kReplays[] = {
     // A pane left pinned when the frame closed: its side's toolbar went first, and the pane then read the gone
     // toolbar to take its button off (with the heap checks, an access violation as the frame closed).
     {"PanePinnedWhenTheFrameClosesReadsNothingOfItsGoneToolbar", walk::FrameKind::Mdi, "pin:second"},
+    // The Grid squeezed to its minimum in a 380 x 300 frame, its slider dragged down: the drag's bounds, a pixel
+    // past the minimum, lay above the slider, so its outline stepped 1 px up and the layout gave the drop back.
+    {"SliderBesideAPaneAtItsMinimumStaysPutWhenDraggedTowardIt", walk::FrameKind::Sdi,
+     "resize:380:300;pin:grid;saveload;look:7;maximize;menu;unpin:grid;saveload;float:planner:0;close:planner;"
+     "saveload;maximize;look:8;slider:tree:bottom:160;saveload;look:4;show:planner;slider:list:right:160;maximize;"
+     "look:6;dock:planner:6:view;pin:planner;slider:list:bottom:40;untab:list;float:tree:1;unpin:planner;look:0;"
+     "maximize;dock:tree:2:view;menu;slider:grid:top:160"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1,7 +1,14 @@
 #include "docking_testing.h"
 #include "queued_input_testing.h"
 
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
 #include "UIXGlobalData.h"
+#include "UIXMultiMiniFrameWnd.h"
+#include "UIXRecentDockInfo.h"
+#include "UIXSlider.h"
+
+#include <map>
 
 IMPLEMENT_DYNAMIC(CTestBar, CUIXControlBar)
 IMPLEMENT_DYNAMIC(CDerivedTestBar, CTestBar)
@@ -120,4 +127,102 @@ void MoveTo(CPoint ptScreen)
 void LeftButton(BOOL bDown)
 {
     PressMouseButton(bDown, FALSE, 30);
+}
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND hWnd, LPARAM lParam)
+{
+    ((std::vector<HWND>*)lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// A top-level window and every window under it.
+BOOL CALLBACK CollectWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    CollectWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, CollectWindow, lParam);
+    return TRUE;
+}
+
+} // namespace
+
+int ThreadWindowCount()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    return (int)windows.size();
+}
+
+void ExpectNoReferenceOfAGoneBar(const char* step)
+{
+    SCOPED_TRACE(step);
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    std::vector<CUIXBarContainer*> roots;
+    for (HWND hWnd : windows) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        CUIXBarContainerManager* pManager = NULL;
+        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pWnd))
+            pManager = pSlider->IsDefault() ? pSlider->GetContainerManager() : NULL;
+        else if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWnd))
+            pManager = &pMulti->GetContainerManager();
+        if (pManager != NULL && pManager->GetRoot() != NULL)
+            roots.push_back(pManager->GetRoot());
+    }
+    std::map<CUIXBarContainer*, int> held;
+    for (HWND hWnd : windows) {
+        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CWnd::FromHandlePermanent(hWnd));
+        if (pBar == NULL)
+            continue;
+        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
+        for (CUIXBarContainer* pNode : {info.dockedInfo.recentContainer, info.dockedInfo.recentTabContainer,
+                                        info.floatingInfo.recentContainer, info.floatingInfo.recentTabContainer}) {
+            for (CUIXBarContainer* pRoot : roots) {
+                if (pNode != NULL && pRoot->FindSubContainer(pNode, CUIXBarContainer::BC_FIND_BY_CONTAINER) != NULL)
+                    held[pRoot]++;
+            }
+        }
+    }
+    for (CUIXBarContainer* pRoot : roots)
+        EXPECT_LE(pRoot->GetTotalRefCount(), held[pRoot]) << "a tree keeps references no bar alive holds";
+}
+
+int FloatingFramesKeptForNothing()
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindowAndChildren, (LPARAM)&windows);
+    int nKept = 0;
+    for (HWND hWnd : windows) {
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, CWnd::FromHandlePermanent(hWnd));
+        if (pMulti == NULL || !pMulti->GetContainerManager().GetBarList().IsEmpty())
+            continue;
+        CUIXBarContainer* pRoot = pMulti->GetContainerManager().GetRoot();
+        nKept += pRoot == NULL || pRoot->GetTotalRefCount() == 0;
+    }
+    return nKept;
+}
+
+void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step)
+{
+    SCOPED_TRACE(step);
+    // A listed object whose window went is no longer the window's object (the map forgets it as it goes).
+    const auto alive = [](CObject* pObject) {
+        CWnd* pWnd = (CWnd*)pObject;
+        return pWnd != NULL && pWnd->m_hWnd != NULL && CWnd::FromHandlePermanent(pWnd->m_hWnd) == pWnd;
+    };
+    const CObList& lstBars = manager.GetBarList();
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;)
+        EXPECT_TRUE(alive(lstBars.GetNext(pos))) << "the dock manager lists a bar that is gone";
+    const CObList& lstFrames = manager.GetMiniFrameList();
+    for (POSITION pos = lstFrames.GetHeadPosition(); pos != NULL;) {
+        CObject* pFrame = lstFrames.GetNext(pos);
+        ASSERT_TRUE(alive(pFrame)) << "the dock manager lists a floating frame that is gone";
+        CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pFrame);
+        if (pMulti == NULL)
+            continue;
+        const CObList& lstPanes = pMulti->GetContainerManager().GetBarList();
+        for (POSITION posPane = lstPanes.GetHeadPosition(); posPane != NULL;)
+            EXPECT_TRUE(alive(lstPanes.GetNext(posPane))) << "a floating frame lists a pane that is gone";
+    }
 }

@@ -7,6 +7,10 @@
 //   CRecordingLook    - a visual manager that records the bar backgrounds it fills and can ask for grey icons
 //   ScopedRecordingLook - while it lives, CRecordingLook is the current visual manager
 //   BarOrder          - the control ids of a bar list, in order
+//   ThreadWindowCount - the windows of the test's thread, children included
+//   ExpectNoReferenceOfAGoneBar - no container tree of the thread's windows counts a reference no live bar holds
+//   FloatingFramesKeptForNothing - the thread's floating frames that hold no pane and no record refers to
+//   ExpectNoGoneBarListed - every bar and floating frame the dock manager and the floating frames list is alive
 #pragma once
 #include "UIXControlBar.h"
 #include "UIXDockManager.h"
@@ -120,6 +124,22 @@ public:
 };
 
 std::vector<UINT> BarOrder(const CObList& lstBars);
+
+// The windows of the test's thread, children included.
+int ThreadWindowCount();
+
+// No tree of the thread's sliders and floating frames counts more references than the records of the bars alive
+// hold in it: a tree nobody's record points into goes with its slider or floating frame, and a reference a gone bar
+// kept would keep it hidden for good. The step names the place in a failure.
+void ExpectNoReferenceOfAGoneBar(const char* step);
+
+// The floating frames of the test's thread that hold no pane and that no bar's record refers to: nothing would
+// show them again.
+int FloatingFramesKeptForNothing();
+
+// Every bar and floating frame the dock manager lists, and every pane the trees of its floating frames list, is a
+// window alive: a gone group listed anywhere would be read by the next layout. The step names the place.
+void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step);
 
 // Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
 // mouse capture (else to the given window), as the message loop would.

@@ -67,6 +67,24 @@ HFONT FontForRowHeight(int nRowHeight)
     return NULL;
 }
 
+// Frames today's caption as the styled looks do, in a colour of its own.
+class FramedTodayLook : public PaintLook
+{
+    DECLARE_DYNCREATE(FramedTodayLook)
+public:
+    static const COLORREF kTodayFrame = RGB(200, 20, 20);
+    COLORREF OnDrawPlannerDayCaption(CDC* pDC, CUIXPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                     BOOL bNoLine, BOOL bHorz) override
+    {
+        const COLORREF clrText =
+            PaintLook::OnDrawPlannerDayCaption(pDC, pView, rect, bToday, bSelected, bNoLine, bHorz);
+        if (bToday && !bNoLine)
+            pDC->Draw3dRect(rect, kTodayFrame, kTodayFrame);
+        return clrText;
+    }
+};
+IMPLEMENT_DYNCREATE(FramedTodayLook, PaintLook)
+
 } // namespace
 
 // ---- Layout ----
@@ -222,6 +240,40 @@ TEST_F(PlannerDay, ATickOfTheClockLeavesThePlannerAsARepaintPaintsIt)
         CUIXPlannerView::SetPresentTime(PinnedNow() + COleDateTimeSpan(0, 0, 1, 0));
         PostAndPump(planner.get(), WM_TIMER, CUIXPlannerViewDay::kCurrentTimeTimerID);
         EXPECT_EQ(0, PixelsARepaintChanges(*planner));
+    }
+}
+
+// A planner narrower than its time bar and scroll bar has no room for its day columns: they keep no width, and the
+// part of the time bar left of the scroll bar shows as in a wide planner, with nothing of the columns (captions,
+// today's frame, rows) over it; nor does a column a pixel wide put its caption's text there.
+TEST_F(PlannerDay, APlannerTooNarrowForItsColumnShowsItsTimeBarAsAWideOne)
+{
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(FramedTodayLook)));
+    const int nHeight = 400;
+    for (const BOOL bTwoDays : {FALSE, TRUE}) {
+        SCOPED_TRACE(bTwoDays ? "two days" : "one day");
+        planner->SetWindowPos(NULL, 0, 0, 600, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        DayProbe* pView = Show(kMon, bTwoDays ? kTue : kMon);
+        Canvas wide(600, nHeight);
+        Paint(wide);
+        const int nBar = pView->GetTimeBarRect().right;
+        const int nScrollBar = ::GetSystemMetrics(SM_CXHSCROLL);
+        for (const int nWidth : {nBar + nScrollBar + 1, nBar + nScrollBar, nBar + nScrollBar - 1, nBar + 2, nBar, 40}) {
+            SCOPED_TRACE(testing::Message() << nWidth << " px wide");
+            Resize(nWidth, nHeight);
+            ASSERT_EQ(nBar, pView->GetTimeBarRect().right);
+            const int nColumns = std::max(nWidth - nScrollBar - nBar, 0);
+            EXPECT_EQ(nColumns, pView->m_rectView.Width());
+            int nDaysWidth = 0;
+            for (INT_PTR i = 0; i < pView->m_arDayRects.GetSize(); i++) {
+                EXPECT_LE(0, pView->m_arDayRects[i].Width()) << "day " << i;
+                nDaysWidth += pView->m_arDayRects[i].Width();
+            }
+            EXPECT_EQ(nColumns, nDaysWidth);
+            Canvas narrow(nWidth, nHeight);
+            Paint(narrow);
+            EXPECT_EQ(0, DifferentPixelsLeftOf(narrow, wide, std::min(nBar, nWidth - nScrollBar)));
+        }
     }
 }
 

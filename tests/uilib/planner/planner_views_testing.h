@@ -7,6 +7,7 @@
 //                    swept with the mouse
 //   ViewsFixture   - a host with a probe planner of 600 x 520, the look installed and "now" pinned
 //   Paint(...)     - the planner painted through WM_PRINTCLIENT into a 32-bit DIB section
+//   DifferentPixelsLeftOf(...) - the pixels two pictures differ in left of a column
 #pragma once
 #include "UIXAppointment.h"
 #include "UIXAppointmentDrawStructEx.h"
@@ -224,6 +225,16 @@ public:
     // The intervals swept with the mouse, in order.
     std::vector<std::pair<COleDateTime, COleDateTime>> sweeps;
 };
+
+// The pixels that differ between two pictures of one height left of x = nRight.
+inline int DifferentPixelsLeftOf(const Canvas& a, const Canvas& b, int nRight)
+{
+    int n = 0;
+    for (int y = 0; y < a.Height(); y++)
+        for (int x = 0; x < nRight; x++)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
 
 // Monday 3 June 2024 at 10:30: the present time of every test.
 inline COleDateTime PinnedNow()

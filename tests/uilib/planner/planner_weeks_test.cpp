@@ -312,6 +312,29 @@ TEST_F(PlannerMultiView, ResourceHoursAndTheSelectionPaintInTheirOwnColumns)
     EXPECT_EQ(look::kWorking, at(2, 10, 0));
 }
 
+// Resource columns of a pixel or none, in a planner about as wide as its time bar and scroll bar: their captions'
+// text stays in them, off the time bar, which shows as in a wide planner.
+TEST_F(PlannerMultiView, CaptionsOfColumnsTooNarrowForTheirTextStayOffTheTimeBar)
+{
+    const int nHeight = 400;
+    planner->SetWindowPos(NULL, 0, 0, 600, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
+    Canvas wide(600, nHeight);
+    Paint(wide);
+    const int nBar = view->GetTimeBarRect().right;
+    const int nScrollBar = ::GetSystemMetrics(SM_CXHSCROLL);
+    for (const int nColumns : {3, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << nColumns << " px of columns");
+        const int nWidth = nBar + nScrollBar + nColumns;
+        planner->SetWindowPos(NULL, 0, 0, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        Layout();
+        ASSERT_EQ(nColumns, view->m_rectView.Width());
+        Canvas narrow(nWidth, nHeight);
+        Paint(narrow);
+        EXPECT_EQ(0, DifferentPixelsLeftOf(narrow, wide, nBar));
+    }
+}
+
 TEST_F(PlannerMultiView, TooWideDescriptionsGetTooltipAreas)
 {
     CClientDC dc(planner.get());

@@ -24,6 +24,15 @@ void ReleaseNode(CUIXBarContainer*& pNode)
     pNode = NULL;
 }
 
+// The floating frame a record no longer points to asks itself whether anything still refers to it: one that held no
+// pane and that only this record kept goes, instead of staying hidden for good.
+void AskFrameLeft(HWND hPrevious, HWND hNow)
+{
+    if (hPrevious != NULL && hPrevious != hNow &&
+        DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hPrevious)) != NULL)
+        ::PostMessage(hPrevious, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+}
+
 void Exchange(CUIXBarContainer*& pMine, CUIXBarContainer* pOther)
 {
     if (pOther != NULL)
@@ -98,9 +107,11 @@ void CUIXRecentDockInfo::SetInfo(BOOL bDocked, const CUIXRecentDockInfo& other)
         recentDefaultSlider = other.recentDefaultSlider;
         dockedInfo.SetInfo(other.dockedInfo);
     } else {
+        const HWND hPrevious = recentMiniFrame;
         recentFloatingRect = other.recentFloatingRect;
         recentMiniFrame = other.recentMiniFrame;
         floatingInfo.SetInfo(other.floatingInfo);
+        AskFrameLeft(hPrevious, recentMiniFrame);
     }
 }
 
@@ -138,9 +149,7 @@ void CUIXRecentDockInfo::StoreDockInfo(CUIXBarContainer* pContainer, CUIXDocking
         floatingInfo.StoreDockInfo(pContainer, pOwner, pTabbedBar);
         pMiniFrame->ScreenToClient(floatingInfo.rect);
         pMiniFrame->GetWindowRect(recentFloatingRect);
-        if (hPrevious != NULL && hPrevious != recentMiniFrame &&
-            DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hPrevious)) != NULL)
-            ::PostMessage(hPrevious, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+        AskFrameLeft(hPrevious, recentMiniFrame);
         return;
     }
     CUIXSlider* pSlider = (pTabbedBar != NULL ? pTabbedBar : pOwner)->GetDefaultSlider();

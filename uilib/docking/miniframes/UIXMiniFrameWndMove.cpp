@@ -221,8 +221,11 @@ BOOL CUIXMiniFrameWnd::DropAsTabbedDocument(CUIXDockManager* pManager)
         pManager->ControlBarFromPoint(ptCursor, CUIXDockManager::m_nDockSensitivity, true, NULL, TRUE, pPane) != NULL)
         return FALSE;
     const HWND hWnd = m_hWnd;
+    const HWND hPane = pPane->GetSafeHwnd();
     ConvertToTabbedDocument();
-    pPane->GetDragFrame().HideTabPlaceholder(NULL);
+    // A group of tabs whose every tab became a document has gone (and deleted itself) with the conversion.
+    if (CWnd::FromHandlePermanent(hPane) == pPane)
+        pPane->GetDragFrame().HideTabPlaceholder(NULL);
     if (::IsWindow(hWnd))
         dragFrame.Reset();
     pSmart->EndDrag();

@@ -430,6 +430,8 @@ void CUIXBaseTabbedBar::ConvertToTabbedDocument(BOOL bActiveTabOnly)
     if (pMDIFrame == NULL || m_pTabWindow == NULL)
         return;
 
+    // A removal may empty and destroy this bar (which deletes itself): nothing of it is read once it went.
+    const HWND hThis = GetSafeHwnd();
     if (bActiveTabOnly) {
         CUIXDockingControlBar* pBar = DYNAMIC_DOWNCAST(CUIXDockingControlBar, m_pTabWindow->GetActiveWnd());
         if (pBar == NULL)
@@ -446,18 +448,16 @@ void CUIXBaseTabbedBar::ConvertToTabbedDocument(BOOL bActiveTabOnly)
                 lstBars.AddTail(pBar);
             }
         }
-        // A removal may empty and destroy this bar: nothing of it is read once the list is walked.
-        const HWND hThis = GetSafeHwnd();
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
             CUIXDockingControlBar* pBar = lstBars.GetNext(pos);
             pMDIFrame->ControlBarToTabbedDocument(pBar);
             if (::IsWindow(hThis))
                 RemoveControlBar(pBar);
         }
-        if (!::IsWindow(hThis))
-            return;
     }
-    if (GetSafeHwnd() != NULL && GetTabsNum() > 0 && GetVisibleTabsNum() == 0)
+    if (!::IsWindow(hThis))
+        return;
+    if (GetTabsNum() > 0 && GetVisibleTabsNum() == 0)
         ShowBar(FALSE, FALSE, FALSE);
 }
 

@@ -173,6 +173,10 @@ void CUIXPlannerViewDay::AddAllDayCounts(const CUIXAppointment& rApp, std::vecto
 
 void CUIXPlannerViewDay::AdjustRects()
 {
+    // A planner narrower than its time bar and scroll bar leaves the columns no room: they keep no width, where a
+    // negative one would reach back over the time bar.
+    if (m_rectView.right < m_rectView.left)
+        m_rectView.right = m_rectView.left;
     const int nDays = GetViewDuration();
     if (nDays <= 0)
         return;
@@ -487,8 +491,7 @@ BOOL CUIXPlannerViewDay::OnTimer(UINT_PTR nIDEvent)
         StopTimer(FALSE);
     m_dtCurrentTime = GetPresentTime();
     // The marker moves by a repaint of the time bar rather than by drawing the bar alone: the paint draws what lies
-    // over the bar after it (the up and down icons at its right edge, and in a planner too narrow for its columns,
-    // the day's caption), which the bar drawn alone would wipe out.
+    // over the bar after it (the up and down icons at its right edge), which the bar drawn alone would wipe out.
     GetPlannerWnd()->RedrawWindow(&m_rectTimeBar, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     return TRUE;
 }

@@ -52,27 +52,42 @@ private:
     CRgn m_rgn;
 };
 
+// Narrows the DC's clipping to a rectangle for the life of the object, then gives back the DC's state.
+class ClipWithin
+{
+public:
+    ClipWithin(CDC* pDC, const CRect& rect) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) { pDC->IntersectClipRect(rect); }
+    ~ClipWithin() { m_pDC->RestoreDC(m_nSaved); }
+
+private:
+    CDC* m_pDC;
+    int m_nSaved;
+};
+
 } // namespace
 
 void CUIXPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient)
 {
-    OnDrawClient(pDC, m_rectView);
-    OnDrawAppointmentsDuration(pDC);
-    if (m_nHeaderAllDayHeight != 0) {
-        const CRect rectAllDay(m_rectView.left, m_rectView.top - m_nHeaderAllDayHeight, m_rectView.right,
-                               m_rectView.top);
-        OnDrawHeaderAllDay(pDC, rectAllDay);
-        ClipTo clip(pDC, rectAllDay);
-        OnDrawAppointments(pDC, rectAllDay, COleDateTime());
-    }
-    {
+    // Columns of no width (a planner no wider than its time bar and scroll bar) show nothing: what a look draws of an
+    // empty caption, its frame and text, would land on the time bar.
+    const BOOL bColumns = m_rectView.Width() > 0;
+    if (bColumns) {
+        OnDrawClient(pDC, m_rectView);
+        OnDrawAppointmentsDuration(pDC);
+        if (m_nHeaderAllDayHeight != 0) {
+            const CRect rectAllDay(m_rectView.left, m_rectView.top - m_nHeaderAllDayHeight, m_rectView.right,
+                                   m_rectView.top);
+            OnDrawHeaderAllDay(pDC, rectAllDay);
+            ClipTo clip(pDC, rectAllDay);
+            OnDrawAppointments(pDC, rectAllDay, COleDateTime());
+        }
         ClipTo clip(pDC, m_rectView);
         OnDrawAppointments(pDC, m_rectView, COleDateTime());
     }
     if (!::IsRectEmpty(&m_rectTimeBar))
         OnDrawTimeBar(pDC, m_rectTimeBar, IsCurrentTimeVisible());
     OnDrawUpDownIcons(pDC);
-    if (m_nHeaderHeight != 0)
+    if (bColumns && m_nHeaderHeight != 0)
         OnDrawHeader(pDC, CRect(m_rectView.left, rectClient.top, rectClient.right, rectClient.top + m_nHeaderHeight));
     RefreshToolTipsIfNeeded();
 }
@@ -215,6 +230,9 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
     for (int nDay = 0; nDay < nDays; nDay++) {
         const COleDateTime day = UIXAddDays(m_dtFirst, nDay);
         const CRect rectDay(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom);
+        // A caption stays in its cell: in a column narrower than the text's margins, the text's rectangle turns
+        // over and its text would be drawn left of the column, over the time bar.
+        ClipWithin clip(pDC, rectDay);
         pVM->SetPlannerDrawMode(1);
         const COLORREF clrText = FillCaption(pDC, rectDay, IsOneDay(day, now), FALSE, FALSE);
         if (!(GetDrawFlags() & kDrawTwoLineCaptions)) {

@@ -27,6 +27,7 @@
 #include "UIXVisualManager2003.h"
 #include "UIXVisualManagerXP.h"
 #include "canvas_testing.h"
+#include "fault_testing.h"
 #include "gdi_testing.h"
 #include "minimal_content.h"
 
@@ -1782,27 +1783,6 @@ TEST_F(ProgramFrameStateTest, APaneFloatingWhenTheFrameClosedIsSeenAfterARestart
 
 namespace {
 
-BOOL CALLBACK CountChildWindow(HWND, LPARAM lParam)
-{
-    ++*(int*)lParam;
-    return TRUE;
-}
-
-BOOL CALLBACK CountThreadWindow(HWND hWnd, LPARAM lParam)
-{
-    ++*(int*)lParam;
-    ::EnumChildWindows(hWnd, CountChildWindow, lParam);
-    return TRUE;
-}
-
-// The windows of the test's thread, children included.
-int ThreadWindowCount()
-{
-    int nCount = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CountThreadWindow, (LPARAM)&nCount);
-    return nCount;
-}
-
 // Where a pane stands as a user sees it: shown or not, floating, pinned, its place on the screen.
 struct PanePlace
 {
@@ -2187,43 +2167,6 @@ BOOL CALLBACK ListThreadWindowAndChildren(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 
-// No tree of the frame counts more references than the records of the bars alive hold in it: a tree nobody's
-// record points into goes with its slider or floating frame, and a reference a gone bar kept would keep it hidden for
-// good.
-void ExpectNoReferenceOfAGoneBar(const char* step)
-{
-    SCOPED_TRACE(step);
-    std::vector<HWND> windows;
-    ::EnumThreadWindows(::GetCurrentThreadId(), ListThreadWindowAndChildren, (LPARAM)&windows);
-    std::vector<CUIXBarContainer*> roots;
-    for (HWND hWnd : windows) {
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        CUIXBarContainerManager* pManager = NULL;
-        if (CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, pWnd))
-            pManager = pSlider->IsDefault() ? pSlider->GetContainerManager() : NULL;
-        else if (CUIXMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pWnd))
-            pManager = &pMulti->GetContainerManager();
-        if (pManager != NULL && pManager->GetRoot() != NULL)
-            roots.push_back(pManager->GetRoot());
-    }
-    std::map<CUIXBarContainer*, int> held;
-    for (HWND hWnd : windows) {
-        CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, CWnd::FromHandlePermanent(hWnd));
-        if (pBar == NULL)
-            continue;
-        CUIXRecentDockInfo& info = pBar->GetRecentDockInfo();
-        for (CUIXBarContainer* pNode : {info.dockedInfo.recentContainer, info.dockedInfo.recentTabContainer,
-                                        info.floatingInfo.recentContainer, info.floatingInfo.recentTabContainer}) {
-            for (CUIXBarContainer* pRoot : roots) {
-                if (pNode != NULL && pRoot->FindSubContainer(pNode, CUIXBarContainer::BC_FIND_BY_CONTAINER) != NULL)
-                    held[pRoot]++;
-            }
-        }
-    }
-    for (CUIXBarContainer* pRoot : roots)
-        EXPECT_LE(pRoot->GetTotalRefCount(), held[pRoot]) << "a tree keeps references no bar alive holds";
-}
-
 } // namespace
 
 // The Tree/List group floated by its caption and dropped on the middle marker over the Grid: its tabs join the Grid
@@ -2317,6 +2260,139 @@ std::string WindowsLeft(const std::map<HWND, std::string>& before, const std::ma
 }
 
 } // namespace
+
+// The Tree/List group goes, or is made anew, by each of the ways a user has, round after round: a tab torn out of
+// it while it floats (the Tree takes its place in the floating frame; the two are made a group again by a drop on
+// the Tree's middle marker once it is docked), closed by its caption's close button and its tabs shown again,
+// its floating frame docked back by a double click of its caption, the layout saved and loaded while it floats
+// (the load makes it anew) or while it stands docked after floating once, and it dropped on the Grid as tabs and
+// the Grid torn out of the group again. After each round no tree keeps a reference of a gone group, no hidden
+// floating frame stays that no pane or group would float back into (the tabs' records, handed the dropped group's
+// floating place, let go of the frame of the round before without asking it to go), no list of the dock manager or
+// a floating frame keeps a gone bar, nothing faults, and the third round ends with no more windows and GDI objects
+// than the second.
+TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces)
+{
+    const auto group = [&] { return frame->tree.GetParentTabbedBar(); };
+    const auto grouped = [&] { return group() != NULL && group() == frame->list.GetParentTabbedBar(); };
+    const auto dockAndRegroup = [&] {
+        if (frame->tree.GetParentMiniFrame() != NULL) {
+            ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->tree, frame->view, 4));
+        }
+        if (!grouped()) {
+            if (frame->list.GetParentMiniFrame() == NULL) {
+                ASSERT_NO_FATAL_FAILURE(FloatIntoView(frame->list));
+            }
+            ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->tree, 8));
+        }
+        ASSERT_TRUE(grouped()) << "the Tree and the List are no group";
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> round;
+    };
+    const std::vector<Case> cases = {
+        {"a tab torn out of the floating group",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentTabbedBar() == NULL; }, 2000))
+                 << "the Tree is still a tab";
+             Pump();
+             ExpectNoReferenceOfAGoneBar("the List torn out of the floating group");
+             // Out of the way of the Tree's floating frame, whose caption is dragged next.
+             frame->list.GetParentMiniFrame()->SetWindowPos(NULL, 960, 400, 0, 0,
+                                                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+             Pump();
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the group closed and its tabs shown again",
+         [&] {
+             // The close button closes the active tab; a click on the view between the two keeps them two clicks.
+             for (int nTab = 0; nTab < 2; nTab++) {
+                 Click(CaptionButtonCenter(*group(), UIX_HTCLOSE));
+                 Pump();
+                 Click(Screen(frame->view).CenterPoint());
+                 Pump();
+             }
+             ASSERT_FALSE(group()->IsWindowVisible()) << "the group stays shown";
+             ExpectNoReferenceOfAGoneBar("the group closed");
+             for (CContentPane* pPane : {&frame->tree, &frame->list})
+                 pPane->ShowBar(TRUE, FALSE, TRUE);
+             Pump();
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the floating group docked back by a double click",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(DockBackByDoubleClick(frame->tree));
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the layout saved and loaded while the group floats",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+             ASSERT_TRUE(group() != NULL && group()->GetParentMiniFrame() != NULL)
+                 << "the load did not float the group";
+             ExpectNoReferenceOfAGoneBar("loaded");
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(*group(), frame->view, 4));
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the layout saved and loaded while the group, floated once, stands docked",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(*group(), frame->view, 4));
+             // The tabs' records keep the tree the group left for docking back into, beside the tree the load
+             // makes: the load alone, without the check of empty trees that SaveAndLoad makes.
+             CUIXDockManager* pDockManager = frame->GetDockManager();
+             ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
+             ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
+             pDockManager->SetDockState();
+             frame->RecalcLayout();
+             Pump();
+             ExpectNoReferenceOfAGoneBar("loaded");
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+        {"the group dropped on the Grid as tabs and the Grid torn out",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(FloatIntoView(*group()));
+             ASSERT_NO_FATAL_FAILURE(DropOnMarker(*group()->GetParentMiniFrame(), frame->grid, 8));
+             ASSERT_TRUE(PumpUntil([&] { return frame->tree.GetParentMiniFrame() == NULL; }, 2000));
+             Pump();
+             ASSERT_EQ(group(), frame->grid.GetParentTabbedBar()) << "the tabs did not join the grid";
+             ExpectNoReferenceOfAGoneBar("dropped on the grid");
+             ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->grid));
+             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->grid, frame->view, 7));
+             ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        FaultWatch faults;
+        int nWindows = 0, nObjects = 0;
+        for (int nRound = 1; nRound <= 3; nRound++) {
+            SCOPED_TRACE(nRound);
+            ASSERT_NO_FATAL_FAILURE(c.round());
+            Pump();
+            ExpectNoReferenceOfAGoneBar("the round's end");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
+            EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
+                << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
+            EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
+            const int nNowWindows = ThreadWindowCount();
+            const int nNowObjects = (int)GdiObjectsInUse();
+            if (nRound == 2) {
+                nWindows = nNowWindows;
+                nObjects = nNowObjects;
+            } else if (nRound == 3) {
+                EXPECT_LE(nNowWindows, nWindows) << "windows kept by a round";
+                EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+            }
+        }
+    }
+}
 
 // The guide's frame closed by the user after its group of tabs floated, docked again, was dropped on the Grid as
 // tabs and torn apart into a new group with the Planner, or was made anew in a floating frame by a load: the frame

@@ -4,6 +4,7 @@
 // place the pane left at once and every pixel there is painted afresh.
 #include "mouse_testing.h"
 
+#include "UIXBaseTabbedBar.h"
 #include "UIXContextMenuManager.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
@@ -18,6 +19,8 @@
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "canvas_testing.h"
+#include "fault_testing.h"
+#include "gdi_testing.h"
 #include "menu_testing.h"
 // The guide's colour window and pane; program_frame_test.cpp defines the pane's message map.
 #define MINIMAL_CONTENT_MAP_ELSEWHERE
@@ -25,7 +28,9 @@
 
 #include <afxpriv.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace program_mdi_test {
 
@@ -233,6 +238,21 @@ protected:
         }
         return nShown;
     }
+    // Right-clicks the screen point by real input and chooses the item of the menu that opens there; FALSE when no
+    // menu showed the item.
+    bool RightClickAndChoose(CPoint pt, LPCTSTR lpszItem)
+    {
+        program_mdi_test::g_menuChoice = program_mdi_test::SystemMenuChoice();
+        program_mdi_test::g_menuChoice.item = lpszItem;
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, program_mdi_test::ChooseFromSystemMenu);
+        MoveTo(pt);
+        RealMouse(MOUSEEVENTF_RIGHTDOWN);
+        RealMouse(MOUSEEVENTF_RIGHTUP);
+        PumpUntil([&] { return program_mdi_test::g_menuChoice.clicked; }, 3000);
+        ::KillTimer(NULL, nTimer);
+        Pump();
+        return program_mdi_test::g_menuChoice.clicked;
+    }
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();
     CRect In(CWnd& wnd)
@@ -353,17 +373,10 @@ TEST_F(ProgramMDITest, APaneMadeATabbedDocumentFromItsMenuLeavesItsSide)
     CUIXContextMenuManager manager;
     g_pContextMenuMgr = &manager;
     const CRect rectLeft = In(frame->left);
-    const CPoint ptCaption = CaptionPoint(frame->left);
-    program_mdi_test::g_menuChoice = program_mdi_test::SystemMenuChoice();
-    program_mdi_test::g_menuChoice.item = _T("&Tabbed Document");
-    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, program_mdi_test::ChooseFromSystemMenu);
-    MoveTo(ptCaption);
-    RealMouse(MOUSEEVENTF_RIGHTDOWN);
-    RealMouse(MOUSEEVENTF_RIGHTUP);
+    const bool bChosen = RightClickAndChoose(CaptionPoint(frame->left), _T("&Tabbed Document"));
     const bool bConverted = PumpUntil([&] { return frame->left.IsMDITabbed() != FALSE; }, 5000);
-    ::KillTimer(NULL, nTimer);
     g_pContextMenuMgr = NULL;
-    ASSERT_TRUE(program_mdi_test::g_menuChoice.clicked) << "no menu with the item";
+    ASSERT_TRUE(bChosen) << "no menu with the item";
     ASSERT_TRUE(bConverted) << "the pane is no document";
     Pump();
     CUIXMainClientAreaWnd& documents = frame->GetClientArea();
@@ -428,6 +441,118 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
     const CPoint ptShown = ScreenRect(frame->left.Content()).CenterPoint();
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(ptShown) == kLeftColour; }, 2000))
         << "the display does not show the pane in its document";
+}
+
+// The right pane dropped on the left's middle marker makes one group of tabs with it. Its tabs become documents by
+// "Tabbed Document" of the group's caption menu (the active tab each time, twice), or all at once by the floating
+// group's drop on the documents' middle marker; the emptied group goes. The same item of each document's tab menu
+// makes it a pane again, and the two are made one group again, round after round. Nothing of the gone group is read
+// (the caption menu's way read the group after its last tab had taken it away), no tree keeps a reference of it, no
+// hidden floating frame stays for nothing, no list of the dock manager or a floating frame keeps it, and every round
+// ends with as many windows and GDI objects as the first. The entry's run with the heap checks fills what was freed,
+// so such a read faults, and the faults are counted.
+TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlaces)
+{
+    CUIXContextMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    struct MenuManagerReset
+    {
+        ~MenuManagerReset() { g_pContextMenuMgr = NULL; }
+    } reset;
+    const auto grouped = [&] {
+        return frame->left.GetParentTabbedBar() != NULL &&
+               frame->left.GetParentTabbedBar() == frame->right.GetParentTabbedBar();
+    };
+    const auto makeGroup = [&] {
+        ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), CaptionPoint(frame->right),
+                                             ScreenRect(frame->left).CenterPoint(), 8));
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil(grouped, 2000)) << "the panes are no group";
+        Pump();
+    };
+    const auto documents = [&] { return frame->left.IsMDITabbed() + frame->right.IsMDITabbed(); };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> makeDocuments;
+    };
+    const std::vector<Case> cases = {
+        {"each tab made a document by the group's caption menu",
+         [&] {
+             for (int nTab = 0; nTab < 2; nTab++) {
+                 CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
+                 if (pGroup == NULL)
+                     pGroup = frame->right.GetParentTabbedBar();
+                 ASSERT_TRUE(pGroup != NULL) << "no group left for tab " << nTab;
+                 const int nDocuments = documents();
+                 ASSERT_TRUE(RightClickAndChoose(CaptionPoint(*pGroup), _T("&Tabbed Document")))
+                     << "no menu with the item";
+                 ASSERT_TRUE(PumpUntil([&] { return documents() > nDocuments; }, 2000)) << "the tab is no document";
+                 Pump();
+             }
+         }},
+        {"the floating group dropped on the documents' middle marker",
+         [&] {
+             CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
+             const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
+             DragTo(CaptionPoint(*pGroup), ptDocuments);
+             ASSERT_TRUE(PumpUntil([&] { return pGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+             // Beside the documents, then dragged over them by its caption.
+             CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
+             pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+             Pump();
+             const CRect rectFloating = ScreenRect(*pMiniFrame);
+             const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
+             ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption, ptDocuments));
+             LeftButton(FALSE);
+             ASSERT_TRUE(PumpUntil([&] { return documents() == 2; }, 2000)) << "the tabs are no documents";
+             Pump();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->EnableTabbedDocumentConversion(TRUE);
+        ASSERT_NO_FATAL_FAILURE(makeGroup());
+        FaultWatch faults;
+        int nWindows = 0, nObjects = 0;
+        for (int nRound = 1; nRound <= 3; nRound++) {
+            SCOPED_TRACE(nRound);
+            const HWND hGroup = frame->left.GetParentTabbedBar()->GetSafeHwnd();
+            ASSERT_NO_FATAL_FAILURE(c.makeDocuments());
+            EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group stays";
+            ExpectNoReferenceOfAGoneBar("both tabs made documents");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "both tabs made documents");
+            for (CContentPane* pPane : {&frame->right, &frame->left}) {
+                int iTab = -1;
+                CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
+                CRect rectTab;
+                ASSERT_TRUE(pTabs != NULL && pTabs->GetTabRect(iTab, rectTab));
+                pTabs->ClientToScreen(rectTab);
+                ASSERT_TRUE(RightClickAndChoose(rectTab.CenterPoint(), _T("&Tabbed Document"))) << "no tab menu";
+                ASSERT_TRUE(PumpUntil([&] { return !pPane->IsMDITabbed(); }, 2000)) << "the document is no pane";
+                Pump();
+            }
+            ExpectNoReferenceOfAGoneBar("both documents made panes");
+            if (!grouped()) {
+                ASSERT_NO_FATAL_FAILURE(makeGroup());
+            }
+            ExpectNoReferenceOfAGoneBar("grouped again");
+            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
+            EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
+                << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
+            EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
+            const int nNowWindows = ThreadWindowCount();
+            const int nNowObjects = (int)GdiObjectsInUse();
+            if (nRound == 1) {
+                nWindows = nNowWindows;
+                nObjects = nNowObjects;
+                continue;
+            }
+            EXPECT_EQ(nWindows, nNowWindows) << "windows kept by a round";
+            EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+        }
+    }
 }
 
 void ProgramMDITest::FloatTheLoadedLeftPane()

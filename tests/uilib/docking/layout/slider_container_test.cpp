@@ -642,6 +642,41 @@ TEST_F(SliderFixture, ASideDraggedToItsBoundKeepsEachPaneOfItsSplitAtItsMinimum)
     }
 }
 
+// Sliders whose panes stand at their minimums (a pixel short of the drag's margin), dragged on with the mouse: the
+// drag keeps the slider's own place, and the release leaves it and the panes where they were.
+TEST_F(SliderFixture, ASliderWithNoRoomLeftIsNotMovedAgainstTheDrag)
+{
+    DockTwo();
+    upper->minimum = CSize(20, InFrame(upper).Height());
+    lower->minimum = CSize(InFrame(lower).Width(), InFrame(lower).Height());
+    struct Case
+    {
+        const char* name;
+        CUIXSlider* slider;
+        CPoint drag;
+    } cases[] = {
+        {"the side's slider, toward the frame's edge", side, CPoint(-300, 0)},
+        {"the inner slider, down", inner, CPoint(0, 200)},
+        {"the inner slider, up", inner, CPoint(0, -200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CRect rectSlider = InFrame(c.slider), rectUpper = InFrame(upper), rectLower = InFrame(lower);
+        CRect rectScreen;
+        c.slider->GetWindowRect(rectScreen);
+        Press(c.slider, rectScreen.CenterPoint());
+        ASSERT_TRUE(c.slider->IsDragging());
+        CRect rectWithin;
+        rectWithin.IntersectRect(c.slider->GetDragBounds(), rectScreen);
+        EXPECT_EQ(rectScreen, rectWithin);
+        MouseAt(c.slider->GetSafeHwnd(), WM_MOUSEMOVE, rectScreen.CenterPoint() + c.drag, MK_LBUTTON);
+        MouseAt(c.slider->GetSafeHwnd(), WM_LBUTTONUP, rectScreen.CenterPoint() + c.drag);
+        EXPECT_EQ(rectSlider, InFrame(c.slider));
+        EXPECT_EQ(rectUpper, InFrame(upper));
+        EXPECT_EQ(rectLower, InFrame(lower));
+    }
+}
+
 TEST_F(SliderFixture, ARemovedPaneRemembersItsSiblingsAndDocksBackAmongThem)
 {
     DockTwo();

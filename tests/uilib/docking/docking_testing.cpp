@@ -226,3 +226,10 @@ void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step)
             EXPECT_TRUE(alive(lstPanes.GetNext(posPane))) << "a floating frame lists a pane that is gone";
     }
 }
+
+void ExpectNothingLeftOfGoneBars(CUIXDockManager& manager, const char* step)
+{
+    ExpectNoGoneBarListed(manager, step);
+    EXPECT_TRUE(PumpUntil([] { return FloatingFramesKeptForNothing() == 0; }, 2000))
+        << step << ": " << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
+}

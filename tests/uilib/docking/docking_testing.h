@@ -11,6 +11,7 @@
 //   ExpectNoReferenceOfAGoneBar - no container tree of the thread's windows counts a reference no live bar holds
 //   FloatingFramesKeptForNothing - the thread's floating frames that hold no pane and no record refers to
 //   ExpectNoGoneBarListed - every bar and floating frame the dock manager and the floating frames list is alive
+//   ExpectNothingLeftOfGoneBars - no gone bar listed and no floating frame kept for nothing, after a round
 #pragma once
 #include "UIXControlBar.h"
 #include "UIXDockManager.h"
@@ -140,6 +141,11 @@ int FloatingFramesKeptForNothing();
 // Every bar and floating frame the dock manager lists, and every pane the trees of its floating frames list, is a
 // window alive: a gone group listed anywhere would be read by the next layout. The step names the place.
 void ExpectNoGoneBarListed(CUIXDockManager& manager, const char* step);
+
+// What a round of a group's or pane's comings and goings must leave behind: no gone bar listed by the dock manager
+// and no floating frame kept for nothing (waited for: an emptied frame goes on a posted message). The step names the
+// place in a failure.
+void ExpectNothingLeftOfGoneBars(CUIXDockManager& manager, const char* step);
 
 // Puts the cursor at the screen point and hands the mouse message, at that point, to the window that holds the
 // mouse capture (else to the given window), as the message loop would.

@@ -1553,9 +1553,8 @@ protected:
         const CRect rect = Screen(miniFrame);
         return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
     }
-    // Saves the layout and loads it again as a program does, then runs the program's idle pass until the display
-    // shows the floating frames' captions above the frame.
-    void SaveAndLoad()
+    // Saves the layout and loads it again as a program does.
+    void SaveAndLoadOnly()
     {
         CUIXDockManager* pDockManager = frame->GetDockManager();
         ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
@@ -1563,6 +1562,13 @@ protected:
         pDockManager->SetDockState();
         frame->RecalcLayout();
         Pump();
+    }
+    // Saves the layout and loads it again, then runs the program's idle pass until the display shows the floating
+    // frames' captions above the frame, and checks that no side keeps an empty tree beside its panes'.
+    void SaveAndLoad()
+    {
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoadOnly());
+        CUIXDockManager* pDockManager = frame->GetDockManager();
         const CObList& lstMiniFrames = pDockManager->GetMiniFrameList();
         for (POSITION pos = lstMiniFrames.GetHeadPosition(); pos != NULL;) {
             CUIXMiniFrameWnd* pMiniFrame = (CUIXMiniFrameWnd*)lstMiniFrames.GetNext(pos);
@@ -2345,12 +2351,7 @@ TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces
              ASSERT_NO_FATAL_FAILURE(DockByMarker(*group(), frame->view, 4));
              // The tabs' records keep the tree the group left for docking back into, beside the tree the load
              // makes: the load alone, without the check of empty trees that SaveAndLoad makes.
-             CUIXDockManager* pDockManager = frame->GetDockManager();
-             ASSERT_TRUE(pDockManager->SaveState(kProgramProfile, 0));
-             ASSERT_TRUE(pDockManager->LoadState(kProgramProfile, 0));
-             pDockManager->SetDockState();
-             frame->RecalcLayout();
-             Pump();
+             ASSERT_NO_FATAL_FAILURE(SaveAndLoadOnly());
              ExpectNoReferenceOfAGoneBar("loaded");
              ASSERT_NO_FATAL_FAILURE(dockAndRegroup());
          }},
@@ -2377,9 +2378,7 @@ TEST_F(ProgramFrameStateTest, AGroupThatGoesByAnyWayLeavesNoReferenceToItsPlaces
             ASSERT_NO_FATAL_FAILURE(c.round());
             Pump();
             ExpectNoReferenceOfAGoneBar("the round's end");
-            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
-            EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
-                << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
+            ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "the round's end");
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
             const int nNowWindows = ThreadWindowCount();
             const int nNowObjects = (int)GdiObjectsInUse();

@@ -538,9 +538,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
                 ASSERT_NO_FATAL_FAILURE(makeGroup());
             }
             ExpectNoReferenceOfAGoneBar("grouped again");
-            ExpectNoGoneBarListed(*frame->GetDockManager(), "the round's end");
-            EXPECT_TRUE(PumpUntil([&] { return FloatingFramesKeptForNothing() == 0; }, 2000))
-                << FloatingFramesKeptForNothing() << " hidden floating frame(s) kept for no pane or group";
+            ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "the round's end");
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
             const int nNowWindows = ThreadWindowCount();
             const int nNowObjects = (int)GdiObjectsInUse();

@@ -633,6 +633,8 @@ TEST_F(SliderFixture, ASliderWithNoRoomLeftIsNotMovedAgainstTheDrag)
         EXPECT_EQ(rectUpper, InFrame(upper));
         EXPECT_EQ(rectLower, InFrame(lower));
     }
+}
+
 // Two rows at the bottom in a frame too short for them: both are squeezed. The inner row's slider dragged to its
 // bound frees room; the outer row keeps the depth it shows, so the slider lies where the drag let it go.
 TEST_F(SliderFixture, AnInnerRowDraggedToItsBoundLiesThereWhileTheOuterRowWasSqueezed)

@@ -403,6 +403,14 @@ const ReplayCase kReplays[] = {
      "float:planner:1;look:4;slider:grid:top:40;close:grid;float:list:1;dock:list:0:view;saveload;away;away;"
      "float:tree:1;dock:list:3:view;menu;untab:tree;look:7;dock:tree:6:view;menu;look:0;squeeze;float:list:1;"
      "maximize;show:grid;saveload;dock:planner:3:grid;slider:grid:top:160;slider:tree:bottom:1200"},
+    // Two rows at the bottom, the outer one (Planner) squeezed by the taller ribbon of the new look: the Grid's
+    // slider dragged down to its bound freed room, the outer row took its depth back and the slider lay 2 px short.
+    {"InnerRowDraggedToItsBoundLiesThereWhileTheOuterRowWasSqueezed", walk::FrameKind::Sdi,
+     "slider:planner:left:-40;float:tree:1;away;dock:tree:5:view;maximize;float:planner:2;menu;look:2;saveload;"
+     "slider:tree:left:-6;saveload;slider:grid:top:1200;slider:grid:top:-1200;pin:list;unpin:tree;look:7;pin:tree;"
+     "unpin:tree;dock:planner:3:view;pin:tree;menu;slider:planner:top:6;slider:planner:top:1200;close:grid;menu;"
+     "unpin:list;show:grid;float:tree:3;menu;untab:tree;maximize;resize:1200:860;resize:1200:860;look:0;"
+     "slider:grid:bottom:-40;saveload;slider:grid:top:40;squeeze;slider:planner:top:-40;look:6;slider:grid:top:1200"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

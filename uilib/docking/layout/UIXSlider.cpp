@@ -296,6 +296,20 @@ void CUIXSlider::MoveSlider(CSize& sizeOffset, BOOL /*bAdjustLayout*/)
     if (dragging && defaultSlider && !autoHide) {
         const CSize sizeBefore = CalcFixedLayout(FALSE, IsHorizontal());
         depthBeforeDrag = IsHorizontal() ? sizeBefore.cy : sizeBefore.cx;
+        // The rows of the side outside this one (listed before it) keep the depths they show: one squeezed by a
+        // frame too small for it would take its depth back from the room this drag frees, and the slider would
+        // stop short of where it was released.
+        if (CUIXDockManager* pDockManager = CUIXGlobalUtils::FindDockManager(GetParent())) {
+            const DWORD dwSide = GetCurrentAlignment() & CBRS_ALIGN_ANY;
+            for (POSITION pos = pDockManager->GetBarList().GetHeadPosition(); pos != NULL;) {
+                CUIXSlider* pRow = DYNAMIC_DOWNCAST(CUIXSlider, pDockManager->GetBarList().GetNext(pos));
+                if (pRow == this)
+                    break;
+                if (pRow != NULL && pRow->IsDefault() && !pRow->IsAutoHideMode() &&
+                    (pRow->GetCurrentAlignment() & CBRS_ALIGN_ANY) == dwSide)
+                    pRow->SetSqueezedDepth(0);
+            }
+        }
     }
     if (containerManager != NULL) {
         HDWP hdwp = ::BeginDeferWindowPos(50);

@@ -635,6 +635,46 @@ TEST_F(SliderFixture, ASliderWithNoRoomLeftIsNotMovedAgainstTheDrag)
     }
 }
 
+// Two rows at the bottom in a frame too short for them: both are squeezed. The inner row's slider dragged to its
+// bound frees room; the outer row keeps the depth it shows, so the slider lies where the drag let it go.
+TEST_F(SliderFixture, AnInnerRowDraggedToItsBoundLiesThereWhileTheOuterRowWasSqueezed)
+{
+    CTestPane& first = DockedPane(60, CSize(400, 150), CBRS_ALIGN_BOTTOM);
+    first.minimum = CSize(1, 1);
+    frame.RecalcLayout();
+    CTestPane& second = DockedPane(61, CSize(400, 150), CBRS_ALIGN_BOTTOM);
+    second.minimum = CSize(1, 1);
+    frame.RecalcLayout();
+    CUIXSlider* pFirst = first.GetDefaultSlider();
+    CUIXSlider* pSecond = second.GetDefaultSlider();
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_NE(pFirst, pSecond);
+    // The inner row is the one nearer the view (the higher one at the bottom).
+    CUIXSlider* pInner = InFrame(pFirst).top < InFrame(pSecond).top ? pFirst : pSecond;
+    CUIXSlider* pOuter = pInner == pFirst ? pSecond : pFirst;
+    CRect rectWindow;
+    frame.GetWindowRect(rectWindow);
+    frame.SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() - 120,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame.RecalcLayout();
+    // The frame squeezed the outer row: it would take its depth back from room freed later.
+    ASSERT_GT(pOuter->GetSqueezedDepth(), 0);
+
+    CRect rectSlider;
+    pInner->GetWindowRect(rectSlider);
+    const CPoint ptTo = rectSlider.CenterPoint() + CPoint(0, 500);
+    Press(pInner, rectSlider.CenterPoint());
+    ASSERT_TRUE(pInner->IsDragging());
+    const CRect rectBounds = pInner->GetDragBounds();
+    MouseAt(pInner->GetSafeHwnd(), WM_MOUSEMOVE, ptTo, MK_LBUTTON);
+    MouseAt(pInner->GetSafeHwnd(), WM_LBUTTONUP, ptTo);
+    ASSERT_FALSE(pInner->IsDragging());
+    CRect rectNow;
+    pInner->GetWindowRect(rectNow);
+    EXPECT_EQ(rectBounds.bottom - pInner->GetThickness(), rectNow.top);
+}
+
 TEST_F(SliderFixture, ARemovedPaneRemembersItsSiblingsAndDocksBackAmongThem)
 {
     DockTwo();

@@ -396,6 +396,13 @@ const ReplayCase kReplays[] = {
      "saveload;maximize;look:8;slider:tree:bottom:160;saveload;look:4;show:planner;slider:list:right:160;maximize;"
      "look:6;dock:planner:6:view;pin:planner;slider:list:bottom:40;untab:list;float:tree:1;unpin:planner;look:0;"
      "maximize;dock:tree:2:view;menu;slider:grid:top:160"},
+    // The bottom side's outer row left at its minimum, the slider between it and the Tree's row dragged on down:
+    // its drag bounds lay a pixel short of its own place, so it moved a pixel up, against the mouse, and lay over
+    // the Tree, left 1 px high under it.
+    {"SliderWithNoRoomLeftIsNotMovedAgainstTheDrag", walk::FrameKind::Sdi,
+     "float:planner:1;look:4;slider:grid:top:40;close:grid;float:list:1;dock:list:0:view;saveload;away;away;"
+     "float:tree:1;dock:list:3:view;menu;untab:tree;look:7;dock:tree:6:view;menu;look:0;squeeze;float:list:1;"
+     "maximize;show:grid;saveload;dock:planner:3:grid;slider:grid:top:160;slider:tree:bottom:1200"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

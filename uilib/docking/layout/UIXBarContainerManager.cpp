@@ -585,6 +585,18 @@ void CUIXBarContainerManager::StretchBarContainers(int nSide, BOOL bGrow, int nO
     root->StretchContainer(bGrow ? nOffset : -nOffset, nSide == 1 || nSide == 2, TRUE, TRUE, hdwp);
 }
 
+namespace {
+
+// The slider's own place lies within its drag: panes already at (or a pixel short of) their minimums leave it no
+// room either way, and a drag that moved it against the mouse would take the pixels from the panes beside it.
+void KeepPlaceWithin(int& nMinOffset, int& nMaxOffset)
+{
+    nMinOffset = std::min(nMinOffset, 0);
+    nMaxOffset = std::max(nMaxOffset, 0);
+}
+
+} // namespace
+
 void CUIXBarContainerManager::GetMinMaxOffset(CUIXSlider* pSlider, int& nMinOffset, int& nMaxOffset, int& nStep)
 {
     nMinOffset = nMaxOffset = 0;
@@ -610,6 +622,7 @@ void CUIXBarContainerManager::GetMinMaxOffset(CUIXSlider* pSlider, int& nMinOffs
             nMaxOffset = rectNode.right - rectSlider.right - sizeRight.cx - 1;
         }
         nStep = pNode->GetResizeStep();
+        KeepPlaceWithin(nMinOffset, nMaxOffset);
         return;
     }
     CRect rectTree;
@@ -648,6 +661,7 @@ void CUIXBarContainerManager::GetMinMaxOffset(CUIXSlider* pSlider, int& nMinOffs
         break;
     }
     nStep = root->GetResizeStep();
+    KeepPlaceWithin(nMinOffset, nMaxOffset);
 }
 
 BOOL CUIXBarContainerManager::OnShowControlBar(CUIXDockingControlBar* pBar, BOOL bShow)

@@ -15,8 +15,6 @@
 
 #include <afxres.h>
 
-#include <algorithm>
-
 IMPLEMENT_DYNCREATE(CUIXSlider, CUIXBaseControlBar)
 
 CRuntimeClass* CUIXSlider::ContainerManagerClass = RUNTIME_CLASS(CUIXBarContainerManager);
@@ -184,16 +182,12 @@ void CUIXSlider::OnLButtonDown(UINT nFlags, CPoint point)
         dragRect = dragBounds = rectWindow;
         if (containerManager != NULL) {
             containerManager->GetMinMaxOffset(this, minOffset, maxOffset, step);
-            // The offsets keep a pixel more than a pane's minimum: a pane at (or squeezed below) it puts that bound
-            // past the slider's own place, where the outline would step back against the mouse and the release
-            // move the slider the other way. The bounds always hold the slider's own place.
-            const int nLow = std::min(minOffset, 0), nHigh = std::max(maxOffset, 0);
             if (IsHorizontal()) {
-                dragBounds.top = rectWindow.top + nLow;
-                dragBounds.bottom = rectWindow.bottom + nHigh;
+                dragBounds.top = rectWindow.top + minOffset;
+                dragBounds.bottom = rectWindow.bottom + maxOffset;
             } else {
-                dragBounds.left = rectWindow.left + nLow;
-                dragBounds.right = rectWindow.right + nHigh;
+                dragBounds.left = rectWindow.left + minOffset;
+                dragBounds.right = rectWindow.right + maxOffset;
             }
             containerManager->SetResizeMode(TRUE);
         }

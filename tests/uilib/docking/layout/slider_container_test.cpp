@@ -157,52 +157,6 @@ TEST_F(SliderFixture, TheTrackingWindowStopsAtTheBoundsAndReleaseMovesByTheClamp
     EXPECT_EQ(InFrame(upper).Width(), InFrame(lower).Width());
 }
 
-// A pane already at its minimum (a frame too small for more squeezes a side there): its slider dragged further
-// toward it stays where it is, outline and all, and the release moves nothing. The drag's bounds keep a pixel more
-// than the minimum, which here lies on the far side of the slider's own place: the outline stepped back against the
-// mouse and the release moved the slider the other way.
-TEST_F(SliderFixture, ASliderDraggedTowardAPaneAtItsMinimumStaysWhereItIs)
-{
-    const struct
-    {
-        const char* name;
-        bool inner;
-        CPoint toward;
-    } cases[] = {
-        {"the side's slider, the panes at their minimum width", false, CPoint(-500, 0)},
-        {"the slider between them, the lower pane at its minimum height", true, CPoint(0, 500)},
-    };
-    DockTwo();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        upper->minimum = lower->minimum = CSize(20, 20);
-        if (c.inner) {
-            lower->minimum.cy = InFrame(lower).Height();
-        } else {
-            upper->minimum.cx = InFrame(upper).Width();
-            lower->minimum.cx = InFrame(lower).Width();
-        }
-        CUIXSlider* pSlider = c.inner ? inner : side;
-        const CRect rectUpper = InFrame(upper), rectLower = InFrame(lower), rectSlider = InFrame(pSlider);
-        CRect rectScreen;
-        pSlider->GetWindowRect(rectScreen);
-        const CPoint ptPress = rectScreen.CenterPoint();
-        Press(pSlider, ptPress);
-        ASSERT_TRUE(pSlider->IsDragging());
-        MouseAt(pSlider->GetSafeHwnd(), WM_MOUSEMOVE, ptPress + c.toward, MK_LBUTTON);
-        CRect rectTracking;
-        pSlider->GetTrackingWnd()->GetWindowRect(rectTracking);
-        EXPECT_EQ(rectScreen, rectTracking) << "the outline left the slider's place";
-        EXPECT_EQ(rectScreen, pSlider->GetDragRect());
-
-        MouseAt(pSlider->GetSafeHwnd(), WM_LBUTTONUP, ptPress + c.toward);
-        EXPECT_FALSE(pSlider->IsDragging());
-        EXPECT_EQ(rectSlider, InFrame(pSlider));
-        EXPECT_EQ(rectUpper, InFrame(upper));
-        EXPECT_EQ(rectLower, InFrame(lower));
-    }
-}
-
 TEST_F(SliderFixture, CancelModeLeavesEveryPaneInPlace)
 {
     DockTwo();
@@ -639,6 +593,45 @@ TEST_F(SliderFixture, ASideDraggedToItsBoundKeepsEachPaneOfItsSplitAtItsMinimum)
         first.ShowWindow(SW_HIDE);
         second.ShowWindow(SW_HIDE);
         frame.RecalcLayout();
+    }
+}
+
+// Sliders whose panes stand at their minimums (a frame too small for more squeezes a side there; a pixel short of
+// the drag's margin), dragged on with the mouse: the drag keeps the slider's own place, its outline does not step
+// back against the mouse, and the release leaves it and the panes where they were.
+TEST_F(SliderFixture, ASliderWithNoRoomLeftIsNotMovedAgainstTheDrag)
+{
+    DockTwo();
+    upper->minimum = CSize(20, InFrame(upper).Height());
+    lower->minimum = CSize(InFrame(lower).Width(), InFrame(lower).Height());
+    struct Case
+    {
+        const char* name;
+        CUIXSlider* slider;
+        CPoint drag;
+    } cases[] = {
+        {"the side's slider, toward the frame's edge", side, CPoint(-300, 0)},
+        {"the inner slider, down", inner, CPoint(0, 200)},
+        {"the inner slider, up", inner, CPoint(0, -200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CRect rectSlider = InFrame(c.slider), rectUpper = InFrame(upper), rectLower = InFrame(lower);
+        CRect rectScreen;
+        c.slider->GetWindowRect(rectScreen);
+        Press(c.slider, rectScreen.CenterPoint());
+        ASSERT_TRUE(c.slider->IsDragging());
+        CRect rectWithin;
+        rectWithin.IntersectRect(c.slider->GetDragBounds(), rectScreen);
+        EXPECT_EQ(rectScreen, rectWithin);
+        MouseAt(c.slider->GetSafeHwnd(), WM_MOUSEMOVE, rectScreen.CenterPoint() + c.drag, MK_LBUTTON);
+        CRect rectTracking;
+        c.slider->GetTrackingWnd()->GetWindowRect(rectTracking);
+        EXPECT_EQ(rectScreen, rectTracking) << "the outline left the slider's place";
+        MouseAt(c.slider->GetSafeHwnd(), WM_LBUTTONUP, rectScreen.CenterPoint() + c.drag);
+        EXPECT_EQ(rectSlider, InFrame(c.slider));
+        EXPECT_EQ(rectUpper, InFrame(upper));
+        EXPECT_EQ(rectLower, InFrame(lower));
     }
 }
 

@@ -91,17 +91,41 @@ volatile LONG g_accessViolations = 0;
 const std::function<void(const std::string&)>* g_printViolation = NULL;
 char g_violationStep[96] = "";
 
+// The file name (without its folder) of the module an address lies in, or "?" outside every module.
+std::string ModuleOf(const void* pAddress, HMODULE* phModule)
+{
+    HMODULE hModule = NULL;
+    *phModule = NULL;
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              (LPCSTR)pAddress, &hModule))
+        return "?";
+    *phModule = hModule;
+    char szPath[MAX_PATH] = "";
+    ::GetModuleFileNameA(hModule, szPath, MAX_PATH);
+    const char* pszName = strrchr(szPath, '\\');
+    return pszName != NULL ? pszName + 1 : szPath;
+}
+
 LONG CALLBACK CountAccessViolation(EXCEPTION_POINTERS* pInfo)
 {
     const EXCEPTION_RECORD& record = *pInfo->ExceptionRecord;
     if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION)
         return EXCEPTION_CONTINUE_SEARCH;
-    ::InterlockedIncrement(&g_accessViolations);
+    // Only those raised in the program's own code count. The system's libraries raise some of their own that the
+    // program cannot mend: Wine's default MDI child procedure, when the child is destroyed after its client window
+    // (the client's destruction frees its list of children first), reads that freed list in user32 on its way.
+    HMODULE hModule = NULL;
+    const std::string strModule = ModuleOf(record.ExceptionAddress, &hModule);
+    const bool bOwn = hModule == ::GetModuleHandle(NULL);
+    if (bOwn)
+        ::InterlockedIncrement(&g_accessViolations);
     if (g_printViolation != NULL && *g_printViolation) {
-        char sz[256];
-        snprintf(sz, sizeof(sz), "%s: access violation at %p, %s %p", g_violationStep, record.ExceptionAddress,
+        char sz[512];
+        snprintf(sz, sizeof(sz), "%s: access violation at %p in %s, %s %p%s", g_violationStep,
+                 record.ExceptionAddress, strModule.c_str(),
                  record.NumberParameters >= 2 && record.ExceptionInformation[0] == 1 ? "writing" : "reading",
-                 record.NumberParameters >= 2 ? (void*)record.ExceptionInformation[1] : NULL);
+                 record.NumberParameters >= 2 ? (void*)record.ExceptionInformation[1] : NULL,
+                 bOwn ? "" : " (raised outside the program: not counted)");
         (*g_printViolation)(sz);
 #if defined(__x86_64__) || defined(_M_X64)
         // The calls it happened in, as addresses of the program's image (for a symbol look-up).
@@ -2831,11 +2855,15 @@ Result Walker::Run()
     }
     snprintf(g_violationStep, sizeof(g_violationStep), "closing the frame");
     Close();
-    // Those of the frame's closing are printed (each as it happened) but not told as faults: without the heap
-    // checks the MDI frame whose menus were used counts one there, which is not yet understood.
-    if (g_accessViolations != accessViolationsSeen && options.print)
-        options.print("closing the frame: " + std::to_string(g_accessViolations - accessViolationsSeen) +
-                      " access violation(s), not told as a fault");
+    // Wine's MDI child, destroyed after its client window, reads the client's freed bookkeeping in user32 as it
+    // goes: that one is printed as raised outside the program and not counted (see CountAccessViolation).
+    if (g_accessViolations != accessViolationsSeen) {
+        const LONG nNew = g_accessViolations - accessViolationsSeen;
+        result.faults.push_back("closing the frame: " + std::to_string(nNew) + " access violation" +
+                                (nNew == 1 ? "" : "s"));
+        if (options.print)
+            options.print("FAULT " + result.faults.back());
+    }
     return result;
 }
 

@@ -26,7 +26,7 @@ void ReleaseNode(CUIXBarContainer*& pNode)
 
 // The floating frame a record no longer points to asks itself whether anything still refers to it: one that held no
 // pane and that only this record kept goes, instead of staying hidden for good.
-void AskFrameLeft(HWND hPrevious, HWND hNow)
+void AskFrameLeft(HWND hPrevious, HWND hNow = NULL)
 {
     if (hPrevious != NULL && hPrevious != hNow &&
         DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hPrevious)) != NULL)
@@ -136,6 +136,13 @@ void CUIXRecentDockInfo::SaveListOfRecentBars(const CList<HWND, HWND>& lstBars, 
 CUIXSlider* CUIXRecentDockInfo::GetRecentDefaultSlider() const
 {
     return DYNAMIC_DOWNCAST(CUIXSlider, CWnd::FromHandlePermanent(recentDefaultSlider));
+}
+
+void CUIXRecentDockInfo::ReleasePlaces()
+{
+    dockedInfo.ReleaseContainers();
+    floatingInfo.ReleaseContainers();
+    AskFrameLeft(recentMiniFrame);
 }
 
 void CUIXRecentDockInfo::StoreDockInfo(CUIXBarContainer* pContainer, CUIXDockingControlBar* pTabbedBar)

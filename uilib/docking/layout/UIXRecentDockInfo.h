@@ -52,6 +52,9 @@ public:
     // Records the node that holds the owner (a docking pane) in a multi mini frame, or in the dock site's tree of
     // its default slider (or of the tabbed bar's).
     void StoreDockInfo(CUIXBarContainer* pContainer, CUIXDockingControlBar* pTabbedBar = NULL);
+    // Gives back the references held to the trees and the floating frame the bar lay in, as the bar goes: a tree or
+    // floating frame that waited only for it goes too, unless another record still waits there.
+    void ReleasePlaces();
     CUIXBarContainer* GetRecentContainer(BOOL bDocked) { return Record(bDocked).recentContainer; }
     CUIXBarContainer* GetRecentTabContainer(BOOL bDocked) { return Record(bDocked).recentTabContainer; }
 

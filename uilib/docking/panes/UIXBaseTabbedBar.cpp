@@ -202,10 +202,7 @@ BOOL CUIXBaseTabbedBar::DetachControlBar(CWnd* pBar, BOOL bHide)
 
 void CUIXBaseTabbedBar::ReleaseRecentPlaces()
 {
-    recentDockInfo.dockedInfo.ReleaseContainers();
-    recentDockInfo.floatingInfo.ReleaseContainers();
-    if (DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(recentDockInfo.recentMiniFrame)) != NULL)
-        ::PostMessage(recentDockInfo.recentMiniFrame, UIXMSG_CHECKEMPTYMINIFRAME, 0, 0);
+    recentDockInfo.ReleasePlaces();
 }
 
 BOOL CUIXBaseTabbedBar::RemoveControlBar(CWnd* pBar)

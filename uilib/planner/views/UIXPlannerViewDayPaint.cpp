@@ -36,28 +36,12 @@ void FillSolid(CDC* pDC, const CRect& rect, COLORREF clr)
     pDC->FillRect(rect, &brush);
 }
 
-// Clips painting to a rectangle for the life of the object.
+// Narrows the DC's clipping to a rectangle for the life of the object, then gives back the DC's state.
 class ClipTo
 {
 public:
-    ClipTo(CDC* pDC, const CRect& rect) : m_pDC(pDC)
-    {
-        m_rgn.CreateRectRgnIndirect(rect);
-        m_pDC->SelectClipRgn(&m_rgn);
-    }
-    ~ClipTo() { m_pDC->SelectClipRgn(NULL); }
-
-private:
-    CDC* m_pDC;
-    CRgn m_rgn;
-};
-
-// Narrows the DC's clipping to a rectangle for the life of the object, then gives back the DC's state.
-class ClipWithin
-{
-public:
-    ClipWithin(CDC* pDC, const CRect& rect) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) { pDC->IntersectClipRect(rect); }
-    ~ClipWithin() { m_pDC->RestoreDC(m_nSaved); }
+    ClipTo(CDC* pDC, const CRect& rect) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) { pDC->IntersectClipRect(rect); }
+    ~ClipTo() { m_pDC->RestoreDC(m_nSaved); }
 
 private:
     CDC* m_pDC;
@@ -232,7 +216,7 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
         const CRect rectDay(m_arDayRects[nDay].left, rect.top, m_arDayRects[nDay].right, rect.bottom);
         // A caption stays in its cell: in a column narrower than the text's margins, the text's rectangle turns
         // over and its text would be drawn left of the column, over the time bar.
-        ClipWithin clip(pDC, rectDay);
+        ClipTo clip(pDC, rectDay);
         pVM->SetPlannerDrawMode(1);
         const COLORREF clrText = FillCaption(pDC, rectDay, IsOneDay(day, now), FALSE, FALSE);
         if (!(GetDrawFlags() & kDrawTwoLineCaptions)) {

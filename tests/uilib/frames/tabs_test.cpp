@@ -664,6 +664,37 @@ TEST_F(TabWnd, InactiveTabsLastToFirstThenTheActiveOneAndOnlyInsideTheClipBox)
     EXPECT_EQ(2, CRecordingTabLook::drawn[0].tab);
 }
 
+// A window lying over the pages' part of a tab window whose tabs are at the bottom, down to just above the strip,
+// goes (a pinned pane sliding in does that in a group of panes): the paint of the uncovered part, which ends above
+// the strip, draws the rows where the active tab opens into its page as a whole paint does. It drew the frame's line
+// there across the open tab, and left the tab's own drawing out as lying outside the paint.
+TEST_F(TabWnd, AnUncoveredPageEdgeAboveTheStripOpensIntoTheActiveTab)
+{
+    // Its frame raised around the pages, whose lowest rows run along the strip.
+    Make(CUIXTabWnd::style3D, 2);
+    tabs.SetTabBorderSize(2, FALSE);
+    tabs.SetFlatFrame(FALSE, FALSE);
+    tabs.SetActiveTab(1);
+    tabs.ShowWindow(SW_SHOW);
+    tabs.RecalcLayout();
+    tabs.UpdateWindow();
+    Pump();
+    CRect rectClient, rectStrip, rectTab;
+    tabs.GetClientRect(rectClient);
+    tabs.GetTabsRect(rectStrip);
+    ASSERT_TRUE(tabs.GetTabRect(1, rectTab));
+    // What the window lying there leaves to paint when it goes: everything above the strip.
+    tabs.RedrawWindow(CRect(rectClient.left, rectClient.top, rectClient.right, rectStrip.top), NULL,
+                      RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    const std::unique_ptr<Canvas> shown = ClientPixels(tabs);
+    int nLined = 0;
+    for (int x = rectTab.left + 2; x < rectTab.right - 2; x++)
+        nLined += shown->At(x, rectStrip.top - 2) != shown->At(x, rectStrip.top + 2);
+    EXPECT_EQ(0, nLined) << "pixels of the frame's line drawn across the open tab";
+    EXPECT_EQ(0, PixelsARepaintChanges(tabs)) << "pixels the paint of the uncovered part left unlike a whole paint";
+}
+
 TEST_F(TabWnd, FrameAndResizeBarInTheLooksColours)
 {
     ScopedTabLook look;

@@ -411,6 +411,11 @@ const ReplayCase kReplays[] = {
      "unpin:tree;dock:planner:3:view;pin:tree;menu;slider:planner:top:6;slider:planner:top:1200;close:grid;menu;"
      "unpin:list;show:grid;float:tree:3;menu;untab:tree;maximize;resize:1200:860;resize:1200:860;look:0;"
      "slider:grid:bottom:-40;saveload;slider:grid:top:40;squeeze;slider:planner:top:-40;look:6;slider:grid:top:1200"},
+    // The Grid, docked over the List's group with its tabs at the bottom, pinned: sliding in it uncovered the
+    // group's pages down to just above the strip, and that paint drew the frame's line across the open active tab.
+    {"APaneSlidingInOffAGroupLeavesItsActiveTabOpen", walk::FrameKind::Sdi,
+     "float:grid:4;float:tree:2;resize:1000:700;dock:tree:2:view;slider:tree:bottom:-40;slider:list:bottom:-40;"
+     "dock:grid:2:view;pin:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -248,7 +248,12 @@ void CUIXTabWnd::DrawTab(CDC* pDC, CUIXTabInfo* pTab, BOOL bIsActive)
 {
     if (!pTab->visible || ((style4 || style5 || style6or7) && pTab->rect.left < tabsRect.left))
         return;
-    if (!paintClipBox.IsRectEmpty() && !CRect().IntersectRect(paintClipBox, pTab->rect))
+    // The active tab also paints the two rows where it opens into its page, beside the strip: a paint of the
+    // page's edge alone draws the frame's line there and must draw the opening over it too.
+    CRect rectPainted = pTab->rect;
+    if (bIsActive)
+        rectPainted.InflateRect(0, 2);
+    if (!paintClipBox.IsRectEmpty() && !CRect().IntersectRect(paintClipBox, rectPainted))
         return;
     CUIXVisualManager::GetInstance()->OnDrawTab(pDC, pTab->rect, drawnTab, bIsActive, this);
 }

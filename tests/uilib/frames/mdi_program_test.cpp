@@ -18,6 +18,7 @@
 #include "UIXVisualManagerXP.h"
 
 #include "canvas_testing.h"
+#include "fault_testing.h"
 #include "frames_testing.h"
 #include "gdi_testing.h"
 #include "queued_input_testing.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1137,6 +1139,79 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
 }
 
 } // namespace
+
+namespace {
+
+// The windows that received WM_DESTROY, in order, while the hook is on.
+std::vector<HWND> g_destroyed;
+
+LRESULT CALLBACK RecordDestroy(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMessage = (const CWPSTRUCT*)lParam;
+    if (nCode == HC_ACTION && pMessage->message == WM_DESTROY)
+        g_destroyed.push_back(pMessage->hwnd);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+} // namespace
+
+// The frame goes with three documents open and the first pane shown as a document among them: closed by the user
+// (Alt+F4: the documents are asked and close, the pane's document is left to go with the frame) or destroyed by the
+// program. Every document window goes before the client that holds them: the client frees its list of children as
+// it goes, and the system's default child procedure of a document destroyed after it read that freed list (an
+// access violation inside the system's library, at random as the freed block was reused). Nothing faults.
+TEST_F(GuideMDITest, TheFrameGoingDestroysItsDocumentsBeforeTheirClient)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases = {
+        {"closed by the user", [&] { PressKeys({VK_MENU, VK_F4}); }},
+        {"destroyed by the program", [&] { frame->DestroyWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (frame == NULL) {
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        OpenInAGroup(3);
+        frame->EnableTabbedDocumentConversion(TRUE);
+        frame->firstPane.ConvertToTabbedDocument();
+        Pump();
+        ASSERT_TRUE(frame->firstPane.IsMDITabbed()) << "the pane is no document";
+        const HWND hClient = Client().GetSafeHwnd();
+        std::vector<HWND> documents;
+        for (HWND hChild = ::GetWindow(hClient, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            if ((::GetWindowLong(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
+                documents.push_back(hChild);
+        }
+        ASSERT_EQ(4u, documents.size());
+        frame->SetForegroundWindow();
+        Pump();
+        FaultWatch faults;
+        g_destroyed.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordDestroy, NULL, ::GetCurrentThreadId());
+        ASSERT_TRUE(hHook != NULL);
+        c.close();
+        Pump();
+        ::UnhookWindowsHookEx(hHook);
+        ASSERT_EQ(NULL, frame->GetSafeHwnd()) << "the frame stays";
+        const auto at = [&](HWND hWnd) {
+            return std::find(g_destroyed.begin(), g_destroyed.end(), hWnd) - g_destroyed.begin();
+        };
+        const auto nClient = at(hClient);
+        ASSERT_LT(nClient, (ptrdiff_t)g_destroyed.size()) << "the client got no WM_DESTROY";
+        int nAfter = 0;
+        for (HWND hDocument : documents)
+            nAfter += at(hDocument) > nClient;
+        EXPECT_EQ(0, nAfter) << "document windows destroyed after their client";
+        EXPECT_EQ(0, faults.Count()) << "faults as the frame went";
+        frame.reset();
+        Pump();
+    }
+}
 
 namespace {
 

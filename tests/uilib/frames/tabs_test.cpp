@@ -666,7 +666,8 @@ TEST_F(TabWnd, InactiveTabsLastToFirstThenTheActiveOneAndOnlyInsideTheClipBox)
 
 // The active tab opens into its page over the frame's line beside the strip. A paint that reaches only that side of
 // the strip (the window area and the line, as the system asks of a docked group made lower by an auto-hide strip
-// coming below it) draws the active tab too: the line does not run across it, and a full repaint changes nothing.
+// coming below it, or by a pinned pane sliding in off it uncovering all above the strip) draws the active tab too:
+// the line does not run across it, and a full repaint changes nothing. With the frame raised around the pages too.
 TEST_F(TabWnd, APaintOfTheSideBesideTheStripAloneKeepsTheActiveTabOpenToItsPage)
 {
     const int cx = 300, cy = 200;
@@ -674,19 +675,28 @@ TEST_F(TabWnd, APaintOfTheSideBesideTheStripAloneKeepsTheActiveTabOpenToItsPage)
     {
         int style;
         int location;
+        bool raised;  // a 2-pixel border, the frame raised around the pages
     };
-    const Case cases[] = {{CUIXTabWnd::style3D, CUIXBaseTabWnd::locationBottom},
-                          {CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop},
-                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationBottom},
-                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationTop}};
+    const Case cases[] = {{CUIXTabWnd::style3D, CUIXBaseTabWnd::locationBottom, false},
+                          {CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop, false},
+                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationBottom, false},
+                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationTop, false},
+                          {CUIXTabWnd::style3D, CUIXBaseTabWnd::locationBottom, true},
+                          {CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "style " << c.style << ", location " << c.location);
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", location " << c.location
+                                        << ", raised " << c.raised);
         CUIXTabWnd wnd;
         ASSERT_TRUE(wnd.Create(c.style, CRect(0, 0, cx, cy), &parent, 1, c.location));
         for (int i = 0; i < 3; i++) {
             CPage* pPage = new CPage;
             pPage->Create(NULL, Label(i), WS_CHILD, CRect(0, 0, 10, 10), &wnd, 100 + i);
             wnd.AddTab(pPage, Label(i));
+        }
+        if (c.raised) {
+            wnd.SetTabBorderSize(2, FALSE);
+            wnd.SetFlatFrame(FALSE, FALSE);
+            wnd.RecalcLayout();
         }
         wnd.SetActiveTab(1);
         wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -414,6 +414,11 @@ const ReplayCase kReplays[] = {
     // The Grid dragged down to its caption and pinned: the Tree/List group, made lower by the strip, was repainted
     // above its tabs alone, a paint that left its active tab out, and the frame's line ran across that tab.
     {"GroupMadeLowerByAStripKeepsItsActiveTabOpenToItsPage", walk::FrameKind::Sdi, "slider:grid:top:160;pin:grid"},
+    // The Grid, docked over the List's group with its tabs at the bottom, pinned: sliding in it uncovered the
+    // group's pages down to just above the strip, and that paint drew the frame's line across the open active tab.
+    {"APaneSlidingInOffAGroupLeavesItsActiveTabOpen", walk::FrameKind::Sdi,
+     "float:grid:4;float:tree:2;resize:1000:700;dock:tree:2:view;slider:tree:bottom:-40;slider:list:bottom:-40;"
+     "dock:grid:2:view;pin:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

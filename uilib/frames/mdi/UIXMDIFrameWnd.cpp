@@ -139,6 +139,9 @@ void CUIXMDIFrameWnd::OnDestroy()
     }
     m_dockManager.m_bEnableLayout = FALSE;
 
+    // The document windows go before the client that holds them, as when a program closes its documents first: the
+    // client frees its list of children as it goes, which a child destroyed after it would still read on its way.
+    DestroyDocumentWindows();
     CUIXFrameImpl::DestroyChildWindows(this, m_hWndMDIClient);
     CUIXFrameImpl::RemoveFrame(this);
     CMDIFrameWnd::OnDestroy();
@@ -186,6 +189,27 @@ BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
             return FALSE;
     }
     return TRUE;
+}
+
+void CUIXMDIFrameWnd::DestroyDocumentWindows()
+{
+    if (m_hWndMDIClient == NULL || !::IsWindow(m_hWndMDIClient))
+        return;
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if ((::GetWindowLong(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
+            children.push_back(hChild);
+    }
+    // The frame goes: the client activates no next document, and a pane shown as a document goes with its window
+    // instead of going back hidden to the frame.
+    const BOOL bWasClosing = m_bClosing;
+    m_bClosing = TRUE;
+    for (HWND hChild : children) {
+        if (::IsWindow(hChild) && ::GetParent(hChild) == m_hWndMDIClient)
+            ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, (WPARAM)hChild, 0);
+    }
+    m_bClosing = bWasClosing;
 }
 
 //////////////////////////////////////////////////////////////////////////////

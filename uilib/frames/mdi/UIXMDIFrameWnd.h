@@ -147,6 +147,8 @@ protected:
 
     // Sends WM_CLOSE to every document window the frame's closing would destroy unasked; FALSE when one stays.
     BOOL CloseDocumentWindows();
+    // Destroys the document windows the client still holds, each through the client, the frame closing.
+    void DestroyDocumentWindows();
     // Copies the system's list of open documents into the popup as library items.
     void AddWindowsToMenu(CUIXPopupMenu* pMenuPopup);
     // With tab groups: the Window menu's document items name every document of the groups (the system's own list

@@ -553,6 +553,153 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
     }
 }
 
+// The right pane dropped on the left's middle marker makes one group of tabs with it, and the layout is saved with
+// the group docked or floating; then both tabs become documents (by the group's caption menu, or by the floating
+// group's drop on the documents' middle marker) and the saved layout is loaded. The load makes the group anew, docked
+// or in a floating frame of its own, and finds neither of its tabs among the sides' panes (a document is none), so
+// the group it made goes again. The documents are then made panes again by their tab menus, grouped, the group
+// floated by its caption and docked back by a double click of its floating frame's caption, round after round, and
+// the frame closes. No tree keeps a reference of a gone group, no hidden floating frame stays for nothing, no list
+// keeps a gone bar, nothing faults (the entry's run with the heap checks fills what the gone groups freed), every
+// round ends with as many windows and GDI objects as the first, and the closed frame leaves no window behind.
+TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlaces)
+{
+    CUIXContextMenuManager manager;
+    g_pContextMenuMgr = &manager;
+    struct MenuManagerReset
+    {
+        ~MenuManagerReset() { g_pContextMenuMgr = NULL; }
+    } reset;
+    const auto group = [&] { return frame->left.GetParentTabbedBar(); };
+    const auto grouped = [&] { return group() != NULL && group() == frame->right.GetParentTabbedBar(); };
+    const auto makeGroup = [&] {
+        ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), CaptionPoint(frame->right),
+                                             ScreenRect(frame->left).CenterPoint(), 8));
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil(grouped, 2000)) << "the panes are no group";
+        Pump();
+    };
+    // Floats the group by a drag of its caption, its floating frame put beside the documents.
+    const auto floatGroup = [&] {
+        CUIXBaseTabbedBar* pGroup = group();
+        DragTo(CaptionPoint(*pGroup), ScreenRect(frame->GetClientArea()).CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return pGroup->GetParentMiniFrame() != NULL; }, 2000)) << "the group stayed";
+        pGroup->GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    };
+    const auto floatingCaption = [&](CUIXMiniFrameWnd& miniFrame) {
+        const CRect rect = ScreenRect(miniFrame);
+        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    };
+    const auto documents = [&] { return frame->left.IsMDITabbed() + frame->right.IsMDITabbed(); };
+    struct Case
+    {
+        const char* name;
+        BOOL floating;
+        std::function<void()> makeDocuments;
+    };
+    const std::vector<Case> cases = {
+        {"saved docked, each tab made a document by the group's caption menu", FALSE,
+         [&] {
+             for (int nTab = 0; nTab < 2; nTab++) {
+                 CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
+                 if (pGroup == NULL)
+                     pGroup = frame->right.GetParentTabbedBar();
+                 ASSERT_TRUE(pGroup != NULL) << "no group left for tab " << nTab;
+                 const int nDocuments = documents();
+                 ASSERT_TRUE(RightClickAndChoose(CaptionPoint(*pGroup), _T("&Tabbed Document")))
+                     << "no menu with the item";
+                 ASSERT_TRUE(PumpUntil([&] { return documents() > nDocuments; }, 2000)) << "the tab is no document";
+                 Pump();
+             }
+         }},
+        {"saved floating, the floating group dropped on the documents' middle marker", TRUE,
+         [&] {
+             CUIXMiniFrameWnd* pMiniFrame = group()->GetParentMiniFrame();
+             ASSERT_TRUE(pMiniFrame != NULL);
+             ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), floatingCaption(*pMiniFrame),
+                                                        ScreenRect(frame->GetClientArea()).CenterPoint()));
+             LeftButton(FALSE);
+             ASSERT_TRUE(PumpUntil([&] { return documents() == 2; }, 2000)) << "the tabs are no documents";
+             Pump();
+         }},
+    };
+    frame.reset();
+    Pump();
+    const int nBefore = ThreadWindowCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::RegDeleteTree(HKEY_CURRENT_USER, kRoot);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->EnableTabbedDocumentConversion(TRUE);
+        ASSERT_NO_FATAL_FAILURE(makeGroup());
+        FaultWatch faults;
+        int nWindows = 0, nObjects = 0;
+        for (int nRound = 1; nRound <= 3; nRound++) {
+            SCOPED_TRACE(nRound);
+            if (c.floating) {
+                ASSERT_NO_FATAL_FAILURE(floatGroup());
+            }
+            ASSERT_TRUE(frame->GetDockManager()->SaveState(kProfile, 0));
+            ASSERT_NO_FATAL_FAILURE(c.makeDocuments());
+            ASSERT_EQ(2, documents());
+            // The program loads the layout it saved.
+            ASSERT_TRUE(frame->GetDockManager()->LoadState(kProfile, 0));
+            frame->GetDockManager()->SetDockState();
+            frame->RecalcLayout();
+            Pump();
+            EXPECT_EQ(2, documents()) << "the load took a document back";
+            ExpectNoReferenceOfAGoneBar("loaded");
+            ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "loaded");
+            for (CContentPane* pPane : {&frame->right, &frame->left}) {
+                int iTab = -1;
+                CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
+                CRect rectTab;
+                ASSERT_TRUE(pTabs != NULL && pTabs->GetTabRect(iTab, rectTab));
+                pTabs->ClientToScreen(rectTab);
+                ASSERT_TRUE(RightClickAndChoose(rectTab.CenterPoint(), _T("&Tabbed Document"))) << "no tab menu";
+                ASSERT_TRUE(PumpUntil([&] { return !pPane->IsMDITabbed(); }, 2000)) << "the document is no pane";
+                Pump();
+            }
+            ExpectNoReferenceOfAGoneBar("both documents made panes");
+            if (!grouped()) {
+                ASSERT_NO_FATAL_FAILURE(makeGroup());
+            }
+            // The group floated and docked back to its recent place by a double click of its floating frame.
+            ASSERT_NO_FATAL_FAILURE(floatGroup());
+            CUIXMiniFrameWnd* pMiniFrame = group()->GetParentMiniFrame();
+            ASSERT_TRUE(pMiniFrame != NULL);
+            MoveTo(floatingCaption(*pMiniFrame));
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+            LeftButton(TRUE);
+            LeftButton(FALSE);
+            ASSERT_TRUE(PumpUntil([&] { return grouped() && group()->GetParentMiniFrame() == NULL; }, 2000))
+                << "the group did not dock back";
+            Pump();
+            ExpectNoReferenceOfAGoneBar("docked back");
+            ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "the round's end");
+            EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
+            const int nNowWindows = ThreadWindowCount();
+            const int nNowObjects = (int)GdiObjectsInUse();
+            if (nRound == 1) {
+                nWindows = nNowWindows;
+                nObjects = nNowObjects;
+                continue;
+            }
+            EXPECT_EQ(nWindows, nNowWindows) << "windows kept by a round";
+            EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+        }
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        ASSERT_EQ(NULL, frame->GetSafeHwnd()) << "the frame stays";
+        EXPECT_EQ(0, faults.Count()) << "faults as the frame closed";
+        frame.reset();
+        Pump();
+        EXPECT_EQ(nBefore, ThreadWindowCount()) << "windows left by the closed frame";
+    }
+}
+
 void ProgramMDITest::FloatTheLoadedLeftPane()
 {
     for (int nTry = 0; nTry < 3; nTry++) {

@@ -392,25 +392,22 @@ const ReplayCase kReplays[] = {
     // The Grid squeezed to its minimum in a 380 x 300 frame, its slider dragged down: the drag's bounds, a pixel
     // past the minimum, lay above the slider, so its outline stepped 1 px up and the layout gave the drop back.
     {"SliderBesideAPaneAtItsMinimumStaysPutWhenDraggedTowardIt", walk::FrameKind::Sdi,
-     "resize:380:300;pin:grid;saveload;look:7;maximize;menu;unpin:grid;saveload;float:planner:0;close:planner;"
-     "saveload;maximize;look:8;slider:tree:bottom:160;saveload;look:4;show:planner;slider:list:right:160;maximize;"
-     "look:6;dock:planner:6:view;pin:planner;slider:list:bottom:40;untab:list;float:tree:1;unpin:planner;look:0;"
-     "maximize;dock:tree:2:view;menu;slider:grid:top:160"},
+     "resize:380:300;pin:grid;saveload;maximize;unpin:grid;float:planner:0;close:planner;maximize;"
+     "slider:tree:bottom:160;show:planner;maximize;dock:planner:6:view;pin:planner;float:tree:1;maximize;"
+     "dock:tree:2:view;slider:grid:top:160"},
     // The bottom side's outer row left at its minimum, the slider between it and the Tree's row dragged on down:
     // its drag bounds lay a pixel short of its own place, so it moved a pixel up, against the mouse, and lay over
     // the Tree, left 1 px high under it.
     {"SliderWithNoRoomLeftIsNotMovedAgainstTheDrag", walk::FrameKind::Sdi,
-     "float:planner:1;look:4;slider:grid:top:40;close:grid;float:list:1;dock:list:0:view;saveload;away;away;"
-     "float:tree:1;dock:list:3:view;menu;untab:tree;look:7;dock:tree:6:view;menu;look:0;squeeze;float:list:1;"
-     "maximize;show:grid;saveload;dock:planner:3:grid;slider:grid:top:160;slider:tree:bottom:1200"},
-    // Two rows at the bottom, the outer one (Planner) squeezed by the taller ribbon of the new look: the Grid's
-    // slider dragged down to its bound freed room, the outer row took its depth back and the slider lay 2 px short.
-    {"InnerRowDraggedToItsBoundLiesThereWhileTheOuterRowWasSqueezed", walk::FrameKind::Sdi,
-     "slider:planner:left:-40;float:tree:1;away;dock:tree:5:view;maximize;float:planner:2;menu;look:2;saveload;"
-     "slider:tree:left:-6;saveload;slider:grid:top:1200;slider:grid:top:-1200;pin:list;unpin:tree;look:7;pin:tree;"
-     "unpin:tree;dock:planner:3:view;pin:tree;menu;slider:planner:top:6;slider:planner:top:1200;close:grid;menu;"
-     "unpin:list;show:grid;float:tree:3;menu;untab:tree;maximize;resize:1200:860;resize:1200:860;look:0;"
-     "slider:grid:bottom:-40;saveload;slider:grid:top:40;squeeze;slider:planner:top:-40;look:6;slider:grid:top:1200"},
+     "float:planner:1;slider:grid:top:40;close:grid;float:list:1;dock:list:0:view;saveload;float:tree:1;"
+     "dock:list:3:view;untab:tree;dock:tree:6:view;float:list:1;show:grid;saveload;dock:planner:3:grid;"
+     "slider:grid:top:160;slider:tree:bottom:1200"},
+    // Two rows at the bottom, the outer one (Planner) squeezed, shown less deep than it wanted: the Grid's slider
+    // dragged down freed room, the outer row took its depth back and the slider lay short of the drop (1 px here,
+    // 2 px after a look's taller ribbon).
+    {"InnerRowDraggedDownLiesAtTheDropWhileTheOuterRowWasSqueezed", walk::FrameKind::Sdi,
+     "float:tree:1;dock:tree:5:view;maximize;float:planner:2;slider:grid:top:-1200;pin:list;unpin:tree;pin:tree;"
+     "unpin:tree;dock:planner:3:view;pin:tree;close:grid;unpin:list;show:grid;slider:grid:top:40"},
     // The Grid dragged down to its caption and pinned: the Tree/List group, made lower by the strip, was repainted
     // above its tabs alone, a paint that left its active tab out, and the frame's line ran across that tab.
     {"GroupMadeLowerByAStripKeepsItsActiveTabOpenToItsPage", walk::FrameKind::Sdi, "slider:grid:top:160;pin:grid"},

@@ -411,6 +411,11 @@ const ReplayCase kReplays[] = {
      "unpin:tree;dock:planner:3:view;pin:tree;menu;slider:planner:top:6;slider:planner:top:1200;close:grid;menu;"
      "unpin:list;show:grid;float:tree:3;menu;untab:tree;maximize;resize:1200:860;resize:1200:860;look:0;"
      "slider:grid:bottom:-40;saveload;slider:grid:top:40;squeeze;slider:planner:top:-40;look:6;slider:grid:top:1200"},
+    // The view squeezed to 48 px at the screen's right edge of a maximised frame: the Tree torn off its group by
+    // its tab and dropped beside the view's middle went past the screen's edge, held by its corner, and lay off
+    // the screen but 15 px (the walk's drop now keeps away from the screen's edges).
+    {"TabTornOffBesideAViewAtTheScreensEdgeIsDroppedOnTheScreen", walk::FrameKind::Sdi,
+     "maximize;float:planner:2;dock:planner:0:view;slider:tree:left:1200;untab:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -1385,8 +1385,15 @@ bool Walker::DoUntab(CUIXDockingControlBar& pane)
     // A tab under a floating frame's border: the press would size that frame.
     if (!Reaches(*pTabs, ptFrom))
         return false;
-    DragAlong({ptFrom, ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), rectView.CenterPoint() + CPoint(25, 25),
-               rectView.CenterPoint() + CPoint(20, 20)});
+    // The pane is dropped away from the screen's edges, where a user sees it land: the torn-off frame comes held
+    // by the point where the pane was last grabbed (by its corner, a pane never dragged), so a drop at the edge,
+    // where a squeezed view may lie, would leave all but a sliver of the frame off the screen.
+    CRect rectDrop(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    rectDrop.DeflateRect(60, 60);
+    const CPoint ptCentre = rectView.CenterPoint();
+    const CPoint ptTo(std::max(rectDrop.left, std::min(ptCentre.x + 20, rectDrop.right)),
+                      std::max(rectDrop.top, std::min(ptCentre.y + 20, rectDrop.bottom)));
+    DragAlong({ptFrom, ptFrom + CPoint(0, -12), ptFrom + CPoint(60, -40), ptTo + CPoint(5, 5), ptTo});
     return true;
 }
 

@@ -416,6 +416,11 @@ const ReplayCase kReplays[] = {
     {"APaneSlidingInOffAGroupLeavesItsActiveTabOpen", walk::FrameKind::Sdi,
      "float:grid:4;float:tree:2;resize:1000:700;dock:tree:2:view;slider:tree:bottom:-40;slider:list:bottom:-40;"
      "dock:grid:2:view;pin:grid"},
+    // The view squeezed to 48 px at the screen's right edge of a maximised frame: the Tree torn off its group by
+    // its tab and dropped beside the view's middle went past the screen's edge, held by its corner, and lay off
+    // the screen but 15 px (the walk's drop now keeps away from the screen's edges).
+    {"TabTornOffBesideAViewAtTheScreensEdgeIsDroppedOnTheScreen", walk::FrameKind::Sdi,
+     "maximize;float:planner:2;dock:planner:0:view;slider:tree:left:1200;untab:tree"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -664,6 +664,45 @@ TEST_F(TabWnd, InactiveTabsLastToFirstThenTheActiveOneAndOnlyInsideTheClipBox)
     EXPECT_EQ(2, CRecordingTabLook::drawn[0].tab);
 }
 
+// The active tab opens into its page over the frame's line beside the strip. A paint that reaches only that side of
+// the strip (the window area and the line, as the system asks of a docked group made lower by an auto-hide strip
+// coming below it) draws the active tab too: the line does not run across it, and a full repaint changes nothing.
+TEST_F(TabWnd, APaintOfTheSideBesideTheStripAloneKeepsTheActiveTabOpenToItsPage)
+{
+    const int cx = 300, cy = 200;
+    struct Case
+    {
+        int style;
+        int location;
+    };
+    const Case cases[] = {{CUIXTabWnd::style3D, CUIXBaseTabWnd::locationBottom},
+                          {CUIXTabWnd::style3D, CUIXBaseTabWnd::locationTop},
+                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationBottom},
+                          {CUIXTabWnd::style3DScroll, CUIXBaseTabWnd::locationTop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", location " << c.location);
+        CUIXTabWnd wnd;
+        ASSERT_TRUE(wnd.Create(c.style, CRect(0, 0, cx, cy), &parent, 1, c.location));
+        for (int i = 0; i < 3; i++) {
+            CPage* pPage = new CPage;
+            pPage->Create(NULL, Label(i), WS_CHILD, CRect(0, 0, 10, 10), &wnd, 100 + i);
+            wnd.AddTab(pPage, Label(i));
+        }
+        wnd.SetActiveTab(1);
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump();
+        CRect rectStrip;
+        wnd.GetTabsRect(rectStrip);
+        ASSERT_FALSE(rectStrip.IsRectEmpty());
+        const CRect rectBeside = c.location == CUIXBaseTabWnd::locationBottom ? CRect(0, 0, cx, rectStrip.top)
+                                                                               : CRect(0, rectStrip.bottom, cx, cy);
+        wnd.RedrawWindow(rectBeside, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        Pump();
+        EXPECT_EQ(0, PixelsARepaintChanges(wnd));
+        wnd.DestroyWindow();
+    }
+}
+
 TEST_F(TabWnd, FrameAndResizeBarInTheLooksColours)
 {
     ScopedTabLook look;

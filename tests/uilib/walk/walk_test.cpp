@@ -411,6 +411,9 @@ const ReplayCase kReplays[] = {
      "unpin:tree;dock:planner:3:view;pin:tree;menu;slider:planner:top:6;slider:planner:top:1200;close:grid;menu;"
      "unpin:list;show:grid;float:tree:3;menu;untab:tree;maximize;resize:1200:860;resize:1200:860;look:0;"
      "slider:grid:bottom:-40;saveload;slider:grid:top:40;squeeze;slider:planner:top:-40;look:6;slider:grid:top:1200"},
+    // The Grid dragged down to its caption and pinned: the Tree/List group, made lower by the strip, was repainted
+    // above its tabs alone, a paint that left its active tab out, and the frame's line ran across that tab.
+    {"GroupMadeLowerByAStripKeepsItsActiveTabOpenToItsPage", walk::FrameKind::Sdi, "slider:grid:top:160;pin:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

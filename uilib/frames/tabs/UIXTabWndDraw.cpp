@@ -248,7 +248,12 @@ void CUIXTabWnd::DrawTab(CDC* pDC, CUIXTabInfo* pTab, BOOL bIsActive)
 {
     if (!pTab->visible || ((style4 || style5 || style6or7) && pTab->rect.left < tabsRect.left))
         return;
-    if (!paintClipBox.IsRectEmpty() && !CRect().IntersectRect(paintClipBox, pTab->rect))
+    // A tab draws beyond its rectangle, within the band DrawTabs clips it to: the active one joins its page over
+    // the frame's line beside the strip. A paint that reaches only that line draws the tab too, or the line would
+    // run across the active tab.
+    CRect rectReach = pTab->rect;
+    rectReach.InflateRect(1, GetTabBorderSize());
+    if (!paintClipBox.IsRectEmpty() && !CRect().IntersectRect(paintClipBox, rectReach))
         return;
     CUIXVisualManager::GetInstance()->OnDrawTab(pDC, pTab->rect, drawnTab, bIsActive, this);
 }

@@ -1084,14 +1084,18 @@ std::string Walker::Choose()
     // The target of a drop: a pane, or the view (the documents) itself.
     const int nOther = Rand(random, (int)names.size() + 1);
     const std::string other = nOther < (int)names.size() ? names[nOther] : std::string("view");
+    // On the MDI frame a pane that is a tab of a group has the steps that act on a tab or on its group (float the
+    // group, drag the tab out, close the tab, pin the group, make the tab a document) come more often, as a user who
+    // grouped the panes goes on with the group: the grouped state is walked before another step undoes it.
+    const int nTab = mdi && PaneByName(pane)->GetParentTabbedBar() != NULL ? 4 : 1;
     std::vector<std::pair<std::string, int>> ops = {
-        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10},
+        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nTab},
         {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
-        {"untab:" + pane, 5},
-        {"pin:" + pane, 6},
+        {"untab:" + pane, 5 * nTab},
+        {"pin:" + pane, 6 * nTab},
         {"unpin:" + pane, 6},
         {"slide:" + pane, 4},
-        {"close:" + pane, 4},
+        {"close:" + pane, 4 * nTab},
         {"show:" + pane, 6},
         {"menu", 3},
         {"look:" + std::to_string(Rand(random, kLookCount)), 3},
@@ -1130,12 +1134,17 @@ std::string Walker::Choose()
         ops.push_back({"classic", 2});
         ops.push_back({"docmax", 2});
         ops.push_back({"mdisaveload", 2});
-        ops.push_back({"tabdoc:" + pane, 4});
+        ops.push_back({"tabdoc:" + pane, 4 * nTab});
         // A drop on the other pane's central marker (the two panes as tabs of one group), which the drop's random
-        // marker and target rarely make.
+        // marker and target rarely make: often while the pane floats and the other lies docked outside its group.
         const size_t iPane = std::find(names.begin(), names.end(), pane) - names.begin();
         const std::string otherPane = names[(iPane + 1) % names.size()];
-        ops.push_back({"dock:" + pane + ":8:" + otherPane, 6});
+        CUIXDockingControlBar& floating = *PaneByName(pane);
+        CUIXDockingControlBar& target = *PaneByName(otherPane);
+        const bool bGroups = floating.GetParentMiniFrame() != NULL && IsDocked(target) &&
+                             (target.GetParentTabbedBar() == NULL ||
+                              target.GetParentTabbedBar() != floating.GetParentTabbedBar());
+        ops.push_back({"dock:" + pane + ":8:" + otherPane, bGroups ? 30 : 6});
     }
     int nTotal = 0;
     for (auto it = ops.begin(); it != ops.end();) {
@@ -1259,6 +1268,8 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
     const CPoint offsets[] = {{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     const CPoint ptTarget(ptCentre.x + offsets[nWhere % 5].x * rectView.Width() / 5,
                           ptCentre.y + offsets[nWhere % 5].y * rectView.Height() / 5);
+    if (pShown != &pane)
+        stepNote = "its group of tabs";
     Drag(ptCaption, ptTarget);
     PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
     return true;
@@ -1363,6 +1374,9 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
     Button(FALSE);
     Pump();
+    if (pTarget != NULL && pTarget != &pane && pane.GetParentTabbedBar() != NULL &&
+        pane.GetParentTabbedBar() == pTarget->GetParentTabbedBar())
+        stepNote = "a tab of the target's group";
     return true;
 }
 
@@ -1411,6 +1425,8 @@ bool Walker::DoPin(CUIXDockingControlBar& pane)
     if (!Reaches(*pShown, pt) ||
         pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTAUTOHIDE)
         return false;
+    if (pShown != &pane)
+        stepNote = "its group of tabs";
     Click(pt);
     SettleSlides();
     return true;
@@ -1511,6 +1527,8 @@ bool Walker::DoClose(CUIXDockingControlBar& pane)
         if (!Reaches(*pShown, pt) ||
             pShown->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_HTCLOSE)
             return false;
+        if (pTabbed != NULL)
+            stepNote = "a tab of its group";
     }
     Click(pt);
     Pump();

@@ -216,6 +216,38 @@ protected:
         Pump();
         ASSERT_EQ(1, frame->GetClientArea().GetTabGroups().GetCount());
     }
+    // Makes both panes shown as documents panes again, each by its document tab's menu.
+    void MakeDocumentsPanes()
+    {
+        for (CContentPane* pPane : {&frame->right, &frame->left}) {
+            int iTab = -1;
+            CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
+            CRect rectTab;
+            ASSERT_TRUE(pTabs != NULL && pTabs->GetTabRect(iTab, rectTab));
+            pTabs->ClientToScreen(rectTab);
+            ASSERT_TRUE(RightClickAndChoose(rectTab.CenterPoint(), _T("&Tabbed Document"))) << "no tab menu";
+            ASSERT_TRUE(PumpUntil([&] { return !pPane->IsMDITabbed(); }, 2000)) << "the document is no pane";
+            Pump();
+        }
+    }
+    // The thread's windows and GDI objects at a round's end: the first round's are kept, and every later round
+    // ends with as many windows and, give or take the few the system caches, as many objects.
+    struct RoundCounts
+    {
+        int nWindows = -1, nObjects = 0;
+        void Check()
+        {
+            const int nNowWindows = ThreadWindowCount();
+            const int nNowObjects = (int)GdiObjectsInUse();
+            if (nWindows < 0) {
+                nWindows = nNowWindows;
+                nObjects = nNowObjects;
+                return;
+            }
+            EXPECT_EQ(nWindows, nNowWindows) << "windows kept by a round";
+            EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+        }
+    };
     // Floats the left pane by a drag of its caption into the documents.
     void FloatLeftByCaption()
     {
@@ -515,7 +547,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
         frame->EnableTabbedDocumentConversion(TRUE);
         ASSERT_NO_FATAL_FAILURE(makeGroup());
         FaultWatch faults;
-        int nWindows = 0, nObjects = 0;
+        RoundCounts counts;
         for (int nRound = 1; nRound <= 3; nRound++) {
             SCOPED_TRACE(nRound);
             const HWND hGroup = frame->left.GetParentTabbedBar()->GetSafeHwnd();
@@ -523,16 +555,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
             EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group stays";
             ExpectNoReferenceOfAGoneBar("both tabs made documents");
             ExpectNoGoneBarListed(*frame->GetDockManager(), "both tabs made documents");
-            for (CContentPane* pPane : {&frame->right, &frame->left}) {
-                int iTab = -1;
-                CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
-                CRect rectTab;
-                ASSERT_TRUE(pTabs != NULL && pTabs->GetTabRect(iTab, rectTab));
-                pTabs->ClientToScreen(rectTab);
-                ASSERT_TRUE(RightClickAndChoose(rectTab.CenterPoint(), _T("&Tabbed Document"))) << "no tab menu";
-                ASSERT_TRUE(PumpUntil([&] { return !pPane->IsMDITabbed(); }, 2000)) << "the document is no pane";
-                Pump();
-            }
+            ASSERT_NO_FATAL_FAILURE(MakeDocumentsPanes());
             ExpectNoReferenceOfAGoneBar("both documents made panes");
             if (!grouped()) {
                 ASSERT_NO_FATAL_FAILURE(makeGroup());
@@ -540,15 +563,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
             ExpectNoReferenceOfAGoneBar("grouped again");
             ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "the round's end");
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
-            const int nNowWindows = ThreadWindowCount();
-            const int nNowObjects = (int)GdiObjectsInUse();
-            if (nRound == 1) {
-                nWindows = nNowWindows;
-                nObjects = nNowObjects;
-                continue;
-            }
-            EXPECT_EQ(nWindows, nNowWindows) << "windows kept by a round";
-            EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+            counts.Check();
         }
     }
 }
@@ -634,7 +649,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
         frame->EnableTabbedDocumentConversion(TRUE);
         ASSERT_NO_FATAL_FAILURE(makeGroup());
         FaultWatch faults;
-        int nWindows = 0, nObjects = 0;
+        RoundCounts counts;
         for (int nRound = 1; nRound <= 3; nRound++) {
             SCOPED_TRACE(nRound);
             if (c.floating) {
@@ -651,16 +666,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
             EXPECT_EQ(2, documents()) << "the load took a document back";
             ExpectNoReferenceOfAGoneBar("loaded");
             ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "loaded");
-            for (CContentPane* pPane : {&frame->right, &frame->left}) {
-                int iTab = -1;
-                CUIXTabWnd* pTabs = frame->GetClientArea().FindTabGroupOf(pPane->GetParent()->GetSafeHwnd(), iTab);
-                CRect rectTab;
-                ASSERT_TRUE(pTabs != NULL && pTabs->GetTabRect(iTab, rectTab));
-                pTabs->ClientToScreen(rectTab);
-                ASSERT_TRUE(RightClickAndChoose(rectTab.CenterPoint(), _T("&Tabbed Document"))) << "no tab menu";
-                ASSERT_TRUE(PumpUntil([&] { return !pPane->IsMDITabbed(); }, 2000)) << "the document is no pane";
-                Pump();
-            }
+            ASSERT_NO_FATAL_FAILURE(MakeDocumentsPanes());
             ExpectNoReferenceOfAGoneBar("both documents made panes");
             if (!grouped()) {
                 ASSERT_NO_FATAL_FAILURE(makeGroup());
@@ -680,15 +686,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
             ExpectNoReferenceOfAGoneBar("docked back");
             ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "the round's end");
             EXPECT_EQ(0, faults.Count()) << "faults in the frame's windows' messages";
-            const int nNowWindows = ThreadWindowCount();
-            const int nNowObjects = (int)GdiObjectsInUse();
-            if (nRound == 1) {
-                nWindows = nNowWindows;
-                nObjects = nNowObjects;
-                continue;
-            }
-            EXPECT_EQ(nWindows, nNowWindows) << "windows kept by a round";
-            EXPECT_LE(nNowObjects, nObjects + 4) << "GDI objects kept by a round";
+            counts.Check();
         }
         frame->SendMessage(WM_CLOSE);
         Pump();

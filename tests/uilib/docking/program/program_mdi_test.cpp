@@ -177,6 +177,15 @@ void CALLBACK ChooseFromSystemMenu(HWND, UINT, UINT_PTR idEvent, DWORD)
 
 } // namespace program_mdi_test
 
+// A context menu manager while the test runs, as a program makes one at its start: the panes' and groups' caption
+// menus and the document tabs' menus need it.
+struct ContextMenuManagerInUse
+{
+    CUIXContextMenuManager manager;
+    ContextMenuManagerInUse() { g_pContextMenuMgr = &manager; }
+    ~ContextMenuManagerInUse() { g_pContextMenuMgr = NULL; }
+};
+
 class ProgramMDITest : public ::testing::Test
 {
 protected:
@@ -215,6 +224,22 @@ protected:
         frame->RecalcLayout();
         Pump();
         ASSERT_EQ(1, frame->GetClientArea().GetTabGroups().GetCount());
+    }
+    // How many of the two panes are shown as documents.
+    int Documents() const { return frame->left.IsMDITabbed() + frame->right.IsMDITabbed(); }
+    // Makes each tab of the panes' group a document by the group's caption menu, one after the other.
+    void MakeGroupsTabsDocuments()
+    {
+        for (int nTab = 0; nTab < 2; nTab++) {
+            CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
+            if (pGroup == NULL)
+                pGroup = frame->right.GetParentTabbedBar();
+            ASSERT_TRUE(pGroup != NULL) << "no group left for tab " << nTab;
+            const int nDocuments = Documents();
+            ASSERT_TRUE(RightClickAndChoose(CaptionPoint(*pGroup), _T("&Tabbed Document"))) << "no menu with the item";
+            ASSERT_TRUE(PumpUntil([&] { return Documents() > nDocuments; }, 2000)) << "the tab is no document";
+            Pump();
+        }
     }
     // Makes both panes shown as documents panes again, each by its document tab's menu.
     void MakeDocumentsPanes()
@@ -485,12 +510,7 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
 // so such a read faults, and the faults are counted.
 TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlaces)
 {
-    CUIXContextMenuManager manager;
-    g_pContextMenuMgr = &manager;
-    struct MenuManagerReset
-    {
-        ~MenuManagerReset() { g_pContextMenuMgr = NULL; }
-    } reset;
+    const ContextMenuManagerInUse menus;
     const auto grouped = [&] {
         return frame->left.GetParentTabbedBar() != NULL &&
                frame->left.GetParentTabbedBar() == frame->right.GetParentTabbedBar();
@@ -502,7 +522,6 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
         ASSERT_TRUE(PumpUntil(grouped, 2000)) << "the panes are no group";
         Pump();
     };
-    const auto documents = [&] { return frame->left.IsMDITabbed() + frame->right.IsMDITabbed(); };
     struct Case
     {
         const char* name;
@@ -510,19 +529,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
     };
     const std::vector<Case> cases = {
         {"each tab made a document by the group's caption menu",
-         [&] {
-             for (int nTab = 0; nTab < 2; nTab++) {
-                 CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
-                 if (pGroup == NULL)
-                     pGroup = frame->right.GetParentTabbedBar();
-                 ASSERT_TRUE(pGroup != NULL) << "no group left for tab " << nTab;
-                 const int nDocuments = documents();
-                 ASSERT_TRUE(RightClickAndChoose(CaptionPoint(*pGroup), _T("&Tabbed Document")))
-                     << "no menu with the item";
-                 ASSERT_TRUE(PumpUntil([&] { return documents() > nDocuments; }, 2000)) << "the tab is no document";
-                 Pump();
-             }
-         }},
+         [&] { MakeGroupsTabsDocuments(); }},
         {"the floating group dropped on the documents' middle marker",
          [&] {
              CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
@@ -537,7 +544,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
              const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
              ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption, ptDocuments));
              LeftButton(FALSE);
-             ASSERT_TRUE(PumpUntil([&] { return documents() == 2; }, 2000)) << "the tabs are no documents";
+             ASSERT_TRUE(PumpUntil([&] { return Documents() == 2; }, 2000)) << "the tabs are no documents";
              Pump();
          }},
     };
@@ -579,12 +586,7 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
 // round ends with as many windows and GDI objects as the first, and the closed frame leaves no window behind.
 TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlaces)
 {
-    CUIXContextMenuManager manager;
-    g_pContextMenuMgr = &manager;
-    struct MenuManagerReset
-    {
-        ~MenuManagerReset() { g_pContextMenuMgr = NULL; }
-    } reset;
+    const ContextMenuManagerInUse menus;
     const auto group = [&] { return frame->left.GetParentTabbedBar(); };
     const auto grouped = [&] { return group() != NULL && group() == frame->right.GetParentTabbedBar(); };
     const auto makeGroup = [&] {
@@ -606,7 +608,6 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
         const CRect rect = ScreenRect(miniFrame);
         return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
     };
-    const auto documents = [&] { return frame->left.IsMDITabbed() + frame->right.IsMDITabbed(); };
     struct Case
     {
         const char* name;
@@ -615,19 +616,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
     };
     const std::vector<Case> cases = {
         {"saved docked, each tab made a document by the group's caption menu", FALSE,
-         [&] {
-             for (int nTab = 0; nTab < 2; nTab++) {
-                 CUIXBaseTabbedBar* pGroup = frame->left.GetParentTabbedBar();
-                 if (pGroup == NULL)
-                     pGroup = frame->right.GetParentTabbedBar();
-                 ASSERT_TRUE(pGroup != NULL) << "no group left for tab " << nTab;
-                 const int nDocuments = documents();
-                 ASSERT_TRUE(RightClickAndChoose(CaptionPoint(*pGroup), _T("&Tabbed Document")))
-                     << "no menu with the item";
-                 ASSERT_TRUE(PumpUntil([&] { return documents() > nDocuments; }, 2000)) << "the tab is no document";
-                 Pump();
-             }
-         }},
+         [&] { MakeGroupsTabsDocuments(); }},
         {"saved floating, the floating group dropped on the documents' middle marker", TRUE,
          [&] {
              CUIXMiniFrameWnd* pMiniFrame = group()->GetParentMiniFrame();
@@ -635,7 +624,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
              ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), floatingCaption(*pMiniFrame),
                                                         ScreenRect(frame->GetClientArea()).CenterPoint()));
              LeftButton(FALSE);
-             ASSERT_TRUE(PumpUntil([&] { return documents() == 2; }, 2000)) << "the tabs are no documents";
+             ASSERT_TRUE(PumpUntil([&] { return Documents() == 2; }, 2000)) << "the tabs are no documents";
              Pump();
          }},
     };
@@ -657,13 +646,13 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
             }
             ASSERT_TRUE(frame->GetDockManager()->SaveState(kProfile, 0));
             ASSERT_NO_FATAL_FAILURE(c.makeDocuments());
-            ASSERT_EQ(2, documents());
+            ASSERT_EQ(2, Documents());
             // The program loads the layout it saved.
             ASSERT_TRUE(frame->GetDockManager()->LoadState(kProfile, 0));
             frame->GetDockManager()->SetDockState();
             frame->RecalcLayout();
             Pump();
-            EXPECT_EQ(2, documents()) << "the load took a document back";
+            EXPECT_EQ(2, Documents()) << "the load took a document back";
             ExpectNoReferenceOfAGoneBar("loaded");
             ExpectNothingLeftOfGoneBars(*frame->GetDockManager(), "loaded");
             ASSERT_NO_FATAL_FAILURE(MakeDocumentsPanes());

@@ -1087,7 +1087,8 @@ std::string Walker::Choose()
     // On the MDI frame a pane that is a tab of a group has the steps that act on a tab or on its group (float the
     // group, drag the tab out, close the tab, pin the group, make the tab a document) come more often, as a user who
     // grouped the panes goes on with the group: the grouped state is walked before another step undoes it.
-    const int nTab = mdi && PaneByName(pane)->GetParentTabbedBar() != NULL ? 4 : 1;
+    CUIXDockingControlBar& chosen = *PaneByName(pane);
+    const int nTab = mdi && chosen.GetParentTabbedBar() != NULL ? 4 : 1;
     std::vector<std::pair<std::string, int>> ops = {
         {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nTab},
         {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
@@ -1139,11 +1140,10 @@ std::string Walker::Choose()
         // marker and target rarely make: often while the pane floats and the other lies docked outside its group.
         const size_t iPane = std::find(names.begin(), names.end(), pane) - names.begin();
         const std::string otherPane = names[(iPane + 1) % names.size()];
-        CUIXDockingControlBar& floating = *PaneByName(pane);
         CUIXDockingControlBar& target = *PaneByName(otherPane);
-        const bool bGroups = floating.GetParentMiniFrame() != NULL && IsDocked(target) &&
+        const bool bGroups = chosen.GetParentMiniFrame() != NULL && IsDocked(target) &&
                              (target.GetParentTabbedBar() == NULL ||
-                              target.GetParentTabbedBar() != floating.GetParentTabbedBar());
+                              target.GetParentTabbedBar() != chosen.GetParentTabbedBar());
         ops.push_back({"dock:" + pane + ":8:" + otherPane, bGroups ? 30 : 6});
     }
     int nTotal = 0;

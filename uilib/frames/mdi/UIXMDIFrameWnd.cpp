@@ -170,18 +170,31 @@ void CUIXMDIFrameWnd::OnClose()
         m_bClosing = FALSE;
 }
 
+namespace {
+
+// The client's children the filter takes, listed before any of them is closed or destroyed: each that goes changes
+// the list the system walks.
+template <class Filter>
+std::vector<HWND> ClientChildren(HWND hClient, Filter takes)
+{
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(hClient, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (takes(hChild))
+            children.push_back(hChild);
+    }
+    return children;
+}
+
+} // namespace
+
 BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
 {
     // Windows on a document of the class library's kind are left to the documents' own questions, and a pane
     // shown as a document holds nothing to ask about: it goes with the frame as before.
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
-        if (pChild != NULL && pChild->GetHostedPane() == NULL && pChild->GetActiveDocument() == NULL)
-            children.push_back(hChild);
-    }
-    for (HWND hChild : children) {
+    for (HWND hChild : ClientChildren(m_hWndMDIClient, [](HWND hChild) {
+             CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+             return pChild != NULL && pChild->GetHostedPane() == NULL && pChild->GetActiveDocument() == NULL;
+         })) {
         if (!::IsWindow(hChild))
             continue;
         ::SendMessage(hChild, WM_CLOSE, 0, 0);
@@ -195,12 +208,9 @@ void CUIXMDIFrameWnd::DestroyDocumentWindows()
 {
     if (m_hWndMDIClient == NULL || !::IsWindow(m_hWndMDIClient))
         return;
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        if ((::GetWindowLong(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
-            children.push_back(hChild);
-    }
+    const std::vector<HWND> children = ClientChildren(m_hWndMDIClient, [](HWND hChild) {
+        return (::GetWindowLong(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+    });
     // The frame goes: the client activates no next document, and a pane shown as a document goes with its window
     // instead of going back hidden to the frame.
     const BOOL bWasClosing = m_bClosing;

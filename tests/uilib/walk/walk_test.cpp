@@ -421,6 +421,11 @@ const ReplayCase kReplays[] = {
     // the screen but 15 px (the walk's drop now keeps away from the screen's edges).
     {"TabTornOffBesideAViewAtTheScreensEdgeIsDroppedOnTheScreen", walk::FrameKind::Sdi,
      "maximize;float:planner:2;dock:planner:0:view;slider:tree:left:1200;untab:tree"},
+    // The Tree/List group docked beside the Planner from its floating frame and closed there: saved and loaded, the
+    // group, hidden again as its hidden tabs rejoined it, handed the Planner its width (220 px for 106) and the
+    // Grid lost as much.
+    {"GroupClosedBesideThePlannerLeavesItsWidthAcrossALoad", walk::FrameKind::Sdi,
+     "close:tree;float:list:2;dock:list:4:planner;close:list;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -525,6 +525,7 @@ void CUIXDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
     CUIXMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
     if (!IsTabbed() && (pMiniFrame == NULL || !IsFloating())) {
         // Docked in a container tree, or side by side in a multi mini frame.
+        const BOOL bWasShown = (GetStyle() & WS_VISIBLE) != 0;
         ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         CUIXSlider* pSlider = GetDefaultSlider();
         if (pMiniFrame != NULL) {
@@ -534,7 +535,16 @@ void CUIXDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
                 RestoreSizeInContainer(pSlider);
                 containerShare = containerShare < 50 ? containerShare + 1 : 50;
             }
-            pSlider->ShowControlBar(this, bShow);
+            if (bShow || bWasShown || pSlider->IsAutoHideMode() || pSlider->GetContainerManager() == NULL) {
+                pSlider->ShowControlBar(this, bShow);
+            } else {
+                // Hidden already, the pane gave its room when it hid (a loaded layout that made it hidden had it
+                // saved without it): hidden again (a group its hidden tabs rejoin), it hands the panes beside it
+                // nothing more. Only the sliders follow what is shown.
+                if (CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot())
+                    pRoot->CheckVisibility();
+                pSlider->CheckVisibility();
+            }
             if (!bDelay)
                 AdjustDockingLayout();
         }

@@ -2040,6 +2040,45 @@ TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloa
     }
 }
 
+// The Tree/List group floated into the view, docked beside the Planner by the central group's left marker and
+// closed there tab by tab (each by its caption's close button, its tab chosen first): the side gives the view the
+// group's width and the Planner keeps its own. Saved and loaded, the group comes back hidden and the Planner and the
+// Grid stand as they stood: the group, hidden again as its hidden tabs rejoin it, hands the Planner no width.
+TEST_F(ProgramFrameStateTest, AGroupClosedBesideThePlannerComesBackHiddenWithThePanesAsTheyStood)
+{
+    CUIXDockingControlBar& group = *frame->leftGroup;
+    const auto closeTab = [&](CUIXDockingControlBar& pane) {
+        CUIXBaseTabbedBar* pTabbed = pane.GetParentTabbedBar();
+        ASSERT_TRUE(pTabbed != NULL);
+        CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
+        if (pTabs->GetActiveWnd() != &pane) {
+            CRect rectTab;
+            ASSERT_TRUE(pTabs->GetTabRect(pTabs->GetTabFromHwnd(pane.GetSafeHwnd()), rectTab));
+            pTabs->ClientToScreen(rectTab);
+            Click(rectTab.CenterPoint());
+            ASSERT_TRUE(PumpUntil([&] { return pTabs->GetActiveWnd() == &pane; }, 2000)) << Name(pane);
+        }
+        Click(CaptionButtonCenter(*pTabbed, UIX_HTCLOSE));
+        ASSERT_TRUE(PumpUntil([&] { return !pane.IsVisible(); }, 2000)) << Name(pane) << " stays shown";
+        Pump();
+    };
+    ASSERT_NO_FATAL_FAILURE(closeTab(frame->tree));
+    ASSERT_NO_FATAL_FAILURE(FloatIntoView(group));
+    ASSERT_NO_FATAL_FAILURE(DockByMarker(group, frame->planner, 4));
+    ASSERT_EQ(group.GetDefaultSlider(), frame->planner.GetDefaultSlider()) << "the group is not beside the planner";
+    ASSERT_NO_FATAL_FAILURE(closeTab(frame->list));
+    ASSERT_FALSE(group.IsWindowVisible());
+    const CRect rectPlanner = In(frame->planner), rectGrid = In(frame->grid), rectView = In(frame->view);
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoadOnly());
+    EXPECT_FALSE(frame->tree.IsVisible());
+    EXPECT_FALSE(frame->list.IsVisible());
+    EXPECT_EQ(rectPlanner, In(frame->planner));
+    EXPECT_EQ(rectGrid, In(frame->grid));
+    EXPECT_EQ(rectView, In(frame->view));
+    ExpectLayout("loaded");
+}
+
 // The Tree/List group pinned by its caption's pin, the layout saved and loaded while it is pinned, the group slid out
 // and pinned back by real input, and again: each time the group comes back whole, as wide as it was, and the frame
 // holds no more windows than after the first time (no group, tab window or tooltip left behind by a load).

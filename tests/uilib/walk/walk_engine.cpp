@@ -1089,8 +1089,14 @@ std::string Walker::Choose()
     // grouped the panes goes on with the group: the grouped state is walked before another step undoes it.
     CUIXDockingControlBar& chosen = *PaneByName(pane);
     const int nTab = mdi && chosen.GetParentTabbedBar() != NULL ? 4 : 1;
+    // While both panes of the MDI frame lie docked and neither is a tab of a group, floating one comes more often
+    // too: the float is what gives the drop on the other's central marker (below) its chance to group the two.
+    const std::vector<CUIXDockingControlBar*> all = Panes();
+    const bool bDockedApart = mdi && all.size() == 2 && IsDocked(*all[0]) && IsDocked(*all[1]) &&
+                              all[0]->GetParentTabbedBar() == NULL && all[1]->GetParentTabbedBar() == NULL;
+    const int nFloat = bDockedApart ? 3 : nTab;
     std::vector<std::pair<std::string, int>> ops = {
-        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nTab},
+        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nFloat},
         {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
         {"untab:" + pane, 5 * nTab},
         {"pin:" + pane, 6 * nTab},

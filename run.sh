@@ -29,7 +29,7 @@ source tools/env.sh
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   mdf_prepare_prefix
   echo "run: starting the program on display $DISPLAY"
-  exec "$WINELOADER" "$exe"
+  exec $MDF_WINE_LAYOUT "$WINELOADER" "$exe"
 fi
 
 # No display: the test command's services give a virtual one (Xvfb) and a Wine server, stopped again at exit.
@@ -39,7 +39,7 @@ echo "run: no display found; started a virtual one (Xvfb) on $DISPLAY"
 out=${MDF_RUN_DIR:-$root/build}
 mkdir -p "$out"
 log="$out/run.log"
-"$WINELOADER" "$exe" >"$log" 2>&1 </dev/null &
+$MDF_WINE_LAYOUT "$WINELOADER" "$exe" >"$log" 2>&1 </dev/null &
 program=$!
 # The first window is the source selection; wait for it (at most MDF_FIRST_WINDOW_WAIT seconds, default 120: a
 # loaded machine can be slow to start Wine).

@@ -156,13 +156,13 @@ mdf_start_slot() {
   # background services and the desktop; these outlive it and keep its standard handles open, so it runs here,
   # away from any caller's pipes, and a test runner never waits on them. That desktop closes a few seconds after
   # the session's start ends: Wine closes a desktop that no program uses.
-  "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
+  $MDF_WINE_LAYOUT "$WINELOADER" wineboot >/dev/null 2>&1 </dev/null
   # One idle command interpreter uses the desktop for the whole run, so it stays open between programs (without
   # one, each program would wait for a new desktop; on a loaded machine twenty seconds). Started after the
   # session's start, it counts as a user of the desktop from its first moment; started before, it would wait for
   # the session's start and miss the desktop of it, which then closed with none left. It waits on a pipe that ends
   # when this shell does, and the server's shutdown at stop ends it too.
-  tail -f /dev/null --pid=$$ 2>/dev/null | "$WINELOADER" cmd.exe >/dev/null 2>&1 &
+  tail -f /dev/null --pid=$$ 2>/dev/null | $MDF_WINE_LAYOUT "$WINELOADER" cmd.exe >/dev/null 2>&1 &
   mdf_wait_for_desktop || return 1
   mdf_set_resource_database
   if [ -n "${MDF_SLOT_DIR:-}" ]; then
@@ -273,7 +273,7 @@ mdf_wait_for_desktop() {
   while :; do
     if [ "$restarted" -lt 0 ] || [ $((SECONDS - restarted)) -ge 15 ]; then
       [ "$restarted" -ge 0 ] && echo "services: no Wine desktop for $WINEPREFIX after $((SECONDS - start)) s; starting it again" >&2
-      "$WINELOADER" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null
+      $MDF_WINE_LAYOUT "$WINELOADER" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null
       restarted=$SECONDS
     fi
     mdf_prefix_runs 'explorer.exe /desktop' && return 0

@@ -165,6 +165,7 @@ BEGIN_MESSAGE_MAP(CUIXPlannerManagerCtrl, CUIXWnd)
     ON_MESSAGE(WM_GETFONT, &CUIXPlannerManagerCtrl::OnGetFont)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CUIXPlannerManagerCtrl::OnNeedToolTipText)
     ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, &CUIXPlannerManagerCtrl::OnUpdateToolTips)
+    ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CUIXPlannerManagerCtrl::OnChangeVisualManager)
     ON_MESSAGE(WM_PRINTCLIENT, &CUIXPlannerManagerCtrl::OnPrintClient)
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
@@ -374,6 +375,13 @@ void CUIXPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CUIXWnd::OnSize(nType, cx, cy);
     AdjustLayout(TRUE);
+}
+
+// The rows' height, the captions and the draw flags come from the look: a new look lays the view out again.
+LRESULT CUIXPlannerManagerCtrl::OnChangeVisualManager(WPARAM, LPARAM)
+{
+    AdjustLayout(TRUE);
+    return 0;
 }
 
 /////////////////////////////////////////////////////////////////////////////

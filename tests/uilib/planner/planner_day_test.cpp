@@ -7,6 +7,8 @@
 #include "recording_dc.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 // The file's own names, apart from those of the sources compiled beside it.
 namespace planner_day_test {
@@ -444,6 +446,38 @@ TEST_F(PlannerDay, DayStripsAndTheWholeDaySelection)
         EXPECT_EQ(look::kSeparator, canvas.At(tue.left, y2am));
         EXPECT_EQ(c.row10, canvas.At(tue.left + 20, y10am));
     }
+}
+
+// With two-line captions the day number and the day name share the caption's one row: the number at the left,
+// the name in the middle, both on one line, none of it cut off by the row's bottom.
+TEST_F(PlannerDay, TwoLineCaptionsPutTheDayLeftAndTheNameInTheMiddleOfOneRow)
+{
+    planner->SetDrawFlags(CUIXPlannerView::kDrawTwoLineCaptions);
+    DayProbe* pView = Show(kMon, kMon);
+    Canvas canvas(600, 520);
+    Paint(canvas);
+    const CRect day(pView->m_arDayRects[0].left, 0, pView->m_arDayRects[0].right, pView->GetRowHeight());
+    // The rows that hold ink in the caption's left quarter (the number) and in its middle third (the name).
+    const auto inkRows = [&](int xFrom, int xTo, int& nTop, int& nBottom) {
+        nTop = INT_MAX;
+        nBottom = -1;
+        for (int y = day.top; y < day.bottom; y++) {
+            for (int x = xFrom; x < xTo; x++) {
+                if (canvas.At(x, y) == RGB(0, 0, 0)) {
+                    nTop = std::min(nTop, y);
+                    nBottom = std::max(nBottom, y);
+                }
+            }
+        }
+    };
+    int nNumberTop = 0, nNumberBottom = 0, nNameTop = 0, nNameBottom = 0;
+    inkRows(day.left, day.left + day.Width() / 4, nNumberTop, nNumberBottom);
+    inkRows(day.left + day.Width() / 3, day.right - day.Width() / 3, nNameTop, nNameBottom);
+    ASSERT_GE(nNumberBottom, 0) << "no day number at the left";
+    ASSERT_GE(nNameBottom, 0) << "no day name in the middle";
+    EXPECT_LE(std::abs(nNumberTop - nNameTop), 1) << "number and name on different lines";
+    EXPECT_LT(nNameBottom, day.bottom - 1) << "the name's foot is cut off";
+    EXPECT_GT(nNumberTop, day.top) << "the number's head is cut off";
 }
 
 TEST_F(PlannerDay, PlannerDrawBeginsOnceBeforeTheRows)

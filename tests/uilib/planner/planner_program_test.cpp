@@ -115,6 +115,16 @@ void RealKeyPress(WORD wVk)
     }
 }
 
+// A look whose planner rows are taller and whose day captions put the day's number beside its name.
+class TallCaptionsLook : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(TallCaptionsLook)
+public:
+    int GetPlannerCaptionExtraHeight() override { return 12; }
+    int GetPlannerClockIconsResourceID() override { return CUIXPlannerView::kDrawTwoLineCaptions; }
+};
+IMPLEMENT_DYNCREATE(TallCaptionsLook, CUIXVisualManager)
+
 const COleDateTime kDay = Day(2024, 6, 12);
 
 class PlannerProgram : public testing::Test
@@ -225,4 +235,32 @@ TEST_F(PlannerProgram, AnEditTheProgramsCommandOpensStaysOpenInTheMonthViewAndIn
         frame.reset();
         Pump();
     }
+}
+
+// The planner's rows and captions follow the look: switched while the planner shows, it lays itself out again
+// for the new look's rows and captions, as it would if it were made in that look.
+TEST_F(PlannerProgram, ALookSwitchLaysThePlannerOutForTheNewLook)
+{
+    MakeFrame();
+    CUIXPlannerManagerCtrl& planner = Planner();
+    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);
+    planner.SetDate(kDay);
+    Pump();
+    const CUIXPlannerView* pView = planner.GetCurrentView();
+    ASSERT_TRUE(pView != NULL);
+    const int nRowBefore = pView->GetRowHeight();
+    const CString strFormatBefore = pView->GetCaptionFormat();
+    ASSERT_EQ(-1, strFormatBefore.Find(_T('\n')));
+
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(TallCaptionsLook)));
+    Pump();
+    const int nRowAfter = pView->GetRowHeight();
+    const CString strFormatAfter = pView->GetCaptionFormat();
+    // What a layout in the new look gives.
+    planner.AdjustLayout(FALSE);
+    EXPECT_EQ(pView->GetRowHeight(), nRowAfter) << "rows of the old look (" << nRowBefore << " px)";
+    EXPECT_STREQ((LPCTSTR)pView->GetCaptionFormat(), (LPCTSTR)strFormatAfter) << "captions of the old look";
+    EXPECT_NE(-1, strFormatAfter.Find(_T('\n')));
+    frame.reset();
+    CUIXVisualManager::SetManagerClass(NULL);
 }

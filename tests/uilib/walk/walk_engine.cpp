@@ -1089,8 +1089,14 @@ std::string Walker::Choose()
     // grouped the panes goes on with the group: the grouped state is walked before another step undoes it.
     CUIXDockingControlBar& chosen = *PaneByName(pane);
     const int nTab = mdi && chosen.GetParentTabbedBar() != NULL ? 4 : 1;
+    // While both panes of the MDI frame lie docked and neither is a tab of a group, floating one comes more often
+    // too: the float is what gives the drop on the other's central marker (below) its chance to group the two.
+    const std::vector<CUIXDockingControlBar*> all = Panes();
+    const bool bDockedApart = mdi && all.size() == 2 && IsDocked(*all[0]) && IsDocked(*all[1]) &&
+                              all[0]->GetParentTabbedBar() == NULL && all[1]->GetParentTabbedBar() == NULL;
+    const int nFloat = bDockedApart ? 3 : nTab;
     std::vector<std::pair<std::string, int>> ops = {
-        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nTab},
+        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nFloat},
         {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
         {"untab:" + pane, 5 * nTab},
         {"pin:" + pane, 6 * nTab},
@@ -2451,25 +2457,45 @@ bool AddThumb(HWND hControl, LONG idBar, bool bControl, std::vector<CRect>& thum
     return true;
 }
 
-// The thumbs of the scroll bars that the system draws, on the screen: in the non-client area of its own controls the
-// panes host (the tree and the list), and the scroll bar controls it draws. Wine draws such a thumb fitted into the
-// part of the bar a paint covers rather than drawing it whole and clipping it: a bar repainted in part (a pane one
-// pixel wider and back; a bar moved so that only its last columns show) shows its thumb's edge in another shade until
-// it is repainted whole, in any program (a bare list control or scroll bar control shows it). What those pixels show
-// is the system's, not the library's: the paint check leaves them out.
-std::vector<CRect> SystemThumbs(HWND hWnd)
+// The box between a control's two scroll bars, on the screen, while its horizontal bar is shorter than its two arrow
+// buttons: Wine then draws the bar's right arrow past the bar's end, over that box, and when it paints the bar
+// without the box the arrow lands over its last picture (darker); only a whole repaint of the control's frame shows
+// it drawn once. A bare tree control squeezed to a horizontal bar 1 to 13 px long shows 2 to 20 such pixels,
+// all in that box.
+void AddSqueezedBarCorner(HWND hControl, std::vector<CRect>& rects)
+{
+    SCROLLBARINFO horz = {sizeof(horz)}, vert = {sizeof(vert)};
+    const DWORD dwHidden = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
+    if (!::GetScrollBarInfo(hControl, OBJID_HSCROLL, &horz) || !::GetScrollBarInfo(hControl, OBJID_VSCROLL, &vert) ||
+        (horz.rgstate[0] & dwHidden) != 0 || (vert.rgstate[0] & dwHidden) != 0)
+        return;
+    const CRect rectHorz(horz.rcScrollBar);
+    if (rectHorz.Width() >= 2 * ::GetSystemMetrics(SM_CXHSCROLL))
+        return;
+    rects.push_back(CRect(vert.rcScrollBar.left, rectHorz.top, vert.rcScrollBar.right, rectHorz.bottom));
+}
+
+// What the system draws in the scroll bars of its own controls that a paint check must leave to it, on the screen.
+// The thumbs: in the non-client area of the controls the panes host (the tree and the list), and the scroll bar
+// controls it draws. Wine draws such a thumb fitted into the part of the bar a paint covers rather than drawing it
+// whole and clipping it: a bar repainted in part (a pane one pixel wider and back; a bar moved so that only its last
+// columns show) shows its thumb's edge in another shade until it is repainted whole, in any program (a bare list
+// control or scroll bar control shows it). And the box between a squeezed control's two bars (AddSqueezedBarCorner).
+// What those pixels show is the system's, not the library's: the paint check leaves them out.
+std::vector<CRect> SystemScrollBarParts(HWND hWnd)
 {
     std::vector<HWND> controls, bars;
     ::EnumChildWindows(hWnd, ListSystemControl, (LPARAM)&controls);
     ::EnumChildWindows(hWnd, ListSystemScrollBar, (LPARAM)&bars);
-    std::vector<CRect> thumbs;
+    std::vector<CRect> parts;
     for (HWND hControl : controls) {
         for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL})
-            AddThumb(hControl, idBar, false, thumbs);
+            AddThumb(hControl, idBar, false, parts);
+        AddSqueezedBarCorner(hControl, parts);
     }
     for (HWND hBar : bars)
-        AddThumb(hBar, OBJID_CLIENT, true, thumbs);
-    return thumbs;
+        AddThumb(hBar, OBJID_CLIENT, true, parts);
+    return parts;
 }
 
 // What the screen shows of the frame and of each floating frame is what a repaint of it shows.
@@ -2502,8 +2528,8 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         rectCaret.InflateRect(2, 2);
         covered.push_back(rectCaret);
     }
-    for (const CRect& rectThumb : SystemThumbs(hWnd))
-        covered.push_back(rectThumb);
+    for (const CRect& rectSystem : SystemScrollBarParts(hWnd))
+        covered.push_back(rectSystem);
     const std::vector<DWORD> shown = SettledScreenPixels(rect);
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();

@@ -426,6 +426,12 @@ const ReplayCase kReplays[] = {
     // Grid lost as much.
     {"GroupClosedBesideThePlannerLeavesItsWidthAcrossALoad", walk::FrameKind::Sdi,
      "close:tree;float:list:2;dock:list:4:planner;close:list;saveload"},
+    // The Tree torn off its group and docked right of the view in a 420 x 320 frame, squeezed to 22 px: its
+    // horizontal scroll bar, a few pixels long, had the system draw its right arrow over the box between the bars,
+    // darker than a repaint draws it (a bare tree control squeezed so shows the same): the walk took the system's
+    // arrow for the library's picture.
+    {"SqueezedTreeLeavesTheBoxBetweenItsScrollBarsToTheSystem", walk::FrameKind::Sdi,
+     "resize:420:320;untab:tree;dock:tree:1:view"},
     // A 220 x 160 frame, the Planner's row on the left showing less than it asks, the Tree/List group's row inside
     // the Grid's on the right: the Grid's slider dragged into the view took the view's room down to its minimum,
     // and the layout then took as much again from the group's row (2 px to 0) and gave the view 2 px back.

@@ -558,10 +558,14 @@ BOOL CUIXMultiMiniFrameWnd::DockFrame(int nDockType, CWnd* pTarget, int nDockMet
     else if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pFirstVisible))
         pPane->AdjustDockingLayout(NULL);
     SetRollUpTimer();
-    for (HWND hPane : panes)
-        if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane)))
-            if (IsLive(hPane))
+    for (HWND hPane : panes) {
+        if (CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane))) {
+            if (IsLive(hPane)) {
+                pPane->StoreDockedPlace();
                 pPane->CallOnAfterDock();
+            }
+        }
+    }
     return 0;
 }
 

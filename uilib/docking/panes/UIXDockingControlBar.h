@@ -81,6 +81,8 @@ public:
     virtual void OnFocusStateChanged() {}
     // For a tab: records where its tabbed bar stands, so that the pane can become its tab again.
     virtual void StoreRecentTabRelatedInfo();
+    // Records the docked place the pane (with its tabs, for a tabbed bar) has come to from a floating frame.
+    void StoreDockedPlace();
     virtual void OnPressButtons(UINT /*nHit*/) {}
     virtual void DrawBarBackground(CDC* pDC, CRect rect);
     virtual void DrawCaption(CDC* pDC, CRect rectCaption);

@@ -421,6 +421,15 @@ void CUIXDockingControlBar::StoreRecentDockInfo()
         pSlider->StoreRecentDockSiteInfo(pRecorder);
 }
 
+void CUIXDockingControlBar::StoreDockedPlace()
+{
+    // A pane (or group) of a floating frame that docked by a marker or an edge has a new docked place: its records
+    // (and its tabs') give up the tree it floated from, which would otherwise stay, hidden and empty, until it next
+    // leaves (when they are written anyway). A layout being loaded writes the records itself.
+    if (!CUIXDockManager::m_bRestoringLayout && GetParentMiniFrame() == NULL && GetDefaultSlider() != NULL)
+        StoreRecentDockInfo();
+}
+
 void CUIXDockingControlBar::StoreRecentTabRelatedInfo()
 {
     CUIXBaseTabbedBar* pTabbed = IsTabbed() ? GetParentTabbedBar() : NULL;

@@ -223,19 +223,15 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
             DrawDayCaption(pDC, rectDay, day, clrText, 1, FALSE);
             continue;
         }
-        // Day number over day name, each in half of the caption.
+        // The caption is one row high: the day number at its left and the day name in its middle, on one line.
         const CString strText = FormatDate(day, m_strCaptionFormat);
         const int nBreak = strText.Find(_T('\n'));
-        CRect rectLine = rectDay;
         if (nBreak < 0) {
-            DrawCaption(pDC, rectLine, strText, clrText, 1, FALSE);
+            DrawCaption(pDC, rectDay, strText, clrText, 1, FALSE);
             continue;
         }
-        rectLine.bottom = rectDay.top + rectDay.Height() / 2;
-        DrawCaption(pDC, rectLine, strText.Left(nBreak), clrText, 1, FALSE);
-        rectLine.top = rectLine.bottom;
-        rectLine.bottom = rectDay.bottom;
-        DrawCaption(pDC, rectLine, strText.Mid(nBreak + 1), clrText, 1, FALSE);
+        DrawCaption(pDC, rectDay, strText.Left(nBreak), clrText, 0, FALSE);
+        DrawCaption(pDC, rectDay, strText.Mid(nBreak + 1), clrText, 1, FALSE);
     }
     if (hOldFont != NULL)
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);

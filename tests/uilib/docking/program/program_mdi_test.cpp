@@ -5,6 +5,9 @@
 #include "mouse_testing.h"
 
 #include "UIXBaseTabbedBar.h"
+#include "UIXBarContainer.h"
+#include "UIXBarContainerManager.h"
+#include "UIXSlider.h"
 #include "UIXContextMenuManager.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
@@ -312,6 +315,8 @@ protected:
     }
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();
+    int TreesWithoutAPane();
+    void DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker);
     CRect In(CWnd& wnd)
     {
         CRect rect = ScreenRect(wnd);
@@ -707,6 +712,113 @@ void ProgramMDITest::FloatTheLoadedLeftPane()
             << "the documents' area shows a stale picture";
         EXPECT_EQ(0, PixelsARepaintChanges(*frame, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN))
             << "the frame shows a stale picture";
+    }
+}
+
+// The trees of the frame's sides that hold no pane (hidden, kept by a record for the way back).
+int ProgramMDITest::TreesWithoutAPane()
+{
+    int nEmpty = 0;
+    const CObList& lstBars = frame->GetDockManager()->GetBarList();
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+        if (pSlider == NULL || !pSlider->IsDefault() || pSlider->GetContainerManager() == NULL)
+            continue;
+        CUIXBarContainer* pRoot = pSlider->GetContainerManager()->GetRoot();
+        nEmpty += pRoot == NULL || pRoot->IsEmpty();
+    }
+    return nEmpty;
+}
+
+// Drags the floating frame by its caption over the documents and drops it on the frame's side marker (0 left,
+// 1 right, 2 top, 3 bottom).
+void ProgramMDITest::DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker)
+{
+    const CRect rectStart = ScreenRect(miniFrame);
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 20));
+    MoveTo(ptDocuments + CPoint(0, -20));
+    MoveTo(ptDocuments);
+    CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
+    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
+    CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
+    ASSERT_TRUE(pMarker != NULL);
+    ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
+        << "no marker " << nMarker;
+    const CPoint ptMarker = ScreenRect(pMarker->GetMarkerWnd()).CenterPoint();
+    MoveTo(ptMarker + CPoint(1, 0));
+    MoveTo(ptMarker);
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+        << "marker " << nMarker << " is not lit";
+    LeftButton(FALSE);
+    Pump();
+}
+
+// The group of the two panes (the right one dropped on the left's middle marker), or the left pane alone, floated by
+// its caption and docked by a side marker of the frame, round after round: once it stands docked again, no side
+// keeps a tree without a pane (the place it floated from waits for it no longer), nor after the layout is saved and
+// loaded; every round ends with as many windows and GDI objects as the first.
+TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
+{
+    const ContextMenuManagerInUse menus;
+    const auto grouped = [&] {
+        return frame->left.GetParentTabbedBar() != NULL &&
+               frame->left.GetParentTabbedBar() == frame->right.GetParentTabbedBar();
+    };
+    const struct
+    {
+        const char* name;
+        BOOL group;
+        int markers[2];
+    } cases[] = {{"the group, by the right and the left marker", TRUE, {1, 0}},
+                 {"the group, by the left marker twice", TRUE, {0, 0}},
+                 {"the left pane, by the bottom and the left marker", FALSE, {3, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Made as the program first starts: the layout the case before saved is not loaded.
+        ::RegDeleteTree(HKEY_CURRENT_USER, kRoot);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        if (c.group) {
+            ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), CaptionPoint(frame->right),
+                                                 ScreenRect(frame->left).CenterPoint(), 8));
+            LeftButton(FALSE);
+            ASSERT_TRUE(PumpUntil(grouped, 2000)) << "the panes are no group";
+            Pump();
+        }
+        RoundCounts counts;
+        for (int nRound = 1; nRound <= 3; nRound++) {
+            SCOPED_TRACE(nRound);
+            for (int nMarker : c.markers) {
+                SCOPED_TRACE(nMarker);
+                // A load makes the group anew.
+                CUIXDockingControlBar& moved = c.group ? *(CUIXDockingControlBar*)frame->left.GetParentTabbedBar()
+                                                       : (CUIXDockingControlBar&)frame->left;
+                DragTo(CaptionPoint(moved), ScreenRect(frame->GetClientArea()).CenterPoint());
+                ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() != NULL; }, 2000)) << "it stayed";
+                moved.GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0,
+                                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                Pump();
+                ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*moved.GetParentMiniFrame(), nMarker));
+                ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
+                Pump();
+                EXPECT_EQ(0, TreesWithoutAPane()) << "docked by the marker";
+                ExpectNoReferenceOfAGoneBar("docked by the marker");
+            }
+            ASSERT_TRUE(frame->GetDockManager()->SaveState(kProfile, 0));
+            ASSERT_TRUE(frame->GetDockManager()->LoadState(kProfile, 0));
+            frame->GetDockManager()->SetDockState();
+            frame->RecalcLayout();
+            Pump();
+            EXPECT_EQ(0, TreesWithoutAPane()) << "loaded";
+            if (c.group) {
+                ASSERT_TRUE(grouped()) << "the load did not keep the group";
+            }
+            counts.Check();
+        }
     }
 }
 

@@ -432,6 +432,12 @@ const ReplayCase kReplays[] = {
     // arrow for the library's picture.
     {"SqueezedTreeLeavesTheBoxBetweenItsScrollBarsToTheSystem", walk::FrameKind::Sdi,
      "resize:420:320;untab:tree;dock:tree:1:view"},
+    // A 220 x 160 frame, the Planner's row on the left showing less than it asks, the Tree/List group's row inside
+    // the Grid's on the right: the Grid's slider dragged into the view took the view's room down to its minimum,
+    // and the layout then took as much again from the group's row (2 px to 0) and gave the view 2 px back.
+    {"OuterRowDraggedIntoTheViewOfAShortFrameLeavesTheInnerRowItsWidth", walk::FrameKind::Sdi,
+     "float:grid:3;float:planner:3;dock:planner:0:view;maximize;slider:tree:right:-160;dock:grid:1:view;"
+     "float:list:0;slider:list:left:1200;maximize;resize:220:160;slider:list:right:40;slider:grid:left:-1200"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -931,14 +931,23 @@ BOOL CUIXDockManager::KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort)
         }
         if (!bShort)
             continue;
-        // The next row of the dragged one's side, inside it, gives or takes what the dragged one took or gave.
+        // The next row of the dragged one's side, inside it, gives or takes what the dragged one took or gave. What
+        // the dragged one took came from the view while the view had more than its minimum (a row outside that
+        // shows less than it asks keeps the axis short): the inner row gives only the rest.
+        int nGiven = nBefore - pDragged->GetKeptDepth().depth;
+        if (nGiven < 0) {
+            int nShown = 0;
+            for (PlannedBar* pRow : rows)
+                nShown += ((CUIXSlider*)pRow->bar)->GetKeptDepth().depth;
+            nGiven = -std::min(-nGiven, std::max(0, nShown + m_nMinClientAreaLength - nRoom));
+        }
         const DWORD dwSide = pDragged->GetCurrentAlignment() & CBRS_ALIGN_ANY;
         for (size_t j = i + 1; j < rows.size(); j++) {
             CUIXSlider* pInner = (CUIXSlider*)rows[j]->bar;
             if ((pInner->GetCurrentAlignment() & CBRS_ALIGN_ANY) != dwSide)
                 continue;
             CUIXSlider::KeptDepth& kept = pInner->GetKeptDepth();
-            kept.depth = std::max(pInner->GetThickness(), kept.depth + nBefore - pDragged->GetKeptDepth().depth);
+            kept.depth = std::max(pInner->GetThickness(), kept.depth + nGiven);
             break;
         }
     }

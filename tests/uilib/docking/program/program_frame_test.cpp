@@ -953,6 +953,40 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
     }
 }
 
+// The right side's two rows share a short frame's width; the List's (inner) row made narrower by its slider gives
+// the view room beyond its minimum while the Tree's row still shows less than it asks. The Planner's (outer) row's
+// slider dragged into the view then takes that room from the view, down to its minimum, and the List's row keeps
+// its width between them. Before, the List's row gave up all the outer row took (its 30 px) and the view kept its
+// room.
+TEST_F(ProgramFrameTest, AnOuterRowDraggedIntoTheViewOfAShortFrameTakesTheViewsRoomBeforeTheInnerRows)
+{
+    CUIXDockingControlBar* pOuter = NULL;
+    ASSERT_NO_FATAL_FAILURE(MakeSecondRow(5, &pOuter));
+    frame->SetWindowPos(NULL, 0, 0, 420, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, In(frame->view).Width()) << "the rows are not short of room";
+    const auto drag = [&](CUIXSlider& slider, int dx) {
+        const CPoint ptFrom = Screen(slider).CenterPoint();
+        MoveTo(ptFrom);
+        LeftButton(TRUE);
+        MoveTo(ptFrom + CPoint(dx / 2, 0));
+        MoveTo(ptFrom + CPoint(dx, 0));
+        Pump();
+        LeftButton(FALSE);
+        Pump();
+    };
+    ASSERT_NO_FATAL_FAILURE(drag(*frame->list.GetDefaultSlider(), 30));
+    ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength + 30, In(frame->view).Width());
+    const CRect rectList = In(frame->list);
+
+    ASSERT_NO_FATAL_FAILURE(drag(*pOuter->GetDefaultSlider(), -100));
+    EXPECT_EQ(CUIXDockManager::m_nMinClientAreaLength, In(frame->view).Width()) << "the view kept room";
+    EXPECT_EQ(rectList.Width(), In(frame->list).Width()) << "the inner row gave up room";
+    EXPECT_EQ(In(frame->list).right, In(*pOuter->GetDefaultSlider()).left)
+        << "the outer row's slider does not lie against the list";
+    ExpectLayout("the outer row dragged into the view");
+}
+
 // The List, a tab beside the Tree, auto-hidden by the program: it leaves the group, which keeps the Tree alone and
 // paints nothing of the List; its button goes on the left strip beside the view. Slid out by its button, it shows
 // at the left edge; pinned back, it docks again. In each look that needs no resources of its own.

@@ -2466,13 +2466,18 @@ void AddSqueezedBarCorner(HWND hControl, std::vector<CRect>& rects)
 {
     SCROLLBARINFO horz = {sizeof(horz)}, vert = {sizeof(vert)};
     const DWORD dwHidden = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
-    if (!::GetScrollBarInfo(hControl, OBJID_HSCROLL, &horz) || !::GetScrollBarInfo(hControl, OBJID_VSCROLL, &vert) ||
-        (horz.rgstate[0] & dwHidden) != 0 || (vert.rgstate[0] & dwHidden) != 0)
+    if (!::GetScrollBarInfo(hControl, OBJID_HSCROLL, &horz) || (horz.rgstate[0] & dwHidden) != 0)
         return;
     const CRect rectHorz(horz.rcScrollBar);
     if (rectHorz.Width() >= 2 * ::GetSystemMetrics(SM_CXHSCROLL))
         return;
-    rects.push_back(CRect(vert.rcScrollBar.left, rectHorz.top, vert.rcScrollBar.right, rectHorz.bottom));
+    // The arrows squeezed into the bar land over it and the control's edge beside it: a bare list control a few
+    // pixels wide with a client edge shows 2 to 36 such pixels there, with or without its vertical bar.
+    CRect rectControl;
+    ::GetWindowRect(hControl, rectControl);
+    rects.push_back(CRect(rectControl.left, rectHorz.top, rectControl.right, rectHorz.bottom));
+    if (::GetScrollBarInfo(hControl, OBJID_VSCROLL, &vert) && (vert.rgstate[0] & dwHidden) == 0)
+        rects.push_back(CRect(vert.rcScrollBar.left, rectHorz.top, vert.rcScrollBar.right, rectHorz.bottom));
 }
 
 // What the system draws in the scroll bars of its own controls that a paint check must leave to it, on the screen.

@@ -438,6 +438,14 @@ const ReplayCase kReplays[] = {
     {"OuterRowDraggedIntoTheViewOfAShortFrameLeavesTheInnerRowItsWidth", walk::FrameKind::Sdi,
      "float:grid:3;float:planner:3;dock:planner:0:view;maximize;slider:tree:right:-160;dock:grid:1:view;"
      "float:list:0;slider:list:left:1200;maximize;resize:220:160;slider:list:right:40;slider:grid:left:-1200"},
+    // The List narrowed to 8 px in a 220 x 160 frame: its horizontal bar, shorter than its two arrows, had the
+    // system draw the arrows over the bar and the control's edge, unlike a repaint (a bare list control so narrow
+    // shows the same, with or without its vertical bar): the walk took the system's arrows for the library's picture.
+    {"NarrowListLeavesItsSqueezedScrollBarToTheSystem", walk::FrameKind::Sdi,
+     "maximize;slider:planner:bottom:-6;slider:tree:left:6;untab:list;saveload;saveload;close:tree;"
+     "saveload;saveload;look:7;maximize;squeeze;dock:list:5:view;look:8;resize:220:160;squeeze;maximize;"
+     "float:list:2;dock:list:0:view;slider:list:right:1200;saveload;maximize;saveload;saveload;"
+     "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

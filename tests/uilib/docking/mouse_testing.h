@@ -6,6 +6,7 @@
 //   DragTo              - the left button held from a point to another, through a few moves, and released there
 //   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
 //   HoldOnMiddleMarker  - the same over its middle marker
+//   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 //   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
 //   ScreenRect          - a window's rectangle on the screen
@@ -13,6 +14,7 @@
 #pragma once
 #include "UIXCaptionButton.h"
 #include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXSDCentralGroup.h"
 #include "UIXSmartDockingManager.h"
 
@@ -129,6 +131,33 @@ inline CRect ScreenRect(CWnd& wnd)
     CRect rect;
     wnd.GetWindowRect(rect);
     return rect;
+}
+
+// Drags the floating frame by its caption over the point (the view's or the documents' middle) and drops it on the
+// frame's side marker (0 left, 1 right, 2 top, 3 bottom), once the marker shows and is lit.
+inline void DropOnSideMarker(CUIXDockManager& docking, CUIXMiniFrameWnd& miniFrame, CPoint ptOver, int nMarker)
+{
+    const CRect rectStart = ScreenRect(miniFrame);
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    MoveTo(ptCaption);
+    LeftButton(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 20));
+    MoveTo(ptOver + CPoint(0, -20));
+    MoveTo(ptOver);
+    CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
+    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
+    CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
+    ASSERT_TRUE(pMarker != NULL);
+    ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
+        << "no marker " << nMarker;
+    const CPoint ptMarker = ScreenRect(pMarker->GetMarkerWnd()).CenterPoint();
+    MoveTo(ptMarker + CPoint(1, 0));
+    MoveTo(ptMarker);
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+        << "marker " << nMarker << " is not lit";
+    LeftButton(FALSE);
+    Pump();
 }
 
 inline CPoint CaptionPoint(CUIXDockingControlBar& pane, int nFromLeft = 20)

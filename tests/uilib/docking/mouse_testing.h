@@ -4,6 +4,7 @@
 //   PressKey            - a key pressed and released
 //   Click               - the left button pressed and released at a screen point
 //   DragTo              - the left button held from a point to another, through a few moves, and released there
+//   DragCaptionOver     - a floating frame's caption pressed and dragged onto a point, the button held
 //   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
 //   HoldOnMiddleMarker  - the same over its middle marker
 //   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
@@ -82,10 +83,8 @@ inline void DragTo(CPoint ptFrom, CPoint ptTarget)
     LeftButton(FALSE);
 }
 
-// Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
-// central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
-// button stays down: the caller looks at what the drag shows and releases it.
-inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget, int nMarker)
+// Presses at a floating frame's caption point and drags, as a hand does, onto the target; the button stays down.
+inline void DragCaptionOver(CPoint ptCaption, CPoint ptTarget)
 {
     MoveTo(ptCaption);
     LeftButton(TRUE);
@@ -93,6 +92,14 @@ inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTa
     MoveTo(ptCaption + CPoint(-30, 20));
     MoveTo(ptTarget + CPoint(0, -20));
     MoveTo(ptTarget);
+}
+
+// Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
+// central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
+// button stays down: the caller looks at what the drag shows and releases it.
+inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget, int nMarker)
+{
+    DragCaptionOver(ptCaption, ptTarget);
     CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
     ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
@@ -139,12 +146,7 @@ inline void DropOnSideMarker(CUIXDockManager& docking, CUIXMiniFrameWnd& miniFra
 {
     const CRect rectStart = ScreenRect(miniFrame);
     const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-    MoveTo(ptCaption);
-    LeftButton(TRUE);
-    MoveTo(ptCaption + CPoint(-8, 8));
-    MoveTo(ptCaption + CPoint(-30, 20));
-    MoveTo(ptOver + CPoint(0, -20));
-    MoveTo(ptOver);
+    DragCaptionOver(ptCaption, ptOver);
     CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
     ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
     CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);

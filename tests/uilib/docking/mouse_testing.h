@@ -4,8 +4,10 @@
 //   PressKey            - a key pressed and released
 //   Click               - the left button pressed and released at a screen point
 //   DragTo              - the left button held from a point to another, through a few moves, and released there
+//   DragCaptionOver     - a floating frame's caption pressed and dragged onto a point, the button held
 //   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
 //   HoldOnMiddleMarker  - the same over its middle marker
+//   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 //   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
 //   ScreenRect          - a window's rectangle on the screen
@@ -13,6 +15,7 @@
 #pragma once
 #include "UIXCaptionButton.h"
 #include "UIXDockingControlBar.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXSDCentralGroup.h"
 #include "UIXSmartDockingManager.h"
 
@@ -80,10 +83,8 @@ inline void DragTo(CPoint ptFrom, CPoint ptTarget)
     LeftButton(FALSE);
 }
 
-// Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
-// central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
-// button stays down: the caller looks at what the drag shows and releases it.
-inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget, int nMarker)
+// Presses at a floating frame's caption point and drags, as a hand does, onto the target; the button stays down.
+inline void DragCaptionOver(CPoint ptCaption, CPoint ptTarget)
 {
     MoveTo(ptCaption);
     LeftButton(TRUE);
@@ -91,6 +92,14 @@ inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTa
     MoveTo(ptCaption + CPoint(-30, 20));
     MoveTo(ptTarget + CPoint(0, -20));
     MoveTo(ptTarget);
+}
+
+// Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
+// central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
+// button stays down: the caller looks at what the drag shows and releases it.
+inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget, int nMarker)
+{
+    DragCaptionOver(ptCaption, ptTarget);
     CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
     ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
@@ -129,6 +138,28 @@ inline CRect ScreenRect(CWnd& wnd)
     CRect rect;
     wnd.GetWindowRect(rect);
     return rect;
+}
+
+// Drags the floating frame by its caption over the point (the view's or the documents' middle) and drops it on the
+// frame's side marker (0 left, 1 right, 2 top, 3 bottom), once the marker shows and is lit.
+inline void DropOnSideMarker(CUIXDockManager& docking, CUIXMiniFrameWnd& miniFrame, CPoint ptOver, int nMarker)
+{
+    const CRect rectStart = ScreenRect(miniFrame);
+    const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
+    DragCaptionOver(ptCaption, ptOver);
+    CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
+    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
+    CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
+    ASSERT_TRUE(pMarker != NULL);
+    ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
+        << "no marker " << nMarker;
+    const CPoint ptMarker = ScreenRect(pMarker->GetMarkerWnd()).CenterPoint();
+    MoveTo(ptMarker + CPoint(1, 0));
+    MoveTo(ptMarker);
+    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+        << "marker " << nMarker << " is not lit";
+    LeftButton(FALSE);
+    Pump();
 }
 
 inline CPoint CaptionPoint(CUIXDockingControlBar& pane, int nFromLeft = 20)

@@ -443,33 +443,6 @@ protected:
         LeftButton(FALSE);
         Pump();
     }
-    // Drags the floating frame by its caption over the view and drops it on the frame's side marker (0 left,
-    // 1 right, 2 top, 3 bottom).
-    void DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker)
-    {
-        const CRect rectStart = Screen(miniFrame);
-        const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-        const CPoint ptView = Screen(frame->view).CenterPoint();
-        MoveTo(ptCaption);
-        LeftButton(TRUE);
-        MoveTo(ptCaption + CPoint(-8, 8));
-        MoveTo(ptCaption + CPoint(-30, 20));
-        MoveTo(ptView + CPoint(0, -20));
-        MoveTo(ptView);
-        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-        ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
-        CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
-        ASSERT_TRUE(pMarker != NULL);
-        ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
-            << "no marker " << nMarker;
-        const CPoint ptMarker = Screen(pMarker->GetMarkerWnd()).CenterPoint();
-        MoveTo(ptMarker + CPoint(1, 0));
-        MoveTo(ptMarker);
-        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
-            << "marker " << nMarker << " is not lit";
-        LeftButton(FALSE);
-        Pump();
-    }
     // Drags the window's caption by real input to the point (through a few steps) and releases it there.
     void DragCaption(CUIXDockingControlBar& shown, CPoint ptTarget)
     {
@@ -1095,7 +1068,7 @@ TEST_F(ProgramFrameTest, APaneMovedUpWhereAFloatedPaneAndItsSliderWereIsPaintedT
     ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->tree));
     CUIXMiniFrameWnd* pMini = frame->tree.GetParentMiniFrame();
     ASSERT_TRUE(pMini != NULL);
-    ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*pMini, 2));
+    ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*frame->GetDockManager(), *pMini, Screen(frame->view).CenterPoint(), 2));
     ASSERT_TRUE(frame->tree.GetParentMiniFrame() == NULL && frame->tree.IsWindowVisible());
     CWnd& left = frame->list.GetParentTabbedBar() != NULL ? *(CWnd*)frame->list.GetParentTabbedBar() : frame->list;
     // The List shows rows of text in a control that keeps its pixels when it grows, as a program's list does.

@@ -316,7 +316,6 @@ protected:
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();
     int TreesWithoutAPane();
-    void DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker);
     CRect In(CWnd& wnd)
     {
         CRect rect = ScreenRect(wnd);
@@ -730,34 +729,6 @@ int ProgramMDITest::TreesWithoutAPane()
     return nEmpty;
 }
 
-// Drags the floating frame by its caption over the documents and drops it on the frame's side marker (0 left,
-// 1 right, 2 top, 3 bottom).
-void ProgramMDITest::DropOnSideMarker(CUIXMiniFrameWnd& miniFrame, int nMarker)
-{
-    const CRect rectStart = ScreenRect(miniFrame);
-    const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-    const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
-    MoveTo(ptCaption);
-    LeftButton(TRUE);
-    MoveTo(ptCaption + CPoint(-8, 8));
-    MoveTo(ptCaption + CPoint(-30, 20));
-    MoveTo(ptDocuments + CPoint(0, -20));
-    MoveTo(ptDocuments);
-    CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-    ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
-    CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);
-    ASSERT_TRUE(pMarker != NULL);
-    ASSERT_TRUE(PumpUntil([&] { return pMarker->GetMarkerWnd().IsWindowVisible() != FALSE; }, 2000))
-        << "no marker " << nMarker;
-    const CPoint ptMarker = ScreenRect(pMarker->GetMarkerWnd()).CenterPoint();
-    MoveTo(ptMarker + CPoint(1, 0));
-    MoveTo(ptMarker);
-    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
-        << "marker " << nMarker << " is not lit";
-    LeftButton(FALSE);
-    Pump();
-}
-
 // The group of the two panes (the right one dropped on the left's middle marker), or the left pane alone, floated by
 // its caption and docked by a side marker of the frame, round after round: once it stands docked again, no side
 // keeps a tree without a pane (the place it floated from waits for it no longer), nor after the layout is saved and
@@ -802,7 +773,8 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
                 moved.GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0,
                                                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 Pump();
-                ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*moved.GetParentMiniFrame(), nMarker));
+                ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*frame->GetDockManager(), *moved.GetParentMiniFrame(),
+                                                         ScreenRect(frame->GetClientArea()).CenterPoint(), nMarker));
                 ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
                 Pump();
                 EXPECT_EQ(0, TreesWithoutAPane()) << "docked by the marker";

@@ -10,6 +10,7 @@
 //   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 //   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
+//   FloatingCaptionPoint - the point of a floating frame's caption a user presses (screen)
 //   ScreenRect          - a window's rectangle on the screen
 //   ScreenPixel         - what the display shows at a screen point
 #pragma once
@@ -140,13 +141,18 @@ inline CRect ScreenRect(CWnd& wnd)
     return rect;
 }
 
+// The point of a floating frame's caption a user presses, on the screen.
+inline CPoint FloatingCaptionPoint(CUIXMiniFrameWnd& miniFrame)
+{
+    const CRect rect = ScreenRect(miniFrame);
+    return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
+}
+
 // Drags the floating frame by its caption over the point (the view's or the documents' middle) and drops it on the
 // frame's side marker (0 left, 1 right, 2 top, 3 bottom), once the marker shows and is lit.
 inline void DropOnSideMarker(CUIXDockManager& docking, CUIXMiniFrameWnd& miniFrame, CPoint ptOver, int nMarker)
 {
-    const CRect rectStart = ScreenRect(miniFrame);
-    const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-    DragCaptionOver(ptCaption, ptOver);
+    DragCaptionOver(FloatingCaptionPoint(miniFrame), ptOver);
     CUIXSmartDockingManager* pSmart = docking.m_pSDManager;
     ASSERT_TRUE(pSmart != NULL && pSmart->IsStarted()) << "no smart docking under way";
     CUIXSmartDockingMarker* pMarker = pSmart->GetMarker(nMarker);

@@ -2457,12 +2457,13 @@ bool AddThumb(HWND hControl, LONG idBar, bool bControl, std::vector<CRect>& thum
     return true;
 }
 
-// The box between a control's two scroll bars, on the screen, while its horizontal bar is shorter than its two arrow
-// buttons: Wine then draws the bar's right arrow past the bar's end, over that box, and when it paints the bar
-// without the box the arrow lands over its last picture (darker); only a whole repaint of the control's frame shows
-// it drawn once. A bare tree control squeezed to a horizontal bar 1 to 13 px long shows 2 to 20 such pixels,
-// all in that box.
-void AddSqueezedBarCorner(HWND hControl, std::vector<CRect>& rects)
+// The rows of a control's horizontal scroll bar, on the screen, while that bar is shorter than its two arrow
+// buttons: Wine then draws the arrows past the bar's ends, over the control's edge and the box between the bars,
+// and when it paints the bar alone they land over their last picture (darker); only a whole repaint of the
+// control's frame shows them drawn once. A bare tree control squeezed to a horizontal bar 1 to 13 px long shows 2
+// to 20 such pixels in the box; a bare list control a few pixels wide with a client edge 2 to 36 across the bar's
+// rows, with or without its vertical bar, which Wine may then place past the control's edge (its box is added).
+void AddSqueezedBarRows(HWND hControl, std::vector<CRect>& rects)
 {
     SCROLLBARINFO horz = {sizeof(horz)}, vert = {sizeof(vert)};
     const DWORD dwHidden = STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
@@ -2471,8 +2472,6 @@ void AddSqueezedBarCorner(HWND hControl, std::vector<CRect>& rects)
     const CRect rectHorz(horz.rcScrollBar);
     if (rectHorz.Width() >= 2 * ::GetSystemMetrics(SM_CXHSCROLL))
         return;
-    // The arrows squeezed into the bar land over it and the control's edge beside it: a bare list control a few
-    // pixels wide with a client edge shows 2 to 36 such pixels there, with or without its vertical bar.
     CRect rectControl;
     ::GetWindowRect(hControl, rectControl);
     rects.push_back(CRect(rectControl.left, rectHorz.top, rectControl.right, rectHorz.bottom));
@@ -2485,7 +2484,7 @@ void AddSqueezedBarCorner(HWND hControl, std::vector<CRect>& rects)
 // controls it draws. Wine draws such a thumb fitted into the part of the bar a paint covers rather than drawing it
 // whole and clipping it: a bar repainted in part (a pane one pixel wider and back; a bar moved so that only its last
 // columns show) shows its thumb's edge in another shade until it is repainted whole, in any program (a bare list
-// control or scroll bar control shows it). And the box between a squeezed control's two bars (AddSqueezedBarCorner).
+// control or scroll bar control shows it). And a squeezed control's horizontal bar (AddSqueezedBarRows).
 // What those pixels show is the system's, not the library's: the paint check leaves them out.
 std::vector<CRect> SystemScrollBarParts(HWND hWnd)
 {
@@ -2496,7 +2495,7 @@ std::vector<CRect> SystemScrollBarParts(HWND hWnd)
     for (HWND hControl : controls) {
         for (const LONG idBar : {OBJID_VSCROLL, OBJID_HSCROLL})
             AddThumb(hControl, idBar, false, parts);
-        AddSqueezedBarCorner(hControl, parts);
+        AddSqueezedBarRows(hControl, parts);
     }
     for (HWND hBar : bars)
         AddThumb(hBar, OBJID_CLIENT, true, parts);

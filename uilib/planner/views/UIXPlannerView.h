@@ -111,6 +111,10 @@ public:
                              BOOL bHighlight);
     virtual void DrawDayCaption(CDC* pDC, CRect rect, const COleDateTime& date, COLORREF clrText, int nAlign,
                                 BOOL bHighlight);
+    // The day's caption in a two-line format ("d\ndddd"), in one row: the day number at the rectangle's left and
+    // the day name in its middle. A format without a line feed is drawn whole with the alignment given.
+    void DrawNumberAndNameCaption(CDC* pDC, const CRect& rect, const COleDateTime& date, COLORREF clrText, int nAlign,
+                                  BOOL bHighlight);
     // Paints one part of an appointment and records in it what the painter placed (text and edit rectangles,
     // whether the description was cut). The appointment calls it back for each shown part.
     virtual void DrawAppointment(CDC* pDC, CUIXAppointment* pApp, CUIXAppointmentDrawStructEx* pDS);

@@ -219,19 +219,10 @@ void CUIXPlannerViewDay::OnDrawHeader(CDC* pDC, const CRect& rect)
         ClipTo clip(pDC, rectDay);
         pVM->SetPlannerDrawMode(1);
         const COLORREF clrText = FillCaption(pDC, rectDay, IsOneDay(day, now), FALSE, FALSE);
-        if (!(GetDrawFlags() & kDrawTwoLineCaptions)) {
+        if (GetDrawFlags() & kDrawTwoLineCaptions)
+            DrawNumberAndNameCaption(pDC, rectDay, day, clrText, 1, FALSE);
+        else
             DrawDayCaption(pDC, rectDay, day, clrText, 1, FALSE);
-            continue;
-        }
-        // The caption is one row high: the day number at its left and the day name in its middle, on one line.
-        const CString strText = FormatDate(day, m_strCaptionFormat);
-        const int nBreak = strText.Find(_T('\n'));
-        if (nBreak < 0) {
-            DrawCaption(pDC, rectDay, strText, clrText, 1, FALSE);
-            continue;
-        }
-        DrawCaption(pDC, rectDay, strText.Left(nBreak), clrText, 0, FALSE);
-        DrawCaption(pDC, rectDay, strText.Mid(nBreak + 1), clrText, 1, FALSE);
     }
     if (hOldFont != NULL)
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);

@@ -502,3 +502,16 @@ void CUIXPlannerView::DrawDayCaption(CDC* pDC, CRect rect, const COleDateTime& d
 {
     DrawCaption(pDC, rect, FormatDate(date, m_strCaptionFormat), clrText, nAlign, bHighlight);
 }
+
+void CUIXPlannerView::DrawNumberAndNameCaption(CDC* pDC, const CRect& rect, const COleDateTime& date,
+                                               COLORREF clrText, int nAlign, BOOL bHighlight)
+{
+    const CString strText = FormatDate(date, m_strCaptionFormat);
+    const int nBreak = strText.Find(_T('\n'));
+    if (nBreak < 0) {
+        DrawCaption(pDC, rect, strText, clrText, nAlign, bHighlight);
+        return;
+    }
+    DrawCaption(pDC, rect, strText.Left(nBreak), clrText, 0, bHighlight);
+    DrawCaption(pDC, rect, strText.Mid(nBreak + 1), clrText, 1, bHighlight);
+}

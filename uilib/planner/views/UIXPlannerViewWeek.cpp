@@ -236,19 +236,10 @@ void CUIXPlannerViewWeek::OnDrawClient(CDC* pDC)
         pVM->SetPlannerDrawMode(0);
         const COLORREF clrText = FillCaption(pDC, rectCaption, bToday, bSelected, FALSE);
         const BOOL bHighlight = bToday && bSelected;
-        if (!(dwFlags & kDrawTwoLineCaptions)) {
+        if (dwFlags & kDrawTwoLineCaptions)
+            DrawNumberAndNameCaption(pDC, rectCaption, date, clrText, 0, bHighlight);
+        else
             DrawDayCaption(pDC, rectCaption, date, clrText, 2, bHighlight);
-            continue;
-        }
-        // The day number at the left, the weekday name centred in the same line.
-        const CString strText = FormatDate(date, m_strCaptionFormat);
-        const int nBreak = strText.Find(_T('\n'));
-        if (nBreak < 0) {
-            DrawCaption(pDC, rectCaption, strText, clrText, 0, bHighlight);
-        } else {
-            DrawCaption(pDC, rectCaption, strText.Left(nBreak), clrText, 0, bHighlight);
-            DrawCaption(pDC, rectCaption, strText.Mid(nBreak + 1), clrText, 1, bHighlight);
-        }
     }
     if (hOldFont != NULL)
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);

@@ -434,10 +434,8 @@ protected:
     // (4-7 its sides, 8 its middle); the button is released there unless bHold.
     void DropOnMarker(CUIXMiniFrameWnd& miniFrame, CWnd& target, int nMarker, BOOL bHold = FALSE)
     {
-        const CRect rectStart = Screen(miniFrame);
-        const CPoint ptCaption(rectStart.left + 30, rectStart.top + miniFrame.GetCaptionHeight() / 2 + 3);
-        ASSERT_NO_FATAL_FAILURE(
-            HoldOnMarker(*frame->GetDockManager(), ptCaption, Screen(target).CenterPoint(), nMarker));
+        ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), FloatingCaptionPoint(miniFrame),
+                                             Screen(target).CenterPoint(), nMarker));
         if (bHold)
             return;
         LeftButton(FALSE);
@@ -1554,12 +1552,6 @@ protected:
         return places;
     }
 
-    // The point of the floating frame's caption a user presses.
-    static CPoint CaptionPointOf(CUIXMiniFrameWnd& miniFrame)
-    {
-        const CRect rect = Screen(miniFrame);
-        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
-    }
     // Saves the layout and loads it again as a program does.
     void SaveAndLoadOnly()
     {
@@ -1583,7 +1575,7 @@ protected:
                 continue;
             const auto shown = [&] {
                 frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-                return ::WindowFromPoint(CaptionPointOf(*pMiniFrame)) == pMiniFrame->GetSafeHwnd();
+                return ::WindowFromPoint(FloatingCaptionPoint(*pMiniFrame)) == pMiniFrame->GetSafeHwnd();
             };
             EXPECT_TRUE(PumpUntil(shown, 3000)) << "a floating frame stays under the frame";
         }
@@ -1609,7 +1601,7 @@ protected:
     {
         CUIXMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame();
         ASSERT_TRUE(pMiniFrame != NULL) << Name(pane) << " does not float";
-        MoveTo(CaptionPointOf(*pMiniFrame));
+        MoveTo(FloatingCaptionPoint(*pMiniFrame));
         for (int i = 0; i < 2; i++) {
             LeftButton(TRUE);
             LeftButton(FALSE);

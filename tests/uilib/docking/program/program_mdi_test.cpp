@@ -340,8 +340,7 @@ TEST_F(ProgramMDITest, TheLeftPaneFloatedFromALoadedLayoutGivesTheDocumentsItsPl
             Pump();
             CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
             ASSERT_TRUE(pMiniFrame != NULL);
-            CRect rectFrame = ScreenRect(*pMiniFrame);
-            const CPoint ptCaption(rectFrame.left + 30, rectFrame.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
+            const CPoint ptCaption = FloatingCaptionPoint(*pMiniFrame);
             MoveTo(ptCaption);
             LeftButton(TRUE);
             LeftButton(FALSE);
@@ -486,9 +485,7 @@ TEST_F(ProgramMDITest, APaneDroppedOnTheDocumentsMiddleMarkerLeavesNoFloatingFra
     // Floated beside the documents, then dragged over them by its caption.
     pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Pump();
-    const CRect rectFloating = ScreenRect(*pMiniFrame);
-    const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
-    ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption,
+    ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), FloatingCaptionPoint(*pMiniFrame),
                                                ScreenRect(frame->GetClientArea()).CenterPoint()));
     LeftButton(FALSE);
     ASSERT_TRUE(PumpUntil([&] { return frame->left.IsMDITabbed() != FALSE; }, 2000)) << "the pane is no document";
@@ -544,9 +541,8 @@ TEST_F(ProgramMDITest, AGroupWhoseTabsBecameDocumentsLeavesNoReferenceToItsPlace
              CUIXMiniFrameWnd* pMiniFrame = pGroup->GetParentMiniFrame();
              pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
              Pump();
-             const CRect rectFloating = ScreenRect(*pMiniFrame);
-             const CPoint ptCaption(rectFloating.left + 30, rectFloating.top + pMiniFrame->GetCaptionHeight() / 2 + 3);
-             ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), ptCaption, ptDocuments));
+             ASSERT_NO_FATAL_FAILURE(
+                 HoldOnMiddleMarker(*frame->GetDockManager(), FloatingCaptionPoint(*pMiniFrame), ptDocuments));
              LeftButton(FALSE);
              ASSERT_TRUE(PumpUntil([&] { return Documents() == 2; }, 2000)) << "the tabs are no documents";
              Pump();
@@ -608,10 +604,6 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
         pGroup->GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Pump();
     };
-    const auto floatingCaption = [&](CUIXMiniFrameWnd& miniFrame) {
-        const CRect rect = ScreenRect(miniFrame);
-        return CPoint(rect.left + 30, rect.top + miniFrame.GetCaptionHeight() / 2 + 3);
-    };
     struct Case
     {
         const char* name;
@@ -625,7 +617,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
          [&] {
              CUIXMiniFrameWnd* pMiniFrame = group()->GetParentMiniFrame();
              ASSERT_TRUE(pMiniFrame != NULL);
-             ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), floatingCaption(*pMiniFrame),
+             ASSERT_NO_FATAL_FAILURE(HoldOnMiddleMarker(*frame->GetDockManager(), FloatingCaptionPoint(*pMiniFrame),
                                                         ScreenRect(frame->GetClientArea()).CenterPoint()));
              LeftButton(FALSE);
              ASSERT_TRUE(PumpUntil([&] { return Documents() == 2; }, 2000)) << "the tabs are no documents";
@@ -668,7 +660,7 @@ TEST_F(ProgramMDITest, AGroupALoadMakesWithoutItsTabsLeavesNoReferenceToItsPlace
             ASSERT_NO_FATAL_FAILURE(floatGroup());
             CUIXMiniFrameWnd* pMiniFrame = group()->GetParentMiniFrame();
             ASSERT_TRUE(pMiniFrame != NULL);
-            MoveTo(floatingCaption(*pMiniFrame));
+            MoveTo(FloatingCaptionPoint(*pMiniFrame));
             LeftButton(TRUE);
             LeftButton(FALSE);
             LeftButton(TRUE);

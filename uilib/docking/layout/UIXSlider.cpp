@@ -167,6 +167,24 @@ BOOL CUIXSlider::OnEraseBkgnd(CDC* /*pDC*/)
     return TRUE;
 }
 
+namespace {
+
+BOOL CALLBACK InvalidateIfSlider(HWND hWnd, LPARAM)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE);
+    return TRUE;
+}
+
+} // namespace
+
+void CUIXSlider::RedrawSlidersIn(CWnd* pWnd)
+{
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
+        ::EnumChildWindows(pWnd->GetSafeHwnd(), InvalidateIfSlider, 0);
+}
+
 //////////////////////////////////////////////////////////////////////////////
 // Dragging
 

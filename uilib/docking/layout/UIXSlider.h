@@ -67,6 +67,11 @@ public:
     using CUIXBaseControlBar::CreateEx;
     virtual void StopTracking(BOOL bMove);
 
+    // The visual manager fills a slider from the work area's left, so its picture depends on where it lies on the
+    // screen: a window that moved on the screen (the system moving its pictures along) has the sliders inside it
+    // painted again.
+    static void RedrawSlidersIn(CWnd* pWnd);
+
     void Init(BOOL bDefaultSlider = FALSE, CWnd* pParentWnd = NULL);
     CUIXBaseTabbedBar* FindTabbedBar(UINT nID);
     CUIXDockingControlBar* GetFirstControlBar() const;

@@ -12,6 +12,7 @@
 #include "UIXMultiMiniFrameWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXSlider.h"
+#include "UIXVisualManager2003.h"
 
 #include <climits>
 #include <vector>
@@ -476,3 +477,49 @@ TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAFloatingGroupDocksBack)
     EXPECT_TRUE(second.GetDefaultSlider() != NULL);
     EXPECT_NE((CUIXBaseTabbedBar*)pTabbed, second.GetParentTabbedBar());
 }
+
+// In the 2003 look a slider's fill runs from the work area's left, so its picture depends on where it lies on the
+// screen. A floating group of two panes moved by its caption, the frame following the cursor or its outline (the
+// docking mode is the case), moves its slider with it: the slider shows the fill of its new place, as a repaint
+// draws it. Before, the system moved the slider's old picture along and nothing painted it again (all 1,104 of its
+// pixels stale after a move of 150 px).
+class MovedGroupTest : public MultiMiniFrameTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MovedGroupTest, TheSliderOfAGroupMovedByItsCaptionShowsTheFillOfItsNewPlace)
+{
+    struct Reset
+    {
+        const int mode = CUIXDockManager::m_nDefaultDockingMode;
+        ~Reset()
+        {
+            CUIXDockManager::m_nDefaultDockingMode = mode;
+            CUIXVisualManager::SetManagerClass(NULL);
+        }
+    } reset;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    CUIXDockManager::m_nDefaultDockingMode = GetParam();
+    CUIXMultiMiniFrameWnd* pGroup = GroupOfTwo(901);
+    ASSERT_TRUE(pGroup != NULL);
+    pGroup->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CUIXSlider* pSlider = NULL;
+    for (CWnd* pChild = pGroup->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        if (pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider)) && pChild->IsWindowVisible())
+            pSlider = (CUIXSlider*)pChild;
+    }
+    ASSERT_TRUE(pSlider != NULL) << "no slider between the two panes";
+    const CRect rectBefore = ScreenRect(*pGroup);
+    const CPoint ptCaption = FloatingCaptionPoint(*pGroup);
+    DragTo(ptCaption, ptCaption + CPoint(-150, 200));
+    Pump();
+    ASSERT_EQ(rectBefore.TopLeft() + CPoint(-150, 200), ScreenRect(*pGroup).TopLeft()) << "the frame did not move";
+    EXPECT_EQ(0, PixelsARepaintChanges(*pSlider)) << "the slider keeps the picture of its old place";
+}
+
+INSTANTIATE_TEST_SUITE_P(DockingModes, MovedGroupTest,
+                         ::testing::Values(UIX_DOCKMODE_IMMEDIATE, UIX_DOCKMODE_STANDARD),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == UIX_DOCKMODE_IMMEDIATE ? "FollowingTheCursor"
+                                                                                      : "AsAnOutline");
+                         });

@@ -30,6 +30,7 @@
 #include "fault_testing.h"
 #include "gdi_testing.h"
 #include "minimal_content.h"
+#include "queued_input_testing.h"
 
 #include <afxpriv.h>
 
@@ -1157,6 +1158,43 @@ TEST_F(ProgramFrameTest, AStripButtonOfAPaneThatLostTheFocusIsDrawnAgainIn2003)
     ASSERT_TRUE(pToolBar != NULL && pToolBar->IsWindowVisible());
     Shot(_T("program_frame_2003_planner_slid_back"));
     EXPECT_EQ(0, PixelsARepaintChanges(*pToolBar)) << "the button still shows the pane active";
+}
+
+// In the 2003 look a slider's fill runs from the work area's left, so its picture depends on where it lies on the
+// screen. The frame dragged 200 px sideways by its caption moves its docked
+// sliders with it: each shows the fill of its new place, as a repaint draws it. Before, the system moved their old
+// pictures along and nothing painted them again.
+TEST_F(ProgramFrameTest, DockedSlidersShowTheFillOfTheirNewPlaceWhenTheFrameMoves)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXSlider* pGridSlider = frame->grid.GetDefaultSlider();
+    CUIXSlider* pLeftSlider = frame->leftGroup->GetDefaultSlider();
+    ASSERT_TRUE(pGridSlider != NULL && pLeftSlider != NULL);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const CRect rectFrame = Screen(*frame);
+    // The frame dragged by its caption: the whole drag is queued before the system's move loop starts, as that
+    // loop, once in, returns only at the release.
+    const CPoint ptCaption(rectFrame.left + 120, rectFrame.top + ::GetSystemMetrics(SM_CYFRAME) +
+                                                     ::GetSystemMetrics(SM_CYCAPTION) / 2);
+    ASSERT_EQ((LRESULT)HTCAPTION, frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+    ::SetCursorPos(ptCaption.x, ptCaption.y);
+    SendMouseInput(MOUSEEVENTF_MOVE);
+    SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+    for (const CPoint& pt : {CPoint(10, 4), CPoint(100, 30), CPoint(200, 50)}) {
+        ::SetCursorPos(ptCaption.x + pt.x, ptCaption.y + pt.y);
+        SendMouseInput(MOUSEEVENTF_MOVE);
+    }
+    SendMouseInput(MOUSEEVENTF_LEFTUP);
+    PumpUntil([&] { return Screen(*frame).TopLeft() == rectFrame.TopLeft() + CPoint(200, 50); }, 2000);
+    Pump();
+    ASSERT_EQ(rectFrame.TopLeft() + CPoint(200, 50), Screen(*frame).TopLeft()) << "the frame did not move";
+    EXPECT_EQ(0, PixelsARepaintChanges(*pGridSlider)) << "the Grid's slider keeps the picture of its old place";
+    EXPECT_EQ(0, PixelsARepaintChanges(*pLeftSlider)) << "the left group's slider keeps the picture of its old place";
 }
 
 // The Grid floated into the view and dropped on the central group's top and left markers over the Planner: the

@@ -446,6 +446,15 @@ const ReplayCase kReplays[] = {
      "saveload;saveload;look:7;maximize;squeeze;dock:list:5:view;look:8;resize:220:160;squeeze;maximize;"
      "float:list:2;dock:list:0:view;slider:list:right:1200;saveload;maximize;saveload;saveload;"
      "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6"},
+    // The Grid and the List side by side in one floating frame, in the 2010 blue look: the frame, dragged onto the
+    // middle guide over the view (where a drop docks nothing), followed the cursor and kept the picture its slider
+    // had at its old place (468 px), the slider's fill depending on where it lies on the screen.
+    {"FloatingGroupMovedOntoTheViewsMiddleGuideRepaintsItsSlider", walk::FrameKind::Sdi,
+     "resize:700:500;maximize;float:grid:3;float:tree:4;look:6;maximize;dock:grid:6:view;slider:grid:bottom:-6;"
+     "float:planner:0;squeeze;resize:380:300;dock:tree:2:view;float:tree:3;dock:list:8:view;untab:tree;"
+     "resize:1080:760;dock:list:6:view;squeeze;dock:tree:1:view;look:1;look:7;float:grid:2;resize:220:160;"
+     "slider:tree:left:-6;resize:1200:860;resize:1200:860;slider:tree:left:160;maximize;slider:planner:left:160;"
+     "untab:grid;dock:grid:5:view;slider:planner:left:-6;look:7;saveload;dock:grid:8:view"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

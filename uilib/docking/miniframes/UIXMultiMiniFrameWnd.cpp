@@ -509,11 +509,29 @@ BOOL CUIXMultiMiniFrameWnd::DockFrame(int nDockType, CWnd* pTarget, int nDockMet
                 !pTargetPane->DockBarContainer(&containerManager, dwAlignment, nDockMethod))
                 return 1;
         } else if (nDockType == 2) {
+            // The panes that become the target's tabs: a group's tabs (the group hands them over and goes), or the
+            // pane itself.
+            std::vector<HWND> tabs;
+            for (HWND hPane : panes) {
+                CUIXBaseTabbedBar* pGroup = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, CWnd::FromHandlePermanent(hPane));
+                if (pGroup == NULL || pGroup->GetTabWnd() == NULL) {
+                    tabs.push_back(hPane);
+                    continue;
+                }
+                for (int i = 0; i < pGroup->GetTabsNum(); i++)
+                    if (CWnd* pTab = pGroup->GetTabWnd()->GetTabWnd(i))
+                        tabs.push_back(pTab->GetSafeHwnd());
+            }
             for (HWND hPane : panes) {
                 CUIXDockingControlBar* pPane =
                     DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane));
                 if (pPane != NULL && IsLive(hPane))
                     pPane->AttachToTabWnd(pTargetPane, nDockMethod, TRUE);
+            }
+            for (HWND hTab : tabs) {
+                CUIXDockingControlBar* pTab = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hTab));
+                if (pTab != NULL && IsLive(hTab))
+                    pTab->StoreDockedPlace();
             }
             ShowWindow(SW_HIDE);
             MoveToRecentFloatingRect();

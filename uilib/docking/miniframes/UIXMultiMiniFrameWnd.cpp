@@ -602,14 +602,17 @@ CUIXBaseControlBar* CUIXMultiMiniFrameWnd::GetDockTargetBar(BOOL& bDocked)
     CUIXBaseControlBar* pTarget = pHeld != NULL ? pHeld->GetDragFrame().finalTargetBar : NULL;
     const int nDockType = pHeld != NULL && pHeld->GetDragFrame().tabShownAtEnd ? 2 : 1;
     CUIXMiniFrameWnd* pTargetFrame = pTarget != NULL ? pTarget->GetParentMiniFrame(TRUE) : NULL;
+    // Docking the frame tells each pane that it docked (and the pane takes the focus); a pane that joins another
+    // floating frame is told here.
+    BOOL bMerged = FALSE;
     if (pTargetFrame == NULL)
         bDocked = DockFrame(nDockType, pTarget, UIX_DOCKMETHOD_DRAGFRAME) == 0;
     else if (CUIXMultiMiniFrameWnd* pOther = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pTargetFrame))
         if (pOther != this)
-            bDocked = pOther->MergeMiniFrame(this, UIX_DOCKMETHOD_DRAGFRAME) == 0;
-    if (IsLive(hFocus))
+            bDocked = bMerged = pOther->MergeMiniFrame(this, UIX_DOCKMETHOD_DRAGFRAME) == 0;
+    if (IsLive(hFocus) && !bDocked)
         ::SetFocus(hFocus);
-    if (bDocked)
+    if (bMerged)
         for (HWND hPane : panes)
             if (CUIXDockingControlBar* pPane =
                     DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane)))

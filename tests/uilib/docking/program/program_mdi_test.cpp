@@ -67,6 +67,19 @@ BEGIN_MESSAGE_MAP(CDocumentWnd, CUIXMDIChildWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// The guide's pane, counting the times it is told it has docked.
+class CCountingPane : public CContentPane
+{
+public:
+    void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override
+    {
+        afterDocks++;
+        CContentPane::OnAfterDock(pTarget, lpRect, nDockMethod);
+    }
+
+    int afterDocks = 0;
+};
+
 class CProgramMDIFrame : public CUIXMDIFrameWnd
 {
 public:
@@ -80,7 +93,7 @@ public:
     CUIXMenuBar menuBar;
     CUIXToolBar toolBar;
     CUIXStatusBar statusBar;
-    CContentPane left, right;
+    CCountingPane left, right;
     BOOL layoutLoaded = FALSE;
 
 protected:
@@ -829,6 +842,39 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByAMarkerLeavesNoTreeBehind)
                 ASSERT_TRUE(grouped()) << "the load did not keep the group";
             }
             counts.Check();
+        }
+    }
+}
+
+// The left pane floated by its caption and dropped on a marker is told once that it has docked, whichever marker
+// took it: a side of the frame, a side of the right pane, or the right pane's middle (as its tab); docked beside
+// others, it has the focus.
+TEST_F(ProgramMDITest, APaneDroppedOnAMarkerIsToldOnceThatItDocked)
+{
+    const struct
+    {
+        const char* name;
+        int marker;
+    } cases[] = {{"the frame's left side", 0},
+                 {"the frame's bottom", 3},
+                 {"the right pane's left side", 4},
+                 {"the right pane's middle", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
+        CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
+        pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        frame->left.afterDocks = 0;
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, c.marker));
+        ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
+        Pump();
+        EXPECT_EQ(1, frame->left.afterDocks);
+        if (c.marker < 8) {
+            const HWND hFocus = ::GetFocus();
+            EXPECT_TRUE(hFocus == frame->left.m_hWnd || ::IsChild(frame->left.m_hWnd, hFocus))
+                << "the docked pane has not the focus";
         }
     }
 }

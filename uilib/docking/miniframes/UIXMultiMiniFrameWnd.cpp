@@ -509,11 +509,29 @@ BOOL CUIXMultiMiniFrameWnd::DockFrame(int nDockType, CWnd* pTarget, int nDockMet
                 !pTargetPane->DockBarContainer(&containerManager, dwAlignment, nDockMethod))
                 return 1;
         } else if (nDockType == 2) {
+            // The panes that become the target's tabs: a group's tabs (the group hands them over and goes), or the
+            // pane itself.
+            std::vector<HWND> tabs;
+            for (HWND hPane : panes) {
+                CUIXBaseTabbedBar* pGroup = DYNAMIC_DOWNCAST(CUIXBaseTabbedBar, CWnd::FromHandlePermanent(hPane));
+                if (pGroup == NULL || pGroup->GetTabWnd() == NULL) {
+                    tabs.push_back(hPane);
+                    continue;
+                }
+                for (int i = 0; i < pGroup->GetTabsNum(); i++)
+                    if (CWnd* pTab = pGroup->GetTabWnd()->GetTabWnd(i))
+                        tabs.push_back(pTab->GetSafeHwnd());
+            }
             for (HWND hPane : panes) {
                 CUIXDockingControlBar* pPane =
                     DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane));
                 if (pPane != NULL && IsLive(hPane))
                     pPane->AttachToTabWnd(pTargetPane, nDockMethod, TRUE);
+            }
+            for (HWND hTab : tabs) {
+                CUIXDockingControlBar* pTab = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hTab));
+                if (pTab != NULL && IsLive(hTab))
+                    pTab->StoreDockedPlace();
             }
             ShowWindow(SW_HIDE);
             MoveToRecentFloatingRect();
@@ -584,14 +602,17 @@ CUIXBaseControlBar* CUIXMultiMiniFrameWnd::GetDockTargetBar(BOOL& bDocked)
     CUIXBaseControlBar* pTarget = pHeld != NULL ? pHeld->GetDragFrame().finalTargetBar : NULL;
     const int nDockType = pHeld != NULL && pHeld->GetDragFrame().tabShownAtEnd ? 2 : 1;
     CUIXMiniFrameWnd* pTargetFrame = pTarget != NULL ? pTarget->GetParentMiniFrame(TRUE) : NULL;
+    // Docking the frame tells each pane that it docked (and the pane takes the focus); a pane that joins another
+    // floating frame is told here.
+    BOOL bMerged = FALSE;
     if (pTargetFrame == NULL)
         bDocked = DockFrame(nDockType, pTarget, UIX_DOCKMETHOD_DRAGFRAME) == 0;
     else if (CUIXMultiMiniFrameWnd* pOther = DYNAMIC_DOWNCAST(CUIXMultiMiniFrameWnd, pTargetFrame))
         if (pOther != this)
-            bDocked = pOther->MergeMiniFrame(this, UIX_DOCKMETHOD_DRAGFRAME) == 0;
-    if (IsLive(hFocus))
+            bDocked = bMerged = pOther->MergeMiniFrame(this, UIX_DOCKMETHOD_DRAGFRAME) == 0;
+    if (IsLive(hFocus) && !bDocked)
         ::SetFocus(hFocus);
-    if (bDocked)
+    if (bMerged)
         for (HWND hPane : panes)
             if (CUIXDockingControlBar* pPane =
                     DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane)))

@@ -425,9 +425,17 @@ void CUIXDockingControlBar::StoreDockedPlace()
 {
     // A pane (or group) of a floating frame that docked by a marker or an edge has a new docked place: its records
     // (and its tabs') give up the tree it floated from, which would otherwise stay, hidden and empty, until it next
-    // leaves (when they are written anyway). A layout being loaded writes the records itself.
-    if (!CUIXDockManager::m_bRestoringLayout && GetParentMiniFrame() == NULL && GetDefaultSlider() != NULL)
+    // leaves (when they are written anyway). A pane that became a tab of a docked group records the group's place
+    // as its own. A layout being loaded writes the records itself.
+    if (CUIXDockManager::m_bRestoringLayout || GetParentMiniFrame() != NULL)
+        return;
+    if (IsTabbed()) {
+        CUIXBaseTabbedBar* pTabbed = GetParentTabbedBar();
+        if (pTabbed != NULL && pTabbed->GetDefaultSlider() != NULL)
+            StoreRecentTabRelatedInfo();
+    } else if (GetDefaultSlider() != NULL) {
         StoreRecentDockInfo();
+    }
 }
 
 void CUIXDockingControlBar::StoreRecentTabRelatedInfo()

@@ -67,6 +67,19 @@ BEGIN_MESSAGE_MAP(CDocumentWnd, CUIXMDIChildWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// The guide's pane, counting the times it is told it has docked.
+class CCountingPane : public CContentPane
+{
+public:
+    void OnAfterDock(CUIXBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override
+    {
+        afterDocks++;
+        CContentPane::OnAfterDock(pTarget, lpRect, nDockMethod);
+    }
+
+    int afterDocks = 0;
+};
+
 class CProgramMDIFrame : public CUIXMDIFrameWnd
 {
 public:
@@ -80,7 +93,7 @@ public:
     CUIXMenuBar menuBar;
     CUIXToolBar toolBar;
     CUIXStatusBar statusBar;
-    CContentPane left, right;
+    CCountingPane left, right;
     BOOL layoutLoaded = FALSE;
 
 protected:
@@ -312,6 +325,42 @@ protected:
         ::KillTimer(NULL, nTimer);
         Pump();
         return program_mdi_test::g_menuChoice.clicked;
+    }
+    // Drags the pane's tab out of its group of tabs into the documents by real input: the pane floats.
+    void TearOutTab(CUIXDockingControlBar& pane)
+    {
+        CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+        const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
+        ASSERT_GE(iTab, 0);
+        CRect rectTab;
+        ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
+        pTabs->ClientToScreen(rectTab);
+        const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
+        MoveTo(rectTab.CenterPoint());
+        LeftButton(TRUE);
+        MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
+        MoveTo(rectTab.CenterPoint() + CPoint(-60, -40));
+        MoveTo(ptDocuments + CPoint(5, 5));
+        MoveTo(ptDocuments);
+        LeftButton(FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 2000)) << "the tab does not float";
+        Pump();
+    }
+    // Drags the floating frame by its caption and drops it on a marker: one of the frame's sides (0-3, over the
+    // documents) or of the central group over the right pane (4-7 its sides, 8 its middle).
+    void DropOnMarker(CUIXMiniFrameWnd& miniFrame, int nMarker)
+    {
+        if (nMarker < 4) {
+            ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*frame->GetDockManager(), miniFrame,
+                                                     ScreenRect(frame->GetClientArea()).CenterPoint(), nMarker));
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), FloatingCaptionPoint(miniFrame),
+                                             ScreenRect(frame->right).CenterPoint(), nMarker));
+        LeftButton(FALSE);
+        Pump();
     }
     // Makes the frame from the saved layout three times, each time floating its left pane by a drag of its caption.
     void FloatTheLoadedLeftPane();
@@ -721,17 +770,20 @@ int ProgramMDITest::TreesWithoutAPane()
     return nEmpty;
 }
 
-// The group of the two panes (the right one dropped on the left's middle marker), or the left pane alone, floated by
-// its caption and docked by a side marker of the frame, round after round: once it stands docked again, no side
-// keeps a tree without a pane (the place it floated from waits for it no longer), nor after the layout is saved and
-// loaded; every round ends with as many windows and GDI objects as the first.
-TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
+// The group of the two panes (the right one dropped on the left's middle marker), or the left pane alone, floated
+// (by its caption, or by its tab when it is one) and docked again by a side marker of the frame or by the right
+// pane's middle marker (as its tab), round after round: once it stands docked again, no side keeps a tree without a
+// pane (the place it floated from waits for it no longer), nor after the layout is saved and loaded; every round
+// ends with as many windows and GDI objects as the first.
+TEST_F(ProgramMDITest, AGroupOrPaneDockedByAMarkerLeavesNoTreeBehind)
 {
     const ContextMenuManagerInUse menus;
     const auto grouped = [&] {
         return frame->left.GetParentTabbedBar() != NULL &&
                frame->left.GetParentTabbedBar() == frame->right.GetParentTabbedBar();
     };
+    // The middle marker over the right pane; 0-3 are the frame's sides.
+    const int kRightsMiddle = 8;
     const struct
     {
         const char* name;
@@ -739,7 +791,8 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
         int markers[2];
     } cases[] = {{"the group, by the right and the left marker", TRUE, {1, 0}},
                  {"the group, by the left marker twice", TRUE, {0, 0}},
-                 {"the left pane, by the bottom and the left marker", FALSE, {3, 0}}};
+                 {"the left pane, by the bottom and the left marker", FALSE, {3, 0}},
+                 {"the left pane, by the right pane's middle and the left marker", FALSE, {kRightsMiddle, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Made as the program first starts: the layout the case before saved is not loaded.
@@ -751,6 +804,7 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
             LeftButton(FALSE);
             ASSERT_TRUE(PumpUntil(grouped, 2000)) << "the panes are no group";
             Pump();
+            EXPECT_EQ(0, TreesWithoutAPane()) << "grouped by the middle marker";
         }
         RoundCounts counts;
         for (int nRound = 1; nRound <= 3; nRound++) {
@@ -760,15 +814,21 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
                 // A load makes the group anew.
                 CUIXDockingControlBar& moved = c.group ? *(CUIXDockingControlBar*)frame->left.GetParentTabbedBar()
                                                        : (CUIXDockingControlBar&)frame->left;
-                DragTo(CaptionPoint(moved), ScreenRect(frame->GetClientArea()).CenterPoint());
+                if (!c.group && frame->left.IsTabbed()) {
+                    ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->left));
+                } else {
+                    DragTo(CaptionPoint(moved), ScreenRect(frame->GetClientArea()).CenterPoint());
+                }
                 ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() != NULL; }, 2000)) << "it stayed";
                 moved.GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0,
                                                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 Pump();
-                ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(*frame->GetDockManager(), *moved.GetParentMiniFrame(),
-                                                         ScreenRect(frame->GetClientArea()).CenterPoint(), nMarker));
+                ASSERT_NO_FATAL_FAILURE(DropOnMarker(*moved.GetParentMiniFrame(), nMarker));
                 ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
                 Pump();
+                if (nMarker == kRightsMiddle) {
+                    ASSERT_TRUE(grouped()) << "it is no tab beside the right pane";
+                }
                 EXPECT_EQ(0, TreesWithoutAPane()) << "docked by the marker";
                 ExpectNoReferenceOfAGoneBar("docked by the marker");
             }
@@ -782,6 +842,39 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByASideMarkerLeavesNoTreeBehind)
                 ASSERT_TRUE(grouped()) << "the load did not keep the group";
             }
             counts.Check();
+        }
+    }
+}
+
+// The left pane floated by its caption and dropped on a marker is told once that it has docked, whichever marker
+// took it: a side of the frame, a side of the right pane, or the right pane's middle (as its tab); docked beside
+// others, it has the focus.
+TEST_F(ProgramMDITest, APaneDroppedOnAMarkerIsToldOnceThatItDocked)
+{
+    const struct
+    {
+        const char* name;
+        int marker;
+    } cases[] = {{"the frame's left side", 0},
+                 {"the frame's bottom", 3},
+                 {"the right pane's left side", 4},
+                 {"the right pane's middle", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        ASSERT_NO_FATAL_FAILURE(FloatLeftByCaption());
+        CUIXMiniFrameWnd* pMiniFrame = frame->left.GetParentMiniFrame();
+        pMiniFrame->SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        frame->left.afterDocks = 0;
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*pMiniFrame, c.marker));
+        ASSERT_TRUE(PumpUntil([&] { return frame->left.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
+        Pump();
+        EXPECT_EQ(1, frame->left.afterDocks);
+        if (c.marker < 8) {
+            const HWND hFocus = ::GetFocus();
+            EXPECT_TRUE(hFocus == frame->left.m_hWnd || ::IsChild(frame->left.m_hWnd, hFocus))
+                << "the docked pane has not the focus";
         }
     }
 }

@@ -446,6 +446,10 @@ const ReplayCase kReplays[] = {
      "saveload;saveload;look:7;maximize;squeeze;dock:list:5:view;look:8;resize:220:160;squeeze;maximize;"
      "float:list:2;dock:list:0:view;slider:list:right:1200;saveload;maximize;saveload;saveload;"
      "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6"},
+    // A load in a 420 x 320 frame left the ribbon's top rows, down to the row above the Panes panel, to be painted:
+    // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
+    {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,
+     "float:list:2;dock:tree:3:view;resize:420:320;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

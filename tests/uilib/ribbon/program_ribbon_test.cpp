@@ -609,6 +609,56 @@ TEST_F(ProgramRibbon, TheCustomizeSheetOpensOverItsFrameWithTheRibbonsCommandsAn
     frame.m_hAccelTable = NULL;
 }
 
+// A window of the frame laid over part of its ribbon (as the frame's other windows may lie over it while a layout
+// is put in place) that its user closes with Escape: the part of the bar it covered is left to be painted.
+class CoveringWindow : public CWnd
+{
+public:
+    BOOL Cover(CWnd& frame, const CRect& rectClient)
+    {
+        if (!Create(AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_WINDOW)), _T("Over"),
+                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rectClient, &frame, 0x1234))
+            return FALSE;
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return TRUE;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+            DestroyWindow();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The Windows look draws a panel's etched frame with its shadow a pixel above and left of the panel. A window that
+// covered the bar down to that row and no further is closed: the panel is painted again with the row, as a repaint
+// paints it.
+TEST_F(ProgramRibbon, APanelIsPaintedWhenOnlyTheRowItsFrameTakesAboveItIsUncovered)
+{
+    const CRect rectPanel = home->GetPanel(0)->rect;
+    ASSERT_FALSE(rectPanel.IsRectEmpty());
+    CRect rectBar;
+    ribbon.GetClientRect(rectBar);
+    CRect rectOver = rectBar;
+    rectOver.bottom = rectPanel.top;
+    ribbon.MapWindowPoints(&frame, rectOver);
+    CoveringWindow over;
+    ASSERT_TRUE(over.Cover(frame, rectOver));
+    frame.SetForegroundWindow();
+    over.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == over.GetSafeHwnd(); }, 2000));
+    Pump();
+
+    real_input::Tap(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return over.GetSafeHwnd() == NULL; }, 2000)) << "the window over the bar stays";
+    Pump();
+    EXPECT_EQ(0, PixelsARepaintChanges(ribbon)) << "the bar's pixels a repaint changes";
+}
+
 // The backstage view as a program builds it: the panel's public calls add pages and commands, the application
 // button opens the view, in the Windows look and in the 2010 look.
 class ProgramBackstage : public ProgramRibbon, public ::testing::WithParamInterface<BOOL>

@@ -455,6 +455,10 @@ const ReplayCase kReplays[] = {
      "resize:1080:760;dock:list:6:view;squeeze;dock:tree:1:view;look:1;look:7;float:grid:2;resize:220:160;"
      "slider:tree:left:-6;resize:1200:860;resize:1200:860;slider:tree:left:160;maximize;slider:planner:left:160;"
      "untab:grid;dock:grid:5:view;slider:planner:left:-6;look:7;saveload;dock:grid:8:view"},
+    // A load in a 420 x 320 frame left the ribbon's top rows, down to the row above the Panes panel, to be painted:
+    // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
+    {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,
+     "float:list:2;dock:tree:3:view;resize:420:320;saveload"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

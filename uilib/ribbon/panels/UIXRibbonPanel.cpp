@@ -428,8 +428,13 @@ void CUIXRibbonPanel::DoPaint(CDC* pDC)
 {
     CRect rectClip;
     pDC->GetClipBox(rectClip);
+    // The looks draw a little of the panel's face beyond its rectangle: the etched frame's shadow a pixel above and
+    // left of it, the 2010 look's separator in the two columns after it. A paint that takes only those pixels (the
+    // bar's background filled there anew) draws the panel too.
+    CRect rectFace = rect;
+    rectFace.InflateRect(2, 2);
     CRect rectMeet;
-    if (rect.IsRectEmpty() || !rectMeet.IntersectRect(rect, rectClip))
+    if (rect.IsRectEmpty() || !rectMeet.IntersectRect(rectFace, rectClip))
         return;
     const COLORREF clrSaved = pDC->GetTextColor();
     CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();

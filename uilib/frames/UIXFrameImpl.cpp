@@ -597,8 +597,8 @@ void CUIXFrameImpl::AfterFrameWindowPosChanged(const WINDOWPOS* lpwndpos)
     if ((lpwndpos->flags & SWP_NOSIZE) == 0)
         RepositionBackstageView();
     // The system moves the frame's picture along; the docked sliders draw what lies at their new place.
-    if ((lpwndpos->flags & SWP_NOMOVE) == 0)
-        CUIXSlider::RedrawSlidersIn(frame);
+    if ((lpwndpos->flags & SWP_NOMOVE) == 0 && dockManager != NULL)
+        CUIXSlider::RedrawSliders(dockManager->GetBarList());
     // A frame that moved in the order (brought to the top, maximised) may lie over some of its floating frames on the
     // display although the system lists them above it; the display's next exposure of the frame then raises it over
     // them with no message, so no idle pass comes to put them back before the user's next input. They are restacked

@@ -167,22 +167,17 @@ BOOL CUIXSlider::OnEraseBkgnd(CDC* /*pDC*/)
     return TRUE;
 }
 
-namespace {
-
-BOOL CALLBACK InvalidateIfSlider(HWND hWnd, LPARAM)
+void CUIXSlider::RedrawSliders(const CObList& lstBars)
 {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CUIXSlider)))
-        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE);
-    return TRUE;
-}
-
-} // namespace
-
-void CUIXSlider::RedrawSlidersIn(CWnd* pWnd)
-{
-    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
-        ::EnumChildWindows(pWnd->GetSafeHwnd(), InvalidateIfSlider, 0);
+    // The lists are the dock site's own: no walk over the windows (a call into the window system for each).
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CUIXSlider* pSlider = DYNAMIC_DOWNCAST(CUIXSlider, lstBars.GetNext(pos));
+        if (pSlider == NULL || pSlider->GetSafeHwnd() == NULL)
+            continue;
+        ::RedrawWindow(pSlider->GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE);
+        if (pSlider->IsDefault() && pSlider->GetContainerManager() != NULL)
+            RedrawSliders(pSlider->GetContainerManager()->GetSliderList());
+    }
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -68,9 +68,9 @@ public:
     virtual void StopTracking(BOOL bMove);
 
     // The visual manager fills a slider from the work area's left, so its picture depends on where it lies on the
-    // screen: a window that moved on the screen (the system moving its pictures along) has the sliders inside it
-    // painted again.
-    static void RedrawSlidersIn(CWnd* pWnd);
+    // screen: a frame that moved on the screen (the system moving its pictures along) has its sliders painted again.
+    // Paints the sliders among the bars, and those in the trees of the default sliders among them.
+    static void RedrawSliders(const CObList& lstBars);
 
     void Init(BOOL bDefaultSlider = FALSE, CWnd* pParentWnd = NULL);
     CUIXBaseTabbedBar* FindTabbedBar(UINT nID);

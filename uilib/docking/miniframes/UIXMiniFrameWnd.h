@@ -253,7 +253,6 @@ protected:
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
-    afx_msg void OnMove(int x, int y);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSetFocus(CWnd* pOldWnd);

@@ -9,7 +9,6 @@
 #include "UIXGlobalUtils.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXShadowManager.h"
-#include "UIXSlider.h"
 #include "UIXTabbedToolbar.h"
 #include "UIXToolBar.h"
 #include "UIXVisualManager.h"
@@ -241,13 +240,6 @@ void CUIXMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     CWnd::OnWindowPosChanged(lpwndpos);
     if (shadow != NULL)
         shadow->Reposition();
-}
-
-void CUIXMiniFrameWnd::OnMove(int x, int y)
-{
-    CWnd::OnMove(x, y);
-    // The system moves the frame's picture along; the sliders between its panes draw what lies at their new place.
-    CUIXSlider::RedrawSlidersIn(this);
 }
 
 void CUIXMiniFrameWnd::AdjustToWorkArea(CRect& rect, const CRect* pMargins) const

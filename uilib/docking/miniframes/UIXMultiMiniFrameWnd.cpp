@@ -36,6 +36,7 @@ const DWORD kPaneRollUpStyle = 0x10;
 BEGIN_MESSAGE_MAP(CUIXMultiMiniFrameWnd, CUIXMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_MOVE()
     ON_WM_SIZING()
     ON_WM_GETMINMAXINFO()
     ON_WM_LBUTTONDBLCLK()
@@ -68,6 +69,13 @@ int CUIXMultiMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     containerManager.Create(this, NULL, NULL);
     return 0;
+}
+
+void CUIXMultiMiniFrameWnd::OnMove(int x, int y)
+{
+    CUIXMiniFrameWnd::OnMove(x, y);
+    // The system moves the frame's picture along; the sliders between its panes draw what lies at their new place.
+    CUIXSlider::RedrawSliders(containerManager.GetSliderList());
 }
 
 void CUIXMultiMiniFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -74,6 +74,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMove(int x, int y);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

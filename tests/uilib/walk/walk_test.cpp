@@ -91,7 +91,7 @@ TEST(WalkCountTest, HiddenWindowsLeftOnEveryVisitAreToldAndThoseKeptOnceAreNot)
     ASSERT_EQ(1u, result.faults.size()) << Report(result);
     EXPECT_NE(std::string::npos, result.faults[0].find(" leak: back in a state seen")) << Report(result);
     EXPECT_NE(std::string::npos, result.faults[0].find("CUIXSlider hidden +")) << Report(result);
-    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXDockingControlBar hidden +")) << Report(result);
+    EXPECT_NE(std::string::npos, result.faults[0].find("CUIXDummyDockingControlBar hidden +")) << Report(result);
 }
 
 // An access violation in a procedure the system calls (which drops it, and the program goes on) is told as a
@@ -459,6 +459,12 @@ const ReplayCase kReplays[] = {
     // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
     {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,
      "float:list:2;dock:tree:3:view;resize:420:320;saveload"},
+    // A floating Grid dropped on the middle of a tab of the Planner's group: the Grid's pane and its floating frame
+    // each put a placeholder tab in the strip and only one was taken out, so the other stayed a hidden tab of the
+    // group; closing the Grid's tab then showed it at the strip's place in the frame, over the ribbon.
+    {"PlaceholderTabOfAMiddleDropLeavesTheGroupWithItsDrop", walk::FrameKind::Sdi,
+     "float:tree:0;maximize;dock:tree:7:view;float:list:3;float:grid:2;dock:grid:8:view;untab:tree;maximize;"
+     "dock:grid:7:view;dock:tree:8:planner;dock:grid:8:tree;close:list;close:grid"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -365,11 +365,20 @@ void CUIXDragFrameImpl::HideTabPlaceholder(CUIXBaseControlBar* pOldTarget)
         // The tab window repaints itself without the tab.
         if (!bSmart)
             dockManager->LockUpdate(FALSE);
+        // The pane and its floating frame each follow the drag and may each have shown a placeholder in the strip:
+        // every placeholder tab goes, not only this one's, or a hidden one would stay a tab of the group (shown, at
+        // the strip's place in the frame, when a tab beside it closes).
         CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
-        if (pTabWnd != NULL && pTabWnd->GetTabWnd(placeholderTabIndex) == placeholderPane) {
+        if (pTabWnd != NULL && pTabWnd->GetSafeHwnd() != NULL) {
             const BOOL bAutoDestroy = pTabWnd->IsAutoDestroy();
             pTabWnd->SetAutoDestroy(FALSE);
-            pTabWnd->RemoveTab(placeholderTabIndex, TRUE);
+            for (int i = pTabWnd->GetTabsNum() - 1; i >= 0; i--) {
+                CWnd* pTab = pTabWnd->GetTabWnd(i);
+                if (pTab != NULL && pTab->IsKindOf(RUNTIME_CLASS(CUIXDummyDockingControlBar))) {
+                    pTab->ShowWindow(SW_HIDE);
+                    pTabWnd->RemoveTab(i, TRUE);
+                }
+            }
             pTabWnd->SetAutoDestroy(bAutoDestroy);
         }
         if (!bSmart)

@@ -1,5 +1,7 @@
 #include "UIXDummyDockingControlBar.h"
 
+IMPLEMENT_DYNAMIC(CUIXDummyDockingControlBar, CUIXDockingControlBar)
+
 BEGIN_MESSAGE_MAP(CUIXDummyDockingControlBar, CUIXDockingControlBar)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()

@@ -6,6 +6,8 @@
 
 class CUIXDummyDockingControlBar : public CUIXDockingControlBar
 {
+    DECLARE_DYNAMIC(CUIXDummyDockingControlBar)
+
 public:
     // A hidden child of the frame, with the empty caption, control id -2 and regular tabs.
     BOOL CreateIn(CWnd* pParent);

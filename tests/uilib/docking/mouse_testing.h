@@ -8,12 +8,15 @@
 //   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
 //   HoldOnMiddleMarker  - the same over its middle marker
 //   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
+//   TearOutTab          - a pane's tab dragged out of its group and dropped on a point: the pane floats
 //   CaptionButtonCenter - the middle of a pane's caption or scroll button (screen)
 //   CaptionPoint        - a point on a docked pane's caption, near its left end (screen)
 //   FloatingCaptionPoint - the point of a floating frame's caption a user presses (screen)
 //   ScreenRect          - a window's rectangle on the screen
 //   ScreenPixel         - what the display shows at a screen point
 #pragma once
+#include "UIXBaseTabWnd.h"
+#include "UIXBaseTabbedBar.h"
 #include "UIXCaptionButton.h"
 #include "UIXDockingControlBar.h"
 #include "UIXMiniFrameWnd.h"
@@ -165,6 +168,29 @@ inline void DropOnSideMarker(CUIXDockManager& docking, CUIXMiniFrameWnd& miniFra
     ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
         << "marker " << nMarker << " is not lit";
     LeftButton(FALSE);
+    Pump();
+}
+
+// Drags the pane's tab out of its group of tabs by real input, up and nSideways pixels across, then onto the point
+// (the view's or the documents' middle) and drops it there: the pane floats.
+inline void TearOutTab(CUIXDockingControlBar& pane, CPoint ptDrop, int nSideways)
+{
+    CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+    const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
+    ASSERT_GE(iTab, 0);
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
+    pTabs->ClientToScreen(rectTab);
+    MoveTo(rectTab.CenterPoint());
+    LeftButton(TRUE);
+    MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
+    MoveTo(rectTab.CenterPoint() + CPoint(nSideways, -40));
+    MoveTo(ptDrop + CPoint(5, 5));
+    MoveTo(ptDrop);
+    LeftButton(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 2000)) << "the tab does not float";
     Pump();
 }
 

@@ -412,24 +412,7 @@ protected:
     // Drags the pane's tab out of its group of tabs into the view by real input: the pane floats.
     void TearOutTab(CUIXDockingControlBar& pane)
     {
-        CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
-        ASSERT_TRUE(pGroup != NULL);
-        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
-        const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
-        ASSERT_GE(iTab, 0);
-        CRect rectTab;
-        ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
-        pTabs->ClientToScreen(rectTab);
-        const CPoint ptView = Screen(frame->view).CenterPoint();
-        MoveTo(rectTab.CenterPoint());
-        LeftButton(TRUE);
-        MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
-        MoveTo(rectTab.CenterPoint() + CPoint(60, -40));
-        MoveTo(ptView + CPoint(5, 5));
-        MoveTo(ptView);
-        LeftButton(FALSE);
-        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 2000)) << "the tab does not float";
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(::TearOutTab(pane, Screen(frame->view).CenterPoint(), 60));
     }
     // Drags the floating frame by its caption over the docked window and holds it on the central group's marker
     // (4-7 its sides, 8 its middle); the button is released there unless bHold.

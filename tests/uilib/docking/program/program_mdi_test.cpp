@@ -329,24 +329,7 @@ protected:
     // Drags the pane's tab out of its group of tabs into the documents by real input: the pane floats.
     void TearOutTab(CUIXDockingControlBar& pane)
     {
-        CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
-        ASSERT_TRUE(pGroup != NULL);
-        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
-        const int iTab = pTabs->GetTabFromHwnd(pane.GetSafeHwnd());
-        ASSERT_GE(iTab, 0);
-        CRect rectTab;
-        ASSERT_TRUE(pTabs->GetTabRect(iTab, rectTab));
-        pTabs->ClientToScreen(rectTab);
-        const CPoint ptDocuments = ScreenRect(frame->GetClientArea()).CenterPoint();
-        MoveTo(rectTab.CenterPoint());
-        LeftButton(TRUE);
-        MoveTo(rectTab.CenterPoint() + CPoint(0, -12));
-        MoveTo(rectTab.CenterPoint() + CPoint(-60, -40));
-        MoveTo(ptDocuments + CPoint(5, 5));
-        MoveTo(ptDocuments);
-        LeftButton(FALSE);
-        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 2000)) << "the tab does not float";
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(::TearOutTab(pane, ScreenRect(frame->GetClientArea()).CenterPoint(), -60));
     }
     // Drags the floating frame by its caption and drops it on a marker: one of the frame's sides (0-3, over the
     // documents) or of the central group over the right pane (4-7 its sides, 8 its middle).

@@ -243,6 +243,11 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::GetFirstVisibleBar() const
     return GetVisibleBarCount() == 1 ? GetControlBar() : NULL;
 }
 
+CUIXDockingControlBar* CUIXMiniFrameWnd::GetSmartDragPane() const
+{
+    return DYNAMIC_DOWNCAST(CUIXDockingControlBar, GetControlBar());
+}
+
 BOOL CUIXMiniFrameWnd::CanBeDockedTo(const CUIXBaseControlBar* pDockingBar) const
 {
     return pDockingBar != NULL && pDockingBar->CanAcceptBar(GetControlBar());

@@ -76,6 +76,9 @@ public:
     // The held bar, looked up from its window handle: a destroyed bar reads as none.
     virtual CUIXBaseControlBar* GetControlBar() const;
     virtual CUIXBaseControlBar* GetFirstVisibleBar() const;
+    // The pane whose drag frame shows a smart drag's feedback and keeps the target it showed for the drop: the held
+    // pane here; the same pane from the first move to the drop, though the placeholder tab it shows hides it.
+    virtual CUIXDockingControlBar* GetSmartDragPane() const;
     virtual DWORD GetDockingMode() const;
     // The window takes the size that puts the bar's fixed layout in its client area.
     virtual void SizeToContent();

@@ -514,11 +514,13 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
 
     const CRect rectDrag = dragFrame.dragRect;
     EraseDragFrame();
-    // The tab placeholder a smart drag shows in tabbed panes (with the held pane hidden) goes before the drop
-    // reads what lies under the cursor; the pane's outline keeps the tab target it showed last.
+    // The tab placeholder a smart drag shows in tabbed panes (with the pane that shows it hidden) goes before the
+    // drop reads what lies under the cursor; that pane's outline keeps the tab target it showed last.
     const HWND hPane = pPane != NULL ? pPane->GetSafeHwnd() : NULL;
-    if (pSmart != NULL && pPane != NULL)
-        pPane->GetDragFrame().EndDragFrame(TRUE);
+    CUIXDockingControlBar* pFeedbackPane = pSmart != NULL ? GetSmartDragPane() : NULL;
+    const HWND hFeedbackPane = pFeedbackPane != NULL ? pFeedbackPane->GetSafeHwnd() : NULL;
+    if (pFeedbackPane != NULL)
+        pFeedbackPane->GetDragFrame().EndDragFrame(TRUE);
     const HWND hWnd = m_hWnd;
     CRect rectBefore;
     GetWindowRect(rectBefore);
@@ -528,8 +530,9 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     CUIXBaseControlBar* pTarget = GetDockTargetBar(bDocked);
     CUIXDockManager::m_bLayoutSuspended = bSuspended;
     // The target the outline showed served this drop only.
-    if (pSmart != NULL && ::IsWindow(hPane) && CWnd::FromHandlePermanent(hPane) == pPane)
-        pPane->GetDragFrame().Reset();
+    if (pFeedbackPane != NULL && ::IsWindow(hFeedbackPane) &&
+        CWnd::FromHandlePermanent(hFeedbackPane) == pFeedbackPane)
+        pFeedbackPane->GetDragFrame().Reset();
     if (pManager->m_pSDManager != NULL)
         pManager->m_pSDManager->EndDrag();
     if (pFrame != NULL)

@@ -285,6 +285,17 @@ CUIXBaseControlBar* CUIXMultiMiniFrameWnd::GetFirstVisibleBar() const
     return NULL;
 }
 
+CUIXDockingControlBar* CUIXMultiMiniFrameWnd::GetSmartDragPane() const
+{
+    for (POSITION pos = Panes().GetHeadPosition(); pos != NULL;) {
+        CUIXDockingControlBar* pPane = PaneAt(pos, Panes());
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL &&
+            ((pPane->GetStyle() & WS_VISIBLE) != 0 || pPane->GetDragFrame().placeholderTabIndex != -1))
+            return pPane;
+    }
+    return DYNAMIC_DOWNCAST(CUIXDockingControlBar, GetControlBar());
+}
+
 CString CUIXMultiMiniFrameWnd::GetCaptionText()
 {
     CString strText;
@@ -605,8 +616,8 @@ CUIXBaseControlBar* CUIXMultiMiniFrameWnd::GetDockTargetBar(BOOL& bDocked)
         if (CUIXDockingControlBar* pPane = PaneAt(pos, Panes()))
             panes.push_back(pPane->GetSafeHwnd());
     const HWND hFocus = ::GetFocus();
-    // The drag feedback of the frame's representative pane knows the last target it showed.
-    CUIXControlBar* pHeld = DYNAMIC_DOWNCAST(CUIXControlBar, GetControlBar());
+    // The drag feedback of the pane that carried the drag knows the last target it showed.
+    CUIXControlBar* pHeld = GetSmartDragPane();
     CUIXBaseControlBar* pTarget = pHeld != NULL ? pHeld->GetDragFrame().finalTargetBar : NULL;
     const int nDockType = pHeld != NULL && pHeld->GetDragFrame().tabShownAtEnd ? 2 : 1;
     CUIXMiniFrameWnd* pTargetFrame = pTarget != NULL ? pTarget->GetParentMiniFrame(TRUE) : NULL;

@@ -29,6 +29,9 @@ public:
     virtual int GetVisibleBarCount() const override;
     virtual CUIXBaseControlBar* GetControlBar() const override;
     virtual CUIXBaseControlBar* GetFirstVisibleBar() const override;
+    // The first visible pane, a pane hidden by the placeholder tab its own drag frame shows counted as visible (else
+    // the next move would take the pane after it, which would show a placeholder of its own); else the held bar.
+    virtual CUIXDockingControlBar* GetSmartDragPane() const override;
     virtual CString GetCaptionText() override;
     virtual void GetExpectedDockedRect(CWnd* pWndToDock, CPoint ptMouse, CRect& rectResult, BOOL& bDrawTab,
                                        CUIXDockingControlBar*& pTargetBar) override;

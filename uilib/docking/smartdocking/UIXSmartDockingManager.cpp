@@ -266,10 +266,9 @@ BOOL CUIXSmartDockingManager::TrackMiniFrameMove(CUIXMiniFrameWnd* pMiniFrame, C
     CUIXDockManager* pManager = pMiniFrame->FindDockManager();
     if (pManager == NULL)
         return FALSE;
-    // The tab placeholder shown in a tabbed target hides the held pane while it shows: the pane is held still.
-    CUIXBaseControlBar* pHeldBar = pMiniFrame->GetVisibleBarCount() == 0 ? pMiniFrame->GetControlBar()
-                                                                          : pMiniFrame->GetFirstVisibleBar();
-    CUIXDockingControlBar* pHeld = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pHeldBar);
+    // One pane of the frame carries the drag's feedback from the first move to the drop, though the tab placeholder
+    // it shows in a tabbed target hides it: another pane taking over would show a placeholder tab of its own.
+    CUIXDockingControlBar* pHeld = pMiniFrame->GetSmartDragPane();
     if (bFirstMove && pHeld != NULL && (pHeld->GetEnabledAlignment() & CBRS_ALIGN_ANY) != 0) {
         CUIXSmartDockingManager* pSmart = pManager->GetSmartDockingManager();
         pSmart->SetFrameRect(pManager->GetOuterEdgeBounds());

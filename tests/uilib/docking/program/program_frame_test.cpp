@@ -13,6 +13,7 @@
 #include "UIXBarContainerManager.h"
 #include "UIXBaseTabWnd.h"
 #include "UIXBaseTabbedBar.h"
+#include "UIXDummyDockingControlBar.h"
 #include "UIXMenuBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
@@ -1320,6 +1321,194 @@ TEST_F(ProgramFrameTest, APaneJoinedToAFloatingFrameIsPaintedWholeThere)
     EXPECT_EQ(0, PixelsARepaintChanges(*pJoined, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME))
         << "the joined floating frame shows a stale picture";
 }
+
+namespace {
+
+// Where a floating frame of two panes is let go over the Tree/List group: on its middle marker, on its tab strip, or
+// on its right marker after the middle marker was lit on the way.
+enum class GroupDropPlace { MiddleMarker, TabStrip, RightMarkerPastTheMiddle };
+
+// The placeholder tabs (the stand-ins a drag shows for the dragged panes) among the group's tabs.
+int PlaceholderTabs(CUIXBaseTabbedBar& group)
+{
+    CUIXBaseTabWnd* pTabs = group.GetTabWnd();
+    int nPlaceholders = 0;
+    for (int i = 0; i < pTabs->GetTabsNum(); i++) {
+        CWnd* pTab = pTabs->GetTabWnd(i);
+        if (pTab != NULL && pTab->IsKindOf(RUNTIME_CLASS(CUIXDummyDockingControlBar)))
+            nPlaceholders++;
+    }
+    return nPlaceholders;
+}
+
+} // namespace
+
+class ProgramFrameGroupDropTest : public ProgramFrameTest, public ::testing::WithParamInterface<GroupDropPlace>
+{
+protected:
+    // The Planner floated at the view's right and the Grid dropped on the left marker over it: one floating frame of
+    // the two panes, Grid at the left.
+    void FloatPlannerAndGridTogether()
+    {
+        const CRect rectView = Screen(frame->view);
+        const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
+                                rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);
+        frame->planner.SetRecentFloatingRect(rectPlanner);
+        ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
+        frame->grid.SetRecentFloatingRect(rectGrid);
+        ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL && frame->grid.GetParentMiniFrame() != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
+        ASSERT_TRUE(
+            PumpUntil([&] { return frame->grid.GetParentMiniFrame() == frame->planner.GetParentMiniFrame(); }, 2000))
+            << "the grid did not join the planner's frame";
+        Pump();
+    }
+    // With a drag held over the central group, moves on to the marker's middle until it is lit.
+    void MoveOntoMarker(int nMarker)
+    {
+        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
+        CUIXSDCentralGroup* pCentral = pSmart->GetCentralGroup();
+        ASSERT_TRUE(pCentral->IsMarkerVisible(nMarker)) << "no marker " << nMarker;
+        CUIXSmartDockingMarker* pMarker = pCentral->GetMarker(nMarker);
+        CRect rectCentral;
+        pCentral->GetWindowRect(rectCentral);
+        long sx = 0, sy = 0, n = 0;
+        for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
+            for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
+                if (pMarker->IsPtIn(CPoint(x, y))) {
+                    sx += x;
+                    sy += y;
+                    n++;
+                }
+            }
+        }
+        ASSERT_GT(n, 0);
+        const CPoint ptMarker(sx / n, sy / n);
+        MoveTo(ptMarker + CPoint(1, 0));
+        MoveTo(ptMarker);
+        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
+            << "marker " << nMarker << " is not lit";
+    }
+    // Drags the floating frame by its caption onto the group, as the case says, and holds it there.
+    void HoldOverTheGroup(CUIXMiniFrameWnd& miniFrame, CUIXBaseTabbedBar& group)
+    {
+        if (GetParam() == GroupDropPlace::TabStrip) {
+            CRect rectTop, rectBottom;
+            group.GetTabArea(rectTop, rectBottom);
+            const CRect rectStrip = rectBottom.IsRectEmpty() ? rectTop : rectBottom;
+            ASSERT_FALSE(rectStrip.IsRectEmpty()) << "the group shows no strip";
+            // Past the group's tabs, on the strip's free part.
+            DragCaptionOver(FloatingCaptionPoint(miniFrame), CPoint(rectStrip.right - 12, rectStrip.CenterPoint().y));
+            ASSERT_TRUE(PumpUntil([&] { return PlaceholderTabs(group) > 0; }, 2000)) << "no placeholder tab shows";
+        } else {
+            ASSERT_NO_FATAL_FAILURE(DropOnMarker(miniFrame, group, 8, TRUE));
+            if (GetParam() == GroupDropPlace::RightMarkerPastTheMiddle)
+                ASSERT_NO_FATAL_FAILURE(MoveOntoMarker(5));
+        }
+        // The hand trembles on the place while it holds the frame there.
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        MoveTo(ptCursor + CPoint(0, 1));
+        MoveTo(ptCursor);
+        Pump();
+    }
+    // Chooses the pane's tab and closes it by the group's close button, by real input.
+    void CloseTab(CUIXDockingControlBar& pane)
+    {
+        CUIXBaseTabbedBar* pGroup = pane.GetParentTabbedBar();
+        ASSERT_TRUE(pGroup != NULL);
+        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+        CRect rectTab;
+        ASSERT_TRUE(pTabs->GetTabRect(pTabs->GetTabFromHwnd(pane.GetSafeHwnd()), rectTab));
+        pTabs->ClientToScreen(rectTab);
+        Click(rectTab.CenterPoint());
+        Pump();
+        ASSERT_EQ(&pane, pTabs->GetActiveWnd()) << Name(pane) << "'s tab is not chosen";
+        const CPoint ptClose = CaptionButtonCenter(*pGroup, UIX_HTCLOSE);
+        MoveTo(ptClose + CPoint(0, 2));
+        Click(ptClose);
+        ASSERT_TRUE(PumpUntil([&] { return !pane.IsWindowVisible(); }, 2000)) << Name(pane) << " stays shown";
+        Pump();
+    }
+    // No placeholder pane is shown anywhere in the frame, and no shown pane lies over the menu bar or a toolbar.
+    void ExpectNoPaneOverTheBars(const std::string& step)
+    {
+        SCOPED_TRACE(step);
+        std::vector<HWND> children;
+        ::EnumChildWindows(
+            frame->GetSafeHwnd(),
+            [](HWND hWnd, LPARAM lParam) {
+                ((std::vector<HWND>*)lParam)->push_back(hWnd);
+                return TRUE;
+            },
+            (LPARAM)&children);
+        for (HWND hWnd : children) {
+            CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hWnd));
+            if (pPane == NULL || !pPane->IsWindowVisible())
+                continue;
+            EXPECT_FALSE(pPane->IsKindOf(RUNTIME_CLASS(CUIXDummyDockingControlBar)))
+                << "a placeholder pane shows at " << In(*pPane).left << "," << In(*pPane).top;
+            for (CWnd* pBar : {(CWnd*)&frame->menuBar, (CWnd*)&frame->standardBar, (CWnd*)&frame->viewBar}) {
+                EXPECT_FALSE(Overlap(In(*pPane), In(*pBar)))
+                    << Name(*pPane) << " (" << In(*pPane).left << "," << In(*pPane).top << ") lies over "
+                    << Name(*pBar);
+            }
+        }
+    }
+};
+
+// The floating frame of the Planner and the Grid dragged by its caption over the Tree/List group and dropped on its
+// middle marker or its tab strip, or on its right marker once the middle one was lit on the way. While the frame is
+// held there, the strip shows one placeholder tab for the frame (none on the right marker): the first pane of the
+// frame hid itself for its placeholder, and the next move made the other pane the dragged one, which showed a
+// placeholder of its own. The drop docks both panes (as tabs of the group, or beside it) and leaves the group no
+// placeholder tab, and closing the group's tabs but the Tree one after another shows no pane over the bars (a
+// placeholder tab left behind became the group's active tab: an empty pane at the frame's top left).
+TEST_P(ProgramFrameGroupDropTest, AFloatingFrameOfTwoPanesDroppedOnAGroupLeavesItNoPlaceholderTab)
+{
+    const BOOL bAsTabs = GetParam() != GroupDropPlace::RightMarkerPastTheMiddle;
+    ASSERT_NO_FATAL_FAILURE(FloatPlannerAndGridTogether());
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
+    ASSERT_NO_FATAL_FAILURE(HoldOverTheGroup(*pMiniFrame, *pGroup));
+    ScreenShot(_T("program_frame_two_panes_held_over_a_group"));
+    EXPECT_EQ(bAsTabs ? 1 : 0, PlaceholderTabs(*pGroup)) << "placeholder tabs while the frame is held over the group";
+    LeftButton(FALSE);
+    Pump();
+    for (CUIXDockingControlBar* pPane : {(CUIXDockingControlBar*)&frame->planner, (CUIXDockingControlBar*)&frame->grid}) {
+        EXPECT_TRUE(PumpUntil([&] { return pPane->GetParentMiniFrame() == NULL; }, 2000)) << Name(*pPane) << " floats";
+        EXPECT_TRUE(pPane->IsVisible()) << Name(*pPane) << " is hidden";
+        EXPECT_EQ(bAsTabs ? pGroup : NULL, pPane->GetParentTabbedBar()) << Name(*pPane) << "'s group";
+    }
+    Pump();
+    ScreenShot(_T("program_frame_two_panes_dropped_on_a_group"));
+    EXPECT_EQ(0, PlaceholderTabs(*pGroup)) << "placeholder tabs left in the group";
+    EXPECT_EQ(bAsTabs ? 4 : 2, pGroup->GetTabWnd()->GetTabsNum());
+    ExpectNoPaneOverTheBars("dropped");
+    for (CUIXDockingControlBar* pPane : {(CUIXDockingControlBar*)&frame->list, (CUIXDockingControlBar*)&frame->planner,
+                                         (CUIXDockingControlBar*)&frame->grid}) {
+        if (pPane->GetParentTabbedBar() != pGroup)
+            continue;
+        ASSERT_NO_FATAL_FAILURE(CloseTab(*pPane));
+        ExpectNoPaneOverTheBars(Name(*pPane) + "'s tab closed");
+    }
+    EXPECT_TRUE(frame->tree.IsWindowVisible());
+    ExpectLayout("the tabs closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ProgramFrameGroupDropTest,
+                         ::testing::Values(GroupDropPlace::MiddleMarker, GroupDropPlace::TabStrip,
+                                           GroupDropPlace::RightMarkerPastTheMiddle),
+                         [](const ::testing::TestParamInfo<GroupDropPlace>& info) {
+                             return std::string(info.param == GroupDropPlace::MiddleMarker ? "MiddleMarker"
+                                                : info.param == GroupDropPlace::TabStrip   ? "TabStrip"
+                                                                                           : "RightMarkerPastTheMiddle");
+                         });
 
 // A quick flick of the grid's caption whose first move already lies far above the pane drags it all the same.
 TEST_F(ProgramFrameTest, ACaptionFlickedOutOfThePaneAtItsFirstMoveDragsIt)

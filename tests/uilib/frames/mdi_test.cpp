@@ -7,9 +7,11 @@
 #include "UIXMDIFrameWnd.h"
 #include "UIXMainClientAreaWnd.h"
 #include "UIXPopupMenu.h"
+#include "UIXSlider.h"
 #include "UIXToolBar.h"
 #include "UIXToolbarButton.h"
 #include "UIXToolbarMenuButton.h"
+#include "UIXVisualManager2003.h"
 #include "UIXVisualManager2007.h"
 #include "UIXVisualManager2010.h"
 
@@ -922,6 +924,86 @@ TEST_F(MDITest, BarDockedInADocumentLosesItsFloatBit)
     EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, bar.GetEnabledAlignment());
     pA->RemoveControlBarFromDockManager(&bar, FALSE);
     bar.DestroyWindow();
+}
+
+// In the 2003 look a slider's fill runs from the work area's left, so its picture depends on where it lies on the
+// screen. A document window with a pane docked on its left moves that pane's slider on the screen when it is dragged
+// by its caption inside the client area, when the frame is dragged by its caption, and when the client area moves
+// inside the frame (a pane docked on the frame's left widened by its slider): the slider shows the fill of its new
+// place, as a repaint draws it. Before, the system moved the slider's old picture along and nothing painted it again
+// (1,172 pixels stale in each case).
+TEST_F(MDITest, ASliderInADocumentShowsTheFillOfItsNewPlaceWhenItMovesOnTheScreen)
+{
+    struct LookReset
+    {
+        ~LookReset() { CUIXVisualManager::SetManagerClass(NULL); }
+    } reset;
+    ASSERT_TRUE(CUIXVisualManager::SetManagerClass(RUNTIME_CLASS(CUIXVisualManager2003)));
+    enum Moved { kDocument, kFrame, kClientArea };
+    const auto windowRect = [](CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(rect);
+        return rect;
+    };
+    // A point of a window's caption, where a drag moves the window.
+    const auto captionPoint = [&](CWnd& wnd) {
+        const CRect rect = windowRect(wnd);
+        return CPoint(rect.left + 150, rect.top + ::GetSystemMetrics(SM_CYFRAME) + 4);
+    };
+    for (Moved moved : {kDocument, kFrame, kClientArea}) {
+        SCOPED_TRACE(moved == kDocument ? "the document" : moved == kFrame ? "the frame" : "the client area");
+        CUIXDockingControlBar* pFramePane = moved == kClientArea ? AddPane(0xE904, TRUE) : NULL;
+        frame->RecalcLayout();
+        CUIXMDIChildWnd* pDoc = AddChild(_T("A"));
+        ASSERT_NE(nullptr, pDoc);
+        pDoc->SetWindowPos(NULL, 20, 20, 420, 320, SWP_NOZORDER);
+        ASSERT_TRUE(pDoc->GetDockManager()->EnableDocking(CBRS_ALIGN_ANY));
+        CUIXDockingControlBar pane;
+        ASSERT_TRUE(CreateTestBar(pane, WS_CHILD | WS_VISIBLE | CBRS_LEFT, CRect(0, 0, 120, 200), pDoc, 0xE903,
+                                  CBRS_LEFT, UIX_BARSTYLE_RESIZE));
+        pDoc->DockControlBar(&pane);
+        pDoc->RecalcLayout();
+        Pump();
+        CUIXSlider* pSlider = pane.GetDefaultSlider();
+        ASSERT_TRUE(pSlider != NULL && pSlider->IsWindowVisible()) << "the docked pane has no slider";
+        frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+
+        CPoint ptFrom;
+        if (moved == kClientArea) {
+            ASSERT_TRUE(pFramePane->GetDefaultSlider() != NULL);
+            ptFrom = windowRect(*pFramePane->GetDefaultSlider()).CenterPoint();
+        } else {
+            CWnd& wnd = moved == kFrame ? (CWnd&)*frame : (CWnd&)*pDoc;
+            ptFrom = captionPoint(wnd);
+            ASSERT_EQ((LRESULT)HTCAPTION, wnd.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptFrom.x, ptFrom.y)));
+        }
+        const CRect rectBefore = windowRect(*pSlider);
+        // The whole drag is queued before the system's move loop (or the slider's tracking) starts, as that loop,
+        // once in, returns only at the release.
+        ::SetCursorPos(ptFrom.x, ptFrom.y);
+        SendMouseInput(MOUSEEVENTF_MOVE);
+        SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+        for (const CPoint& pt : {CPoint(10, 0), CPoint(50, 0), CPoint(90, 0)}) {
+            ::SetCursorPos(ptFrom.x + pt.x, ptFrom.y + pt.y);
+            SendMouseInput(MOUSEEVENTF_MOVE);
+        }
+        SendMouseInput(MOUSEEVENTF_LEFTUP);
+        PumpUntil([&] { return windowRect(*pSlider).left >= rectBefore.left + 80; }, 2000);
+        Pump();
+        ASSERT_GE(windowRect(*pSlider).left, rectBefore.left + 80) << "the slider did not move along";
+        ASSERT_EQ(rectBefore.Size(), windowRect(*pSlider).Size());
+        EXPECT_EQ(0, PixelsARepaintChanges(*pSlider)) << "the slider keeps the picture of its old place";
+        SaveWindowShot(*frame, _T("mdi_moved_document_slider"));
+
+        pDoc->RemoveControlBarFromDockManager(&pane, FALSE);
+        pane.DestroyWindow();
+        pDoc->DestroyWindow();
+        if (pFramePane != NULL)
+            RemovePane(pFramePane);
+        frame->SetWindowPos(NULL, kFrameRect.left, kFrameRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Pump();
+    }
 }
 
 TEST_F(MDITest, EscapeDuringATabDragCancelsIt)

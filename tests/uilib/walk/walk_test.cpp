@@ -465,6 +465,11 @@ const ReplayCase kReplays[] = {
     {"PlaceholderTabOfAMiddleDropLeavesTheGroupWithItsDrop", walk::FrameKind::Sdi,
      "float:tree:0;maximize;dock:tree:7:view;float:list:3;float:grid:2;dock:grid:8:view;untab:tree;maximize;"
      "dock:grid:7:view;dock:tree:8:planner;dock:grid:8:tree;close:list;close:grid"},
+    // A 420 x 320 frame, the rows at the left and right showing less than they ask: the Planner's slider dragged
+    // 40 px toward the frame's edge gave the view 40 px; the frame made small and back shared the room anew as if
+    // nothing had been dragged, and the Tree/List group's row took those 40 px (and one of the Planner's) back.
+    {"RowsDraggedInAShortFrameComeBackAsDraggedAfterASqueeze", walk::FrameKind::Sdi,
+     "resize:420:320;slider:planner:left:40;squeeze"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

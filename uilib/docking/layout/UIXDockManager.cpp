@@ -951,21 +951,26 @@ BOOL CUIXDockManager::KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort)
             break;
         }
     }
-    // The kept depths hold while the room and the rows stay, and while they leave the view its minimum.
+    // The kept depths hold while the rows stay, at the room of the drag, and while they leave the view its minimum.
+    // At another room (the frame resized) the rows share it anew, but they keep the depths for that room: the frame
+    // made small and back shows them as the drag left them. Rows added or taken away drop them.
     int nKept = 0;
-    BOOL bKept = nRows != 0;
+    BOOL bSameRows = nRows != 0;
+    BOOL bSameRoom = TRUE;
     for (PlannedBar* pRow : rows) {
         const CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
-        bKept = bKept && kept.room == nRoom && kept.rows == nRows;
+        bSameRows = bSameRows && kept.rows == nRows && kept.room != 0 &&
+                    kept.room == ((CUIXSlider*)rows.front()->bar)->GetKeptDepth().room;
+        bSameRoom = bSameRoom && kept.room == nRoom;
         nKept += std::min(kept.depth, depthOf(pRow->size));
     }
-    bKept = bKept && nKept + m_nMinClientAreaLength <= nRoom;
+    const BOOL bKept = bSameRows && bSameRoom && nKept + m_nMinClientAreaLength <= nRoom;
     for (PlannedBar* pRow : rows) {
         CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
-        if (!bKept)
-            kept = CUIXSlider::KeptDepth();
-        else
+        if (bKept)
             pRow->maxDepth = kept.depth;
+        else if (!bSameRows || bSameRoom)
+            kept = CUIXSlider::KeptDepth();
     }
     return bKept;
 }

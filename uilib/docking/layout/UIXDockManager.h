@@ -335,7 +335,8 @@ private:
     // sides along that axis.
     void PlanDepths(const CRect& rectWork, BOOL bInPlace);
     // Along a short axis, after the user dragged a row's slider, the rows keep the depths the drag left them (see
-    // CUIXSlider::GetDepthBeforeDrag) while the room and the rows stay: sets their planned depths and answers TRUE.
+    // CUIXSlider::GetDepthBeforeDrag) while the rows stay, whenever the room is the drag's: sets their planned depths
+    // and answers TRUE.
     BOOL KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort);
 
     // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), and

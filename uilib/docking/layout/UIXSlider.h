@@ -100,8 +100,9 @@ public:
     void SetSqueezedDepth(int nDepth) { squeezedDepth = nDepth; }
     // The user's drag of a side's row slider while the rows along its axis have too little room for what they ask:
     // every row along the axis then keeps the depth it shows, the dragged one and the next row inside it (toward
-    // the view) changed by the drag, while the room and the rows along the axis stay; so the slider stays where it
-    // was released. The depth (slider and tree) before the drag, until the layout after it reads it (0: none).
+    // the view) changed by the drag, while the rows along the axis stay and whenever they have the room they had;
+    // so the slider stays where it was released, and comes back there when the frame is resized and back. The
+    // depth (slider and tree) before the drag, until the layout after it reads it (0: none).
     int GetDepthBeforeDrag() const { return depthBeforeDrag; }
     void SetDepthBeforeDrag(int nDepth) { depthBeforeDrag = nDepth; }
     // The depth kept, and the room and number of rows along the axis it holds for (0: none kept).

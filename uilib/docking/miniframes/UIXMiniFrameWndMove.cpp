@@ -37,6 +37,16 @@ CUIXSmartDockingManager* StartedSmartDocking(CUIXDockManager* pManager)
     return pSmart != NULL && pSmart->IsCreated() && pSmart->IsStarted() ? pSmart : NULL;
 }
 
+// The pane this frame held has docked (at an edge, beside a pane or as a pane's tab): it records its new docked
+// place, as the panes of a frame of several panes do when their frame docks. Its record of the tree it floated from
+// would otherwise keep that tree, hidden and empty, beside the new one (and in a saved layout).
+void StoreDockedPlaceOf(HWND hPane)
+{
+    CUIXDockingControlBar* pPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, CWnd::FromHandlePermanent(hPane));
+    if (pPane != NULL && ::IsWindow(hPane))
+        pPane->StoreDockedPlace();
+}
+
 } // namespace
 
 //////////////////////////////////////////////////////////////////////////////
@@ -436,7 +446,11 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::GetDockTargetBar(BOOL& bDocked)
         return NULL;
     if ((GetDockingMode() & UIX_DOCKMODE_STANDARD) != 0 && !pPane->IsWindowVisible())
         pPane->ShowWindow(SW_SHOW);
-    return pPane->DockAtCursor(bDocked);
+    const HWND hPane = pPane->GetSafeHwnd();
+    CUIXBaseControlBar* pTarget = pPane->DockAtCursor(bDocked);
+    if (bDocked)
+        StoreDockedPlaceOf(hPane);
+    return pTarget;
 }
 
 BOOL CUIXMiniFrameWnd::DockFrame(int nStatus, CWnd* pTarget, int /*nDockMethod*/)
@@ -491,7 +505,10 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
             // A dock bar takes a toolbar into its rows; a pane docks beside the pending pane, or at the frame's
             // edge under the cursor without one.
             pendingDockStatus = 0;
+            const HWND hBar = pBar->GetSafeHwnd();
             bDocked = pBar->DockToBarDirect(pendingTarget);
+            if (bDocked)
+                StoreDockedPlaceOf(hBar);
             return bDocked ? (pendingTarget != NULL ? pendingTarget : pBar) : NULL;
         }
         CUIXDockingControlBar* pTargetPane = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pendingTarget);
@@ -500,8 +517,11 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
             if (pManager->m_pSDManager != NULL)
                 pManager->m_pSDManager->EndDrag();
             // A pane the target refuses stays floating: nothing docked.
+            const HWND hPane = pPane->GetSafeHwnd();
             CUIXDockingControlBar* pResult = pPane->AttachToTabWnd(pTargetPane, UIX_DOCKMETHOD_MOUSE, TRUE);
             bDocked = pResult != NULL;
+            if (bDocked)
+                StoreDockedPlaceOf(hPane);
             return pResult;
         }
         if (pManager->m_pSDManager != NULL)

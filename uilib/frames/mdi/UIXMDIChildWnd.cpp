@@ -10,6 +10,7 @@
 #include "UIXPrintPreviewView.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXRibbonBar.h"
+#include "UIXSlider.h"
 #include "UIXTabWnd.h"
 #include "UIXWorkspace.h"
 #include "UIXVisualManager.h"
@@ -471,6 +472,13 @@ void CUIXMDIChildWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         }
     }
     CMDIChildWnd::OnWindowPosChanged(lpwndpos);
+    if ((lpwndpos->flags & SWP_NOMOVE) == 0)
+        RedrawSliders();
+}
+
+void CUIXMDIChildWnd::RedrawSliders()
+{
+    CUIXSlider::RedrawSliders(m_dockManager.GetBarList());
 }
 
 void CUIXMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)

@@ -51,6 +51,9 @@ public:
     const CRect& GetNormalRect() const { return m_rectOriginal; }
 
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
+    // Paints the sliders docked in the window again: the looks fill a slider from the work area's left, so a
+    // slider that moved on the screen with the window (the system moving its picture along) has to be painted anew.
+    void RedrawSliders();
     virtual BOOL OnMoveMiniFrame(CWnd* pFrame);
     virtual BOOL GetToolbarButtonTooltipText(CUIXToolbarButton* pButton, CString& strTTText);
     // The tab label and icon.

@@ -687,6 +687,9 @@ void CUIXMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
     m_Impl.AfterFrameWindowPosChanged(lpwndpos);
+    // The documents move on the screen with the frame: their docked sliders too draw what lies at their new place.
+    if ((lpwndpos->flags & SWP_NOMOVE) == 0 && m_wndClientArea.GetSafeHwnd() != NULL)
+        m_wndClientArea.RedrawDocumentSliders();
     UpdateMenuBarChildButtons();
 }
 

@@ -2,6 +2,7 @@
 // document windows, layout, and the client's own messages.
 #include "UIXMainClientAreaWnd.h"
 
+#include "UIXFrameImpl.h"
 #include "UIXGlobalData.h"
 #include "UIXMDIChildWnd.h"
 #include "UIXMDIFrameWnd.h"
@@ -31,6 +32,7 @@ DWORD CUIXMainClientAreaWnd::frameStyleMask = WS_CAPTION | WS_THICKFRAME;
 
 BEGIN_MESSAGE_MAP(CUIXMainClientAreaWnd, CWnd)
     ON_WM_ERASEBKGND()
+    ON_WM_MOVE()
     ON_WM_STYLECHANGING()
     ON_WM_PARENTNOTIFY()
     ON_MESSAGE(WM_MDISETMENU, &CUIXMainClientAreaWnd::OnSetMenu)
@@ -100,6 +102,24 @@ CRect CUIXMainClientAreaWnd::ContentMarginsOf(const CUIXTabWnd& tab)
 CFrameWnd* CUIXMainClientAreaWnd::GetFrame() const
 {
     return DYNAMIC_DOWNCAST(CFrameWnd, GetParent());
+}
+
+void CUIXMainClientAreaWnd::RedrawDocumentSliders()
+{
+    // The documents are found in the list of library frames, not by a walk over the client's windows.
+    const CFrameWnd* pFrame = GetFrame();
+    for (POSITION pos = CUIXFrameImpl::allFrames.GetHeadPosition(); pos != NULL;) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CUIXFrameImpl::allFrames.GetNext(pos));
+        if (pChild != NULL && pChild->GetSafeHwnd() != NULL && pFrame != NULL &&
+            (const CFrameWnd*)pChild->GetMDIFrameWnd() == pFrame)
+            pChild->RedrawSliders();
+    }
+}
+
+void CUIXMainClientAreaWnd::OnMove(int x, int y)
+{
+    CWnd::OnMove(x, y);
+    RedrawDocumentSliders();
 }
 
 void CUIXMainClientAreaWnd::FreezeRedraw(BOOL bFreeze)

@@ -116,6 +116,9 @@ public:
     BOOL IsFocusInMDIArea() const { return m_bFocusInMDIArea; }
     // TRUE while the documents of the groups regain their frames together: the client takes its edge after them.
     BOOL IsRestoringFrames() const { return m_bRestoringFrames; }
+    // The documents' docked sliders painted again, after the documents moved on the screen with the client area or
+    // the frame (no message reaches a document then).
+    void RedrawDocumentSliders();
 
     // Styles removed from documents shown in tab groups.
     static DWORD frameStyleMask;
@@ -162,6 +165,7 @@ protected:
     static CRect ContentMarginsOf(const CUIXTabWnd& tab);
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnMove(int x, int y);
     afx_msg void OnParentNotify(UINT message, LPARAM lParam);
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg LRESULT OnSetMenu(WPARAM wParam, LPARAM lParam);

@@ -909,6 +909,74 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
     }
 }
 
+// A frame too small for its rows (each shows less than it asks, the view has its minimum) where the user dragged a
+// row's slider toward the frame's edge, made very small and back: every pane and the view come back where the drag
+// left them. Before, the rows shared the frame's room anew as if never dragged: a row squeezed before the drag took
+// back the room the drag had given the view (the left group 41 px wider, the view 40 px narrower beside the
+// Planner's narrowed row), or the inner row took or gave some of the outer one's.
+TEST_F(ProgramFrameTest, ARowsDragInAShortFrameStaysWhenTheFrameIsMadeSmallAndBack)
+{
+    const struct
+    {
+        const char* name;
+        int marker; // where the List makes a second row inside the Grid's (7) or the Planner's (5); 0: no second row
+        CSize frameSize;
+        BOOL outer;
+        int distance;
+    } cases[] = {
+        {"the Planner's row narrowed beside the left group's", 0, CSize(380, 320), TRUE, 40},
+        {"bottom, the outer row's slider", 7, CSize(700, 340), TRUE, 15},
+        {"bottom, the inner row's slider", 7, CSize(700, 340), FALSE, 15},
+        {"right, the outer row's slider", 5, CSize(420, 600), TRUE, 15},
+        {"right, the inner row's slider", 5, CSize(420, 600), FALSE, 15},
+    };
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BOOL bBottom = c.marker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        CUIXDockingControlBar* pOuter = &frame->planner;
+        if (c.marker != 0) {
+            ASSERT_NO_FATAL_FAILURE(MakeSecondRow(c.marker, &pOuter));
+        }
+        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
+        Pump();
+        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
+            << "the rows are not short of room";
+        CUIXSlider* pSlider = c.outer ? pOuter->GetDefaultSlider() : frame->list.GetDefaultSlider();
+        ASSERT_TRUE(pSlider != NULL);
+        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
+        const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
+        MoveTo(ptSlider);
+        LeftButton(TRUE);
+        MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
+        MoveTo(ptTo);
+        Pump();
+        LeftButton(FALSE);
+        Pump();
+        ASSERT_EQ(ptTo - ptSlider, Screen(*pSlider).CenterPoint() - ptSlider) << "the slider did not go with the drag";
+        ExpectLayout("a row's slider dragged");
+        std::vector<std::pair<std::string, CWnd*>> windows = {
+            {"the view", &frame->view}, {"the planner", &frame->planner}, {"the grid", &frame->grid},
+            {"the list", &frame->list}, {"the left group", frame->leftGroup}};
+        std::map<std::string, CRect> shown;
+        for (const auto& window : windows) {
+            if (window.second->IsWindowVisible())
+                shown[window.first] = In(*window.second);
+        }
+        frame->SetWindowPos(NULL, 0, 0, 220, 160, nFlags);
+        Pump();
+        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
+        Pump();
+        for (const auto& window : windows) {
+            if (shown.count(window.first) != 0) {
+                EXPECT_EQ(shown[window.first], In(*window.second)) << window.first << " moved";
+            }
+        }
+        ExpectLayout("made very small and back");
+    }
+}
+
 // The right side's two rows share a short frame's width; the List's (inner) row made narrower by its slider gives
 // the view room beyond its minimum while the Tree's row still shows less than it asks. The Planner's (outer) row's
 // slider dragged into the view then takes that room from the view, down to its minimum, and the List's row keeps

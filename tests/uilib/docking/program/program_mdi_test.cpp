@@ -76,6 +76,12 @@ public:
         afterDocks++;
         CContentPane::OnAfterDock(pTarget, lpRect, nDockMethod);
     }
+    // Floats alone in a frame of its own, as a pane made without CBRS_FLOAT_MULTI does.
+    void FloatAlone()
+    {
+        miniFrameClass = RUNTIME_CLASS(CUIXMiniFrameWnd);
+        SetBarStyle(GetBarStyle() & ~CBRS_FLOAT_MULTI);
+    }
 
     int afterDocks = 0;
 };
@@ -95,6 +101,8 @@ public:
     CUIXStatusBar statusBar;
     CCountingPane left, right;
     BOOL layoutLoaded = FALSE;
+    // Set before the frame is made: the left pane floats alone.
+    static BOOL leftFloatsAlone;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -129,6 +137,8 @@ protected:
         if (!left.Create(this, _T("Left"), 301, CBRS_LEFT, kLeftColour) ||
             !right.Create(this, _T("Right"), 302, CBRS_RIGHT, RGB(170, 220, 250)))
             return -1;
+        if (leftFloatsAlone)
+            left.FloatAlone();
         left.EnableDocking(CBRS_ALIGN_ANY);
         right.EnableDocking(CBRS_ALIGN_ANY);
         DockControlBar(&left);
@@ -150,6 +160,8 @@ protected:
     afx_msg void OnTabGroups() { GetClientArea().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS()); }
     DECLARE_MESSAGE_MAP()
 };
+
+BOOL CProgramMDIFrame::leftFloatsAlone = FALSE;
 
 BEGIN_MESSAGE_MAP(CProgramMDIFrame, CUIXMDIFrameWnd)
     ON_WM_CREATE()
@@ -757,7 +769,9 @@ int ProgramMDITest::TreesWithoutAPane()
 // (by its caption, or by its tab when it is one) and docked again by a side marker of the frame or by the right
 // pane's middle marker (as its tab), round after round: once it stands docked again, no side keeps a tree without a
 // pane (the place it floated from waits for it no longer), nor after the layout is saved and loaded; every round
-// ends with as many windows and GDI objects as the first.
+// ends with as many windows and GDI objects as the first. The left pane is also made to float in a frame of its own
+// (not one that takes other panes), and dropped as the right pane's tab on its middle marker or, without smart
+// docking, on its caption: before, the tree it had left stayed after each such drop, and after the load.
 TEST_F(ProgramMDITest, AGroupOrPaneDockedByAMarkerLeavesNoTreeBehind)
 {
     const ContextMenuManagerInUse menus;
@@ -765,21 +779,41 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByAMarkerLeavesNoTreeBehind)
         return frame->left.GetParentTabbedBar() != NULL &&
                frame->left.GetParentTabbedBar() == frame->right.GetParentTabbedBar();
     };
-    // The middle marker over the right pane; 0-3 are the frame's sides.
+    // The middle marker over the right pane; 0-3 are the frame's sides. Without smart docking, the right pane's
+    // caption, the frame showing its outline while it is dragged or following the cursor.
     const int kRightsMiddle = 8;
+    const int kRightsCaption = -1;
+    const int kRightsCaptionFollowed = -2;
+    // Without smart docking, the documents' bottom edge, the frame following the cursor.
+    const int kBottomEdgeFollowed = -3;
+    struct AloneReset
+    {
+        ~AloneReset() { CProgramMDIFrame::leftFloatsAlone = FALSE; }
+    } aloneReset;
     const struct
     {
         const char* name;
         BOOL group;
         int markers[2];
-    } cases[] = {{"the group, by the right and the left marker", TRUE, {1, 0}},
-                 {"the group, by the left marker twice", TRUE, {0, 0}},
-                 {"the left pane, by the bottom and the left marker", FALSE, {3, 0}},
-                 {"the left pane, by the right pane's middle and the left marker", FALSE, {kRightsMiddle, 0}}};
+        BOOL alone;
+    } cases[] = {{"the group, by the right and the left marker", TRUE, {1, 0}, FALSE},
+                 {"the group, by the left marker twice", TRUE, {0, 0}, FALSE},
+                 {"the left pane, by the bottom and the left marker", FALSE, {3, 0}, FALSE},
+                 {"the left pane, by the right pane's middle and the left marker", FALSE, {kRightsMiddle, 0}, FALSE},
+                 {"the left pane alone, by the bottom and the left marker", FALSE, {3, 0}, TRUE},
+                 {"the left pane alone, by the right pane's middle and the left marker", FALSE, {kRightsMiddle, 0},
+                  TRUE},
+                 {"the left pane alone, on the right pane's caption and by the left marker", FALSE,
+                  {kRightsCaption, 0}, TRUE},
+                 {"the left pane alone, on the right pane's caption following the cursor and by the left marker", FALSE,
+                  {kRightsCaptionFollowed, 0}, TRUE},
+                 {"the left pane alone, at the bottom edge following the cursor and by the left marker", FALSE,
+                  {kBottomEdgeFollowed, 0}, TRUE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Made as the program first starts: the layout the case before saved is not loaded.
         ::RegDeleteTree(HKEY_CURRENT_USER, kRoot);
+        CProgramMDIFrame::leftFloatsAlone = c.alone;
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         if (c.group) {
             ASSERT_NO_FATAL_FAILURE(HoldOnMarker(*frame->GetDockManager(), CaptionPoint(frame->right),
@@ -803,13 +837,34 @@ TEST_F(ProgramMDITest, AGroupOrPaneDockedByAMarkerLeavesNoTreeBehind)
                     DragTo(CaptionPoint(moved), ScreenRect(frame->GetClientArea()).CenterPoint());
                 }
                 ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() != NULL; }, 2000)) << "it stayed";
-                moved.GetParentMiniFrame()->SetWindowPos(NULL, 950, 100, 0, 0,
-                                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                CUIXMiniFrameWnd& miniFrame = *moved.GetParentMiniFrame();
+                ASSERT_NE(c.alone, miniFrame.IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd)));
+                miniFrame.SetWindowPos(NULL, 950, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
                 Pump();
-                ASSERT_NO_FATAL_FAILURE(DropOnMarker(*moved.GetParentMiniFrame(), nMarker));
+                if (nMarker == kRightsCaption) {
+                    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+                    DragTo(FloatingCaptionPoint(miniFrame), CaptionPoint(frame->right, 40));
+                    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+                } else if (nMarker == kRightsCaptionFollowed || nMarker == kBottomEdgeFollowed) {
+                    // The frame docks while the button is held there, once the hover delay passed.
+                    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_IMMEDIATE, 0);
+                    const CRect rectDocuments = ScreenRect(frame->GetClientArea());
+                    DragCaptionOver(FloatingCaptionPoint(miniFrame),
+                                    nMarker == kRightsCaptionFollowed
+                                        ? CaptionPoint(frame->right, 40)
+                                        : CPoint(rectDocuments.CenterPoint().x, rectDocuments.bottom - 4));
+                    PumpUntil([&] { return moved.GetParentMiniFrame() == NULL; }, 3000);
+                    LeftButton(FALSE);
+                    if (nMarker == kBottomEdgeFollowed) {
+                        EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, frame->left.GetCurrentAlignment()) << "not at the bottom";
+                    }
+                    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(DropOnMarker(miniFrame, nMarker));
+                }
                 ASSERT_TRUE(PumpUntil([&] { return moved.GetParentMiniFrame() == NULL; }, 2000)) << "it floats";
                 Pump();
-                if (nMarker == kRightsMiddle) {
+                if (nMarker == kRightsMiddle || nMarker == kRightsCaption || nMarker == kRightsCaptionFollowed) {
                     ASSERT_TRUE(grouped()) << "it is no tab beside the right pane";
                 }
                 EXPECT_EQ(0, TreesWithoutAPane()) << "docked by the marker";

@@ -533,7 +533,10 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
         return NULL;
 
     const CRect rectDrag = dragFrame.dragRect;
-    EraseDragFrame();
+    // The outline ends, keeping the target it showed last for the search below (an outline drag's feedback is the
+    // frame's own); it is reset once the search is done.
+    if (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)
+        dragFrame.EndDragFrame(TRUE);
     // The tab placeholder a smart drag shows in tabbed panes (with the pane that shows it hidden) goes before the
     // drop reads what lies under the cursor; that pane's outline keeps the tab target it showed last.
     const HWND hPane = pPane != NULL ? pPane->GetSafeHwnd() : NULL;
@@ -575,6 +578,7 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     }
     if (!::IsWindow(hWnd))
         return pTarget;
+    dragFrame.Reset();
     if (!rectDrag.IsRectEmpty()) {
         if (pTarget != NULL && pTarget->GetParentMiniFrame() != this)
             return pTarget;

@@ -616,10 +616,13 @@ CUIXBaseControlBar* CUIXMultiMiniFrameWnd::GetDockTargetBar(BOOL& bDocked)
         if (CUIXDockingControlBar* pPane = PaneAt(pos, Panes()))
             panes.push_back(pPane->GetSafeHwnd());
     const HWND hFocus = ::GetFocus();
-    // The drag feedback of the pane that carried the drag knows the last target it showed.
+    // The drag feedback knows the last target it showed: the frame's own outline in an outline drag, else that of
+    // the pane that carried a smart drag.
     CUIXControlBar* pHeld = GetSmartDragPane();
-    CUIXBaseControlBar* pTarget = pHeld != NULL ? pHeld->GetDragFrame().finalTargetBar : NULL;
-    const int nDockType = pHeld != NULL && pHeld->GetDragFrame().tabShownAtEnd ? 2 : 1;
+    const CUIXDragFrameImpl* pFeedback =
+        dragFrame.finalTargetBar != NULL ? &dragFrame : (pHeld != NULL ? &pHeld->GetDragFrame() : NULL);
+    CUIXBaseControlBar* pTarget = pFeedback != NULL ? pFeedback->finalTargetBar : NULL;
+    const int nDockType = pFeedback != NULL && pFeedback->tabShownAtEnd ? 2 : 1;
     CUIXMiniFrameWnd* pTargetFrame = pTarget != NULL ? pTarget->GetParentMiniFrame(TRUE) : NULL;
     // Docking the frame tells each pane that it docked (and the pane takes the focus); a pane that joins another
     // floating frame is told here.

@@ -1724,6 +1724,50 @@ INSTANTIATE_TEST_SUITE_P(Modes, ProgramFrameModeTest,
                                                                                       : "Immediate");
                          });
 
+// The frame run in outline docking mode, the floating Grid dropped on the Planner's caption or on its left band.
+class ProgramFrameOutlineDropTest : public ProgramFrameTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void Prepare(CProgramFrame& made) override { made.dockingMode = UIX_DOCKMODE_STANDARD; }
+};
+
+// A floating pane's frame (a frame that may hold several panes) dragged by its caption as an outline and released
+// where the outline shows the Planner's tab, or beside the Planner, docks there: as the Planner's tab, or at its
+// left. The search for the target read the feedback of the frame's pane, which an outline drag never draws, after
+// the frame's own outline had been cleared: the Grid stayed floating where it was released.
+TEST_P(ProgramFrameOutlineDropTest, AFloatingPaneDroppedOnAPanesOutlineDocksThere)
+{
+    const bool bAsTab = GetParam();
+    const CRect rectView = Screen(frame->view);
+    const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
+    frame->grid.SetRecentFloatingRect(rectGrid);
+    ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+    frame->RecalcLayout();
+    Pump();
+    CUIXMiniFrameWnd* pMiniFrame = frame->grid.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL && pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd)));
+    const CRect rectPlanner = Screen(frame->planner);
+    const CPoint ptDrop = bAsTab ? CaptionPoint(frame->planner, 40)
+                                 : CPoint(rectPlanner.left + 4, rectPlanner.CenterPoint().y);
+    DragTo(FloatingCaptionPoint(*pMiniFrame), ptDrop);
+    EXPECT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == NULL; }, 2000)) << "the grid still floats";
+    Pump();
+    if (bAsTab) {
+        EXPECT_TRUE(frame->grid.GetParentTabbedBar() != NULL &&
+                    frame->grid.GetParentTabbedBar() == frame->planner.GetParentTabbedBar())
+            << "the grid is not the planner's tab";
+    } else {
+        EXPECT_EQ(NULL, frame->grid.GetParentTabbedBar());
+        EXPECT_LE(In(frame->grid).right, In(frame->planner).left) << "the grid is not at the planner's left";
+    }
+    ExpectLayout("dropped");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ProgramFrameOutlineDropTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "OnTheCaption" : "OnTheLeftBand");
+                         });
+
 // A pane slid out of the bottom strip stands on the strip: its last row is not hidden under the strip or the status
 // bar, and it keeps the height it had docked.
 TEST_F(ProgramFrameTest, TheGridSlidOutOfTheBottomStripEndsAboveTheStrip)

@@ -365,9 +365,8 @@ void CUIXDragFrameImpl::HideTabPlaceholder(CUIXBaseControlBar* pOldTarget)
         // The tab window repaints itself without the tab.
         if (!bSmart)
             dockManager->LockUpdate(FALSE);
-        // The pane and its floating frame each follow the drag and may each have shown a placeholder in the strip:
-        // every placeholder tab goes, not only this one's, or a hidden one would stay a tab of the group (shown, at
-        // the strip's place in the frame, when a tab beside it closes).
+        // Every placeholder tab goes, not only this one's: one left behind would stay a hidden tab of the group
+        // (shown, at the strip's place in the frame, when a tab beside it closes).
         CUIXBaseTabWnd* pTabWnd = pTabbed->GetTabWnd();
         if (pTabWnd != NULL && pTabWnd->GetSafeHwnd() != NULL) {
             const BOOL bAutoDestroy = pTabWnd->IsAutoDestroy();

@@ -79,6 +79,8 @@ public:
     // The pane whose drag frame shows a smart drag's feedback and keeps the target it showed for the drop: the held
     // pane here; the same pane from the first move to the drop, though the placeholder tab it shows hides it.
     virtual CUIXDockingControlBar* GetSmartDragPane() const;
+    // A smart drag ended without a drop (Escape, a cancel): takes the feedback of the pane that carried it away.
+    void EndSmartDragFeedback();
     virtual DWORD GetDockingMode() const;
     // The window takes the size that puts the bar's fixed layout in its client area.
     virtual void SizeToContent();

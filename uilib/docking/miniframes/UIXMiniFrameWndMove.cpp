@@ -350,11 +350,23 @@ void CUIXMiniFrameWnd::KillDockingTimer()
 //////////////////////////////////////////////////////////////////////////////
 // Ending a move otherwise
 
+void CUIXMiniFrameWnd::EndSmartDragFeedback()
+{
+    // The placeholder tab a smart drag showed in a group goes, and the pane it hid shows again (while the smart drag
+    // is still on), or it would stay a hidden tab of the group and the pane hidden in this frame.
+    CUIXDockingControlBar* pPane = GetSmartDragPane();
+    if (pPane == NULL || pPane->GetSafeHwnd() == NULL)
+        return;
+    pPane->GetDragFrame().HideTabPlaceholder(NULL);
+    pPane->GetDragFrame().Reset();
+}
+
 void CUIXMiniFrameWnd::OnCancelMode()
 {
     StopCaptionButtonsTracking();
     if (moving) {
         EraseDragFrame();
+        EndSmartDragFeedback();
         const HWND hWnd = m_hWnd;
         CUIXBaseControlBar* pBar = GetControlBar();
         if ((GetDockingMode() & UIX_DOCKMODE_STANDARD) != 0 && !IsWindowVisible() && pBar != NULL &&
@@ -385,6 +397,7 @@ void CUIXMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         OnCancelMode();
         return;
     }
+    EndSmartDragFeedback();
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     const HWND hWnd = m_hWnd;

@@ -1569,6 +1569,30 @@ TEST_P(ProgramFrameGroupDropTest, AFloatingFrameOfTwoPanesDroppedOnAGroupLeavesI
     ExpectLayout("the tabs closed");
 }
 
+// The same frame held over the group and let go of by Escape before the button comes up: the drag ends where it is,
+// the group keeps no placeholder tab and both panes stay shown (a placeholder left in the strip kept the pane that
+// showed it hidden in its floating frame: the user lost it).
+TEST_P(ProgramFrameGroupDropTest, AFloatingFrameOfTwoPanesHeldOverAGroupAndCancelledByEscapeLeavesItNoPlaceholderTab)
+{
+    ASSERT_NO_FATAL_FAILURE(FloatPlannerAndGridTogether());
+    CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
+    ASSERT_TRUE(pGroup != NULL);
+    const int nTabsBefore = pGroup->GetTabWnd()->GetTabsNum();
+    CUIXMiniFrameWnd* pMiniFrame = frame->planner.GetParentMiniFrame();
+    ASSERT_NO_FATAL_FAILURE(HoldOverTheGroup(*pMiniFrame, *pGroup));
+    PressKey(VK_ESCAPE);
+    LeftButton(FALSE);
+    Pump();
+    EXPECT_EQ(0, PlaceholderTabs(*pGroup)) << "placeholder tabs left in the group";
+    EXPECT_EQ(nTabsBefore, pGroup->GetTabWnd()->GetTabsNum());
+    for (CUIXDockingControlBar* pPane : {(CUIXDockingControlBar*)&frame->planner, (CUIXDockingControlBar*)&frame->grid}) {
+        EXPECT_TRUE(PumpUntil([&] { return pPane->IsWindowVisible() != FALSE; }, 2000)) << Name(*pPane) << " is hidden";
+        CUIXMiniFrameWnd* pFloating = pPane->GetParentMiniFrame();
+        EXPECT_TRUE(pFloating == NULL || pFloating->IsWindowVisible()) << Name(*pPane) << "'s floating frame is hidden";
+    }
+    ExpectNoPaneOverTheBars("cancelled");
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, ProgramFrameGroupDropTest,
                          ::testing::Values(GroupDropPlace::MiddleMarker, GroupDropPlace::TabStrip,
                                            GroupDropPlace::RightMarkerPastTheMiddle),

@@ -87,6 +87,16 @@ inline void DragTo(CPoint ptFrom, CPoint ptTarget)
     LeftButton(FALSE);
 }
 
+// Presses at a slider's point and drags it to the point, halfway first as a hand does; the button stays down.
+inline void PressAndMoveSlider(CPoint ptSlider, CPoint ptTo)
+{
+    MoveTo(ptSlider);
+    LeftButton(TRUE);
+    MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
+    MoveTo(ptTo);
+    Pump();
+}
+
 // Presses at a floating frame's caption point and drags, as a hand does, onto the target; the button stays down.
 inline void DragCaptionOver(CPoint ptCaption, CPoint ptTarget)
 {
@@ -96,6 +106,28 @@ inline void DragCaptionOver(CPoint ptCaption, CPoint ptTarget)
     MoveTo(ptCaption + CPoint(-30, 20));
     MoveTo(ptTarget + CPoint(0, -20));
     MoveTo(ptTarget);
+}
+
+// The middle of a marker of the central group: the centre of the points of the group's rectangle that it takes.
+inline BOOL MarkerMiddle(CUIXSDCentralGroup& group, int nMarker, CPoint& ptMiddle)
+{
+    CUIXSmartDockingMarker* pMarker = group.GetMarker(nMarker);
+    CRect rectCentral;
+    group.GetWindowRect(rectCentral);
+    long sx = 0, sy = 0, n = 0;
+    for (int y = rectCentral.top; pMarker != NULL && y < rectCentral.bottom; y += 2) {
+        for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
+            if (pMarker->IsPtIn(CPoint(x, y))) {
+                sx += x;
+                sy += y;
+                n++;
+            }
+        }
+    }
+    if (n == 0)
+        return FALSE;
+    ptMiddle = CPoint(sx / n, sy / n);
+    return TRUE;
 }
 
 // Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
@@ -109,23 +141,9 @@ inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTa
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
     ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMarkerVisible(nMarker) != FALSE; }, 2000))
         << "no marker " << nMarker << " over the target";
-    CRect rectCentral;
-    pGroup->GetWindowRect(rectCentral);
-    // The marker's middle: the centre of the points of the group's rectangle that it takes.
-    CUIXSmartDockingMarker* pMarker = pGroup->GetMarker(nMarker);
-    ASSERT_TRUE(pMarker != NULL);
-    long sx = 0, sy = 0, n = 0;
-    for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
-        for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
-            if (pMarker->IsPtIn(CPoint(x, y))) {
-                sx += x;
-                sy += y;
-                n++;
-            }
-        }
-    }
-    ASSERT_GT(n, 0);
-    const CPoint ptMarker(sx / n, sy / n);
+    ASSERT_TRUE(pGroup->GetMarker(nMarker) != NULL);
+    CPoint ptMarker;
+    ASSERT_TRUE(MarkerMiddle(*pGroup, nMarker, ptMarker)) << "marker " << nMarker << " takes no point";
     MoveTo(ptMarker + CPoint(1, 0));
     MoveTo(ptMarker);
     ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))

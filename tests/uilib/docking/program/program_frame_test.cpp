@@ -889,11 +889,7 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
         CUIXSlider* pSlider = c.outer ? outer.GetDefaultSlider() : frame->list.GetDefaultSlider();
         const CPoint ptSlider = Screen(*pSlider).CenterPoint();
         const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
-        MoveTo(ptSlider);
-        LeftButton(TRUE);
-        MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
-        MoveTo(ptTo);
-        Pump();
+        PressAndMoveSlider(ptSlider, ptTo);
         const CRect rectOutline = pSlider->GetDragRect();
         ASSERT_FALSE(rectOutline.IsRectEmpty()) << "no drag under way";
         LeftButton(FALSE);
@@ -947,11 +943,7 @@ TEST_F(ProgramFrameTest, ARowsDragInAShortFrameStaysWhenTheFrameIsMadeSmallAndBa
         ASSERT_TRUE(pSlider != NULL);
         const CPoint ptSlider = Screen(*pSlider).CenterPoint();
         const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
-        MoveTo(ptSlider);
-        LeftButton(TRUE);
-        MoveTo(ptSlider + CPoint((ptTo.x - ptSlider.x) / 2, (ptTo.y - ptSlider.y) / 2));
-        MoveTo(ptTo);
-        Pump();
+        PressAndMoveSlider(ptSlider, ptTo);
         LeftButton(FALSE);
         Pump();
         ASSERT_EQ(ptTo - ptSlider, Screen(*pSlider).CenterPoint() - ptSlider) << "the slider did not go with the drag";
@@ -1441,21 +1433,8 @@ protected:
         CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
         CUIXSDCentralGroup* pCentral = pSmart->GetCentralGroup();
         ASSERT_TRUE(pCentral->IsMarkerVisible(nMarker)) << "no marker " << nMarker;
-        CUIXSmartDockingMarker* pMarker = pCentral->GetMarker(nMarker);
-        CRect rectCentral;
-        pCentral->GetWindowRect(rectCentral);
-        long sx = 0, sy = 0, n = 0;
-        for (int y = rectCentral.top; y < rectCentral.bottom; y += 2) {
-            for (int x = rectCentral.left; x < rectCentral.right; x += 2) {
-                if (pMarker->IsPtIn(CPoint(x, y))) {
-                    sx += x;
-                    sy += y;
-                    n++;
-                }
-            }
-        }
-        ASSERT_GT(n, 0);
-        const CPoint ptMarker(sx / n, sy / n);
+        CPoint ptMarker;
+        ASSERT_TRUE(MarkerMiddle(*pCentral, nMarker, ptMarker)) << "marker " << nMarker << " takes no point";
         MoveTo(ptMarker + CPoint(1, 0));
         MoveTo(ptMarker);
         ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))

@@ -1562,6 +1562,7 @@ TEST_P(ProgramFrameGroupDropTest, AFloatingFrameOfTwoPanesHeldOverAGroupAndCance
     PressKey(VK_ESCAPE);
     LeftButton(FALSE);
     Pump();
+    ScreenShot(_T("program_frame_two_panes_held_over_a_group_then_escape"));
     EXPECT_EQ(0, PlaceholderTabs(*pGroup)) << "placeholder tabs left in the group";
     EXPECT_EQ(nTabsBefore, pGroup->GetTabWnd()->GetTabsNum());
     for (CUIXDockingControlBar* pPane : {(CUIXDockingControlBar*)&frame->planner, (CUIXDockingControlBar*)&frame->grid}) {

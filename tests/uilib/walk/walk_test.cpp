@@ -459,9 +459,10 @@ const ReplayCase kReplays[] = {
     // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
     {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,
      "float:list:2;dock:tree:3:view;resize:420:320;saveload"},
-    // A floating Grid dropped on the middle of a tab of the Planner's group: the Grid's pane and its floating frame
-    // each put a placeholder tab in the strip and only one was taken out, so the other stayed a hidden tab of the
-    // group; closing the Grid's tab then showed it at the strip's place in the frame, over the ribbon.
+    // The floating frame of the List and the Grid dropped on the middle of a tab of the Planner's group: each of its
+    // panes in turn put a placeholder tab in the strip (the first one's hid it, and the next move took the other)
+    // and only one was taken out, so the other stayed a hidden tab of the group; closing the Grid's tab then showed
+    // it at the strip's place in the frame, over the ribbon.
     {"PlaceholderTabOfAMiddleDropLeavesTheGroupWithItsDrop", walk::FrameKind::Sdi,
      "float:tree:0;maximize;dock:tree:7:view;float:list:3;float:grid:2;dock:grid:8:view;untab:tree;maximize;"
      "dock:grid:7:view;dock:tree:8:planner;dock:grid:8:tree;close:list;close:grid"},

@@ -954,16 +954,15 @@ BOOL CUIXDockManager::KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort)
     // The kept depths hold while the rows stay, at the room of the drag, and while they leave the view its minimum.
     // At another room (the frame resized) the rows share it anew, but they keep the depths for that room: the frame
     // made small and back shows them as the drag left them. Rows added or taken away drop them.
+    const int nKeptRoom = nRows != 0 ? ((CUIXSlider*)rows.front()->bar)->GetKeptDepth().room : 0;
     int nKept = 0;
-    BOOL bSameRows = nRows != 0;
-    BOOL bSameRoom = TRUE;
+    BOOL bSameRows = nKeptRoom != 0;
     for (PlannedBar* pRow : rows) {
         const CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();
-        bSameRows = bSameRows && kept.rows == nRows && kept.room != 0 &&
-                    kept.room == ((CUIXSlider*)rows.front()->bar)->GetKeptDepth().room;
-        bSameRoom = bSameRoom && kept.room == nRoom;
+        bSameRows = bSameRows && kept.rows == nRows && kept.room == nKeptRoom;
         nKept += std::min(kept.depth, depthOf(pRow->size));
     }
+    const BOOL bSameRoom = nKeptRoom == nRoom;
     const BOOL bKept = bSameRows && bSameRoom && nKept + m_nMinClientAreaLength <= nRoom;
     for (PlannedBar* pRow : rows) {
         CUIXSlider::KeptDepth& kept = ((CUIXSlider*)pRow->bar)->GetKeptDepth();

@@ -293,6 +293,8 @@ protected:
     void EndMove();
     // The end of a smart move: TRUE when the pane was dropped to become a tabbed document.
     BOOL DropAsTabbedDocument(CUIXDockManager* pManager);
+    // The outline of a drag-frame move goes from the screen; the drag frame keeps the target it showed last.
+    void EndDragOutline();
     // The outline of a drag-frame move goes from the screen and the drag frame is ready for the next move.
     void EraseDragFrame();
     // The cursor moved while the frame holds the mouse.

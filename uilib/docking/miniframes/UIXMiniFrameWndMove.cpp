@@ -98,11 +98,16 @@ void CUIXMiniFrameWnd::EndMove()
     SetDragMode(FALSE);
 }
 
-void CUIXMiniFrameWnd::EraseDragFrame()
+void CUIXMiniFrameWnd::EndDragOutline()
 {
     // A tab outline stays up after the step that drew it ended the floating outline.
     if (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)
         dragFrame.EndDragFrame(TRUE);
+}
+
+void CUIXMiniFrameWnd::EraseDragFrame()
+{
+    EndDragOutline();
     dragFrame.Reset();
 }
 
@@ -548,8 +553,7 @@ CUIXBaseControlBar* CUIXMiniFrameWnd::DockOnDragEnd(BOOL& bDocked)
     const CRect rectDrag = dragFrame.dragRect;
     // The outline ends, keeping the target it showed last for the search below (an outline drag's feedback is the
     // frame's own); it is reset once the search is done.
-    if (dragFrame.dragStarted || dragFrame.placeholderTabIndex != -1)
-        dragFrame.EndDragFrame(TRUE);
+    EndDragOutline();
     // The tab placeholder a smart drag shows in tabbed panes (with the pane that shows it hidden) goes before the
     // drop reads what lies under the cursor; that pane's outline keeps the tab target it showed last.
     const HWND hPane = pPane != NULL ? pPane->GetSafeHwnd() : NULL;

@@ -108,10 +108,11 @@ void CUIXMainClientAreaWnd::RedrawDocumentSliders()
 {
     // The documents are found in the list of library frames, not by a walk over the client's windows.
     const CFrameWnd* pFrame = GetFrame();
+    if (pFrame == NULL)
+        return;
     for (POSITION pos = CUIXFrameImpl::allFrames.GetHeadPosition(); pos != NULL;) {
         CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CUIXFrameImpl::allFrames.GetNext(pos));
-        if (pChild != NULL && pChild->GetSafeHwnd() != NULL && pFrame != NULL &&
-            (const CFrameWnd*)pChild->GetMDIFrameWnd() == pFrame)
+        if (pChild != NULL && pChild->GetSafeHwnd() != NULL && (const CFrameWnd*)pChild->GetMDIFrameWnd() == pFrame)
             pChild->RedrawSliders();
     }
 }

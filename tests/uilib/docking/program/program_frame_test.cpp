@@ -463,6 +463,53 @@ protected:
         Pump();
     }
 
+    // The Planner floated at the view's right and the Grid dropped on the left marker over it: one floating frame of
+    // the two panes, Grid at the left.
+    void FloatPlannerAndGridTogether()
+    {
+        const CRect rectView = Screen(frame->view);
+        const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
+                                rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);
+        frame->planner.SetRecentFloatingRect(rectPlanner);
+        ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
+        frame->grid.SetRecentFloatingRect(rectGrid);
+        ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL && frame->grid.GetParentMiniFrame() != NULL);
+        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
+        ASSERT_TRUE(
+            PumpUntil([&] { return frame->grid.GetParentMiniFrame() == frame->planner.GetParentMiniFrame(); }, 2000))
+            << "the grid did not join the planner's frame";
+        Pump();
+    }
+    // A frame whose rows share too little room: made, given a second row inside the Grid's (7) or the Planner's (5)
+    // unless nMarker is 0, and sized so the view has its minimum along the rows' axis. Then the outer row's slider
+    // (the Planner's, or the row the List went inside) or the List's is pressed and moved nDistance toward the
+    // view's far side; the button stays down. *ppOuter names the outer row's pane, *ppSlider the slider, *pptFrom
+    // and *pptTo where it was pressed and where the cursor is.
+    void PressRowSliderInAShortFrame(int nMarker, CSize frameSize, BOOL bOuter, int nDistance,
+                                     CUIXDockingControlBar** ppOuter, CUIXSlider** ppSlider, CPoint* pptFrom,
+                                     CPoint* pptTo)
+    {
+        const BOOL bBottom = nMarker == 7;
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        *ppOuter = &frame->planner;
+        if (nMarker != 0) {
+            ASSERT_NO_FATAL_FAILURE(MakeSecondRow(nMarker, ppOuter));
+        }
+        frame->SetWindowPos(NULL, 0, 0, frameSize.cx, frameSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
+            << "the rows are not short of room";
+        *ppSlider = bOuter ? (*ppOuter)->GetDefaultSlider() : frame->list.GetDefaultSlider();
+        ASSERT_TRUE(*ppSlider != NULL);
+        *pptFrom = Screen(**ppSlider).CenterPoint();
+        *pptTo = *pptFrom + (bBottom ? CPoint(0, nDistance) : CPoint(nDistance, 0));
+        PressAndMoveSlider(*pptFrom, *pptTo);
+    }
+
     // The List torn out of its group and docked by the view's bottom (7) or right (5) marker in a 1200 x 860 frame:
     // a second row of that side, inside the Grid's or the Planner's, which *ppOuter names.
     void MakeSecondRow(int nMarker, CUIXDockingControlBar** ppOuter)
@@ -874,22 +921,15 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
         {"right, the outer row's slider 30 px", 5, CSize(420, 600), TRUE, 30},
         {"right, the inner row's slider 15 px", 5, CSize(420, 600), FALSE, 15},
     };
-    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BOOL bBottom = c.marker == 7;
-        ASSERT_NO_FATAL_FAILURE(MakeFrame());
         CUIXDockingControlBar* pOuter = NULL;
-        ASSERT_NO_FATAL_FAILURE(MakeSecondRow(c.marker, &pOuter));
-        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
-        Pump();
+        CUIXSlider* pSlider = NULL;
+        CPoint ptSlider, ptTo;
+        ASSERT_NO_FATAL_FAILURE(
+            PressRowSliderInAShortFrame(c.marker, c.frameSize, c.outer, c.distance, &pOuter, &pSlider, &ptSlider, &ptTo));
         CUIXDockingControlBar& outer = *pOuter;
-        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
-            << "the rows are not short of room";
-        CUIXSlider* pSlider = c.outer ? outer.GetDefaultSlider() : frame->list.GetDefaultSlider();
-        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
-        const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
-        PressAndMoveSlider(ptSlider, ptTo);
         const CRect rectOutline = pSlider->GetDragRect();
         ASSERT_FALSE(rectOutline.IsRectEmpty()) << "no drag under way";
         LeftButton(FALSE);
@@ -929,21 +969,11 @@ TEST_F(ProgramFrameTest, ARowsDragInAShortFrameStaysWhenTheFrameIsMadeSmallAndBa
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BOOL bBottom = c.marker == 7;
-        ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        CUIXDockingControlBar* pOuter = &frame->planner;
-        if (c.marker != 0) {
-            ASSERT_NO_FATAL_FAILURE(MakeSecondRow(c.marker, &pOuter));
-        }
-        frame->SetWindowPos(NULL, 0, 0, c.frameSize.cx, c.frameSize.cy, nFlags);
-        Pump();
-        ASSERT_EQ(CUIXDockManager::m_nMinClientAreaLength, bBottom ? In(frame->view).Height() : In(frame->view).Width())
-            << "the rows are not short of room";
-        CUIXSlider* pSlider = c.outer ? pOuter->GetDefaultSlider() : frame->list.GetDefaultSlider();
-        ASSERT_TRUE(pSlider != NULL);
-        const CPoint ptSlider = Screen(*pSlider).CenterPoint();
-        const CPoint ptTo = ptSlider + (bBottom ? CPoint(0, c.distance) : CPoint(c.distance, 0));
-        PressAndMoveSlider(ptSlider, ptTo);
+        CUIXDockingControlBar* pOuter = NULL;
+        CUIXSlider* pSlider = NULL;
+        CPoint ptSlider, ptTo;
+        ASSERT_NO_FATAL_FAILURE(
+            PressRowSliderInAShortFrame(c.marker, c.frameSize, c.outer, c.distance, &pOuter, &pSlider, &ptSlider, &ptTo));
         LeftButton(FALSE);
         Pump();
         ASSERT_EQ(ptTo - ptSlider, Screen(*pSlider).CenterPoint() - ptSlider) << "the slider did not go with the drag";
@@ -1358,22 +1388,7 @@ TEST_F(ProgramFrameTest, APaneJoinedToAFloatingFrameIsPaintedWholeThere)
     RepaintOnResizeOff repaintOff;
     for (CContentPane* pPane : {&frame->planner, &frame->grid})
         repaintOff.Set(pPane->Content().GetSafeHwnd());
-    const CRect rectView = Screen(frame->view);
-    const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
-                            rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);
-    frame->planner.SetRecentFloatingRect(rectPlanner);
-    ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-    const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
-    frame->grid.SetRecentFloatingRect(rectGrid);
-    ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-    frame->RecalcLayout();
-    Pump();
-    CUIXMiniFrameWnd* pPlannerFrame = frame->planner.GetParentMiniFrame();
-    ASSERT_TRUE(pPlannerFrame != NULL && frame->grid.GetParentMiniFrame() != NULL);
-    ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
-    ASSERT_TRUE(PumpUntil([&] { return frame->grid.GetParentMiniFrame() == frame->planner.GetParentMiniFrame(); }, 2000))
-        << "the grid did not join the planner's frame";
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(FloatPlannerAndGridTogether());
     ScreenShot(_T("program_frame_grid_joined_planner"));
     CUIXMiniFrameWnd* pJoined = frame->planner.GetParentMiniFrame();
     ASSERT_TRUE(pJoined != NULL);
@@ -1406,27 +1421,6 @@ int PlaceholderTabs(CUIXBaseTabbedBar& group)
 class ProgramFrameGroupDropTest : public ProgramFrameTest, public ::testing::WithParamInterface<GroupDropPlace>
 {
 protected:
-    // The Planner floated at the view's right and the Grid dropped on the left marker over it: one floating frame of
-    // the two panes, Grid at the left.
-    void FloatPlannerAndGridTogether()
-    {
-        const CRect rectView = Screen(frame->view);
-        const CRect rectPlanner(rectView.CenterPoint().x + 20, rectView.CenterPoint().y - 60,
-                                rectView.CenterPoint().x + 260, rectView.CenterPoint().y + 160);
-        frame->planner.SetRecentFloatingRect(rectPlanner);
-        ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-        const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
-        frame->grid.SetRecentFloatingRect(rectGrid);
-        ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-        frame->RecalcLayout();
-        Pump();
-        ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL && frame->grid.GetParentMiniFrame() != NULL);
-        ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
-        ASSERT_TRUE(
-            PumpUntil([&] { return frame->grid.GetParentMiniFrame() == frame->planner.GetParentMiniFrame(); }, 2000))
-            << "the grid did not join the planner's frame";
-        Pump();
-    }
     // With a drag held over the central group, moves on to the marker's middle until it is lit.
     void MoveOntoMarker(int nMarker)
     {

@@ -120,6 +120,8 @@ public:
     static int DefaultThickness;
 
 protected:
+    int ShownDepth() const;
+
     int id;
     DWORD style;
     int thickness;

@@ -504,6 +504,47 @@ TEST_F(DockStateTest, ATreeComesBackAtItsSavedSizesWhenAGroupBesideItWasShownBef
     EXPECT_EQ(treeSaved, treeNow);
 }
 
+// Rows of the frame's height that a short frame squeezes share what is left in proportion to what each asks, and a
+// small row between two others can get nothing beyond its slider. Saved and loaded, each row asks the depth it shows,
+// none included, and the rows come back as they were. Before, the pane shown 0 px high was measured at its minimum:
+// its row asked a pixel more than it showed, the rows were squeezed anew and the first one gave up that pixel.
+TEST_F(DockStateTest, RowsAShortFrameSqueezedComeBackAsShownWhenOneOfThemShowsNoPane)
+{
+    const struct
+    {
+        UINT id;
+        int height;
+        DWORD side;
+    } rows[] = {{81, 166, CBRS_ALIGN_TOP}, {82, 6, CBRS_ALIGN_BOTTOM}, {83, 12, CBRS_ALIGN_TOP}};
+    for (const auto& row : rows) {
+        CTestPane& pane = NewPane(row.id, CSize(600, row.height));
+        pane.minimum = CSize(1, 1);
+        ASSERT_TRUE(pane.DockToFrameWindow(row.side, NULL, 0, NULL, -1, FALSE));
+    }
+    CTestPane &outer = *panes[0], &small = *panes[1], &inner = *panes[2];
+    frame.RecalcLayout();
+    Pump();
+    // The frame made shorter a pixel at a time until the small row shows its slider only.
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    BOOL bFound = FALSE;
+    for (int cy = rectFrame.Height(); cy > 100 && !bFound; cy--) {
+        frame.SetWindowPos(NULL, 0, 0, rectFrame.Width(), cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bFound = InFrame(&small).Height() == 0 && InFrame(&outer).Height() > 0 && InFrame(&inner).Height() > 0;
+    }
+    ASSERT_TRUE(bFound) << "no height of the frame left the small row its slider only";
+    Pump();
+    const std::vector<CRect> saved = {InFrame(&outer), InFrame(&small), InFrame(&inner)};
+
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    frame.RecalcLayout();
+    Pump();
+    const std::vector<CRect> loaded = {InFrame(&outer), InFrame(&small), InFrame(&inner)};
+    EXPECT_EQ(saved, loaded);
+}
+
 TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)
 {
     const DWORD kMultiPaneStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | CBRS_LEFT | CBRS_FLOAT_MULTI;

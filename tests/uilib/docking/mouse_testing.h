@@ -5,6 +5,7 @@
 //   Click               - the left button pressed and released at a screen point
 //   DragTo              - the left button held from a point to another, through a few moves, and released there
 //   DragCaptionOver     - a floating frame's caption pressed and dragged onto a point, the button held
+//   MoveOntoMarker      - a held drag moved onto one of the smart-docking central group's markers, the marker lit
 //   HoldOnMarker        - a drag held over one of the smart-docking central group's markers, the marker lit
 //   HoldOnMiddleMarker  - the same over its middle marker
 //   DropOnSideMarker    - a floating frame dragged by its caption and dropped on one of the frame's side markers
@@ -130,6 +131,19 @@ inline BOOL MarkerMiddle(CUIXSDCentralGroup& group, int nMarker, CPoint& ptMiddl
     return TRUE;
 }
 
+// Moves a held drag onto the middle of a marker the central group shows, until the marker is lit.
+inline void MoveOntoMarker(CUIXSmartDockingManager& smart, int nMarker)
+{
+    CUIXSDCentralGroup* pGroup = smart.GetCentralGroup();
+    ASSERT_TRUE(pGroup->IsMarkerVisible(nMarker) && pGroup->GetMarker(nMarker) != NULL) << "no marker " << nMarker;
+    CPoint ptMarker;
+    ASSERT_TRUE(MarkerMiddle(*pGroup, nMarker, ptMarker)) << "marker " << nMarker << " takes no point";
+    MoveTo(ptMarker + CPoint(1, 0));
+    MoveTo(ptMarker);
+    ASSERT_TRUE(PumpUntil([&] { return smart.GetHighlightedMarker() == nMarker; }, 2000))
+        << "marker " << nMarker << " is not lit";
+}
+
 // Presses at the floating frame's caption point and drags over the target (a dock site's middle) until the
 // central group shows the marker (4-7 its sides, 8 its middle), then onto the marker's middle until it is lit. The
 // button stays down: the caller looks at what the drag shows and releases it.
@@ -141,13 +155,7 @@ inline void HoldOnMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTa
     CUIXSDCentralGroup* pGroup = pSmart->GetCentralGroup();
     ASSERT_TRUE(PumpUntil([&] { return pGroup->IsMarkerVisible(nMarker) != FALSE; }, 2000))
         << "no marker " << nMarker << " over the target";
-    ASSERT_TRUE(pGroup->GetMarker(nMarker) != NULL);
-    CPoint ptMarker;
-    ASSERT_TRUE(MarkerMiddle(*pGroup, nMarker, ptMarker)) << "marker " << nMarker << " takes no point";
-    MoveTo(ptMarker + CPoint(1, 0));
-    MoveTo(ptMarker);
-    ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
-        << "marker " << nMarker << " is not lit";
+    MoveOntoMarker(*pSmart, nMarker);
 }
 
 inline void HoldOnMiddleMarker(CUIXDockManager& docking, CPoint ptCaption, CPoint ptTarget)

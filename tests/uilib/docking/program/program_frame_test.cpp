@@ -225,6 +225,17 @@ private:
     std::vector<Kept> kept;
 };
 
+// A row's slider dragged in a short frame (PressRowSliderInAShortFrame): where the List makes a second row inside the
+// Grid's (7) or the Planner's (5), 0 for none; the frame's size; the outer row's slider or the inner one's; how far.
+struct RowDragInAShortFrame
+{
+    const char* name;
+    int marker;
+    CSize frameSize;
+    BOOL outer;
+    int distance;
+};
+
 } // namespace
 
 class ProgramFrameTest : public ::testing::Test
@@ -906,14 +917,7 @@ TEST_F(ProgramFrameTest, AnOuterRowsSliderDraggedWhileTheRowsShareAShortFrameSta
 // to where it was or 7 px past.
 TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWhereItsOutlineWas)
 {
-    const struct
-    {
-        const char* name;
-        int marker;
-        CSize frameSize;
-        BOOL outer;
-        int distance;
-    } cases[] = {
+    const RowDragInAShortFrame cases[] = {
         {"bottom, the outer row's slider 15 px", 7, CSize(700, 340), TRUE, 15},
         {"bottom, the outer row's slider 30 px", 7, CSize(700, 340), TRUE, 30},
         {"bottom, the inner row's slider 15 px", 7, CSize(700, 340), FALSE, 15},
@@ -952,14 +956,7 @@ TEST_F(ProgramFrameTest, ARowsSliderDraggedWhileTheRowsShareAShortFrameLandsWher
 // Planner's narrowed row), or the inner row took or gave some of the outer one's.
 TEST_F(ProgramFrameTest, ARowsDragInAShortFrameStaysWhenTheFrameIsMadeSmallAndBack)
 {
-    const struct
-    {
-        const char* name;
-        int marker; // where the List makes a second row inside the Grid's (7) or the Planner's (5); 0: no second row
-        CSize frameSize;
-        BOOL outer;
-        int distance;
-    } cases[] = {
+    const RowDragInAShortFrame cases[] = {
         {"the Planner's row narrowed beside the left group's", 0, CSize(380, 320), TRUE, 40},
         {"bottom, the outer row's slider", 7, CSize(700, 340), TRUE, 15},
         {"bottom, the inner row's slider", 7, CSize(700, 340), FALSE, 15},
@@ -1421,19 +1418,6 @@ int PlaceholderTabs(CUIXBaseTabbedBar& group)
 class ProgramFrameGroupDropTest : public ProgramFrameTest, public ::testing::WithParamInterface<GroupDropPlace>
 {
 protected:
-    // With a drag held over the central group, moves on to the marker's middle until it is lit.
-    void MoveOntoMarker(int nMarker)
-    {
-        CUIXSmartDockingManager* pSmart = frame->GetDockManager()->m_pSDManager;
-        CUIXSDCentralGroup* pCentral = pSmart->GetCentralGroup();
-        ASSERT_TRUE(pCentral->IsMarkerVisible(nMarker)) << "no marker " << nMarker;
-        CPoint ptMarker;
-        ASSERT_TRUE(MarkerMiddle(*pCentral, nMarker, ptMarker)) << "marker " << nMarker << " takes no point";
-        MoveTo(ptMarker + CPoint(1, 0));
-        MoveTo(ptMarker);
-        ASSERT_TRUE(PumpUntil([&] { return pSmart->GetHighlightedMarker() == nMarker; }, 2000))
-            << "marker " << nMarker << " is not lit";
-    }
     // Drags the floating frame by its caption onto the group, as the case says, and holds it there.
     void HoldOverTheGroup(CUIXMiniFrameWnd& miniFrame, CUIXBaseTabbedBar& group)
     {
@@ -1447,8 +1431,9 @@ protected:
             ASSERT_TRUE(PumpUntil([&] { return PlaceholderTabs(group) > 0; }, 2000)) << "no placeholder tab shows";
         } else {
             ASSERT_NO_FATAL_FAILURE(DropOnMarker(miniFrame, group, 8, TRUE));
-            if (GetParam() == GroupDropPlace::RightMarkerPastTheMiddle)
-                ASSERT_NO_FATAL_FAILURE(MoveOntoMarker(5));
+            if (GetParam() == GroupDropPlace::RightMarkerPastTheMiddle) {
+                ASSERT_NO_FATAL_FAILURE(MoveOntoMarker(*frame->GetDockManager()->m_pSDManager, 5));
+            }
         }
         // The hand trembles on the place while it holds the frame there.
         CPoint ptCursor;

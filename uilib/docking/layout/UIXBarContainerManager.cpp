@@ -518,7 +518,7 @@ int CUIXBarContainerManager::OnSliderMove(CUIXSlider* pSlider, UINT /*uFlags*/, 
         return 0;
     }
     CRect rect;
-    GetWindowRect(rect);
+    GetRowRect(rect);
     dockSite->ScreenToClient(rect);
     CSize sizeMin;
     GetMinSize(sizeMin);
@@ -554,6 +554,43 @@ void CUIXBarContainerManager::GetWindowRect(CRect& rect) const
     rect.SetRectEmpty();
     if (root != NULL)
         root->GetWindowRect(rect, FALSE);
+}
+
+// The tree measures a pane that shows no depth at its minimum (it keeps the pane's share that way). Across a row of
+// the frame the depth is the one the shown panes take, none included (the row squeezed to its slider by a short
+// frame): else the row asks more than it shows, a layout loaded in that frame squeezes the rows anew, and the row's
+// slider dragged gives the pane a pixel more than the drag.
+void CUIXBarContainerManager::GetRowRect(CRect& rect) const
+{
+    GetWindowRect(rect);
+    if (defaultSlider == NULL || defaultSlider->IsAutoHideMode())
+        return;
+    const BOOL bHorz = defaultSlider->IsHorizontal();
+    BOOL bAny = FALSE;
+    int nStart = 0, nEnd = 0;
+    for (POSITION pos = bars.GetHeadPosition(); pos != NULL;) {
+        CWnd* pBar = (CWnd*)bars.GetNext(pos);
+        if (pBar->GetSafeHwnd() == NULL || (pBar->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        CRect rectBar;
+        pBar->GetWindowRect(rectBar);
+        // A pane with no length along the row has not been laid out in it.
+        if ((bHorz ? rectBar.Width() : rectBar.Height()) <= 0)
+            continue;
+        const int nFrom = bHorz ? rectBar.top : rectBar.left, nTo = bHorz ? rectBar.bottom : rectBar.right;
+        nStart = bAny ? std::min(nStart, nFrom) : nFrom;
+        nEnd = bAny ? std::max(nEnd, nTo) : nTo;
+        bAny = TRUE;
+    }
+    if (!bAny || nEnd - nStart >= (bHorz ? rect.Height() : rect.Width()))
+        return;
+    if (bHorz) {
+        rect.top = nStart;
+        rect.bottom = nEnd;
+    } else {
+        rect.left = nStart;
+        rect.right = nEnd;
+    }
 }
 
 void CUIXBarContainerManager::GetAvailableSpace(CRect& rect) const

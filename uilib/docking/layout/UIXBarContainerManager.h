@@ -34,6 +34,8 @@ public:
                                   LPCRECT lpRect = NULL, int nDockMethod = 0);
     virtual int OnSliderMove(CUIXSlider* pSlider, UINT uFlags, int nOffset, HDWP& hdwp);
     virtual void GetWindowRect(CRect& rect) const;
+    // The tree's rectangle (screen) with its depth across a row of the frame as its shown panes take it.
+    void GetRowRect(CRect& rect) const;
     virtual void GetAvailableSpace(CRect& rect) const;
     virtual BOOL RemoveControlBar(CUIXDockingControlBar* pBar);
     virtual void ResizeBarContainers(CRect rect, HDWP& hdwp);

@@ -423,43 +423,10 @@ CSize CUIXSlider::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
     CSize size = rectWindow.Size();
     if (containerManager != NULL) {
         CRect rectTree;
-        containerManager->GetWindowRect(rectTree);
-        CSize sizeTree = rectTree.Size();
-        // The tree measures a pane that shows no depth at its minimum. Across a row of the frame the tree asks the
-        // depth its panes show, none included (the row squeezed to its slider by a short frame): else the row asks
-        // more than it shows, and a layout loaded in that frame squeezes the rows anew.
-        const int nShown = defaultSlider && !IsAutoHideMode() ? ShownDepth() : -1;
-        LONG& nDepth = IsHorizontal() ? sizeTree.cy : sizeTree.cx;
-        if (nShown >= 0 && nShown < nDepth)
-            nDepth = nShown;
-        size += sizeTree;
+        containerManager->GetRowRect(rectTree);
+        size += rectTree.Size();
     }
     return size;
-}
-
-// The depth the shown panes of the tree take across the row, -1 when none has been laid out in it (none has a length
-// along the row).
-int CUIXSlider::ShownDepth() const
-{
-    CObList lstBars;
-    containerManager->GetControlBars(&lstBars, NULL);
-    const BOOL bHorz = IsHorizontal();
-    BOOL bAny = FALSE;
-    int nStart = 0, nEnd = 0;
-    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
-        CWnd* pBar = (CWnd*)lstBars.GetNext(pos);
-        if (pBar->GetSafeHwnd() == NULL || (pBar->GetStyle() & WS_VISIBLE) == 0)
-            continue;
-        CRect rect;
-        pBar->GetWindowRect(rect);
-        if ((bHorz ? rect.Width() : rect.Height()) <= 0)
-            continue;
-        const int nFrom = bHorz ? rect.top : rect.left, nTo = bHorz ? rect.bottom : rect.right;
-        nStart = bAny ? std::min(nStart, nFrom) : nFrom;
-        nEnd = bAny ? std::max(nEnd, nTo) : nTo;
-        bAny = TRUE;
-    }
-    return bAny ? nEnd - nStart : -1;
 }
 
 BOOL CUIXSlider::AllowsInsertBefore() const

@@ -120,8 +120,6 @@ public:
     static int DefaultThickness;
 
 protected:
-    int ShownDepth() const;
-
     int id;
     DWORD style;
     int thickness;

@@ -4,6 +4,7 @@
 #include "pane_testing.h"
 
 #include "canvas_testing.h"
+#include "mouse_testing.h"
 
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideToolBar.h"
@@ -504,45 +505,87 @@ TEST_F(DockStateTest, ATreeComesBackAtItsSavedSizesWhenAGroupBesideItWasShownBef
     EXPECT_EQ(treeSaved, treeNow);
 }
 
-// Rows of the frame's height that a short frame squeezes share what is left in proportion to what each asks, and a
-// small row between two others can get nothing beyond its slider. Saved and loaded, each row asks the depth it shows,
-// none included, and the rows come back as they were. Before, the pane shown 0 px high was measured at its minimum:
-// its row asked a pixel more than it showed, the rows were squeezed anew and the first one gave up that pixel.
-TEST_F(DockStateTest, RowsAShortFrameSqueezedComeBackAsShownWhenOneOfThemShowsNoPane)
+// Three rows of the frame's height in a frame made shorter a pixel at a time until the small one, between the other
+// two in the layout's order, shows its slider only: the rows share what is left in proportion to what each asks.
+class SqueezedRowsTest : public DockStateTest
 {
-    const struct
+protected:
+    void SetUp() override
     {
-        UINT id;
-        int height;
-        DWORD side;
-    } rows[] = {{81, 166, CBRS_ALIGN_TOP}, {82, 6, CBRS_ALIGN_BOTTOM}, {83, 12, CBRS_ALIGN_TOP}};
-    for (const auto& row : rows) {
-        CTestPane& pane = NewPane(row.id, CSize(600, row.height));
-        pane.minimum = CSize(1, 1);
-        ASSERT_TRUE(pane.DockToFrameWindow(row.side, NULL, 0, NULL, -1, FALSE));
+        DockStateTest::SetUp();
+        const struct
+        {
+            UINT id;
+            int height;
+            DWORD side;
+        } rows[] = {{81, 166, CBRS_ALIGN_TOP}, {82, 6, CBRS_ALIGN_BOTTOM}, {83, 12, CBRS_ALIGN_TOP}};
+        for (const auto& row : rows) {
+            CTestPane& pane = NewPane(row.id, CSize(600, row.height));
+            pane.minimum = CSize(1, 1);
+            ASSERT_TRUE(pane.DockToFrameWindow(row.side, NULL, 0, NULL, -1, FALSE));
+        }
+        outer = panes[0].get();
+        small = panes[1].get();
+        inner = panes[2].get();
+        frame.RecalcLayout();
+        Pump();
+        CRect rectFrame;
+        frame.GetWindowRect(rectFrame);
+        BOOL bFound = FALSE;
+        for (int cy = rectFrame.Height(); cy > 100 && !bFound; cy--) {
+            frame.SetWindowPos(NULL, 0, 0, rectFrame.Width(), cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            bFound = InFrame(small).Height() == 0 && InFrame(outer).Height() > 0 && InFrame(inner).Height() > 0;
+        }
+        ASSERT_TRUE(bFound) << "no height of the frame left the small row its slider only";
+        Pump();
     }
-    CTestPane &outer = *panes[0], &small = *panes[1], &inner = *panes[2];
-    frame.RecalcLayout();
-    Pump();
-    // The frame made shorter a pixel at a time until the small row shows its slider only.
+    std::vector<CRect> Rows() { return {InFrame(outer), InFrame(small), InFrame(inner)}; }
+    void SaveAndLoad()
+    {
+        ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+        ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+        Docking().SetDockState();
+        frame.RecalcLayout();
+        Pump();
+    }
+
+    CTestPane* outer = NULL;
+    CTestPane* small = NULL;
+    CTestPane* inner = NULL;
+};
+
+// Saved and loaded, each row asks the depth it shows, none included, and the rows come back as they were. Before,
+// the pane shown 0 px high was measured at its minimum: its row asked a pixel more than it showed, the rows were
+// squeezed anew and the first one gave up that pixel.
+TEST_F(SqueezedRowsTest, ComeBackAsShownFromALayoutSavedAndLoaded)
+{
+    const std::vector<CRect> saved = Rows();
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    EXPECT_EQ(saved, Rows());
+}
+
+// Loaded in the short frame the rows ask what they show: the frame made taller leaves the small row its slider only.
+// Its slider dragged 6 px toward the view by the mouse gives the pane 6 px and lies where it was dropped. Before, the
+// pane's depth was measured at its minimum (1 px) and the drag added to that: 7 px, the slider a pixel past the drop.
+TEST_F(SqueezedRowsTest, ASliderOfARowShowingNoPaneDraggedGivesThePaneWhatTheDragGave)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
     CRect rectFrame;
     frame.GetWindowRect(rectFrame);
-    BOOL bFound = FALSE;
-    for (int cy = rectFrame.Height(); cy > 100 && !bFound; cy--) {
-        frame.SetWindowPos(NULL, 0, 0, rectFrame.Width(), cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        bFound = InFrame(&small).Height() == 0 && InFrame(&outer).Height() > 0 && InFrame(&inner).Height() > 0;
-    }
-    ASSERT_TRUE(bFound) << "no height of the frame left the small row its slider only";
+    frame.SetWindowPos(NULL, 0, 0, rectFrame.Width(), rectFrame.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+    frame.SetForegroundWindow();
     Pump();
-    const std::vector<CRect> saved = {InFrame(&outer), InFrame(&small), InFrame(&inner)};
-
-    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
-    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
-    Docking().SetDockState();
-    frame.RecalcLayout();
+    ASSERT_EQ(0, InFrame(small).Height());
+    CUIXSlider* pSlider = small->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    const CRect rectBefore = InFrame(pSlider);
+    const CPoint ptSlider = FrameToScreen(rectBefore).CenterPoint();
+    PressAndMoveSlider(ptSlider, ptSlider + CPoint(0, -6));
+    ASSERT_TRUE(pSlider->IsDragging()) << "the press did not start the slider's drag";
+    LeftButton(FALSE);
     Pump();
-    const std::vector<CRect> loaded = {InFrame(&outer), InFrame(&small), InFrame(&inner)};
-    EXPECT_EQ(saved, loaded);
+    EXPECT_EQ(6, InFrame(small).Height());
+    EXPECT_EQ(rectBefore.top - 6, InFrame(pSlider).top);
 }
 
 TEST_F(DockStateTest, AFloatingGroupLoadedOverItselfLeavesNoEmptyFrameBehind)

@@ -1797,8 +1797,11 @@ bool Walker::DoSaveLoad()
     SettleSlides();
     const std::map<std::string, PaneState> after = PaneStates();
     for (const auto& entry : before) {
-        const PaneState& was = entry.second;
+        PaneState was = entry.second;
         const PaneState& now = after.at(entry.first);
+        // A frame pushed so far off the screen that the mouse no longer reaches its caption comes back onto it.
+        if (was.visible && was.floating)
+            was.rect = CUIXDockManager::OntoMonitor(was.rect);
         if (!(was == now)) {
             char sz[300];
             snprintf(sz, sizeof(sz),

@@ -145,6 +145,10 @@ public:
     // Moves a top-level window whose caption lies on no monitor's work area onto the nearest monitor, inside its
     // work area (shrunk to fit when larger).
     static void BringOntoMonitor(CWnd* pWnd);
+    // Where BringOntoMonitor puts a window at the rectangle (screen): the rectangle itself when the mouse reaches
+    // its caption (the caption's strip on a work area over 32 px, or the window's width when narrower, and not
+    // above it).
+    static CRect OntoMonitor(const CRect& rect);
     // Whether the layout loaded last puts the bar somewhere: any bar but a pane; a pane among the loaded bars, in
     // an auto-hide record, held by a loaded floating frame or named in a loaded tree.
     BOOL IsPlacedByLoadedLayout(CUIXControlBar* pBar) const;

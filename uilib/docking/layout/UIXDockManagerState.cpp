@@ -589,6 +589,13 @@ void CUIXDockManager::BringOntoMonitor(CWnd* pWnd)
         return;
     CRect rect;
     pWnd->GetWindowRect(rect);
+    const CRect rectOn = OntoMonitor(rect);
+    if (rectOn != rect)
+        pWnd->SetWindowPos(NULL, rectOn.left, rectOn.top, rectOn.Width(), rectOn.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CRect CUIXDockManager::OntoMonitor(const CRect& rect)
+{
     MONITORINFO info = {sizeof(MONITORINFO)};
     CRect rectWork;
     if (::GetMonitorInfo(::MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), &info))
@@ -596,18 +603,18 @@ void CUIXDockManager::BringOntoMonitor(CWnd* pWnd)
     else
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
     if (rectWork.IsRectEmpty())
-        return;
+        return rect;
     // Reachable: the caption's strip lies on the work area over a width the mouse can take.
     const CRect rectCaption(rect.left, rect.top, rect.right, rect.top + std::max(1, ::GetSystemMetrics(SM_CYSMCAPTION)));
     CRect rectOverlap;
     if (rectOverlap.IntersectRect(rectCaption, rectWork) && rectOverlap.Width() >= std::min(32, rect.Width()) &&
         rect.top >= rectWork.top)
-        return;
+        return rect;
     const int cx = std::min(rect.Width(), rectWork.Width());
     const int cy = std::min(rect.Height(), rectWork.Height());
     const int x = std::max((int)rectWork.left, std::min((int)rect.left, (int)rectWork.right - cx));
     const int y = std::max((int)rectWork.top, std::min((int)rect.top, (int)rectWork.bottom - cy));
-    pWnd->SetWindowPos(NULL, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    return CRect(x, y, x + cx, y + cy);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -581,9 +581,10 @@ TEST_F(SqueezedRowsTest, ASliderOfARowShowingNoPaneDraggedGivesThePaneWhatTheDra
     const CRect rectBefore = InFrame(pSlider);
     const CPoint ptSlider = FrameToScreen(rectBefore).CenterPoint();
     PressAndMoveSlider(ptSlider, ptSlider + CPoint(0, -6));
-    ASSERT_TRUE(pSlider->IsDragging()) << "the press did not start the slider's drag";
+    const BOOL bDragging = pSlider->IsDragging();
     LeftButton(FALSE);
     Pump();
+    ASSERT_TRUE(bDragging) << "the press did not start the slider's drag";
     EXPECT_EQ(6, InFrame(small).Height());
     EXPECT_EQ(rectBefore.top - 6, InFrame(pSlider).top);
 }

@@ -35,6 +35,9 @@ public:
     // The union of the parts' screen rectangles (hidden parts only with bIncludeHidden or under auto-hide).
     virtual void GetWindowRect(CRect& rect, BOOL bIncludeHidden = FALSE) const;
     virtual void GetMinSize(CSize& size) const;
+    // The room the tree's shown sliders take with every pane shown 0 px: what a squeezed tree keeps so that no
+    // slider lies over another.
+    CSize GetSlidersSize() const;
     virtual void GetMinSizeLeft(CSize& size) const;
     virtual void GetMinSizeRight(CSize& size) const;
     virtual int GetResizeStep() const;
@@ -150,6 +153,8 @@ protected:
     // The part's rectangle (screen) and minimum size when it counts (visible or under auto-hide), else empty.
     void MeasurePart(BOOL bLeft, CRect& rect, CSize& sizeMin) const;
     BOOL IsPartShown(BOOL bLeft) const;
+    // The minimum size (see GetMinSize), the panes counted at 0 px when bSlidersOnly.
+    void MinSize(CSize& size, BOOL bSlidersOnly) const;
     // The larger of the part's bar and sub-tree minimums, each while it counts.
     CSize MinSizeOfPart(BOOL bLeft) const;
     CWnd* GetDockSite() const;

@@ -178,16 +178,34 @@ void CUIXBarContainer::GetWindowRect(CRect& rect, BOOL bIncludeHidden) const
 
 void CUIXBarContainer::GetMinSize(CSize& size) const
 {
+    MinSize(size, FALSE);
+}
+
+CSize CUIXBarContainer::GetSlidersSize() const
+{
+    CSize size;
+    MinSize(size, TRUE);
+    return size;
+}
+
+void CUIXBarContainer::MinSize(CSize& size, BOOL bSlidersOnly) const
+{
     const BOOL bAutoHide = IsAutoHideLayout();
     CSize sizes[4] = {CSize(0, 0), CSize(0, 0), CSize(0, 0), CSize(0, 0)};
-    if (leftBar != NULL && (bAutoHide || (leftBar->GetStyle() & WS_VISIBLE) != 0))
+    if (leftBar != NULL && !bSlidersOnly && (bAutoHide || (leftBar->GetStyle() & WS_VISIBLE) != 0))
         leftBar->GetMinSize(sizes[0]);
-    if (rightBar != NULL && (bAutoHide || (rightBar->GetStyle() & WS_VISIBLE) != 0))
+    if (rightBar != NULL && !bSlidersOnly && (bAutoHide || (rightBar->GetStyle() & WS_VISIBLE) != 0))
         rightBar->GetMinSize(sizes[1]);
+    const auto minOf = [bSlidersOnly](const CUIXBarContainer* pContainer, CSize& sizePart) {
+        if (bSlidersOnly)
+            pContainer->MinSize(sizePart, TRUE);
+        else
+            pContainer->GetMinSize(sizePart);
+    };
     if (leftContainer != NULL && (bAutoHide || leftContainer->IsVisible()))
-        leftContainer->GetMinSize(sizes[2]);
+        minOf(leftContainer, sizes[2]);
     if (rightContainer != NULL && (bAutoHide || rightContainer->IsVisible()))
-        rightContainer->GetMinSize(sizes[3]);
+        minOf(rightContainer, sizes[3]);
 
     if (slider != NULL && (bAutoHide || (slider->GetStyle() & WS_VISIBLE) != 0)) {
         size = CSize(0, 0);
@@ -380,6 +398,9 @@ void CUIXBarContainer::ResizeContainer(CRect rect, HDWP& hdwp, BOOL bRepaint)
     const int leastR = std::max(MinLen(minR, bHorz), 1);
     if (newLen >= leastL + nThickness + leastR)
         nEnd = std::min(std::max(nEnd, nStart + leastL), EndOf(rect, bHorz) - nThickness - leastR);
+    else if (newLen >= nThickness)
+        // Shorter: the slider stays inside the node (else it lies over what follows), the parts share the rest.
+        nEnd = std::min(std::max(nEnd, nStart), EndOf(rect, bHorz) - nThickness);
     CRect rectNewLeft = rect, rectNewSlider = rect, rectNewRight = rect;
     SetEnd(rectNewLeft, bHorz, nEnd);
     SetStart(rectNewSlider, bHorz, nEnd);

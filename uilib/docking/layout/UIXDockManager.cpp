@@ -947,7 +947,7 @@ BOOL CUIXDockManager::KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort)
             if ((pInner->GetCurrentAlignment() & CBRS_ALIGN_ANY) != dwSide)
                 continue;
             CUIXSlider::KeptDepth& kept = pInner->GetKeptDepth();
-            kept.depth = std::max(pInner->GetThickness(), kept.depth + nGiven);
+            kept.depth = std::max(pInner->GetSlidersDepth(), kept.depth + nGiven);
             break;
         }
     }
@@ -990,7 +990,7 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
         const int nAxis = bHorz ? 0 : 1;
         if (IsSideRow(pBar)) {
             nRows[nAxis] += nDepth;
-            nSliders[nAxis] += std::min(nDepth, ((CUIXSlider*)pBar)->GetThickness());
+            nSliders[nAxis] += std::min(nDepth, ((CUIXSlider*)pBar)->GetSlidersDepth());
         } else {
             nTaken[nAxis] += nDepth;
         }
@@ -1002,8 +1002,9 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
             continue;
         if (nRows[nAxis] == 0 || nRows[nAxis] + m_nMinClientAreaLength <= nRoom)
             continue;
-        // The rows give up what the view's minimum needs, all in proportion to what each has beyond its slider;
-        // the sliders keep their thickness (none lies over another) while the room holds them.
+        // The rows give up what the view's minimum needs, all in proportion to what each has beyond its sliders (its
+        // own and those between panes stacked across it); the sliders keep their thickness (none lies over another)
+        // while the room holds them.
         const int nGiven = std::max(nRoom - m_nMinClientAreaLength, std::min(nRoom, nSliders[nAxis]));
         const BOOL bSlidersOnly = nGiven < nSliders[nAxis];
         const int nShared = bSlidersOnly ? nGiven : nGiven - nSliders[nAxis];
@@ -1013,7 +1014,7 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
             if (!IsSideRow(planned.bar) || (planned.bar->IsHorizontal() ? 0 : 1) != nAxis)
                 continue;
             const int nDepth = nAxis == 0 ? planned.size.cy : planned.size.cx;
-            const int nSlider = std::min(nDepth, ((CUIXSlider*)planned.bar)->GetThickness());
+            const int nSlider = std::min(nDepth, ((CUIXSlider*)planned.bar)->GetSlidersDepth());
             const int nWeight = bSlidersOnly ? nSlider : nDepth - nSlider;
             // Shares rounded on the running sums: together they make exactly what is shared.
             const int nShare = nWeights == 0 ? 0

@@ -429,6 +429,15 @@ CSize CUIXSlider::CalcFixedLayout(BOOL /*bStretch*/, BOOL /*bHorz*/)
     return size;
 }
 
+int CUIXSlider::GetSlidersDepth() const
+{
+    CUIXBarContainer* pRoot = containerManager != NULL ? containerManager->GetRoot() : NULL;
+    if (pRoot == NULL)
+        return thickness;
+    const CSize sizeTree = pRoot->GetSlidersSize();
+    return thickness + (IsHorizontal() ? sizeTree.cy : sizeTree.cx);
+}
+
 BOOL CUIXSlider::AllowsInsertBefore() const
 {
     return containerManager != NULL ? containerManager->AllowsInsertBefore() : TRUE;

@@ -84,6 +84,9 @@ public:
     int GetSliderID() const { return id; }
     DWORD GetSliderStyle() const { return style; }
     int GetThickness() const { return thickness; }
+    // A side's row: the depth its sliders take across the row, its own and those between panes stacked across it.
+    // A frame too short for the rows squeezes none below it while the room holds every row's sliders.
+    int GetSlidersDepth() const;
     BOOL IsDefault() const { return defaultSlider; }
     BOOL IsDragging() const { return dragging; }
     void SetAutoHideMode(BOOL bMode) { autoHide = bMode; }

@@ -534,6 +534,28 @@ protected:
         ASSERT_NE(frame->list.GetDefaultSlider(), (*ppOuter)->GetDefaultSlider()) << "the list did not make a row";
     }
 
+    // No slider or docked pane the frame shows lies over another or over the status bar.
+    void ExpectNoSliderOrPaneOverlaps()
+    {
+        std::vector<std::pair<std::string, CRect>> shown;
+        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
+            if (::IsWindowVisible(hChild) && pChild != NULL &&
+                (bSlider || pChild->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))))
+                shown.emplace_back(bSlider ? "a slider" : Name(*pChild), In(*pChild));
+        }
+        shown.emplace_back("the status bar", In(frame->statusBar));
+        for (size_t i = 0; i < shown.size(); i++) {
+            for (size_t j = i + 1; j < shown.size(); j++) {
+                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first << " at " << ::testing::PrintToString(shown[i].second) << " lies over " << shown[j].first
+                    << " at " << ::testing::PrintToString(shown[j].second);
+            }
+        }
+    }
+
     std::unique_ptr<CProgramFrame> frame;
     // The frame is kept above every other window of the display, as a test's frame; a program's is not.
     BOOL keepOnTop = TRUE;
@@ -760,21 +782,7 @@ TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
         frame->SetWindowPos(NULL, 0, 0, 700, cy, nFlags);
         Pump();
         Shot(_T("program_frame_two_rows_short"));
-        std::vector<std::pair<std::string, CRect>> shown;
-        for (HWND hChild = ::GetWindow(frame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
-             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-            CWnd* pChild = CWnd::FromHandlePermanent(hChild);
-            const BOOL bSlider = pChild != NULL && pChild->IsKindOf(RUNTIME_CLASS(CUIXSlider));
-            if (::IsWindowVisible(hChild) && pChild != NULL &&
-                (bSlider || pChild->IsKindOf(RUNTIME_CLASS(CUIXDockingControlBar))))
-                shown.emplace_back(bSlider ? "a slider" : Name(*pChild), In(*pChild));
-        }
-        for (size_t i = 0; i < shown.size(); i++) {
-            for (size_t j = i + 1; j < shown.size(); j++) {
-                EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
-                    << shown[i].first << " lies over " << shown[j].first;
-            }
-        }
+        ExpectNoSliderOrPaneOverlaps();
         EXPECT_GT(In(frame->list).Height(), 0) << "the inner row got nothing";
         EXPECT_LT(In(frame->list).Height(), rectList.Height());
         EXPECT_GT(In(frame->grid).Height(), 0);
@@ -791,6 +799,53 @@ TEST_F(ProgramFrameTest, TwoRowsOfOneSideShareAShortFramesHeight)
     EXPECT_EQ(rectTree, In(frame->tree));
     EXPECT_EQ(rectPlanner, In(frame->planner));
     ExpectLayout("large again");
+}
+
+// Two panes stacked across one row, a slider between them: the List docked above the Grid in the Grid's bottom row,
+// and the Planner docked below the List in a top row the List made. The frame made shorter a pixel at a time squeezes
+// the row; while the view keeps its minimum the row keeps both sliders' thickness and no slider lies over another,
+// a pane or the status bar. Before, the row's share counted its own slider only: squeezed to less than both, the
+// inner slider lay over the top row's slider.
+TEST_F(ProgramFrameTest, ARowOfPanesStackedAcrossItSqueezedByAShortFrameKeepsItsSlidersApart)
+{
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (BOOL bTopRow : {FALSE, TRUE}) {
+        SCOPED_TRACE(bTopRow ? "the planner below the list in a top row" : "the list above the grid");
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
+        CUIXDockingControlBar& first = bTopRow ? (CUIXDockingControlBar&)frame->list : frame->grid;
+        CUIXDockingControlBar& second = bTopRow ? (CUIXDockingControlBar&)frame->planner : frame->list;
+        if (bTopRow) {
+            ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, UIX_SDMARKER_CENTRAL_TOP));
+            const CRect rectFloat(600, 300, 820, 500);
+            frame->planner.SetRecentFloatingRect(rectFloat);
+            ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+            frame->RecalcLayout();
+            Pump();
+            ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->list, UIX_SDMARKER_CENTRAL_BOTTOM));
+            ASSERT_LE(In(frame->list).bottom, In(frame->planner).top) << "the planner is not below the list";
+        } else {
+            ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->grid, UIX_SDMARKER_CENTRAL_TOP));
+            ASSERT_LE(In(frame->list).bottom, In(frame->grid).top) << "the list is not above the grid";
+        }
+        ASSERT_TRUE(first.GetDefaultSlider() != NULL);
+        ASSERT_EQ(first.GetDefaultSlider(), second.GetDefaultSlider()) << "the two panes are not in one row";
+        int nSqueezed = 0;
+        for (int cy = 400; cy > 100; cy--) {
+            frame->SetWindowPos(NULL, 0, 0, 700, cy, nFlags);
+            Pump();
+            if (In(frame->view).Height() < CUIXDockManager::m_nMinClientAreaLength)
+                break;
+            SCOPED_TRACE(cy);
+            nSqueezed += In(first).Height() + In(second).Height() == 0;
+            ExpectNoSliderOrPaneOverlaps();
+            if (HasFailure())
+                break;
+        }
+        EXPECT_GT(nSqueezed, 0) << "no height left the row its sliders only";
+    }
 }
 
 // The Grid's slider dragged up past the view's top: it stops where the view keeps its minimum, and the Grid keeps

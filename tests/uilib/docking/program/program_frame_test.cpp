@@ -269,6 +269,13 @@ protected:
         Pump();
         ASSERT_TRUE(frame->leftGroup != NULL);
     }
+    // The frame made again at 1200 x 860.
+    void MakeLargeFrame()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        frame->SetWindowPos(NULL, 0, 0, 1200, 860, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    }
     void TearDown() override
     {
         if (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)
@@ -437,6 +444,15 @@ protected:
         LeftButton(FALSE);
         Pump();
     }
+    // The pane (or group) floated from code at the rectangle, as a program's own command floats it, and the frame
+    // laid out.
+    void FloatFromCode(CUIXDockingControlBar& pane, const CRect& rect)
+    {
+        pane.SetRecentFloatingRect(rect);
+        ASSERT_TRUE(pane.FloatBar(rect, UIX_DOCKMETHOD_DBLCLICK, TRUE));
+        frame->RecalcLayout();
+        Pump();
+    }
     // Drags the window's caption by real input to the point (through a few steps) and releases it there.
     void DragCaption(CUIXDockingControlBar& shown, CPoint ptTarget)
     {
@@ -484,10 +500,7 @@ protected:
         frame->planner.SetRecentFloatingRect(rectPlanner);
         ASSERT_TRUE(frame->planner.FloatBar(rectPlanner, UIX_DOCKMETHOD_DBLCLICK, TRUE));
         const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
-        frame->grid.SetRecentFloatingRect(rectGrid);
-        ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-        frame->RecalcLayout();
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->grid, rectGrid));
         ASSERT_TRUE(frame->planner.GetParentMiniFrame() != NULL && frame->grid.GetParentMiniFrame() != NULL);
         ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->grid.GetParentMiniFrame(), frame->planner, 4));
         ASSERT_TRUE(
@@ -732,14 +745,9 @@ TEST_F(ProgramFrameTest, PanesSideBySideSqueezedByAVerySmallFrameComeBackAtTheir
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     for (BOOL bPinned : {FALSE, TRUE}) {
         SCOPED_TRACE(bPinned ? "the left group pinned" : "the left group docked");
-        ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(MakeLargeFrame());
         const CRect rectFloat(600, 120, 820, 320);
-        frame->planner.SetRecentFloatingRect(rectFloat);
-        ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-        frame->RecalcLayout();
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
         ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->planner.GetParentMiniFrame(), frame->grid, 5));
         ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
         if (bPinned) {
@@ -811,19 +819,14 @@ TEST_F(ProgramFrameTest, ARowOfPanesStackedAcrossItSqueezedByAShortFrameKeepsIts
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     for (BOOL bTopRow : {FALSE, TRUE}) {
         SCOPED_TRACE(bTopRow ? "the planner below the list in a top row" : "the list above the grid");
-        ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        frame->SetWindowPos(NULL, 0, 0, 1200, 860, nFlags);
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(MakeLargeFrame());
         ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
         CUIXDockingControlBar& first = bTopRow ? (CUIXDockingControlBar&)frame->list : frame->grid;
         CUIXDockingControlBar& second = bTopRow ? (CUIXDockingControlBar&)frame->planner : frame->list;
         if (bTopRow) {
             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->list, frame->view, UIX_SDMARKER_CENTRAL_TOP));
             const CRect rectFloat(600, 300, 820, 500);
-            frame->planner.SetRecentFloatingRect(rectFloat);
-            ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
             ASSERT_NO_FATAL_FAILURE(DockByMarker(frame->planner, frame->list, UIX_SDMARKER_CENTRAL_BOTTOM));
             ASSERT_LE(In(frame->list).bottom, In(frame->planner).top) << "the planner is not below the list";
         } else {
@@ -839,7 +842,8 @@ TEST_F(ProgramFrameTest, ARowOfPanesStackedAcrossItSqueezedByAShortFrameKeepsIts
             if (In(frame->view).Height() < CUIXDockManager::m_nMinClientAreaLength)
                 break;
             SCOPED_TRACE(cy);
-            nSqueezed += In(first).Height() + In(second).Height() == 0;
+            if (In(first).Height() + In(second).Height() == 0 && nSqueezed++ == 0)
+                Shot(bTopRow ? _T("program_frame_stacked_top_row_squeezed") : _T("program_frame_stacked_row_squeezed"));
             ExpectNoSliderOrPaneOverlaps();
             if (HasFailure())
                 break;
@@ -1778,10 +1782,7 @@ TEST_P(ProgramFrameOutlineDropTest, AFloatingPaneDroppedOnAPanesOutlineDocksTher
     const bool bAsTab = GetParam();
     const CRect rectView = Screen(frame->view);
     const CRect rectGrid(rectView.left + 40, rectView.top + 40, rectView.left + 280, rectView.top + 240);
-    frame->grid.SetRecentFloatingRect(rectGrid);
-    ASSERT_TRUE(frame->grid.FloatBar(rectGrid, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-    frame->RecalcLayout();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->grid, rectGrid));
     CUIXMiniFrameWnd* pMiniFrame = frame->grid.GetParentMiniFrame();
     ASSERT_TRUE(pMiniFrame != NULL && pMiniFrame->IsKindOf(RUNTIME_CLASS(CUIXMultiMiniFrameWnd)));
     const CRect rectPlanner = Screen(frame->planner);
@@ -2001,10 +2002,7 @@ TEST_F(ProgramFrameStateTest, AGridTheSavedLayoutDoesNotNameStaysDockedWhereTheP
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
         if (testCase.plannerFloats) {
             const CRect rectFloat(600, 120, 820, 320);
-            frame->planner.SetRecentFloatingRect(rectFloat);
-            ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-            frame->RecalcLayout();
-            Pump();
+            ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
         }
         const CRect rectGrid = testCase.savedWithGrid ? In(frame->grid) : fresh.back();
         ASSERT_NO_FATAL_FAILURE(CloseFrame());
@@ -2062,10 +2060,7 @@ TEST_F(ProgramFrameStateTest, ASavedFloatingFrameListWithAnEmptyEntryIsRefused)
     saving = TRUE;
     ASSERT_NO_FATAL_FAILURE(MakeFrame());
     const CRect rectFloat(600, 120, 820, 320);
-    frame->planner.SetRecentFloatingRect(rectFloat);
-    ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-    frame->RecalcLayout();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
     ASSERT_NO_FATAL_FAILURE(CloseFrame());
     const std::vector<BYTE> saved = ReadSavedLayout();
     // The floating frame's entry: its class, new to the archive, after the count of frames; the two counts after it
@@ -2284,10 +2279,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         {"the list a tab of the planner floating",
          [this] {
              const CRect rectFloat(560, 120, 800, 360);
-             frame->planner.SetRecentFloatingRect(rectFloat);
-             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-             frame->RecalcLayout();
-             Pump();
+             ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
              ASSERT_NO_FATAL_FAILURE(TearOutTab(frame->list));
              ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->list.GetParentMiniFrame(), frame->planner, 8));
              ASSERT_TRUE(PumpUntil([&] { return frame->list.GetParentTabbedBar() != NULL; }, 2000));
@@ -2297,10 +2289,7 @@ TEST_F(ProgramFrameStateTest, ALayoutSavedAndLoadedAgainAndAgainStandsAsSavedAnd
         {"the planner docked beside the grid",
          [this] {
              const CRect rectFloat(600, 120, 820, 320);
-             frame->planner.SetRecentFloatingRect(rectFloat);
-             ASSERT_TRUE(frame->planner.FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-             frame->RecalcLayout();
-             Pump();
+             ASSERT_NO_FATAL_FAILURE(FloatFromCode(frame->planner, rectFloat));
              ASSERT_NO_FATAL_FAILURE(DropOnMarker(*frame->planner.GetParentMiniFrame(), frame->grid, 5));
              ASSERT_TRUE(PumpUntil([&] { return frame->planner.GetParentMiniFrame() == NULL; }, 2000));
          }},
@@ -2381,10 +2370,7 @@ TEST_F(ProgramFrameStateTest, AGroupFloatedAcrossALoadAndDockedAgainLeavesNoFloa
         CUIXBaseTabbedBar* pGroup = frame->tree.GetParentTabbedBar();
         ASSERT_TRUE(pGroup != NULL);
         const CRect rectFloat(560, 120, 800, 360);
-        pGroup->SetRecentFloatingRect(rectFloat);
-        ASSERT_TRUE(pGroup->FloatBar(rectFloat, UIX_DOCKMETHOD_DBLCLICK, TRUE));
-        frame->RecalcLayout();
-        Pump();
+        ASSERT_NO_FATAL_FAILURE(FloatFromCode(*pGroup, rectFloat));
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         CUIXMiniFrameWnd* pMiniFrame = frame->tree.GetParentMiniFrame();
         ASSERT_TRUE(pMiniFrame != NULL);

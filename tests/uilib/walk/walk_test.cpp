@@ -471,6 +471,13 @@ const ReplayCase kReplays[] = {
     // nothing had been dragged, and the Tree/List group's row took those 40 px (and one of the Planner's) back.
     {"RowsDraggedInAShortFrameComeBackAsDraggedAfterASqueeze", walk::FrameKind::Sdi,
      "resize:420:320;slider:planner:left:40;squeeze"},
+    // A 380 x 300 frame restored from maximised, two panes stacked across a top row with a slider between them: the
+    // short frame kept the row its own slider's 4 px but not the 4 of the slider between the panes, and gave it 7 px;
+    // that slider lay 2 px over the row's.
+    {"RowOfPanesStackedAcrossItInAShortFrameKeepsItsSlidersApart", walk::FrameKind::Sdi,
+     "untab:list;resize:380:300;maximize;float:planner:3;maximize;maximize;dock:list:2:grid;float:grid:2;"
+     "slider:list:bottom:-40;dock:grid:2:list;pin:grid;slider:list:bottom:-1200;unpin:grid;dock:planner:3:list;"
+     "maximize"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -988,13 +988,15 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
         const CSize size = AskedSize(pBar);
         const int nDepth = bHorz ? size.cy : size.cx;
         const int nAxis = bHorz ? 0 : 1;
+        int nRowSliders = 0;
         if (IsSideRow(pBar)) {
+            nRowSliders = std::min(nDepth, ((CUIXSlider*)pBar)->GetSlidersDepth());
             nRows[nAxis] += nDepth;
-            nSliders[nAxis] += std::min(nDepth, ((CUIXSlider*)pBar)->GetSlidersDepth());
+            nSliders[nAxis] += nRowSliders;
         } else {
             nTaken[nAxis] += nDepth;
         }
-        m_plannedBars.push_back(PlannedBar{pBar, size, -1});
+        m_plannedBars.push_back(PlannedBar{pBar, size, -1, nRowSliders});
     }
     for (int nAxis = 0; nAxis < 2; nAxis++) {
         const int nRoom = std::max(0, (nAxis == 0 ? rectWork.Height() : rectWork.Width()) - nTaken[nAxis]);
@@ -1014,7 +1016,7 @@ void CUIXDockManager::PlanDepths(const CRect& rectWork, BOOL bInPlace)
             if (!IsSideRow(planned.bar) || (planned.bar->IsHorizontal() ? 0 : 1) != nAxis)
                 continue;
             const int nDepth = nAxis == 0 ? planned.size.cy : planned.size.cx;
-            const int nSlider = std::min(nDepth, ((CUIXSlider*)planned.bar)->GetSlidersDepth());
+            const int nSlider = planned.sliders;
             const int nWeight = bSlidersOnly ? nSlider : nDepth - nSlider;
             // Shares rounded on the running sums: together they make exactly what is shared.
             const int nShare = nWeights == 0 ? 0

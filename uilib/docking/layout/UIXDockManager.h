@@ -343,13 +343,14 @@ private:
     // and answers TRUE.
     BOOL KeepDraggedDepths(int nAxis, int nRoom, BOOL bShort);
 
-    // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), and
-    // the depth it gets at most (-1: what it asks).
+    // What PlanDepths found for one bar: the size it asks for (a squeezed row's depth before the squeeze), the
+    // depth it gets at most (-1: what it asks), and for a row the part of its depth its sliders take.
     struct PlannedBar
     {
         CUIXBaseControlBar* bar;
         CSize size;
         int maxDepth;
+        int sliders;
     };
     std::vector<PlannedBar> m_plannedBars;
 

@@ -591,7 +591,8 @@ void CUIXDockManager::BringOntoMonitor(CWnd* pWnd)
     pWnd->GetWindowRect(rect);
     const CRect rectOn = OntoMonitor(rect);
     if (rectOn != rect)
-        pWnd->SetWindowPos(NULL, rectOn.left, rectOn.top, rectOn.Width(), rectOn.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        pWnd->SetWindowPos(NULL, rectOn.left, rectOn.top, rectOn.Width(), rectOn.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CRect CUIXDockManager::OntoMonitor(const CRect& rect)

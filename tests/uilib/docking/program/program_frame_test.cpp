@@ -563,8 +563,8 @@ protected:
         for (size_t i = 0; i < shown.size(); i++) {
             for (size_t j = i + 1; j < shown.size(); j++) {
                 EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
-                    << shown[i].first << " at " << ::testing::PrintToString(shown[i].second) << " lies over " << shown[j].first
-                    << " at " << ::testing::PrintToString(shown[j].second);
+                    << shown[i].first << " at " << ::testing::PrintToString(shown[i].second) << " lies over "
+                    << shown[j].first << " at " << ::testing::PrintToString(shown[j].second);
             }
         }
     }

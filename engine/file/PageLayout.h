@@ -50,6 +50,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstring>
+
 // Sizes.
 const UINT kPageSize = 8192;
 const UINT kPageHeaderSize = 96;
@@ -249,20 +251,24 @@ inline bool PageIdMatches(const BYTE* pPage, UINT nPageNumber)
     return PageDword(pPage, kPageIdOffset) == nPageNumber;
 }
 
-// The checksum of the page's bytes as the server computes it (header comment).
+// The checksum of the page's bytes as the server computes it (header comment). The words of a sector are combined
+// eight bytes at a time: exclusive or is the same in any grouping, and the two halves are joined at the end.
 inline DWORD PageChecksum(const BYTE* pPage)
 {
-    const UINT kWordsPerSector = kSectorSize / sizeof(DWORD);
-    const UINT kChecksumWord = kChecksumOffset / sizeof(DWORD);
+    const UINT kQwordsPerSector = kSectorSize / sizeof(ULONGLONG);
     DWORD nSum = 0;
     for (UINT nSector = 0; nSector < kSectorsPerPage; nSector++) {
-        DWORD nSector32 = 0;
         const BYTE* pSector = pPage + nSector * kSectorSize;
-        for (UINT i = 0; i < kWordsPerSector; i++) {
-            if (nSector == 0 && i == kChecksumWord)
-                continue;
-            nSector32 ^= PageDword(pSector, i * sizeof(DWORD));
+        ULONGLONG nSector64 = 0;
+        for (UINT i = 0; i < kQwordsPerSector; i++) {
+            ULONGLONG nWord;
+            memcpy(&nWord, pSector + i * sizeof(ULONGLONG), sizeof(nWord));
+            nSector64 ^= nWord;
         }
+        DWORD nSector32 = (DWORD)nSector64 ^ (DWORD)(nSector64 >> 32);
+        // The checksum field itself is left out: its own bits, taken in above, are taken out again.
+        if (nSector == 0)
+            nSector32 ^= PageDword(pPage, kChecksumOffset);
         UINT nRotate = kSectorsPerPage - 1 - nSector;
         nSum ^= nRotate == 0 ? nSector32 : (nSector32 << nRotate) | (nSector32 >> (32 - nRotate));
     }

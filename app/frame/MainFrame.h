@@ -150,6 +150,9 @@ public:
     // in the chosen one (both end with a backslash).
     static CString ScanRootBeside(const CString& strOpenRoot, const CString& strChosenRoot);
     static constexpr const TCHAR* kTwinRootSuffix = _T("_next");
+    // The temporary root and the engine's folders below it, each made and checked by a file made there and deleted:
+    // ERROR_SUCCESS, or the system's error with the folder that refused it in strFolder.
+    static DWORD TempTreeWriteError(CString& strFolder);
     // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
     // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
     // version.

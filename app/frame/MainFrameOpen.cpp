@@ -5,15 +5,23 @@
 #include "AppServices.h"
 #include "CorvaneLeftTreeView.h"
 #include "CorvaneMessages.h"
+#include "CorvaneRightListView.h"
 #include "FileManager.h"
+#include "LocalFolder.h"
 #include "PageDlg2.h"
 #include "ProcessState.h"
 #include "RedrawOff.h"
+#include "ScriptFiles.h"
+#include "SqlNames.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// The lines of tables' losses the open's message shows at most; the rest are counted.
+const size_t kMostLossLinesShown = 20;
 
 // The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000; and their type id columns. Type ids
 // up to 256 are the server's built-in types.
@@ -114,11 +122,23 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
     CreateFolderTree(strRoot);
     SetTempRoot(strRoot);
 
-    CCorvaneSQLParser* pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
-    ReplaceEngine(pEngine);
-
     EOpenOutcome outcome = openFailed;
-    if (!pEngine->OpenDatabase(strMdfPath)) {
+    CString strUnwritable;
+    const DWORD nWriteError = TempTreeWriteError(strUnwritable);
+    CCorvaneSQLParser* pEngine = NULL;
+    if (nWriteError == ERROR_SUCCESS) {
+        pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
+        ReplaceEngine(pEngine);
+    }
+    if (pEngine == NULL) {
+        // Without its working files the scan would show tables without columns or rows, and a save of them would
+        // write nothing.
+        CString strFormat, strText;
+        strFormat.LoadString(IDS_MSG_TEMP_FILES_NOT_WRITTEN);
+        strText.Format(strFormat, static_cast<LPCTSTR>(strUnwritable),
+                       static_cast<LPCTSTR>(SystemMessageText(nWriteError)));
+        AppMessageBox(strText, MB_OK | MB_ICONERROR);
+    } else if (!pEngine->OpenDatabase(strMdfPath)) {
         if (m_bAbort) {
             outcome = openStopped;
         } else {
@@ -152,8 +172,11 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
             m_treeNodes.SetPump(MainFramePumpMessages, this);
             m_treeNodes.BuildObjectTree(pEngine, pTree);
         }
+        // Every table read as a save reads it: what each lost is told now, with the figures its save will log.
+        if (!m_bAbort && m_pExporter != NULL)
+            m_pExporter->SurveyTables();
         if (m_bAbort) {
-            // Stopped while the tree was being built: a part of a tree is no database.
+            // Stopped while the tree was being built or the tables read: a part of a tree is no database.
             outcome = openStopped;
             ClearDatabaseViews();
         } else {
@@ -181,6 +204,22 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
     return outcome;
 }
 
+DWORD CMainFrame::TempTreeWriteError(CString& strFolder)
+{
+    // The root, and the folders the engine writes its spools, column information, log and large values into.
+    const CString folders[] = {CFileManager::GetTempRoot(), GetSqlFileFolder(), GetColumnInfoFolder(),
+                               GetSpillFolder()};
+    for (const CString& strEach : folders) {
+        CreateFolderTree(strEach);
+        const DWORD nError = IsExistingFolder(strEach) ? FolderWriteError(strEach) : ERROR_PATH_NOT_FOUND;
+        if (nError != ERROR_SUCCESS) {
+            strFolder = strEach;
+            return nError;
+        }
+    }
+    return ERROR_SUCCESS;
+}
+
 CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode)
 {
     CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
@@ -195,17 +234,45 @@ CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPage
 
 void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
 {
-    // What the scan had to skip is said once, so that a short tree is not taken for the whole database.
-    if (damage.IsEmpty())
+    // What the scan had to skip, and what each table's read lost, is said once, so that a short tree or a short table
+    // is not taken for the whole database: the scan's lines under the file's name, each table's as its save will log
+    // them.
+    const std::vector<ST_TableLoss> noLosses;
+    const std::vector<ST_TableLoss>& losses = m_pExporter != NULL ? m_pExporter->TableLosses() : noLosses;
+    if (damage.IsEmpty() && losses.empty())
         return;
-    CString strFormat, strText;
-    strFormat.LoadString(IDS_MSG_PARTS_NOT_READ);
-    strText.Format(strFormat, damage.GetTotal(kDamageKindPage), damage.GetTotal(kDamageKindRecord),
-                   damage.GetTotal(kDamageKindValue), damage.GetTotal(kDamageKindTable));
+    std::vector<CString> lines;
+    if (!damage.IsEmpty()) {
+        const CString strPath = m_pEngine != NULL ? m_pEngine->m_strSourcePath : CString();
+        CStringArray scanLines;
+        damage.FormatLogLines(strPath.Mid(strPath.ReverseFind(_T('\\')) + 1), scanLines);
+        // The tables placed by their records are named together below.
+        const CString strPlacedReason = CDamageReport::ReasonText(kDamageTablePlacedByShape);
+        for (INT_PTR i = 0; i < scanLines.GetSize(); i++) {
+            if (scanLines[i].Find(strPlacedReason) < 0)
+                lines.push_back(scanLines[i]);
+        }
+    }
+    for (const ST_TableLoss& loss : losses)
+        lines.insert(lines.end(), loss.logLines.begin(), loss.logLines.end());
+
+    CString strText;
+    strText.LoadString(IDS_MSG_PARTS_NOT_READ);
+    for (size_t i = 0; i < lines.size() && i < kMostLossLinesShown; i++)
+        strText += _T("\r\n") + ServerName(lines[i]);
+    if (lines.size() > kMostLossLinesShown) {
+        CString strFormat, strMore;
+        strFormat.LoadString(IDS_MSG_MORE_LOSS_LINES);
+        strMore.Format(strFormat, static_cast<UINT>(lines.size() - kMostLossLinesShown));
+        strText += _T("\r\n") + strMore;
+    }
+    CString strEnd;
+    strEnd.LoadString(IDS_MSG_REST_RECOVERED);
+    strText += _T("\r\n") + strEnd;
     // A table placed by its records lost nothing that can be counted, but what it shows may be another table's.
     const CString strPlaced = damage.JoinedTableNames(kDamageTablePlacedByShape);
     if (!strPlaced.IsEmpty()) {
-        CString strPlacedText;
+        CString strFormat, strPlacedText;
         strFormat.LoadString(IDS_MSG_TABLES_PLACED_BY_RECORDS);
         strPlacedText.Format(strFormat, (LPCTSTR)strPlaced);
         strText += strPlacedText;
@@ -215,6 +282,8 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
 
 void CMainFrame::ShowUserTypes()
 {
+    if (CCorvaneRightListView* pView = GetListView())
+        pView->SetLossNote(CString());
     CListCtrl* pList = GetListCtrl();
     CEdit* pEdit = GetScriptEdit();
     if (pEdit != NULL)

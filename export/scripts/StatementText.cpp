@@ -343,5 +343,8 @@ CString UncuttableStatement(const CString& strStatement)
     text.Raw(_T("DECLARE @statement nvarchar(max)\r\nSET @statement ="));
     text.Add(tokens);
     text.Raw(_T("\r\nEXEC (@statement)"));
+    // A statement that ended its line still does: the batch end written after it stands on a line of its own.
+    if (strStatement.Right(1) == _T("\n"))
+        text.Raw(_T("\r\n"));
     return text.Text();
 }

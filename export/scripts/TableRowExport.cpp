@@ -179,7 +179,7 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
             CSqlTokens tokens;
             CString strDamage;
             ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens,
-                              &strDamage);
+                              &strDamage, column.nPrecision);
             LogDamagedValue(column, strDamage);
             insert.Add(tokens);
         }

@@ -50,6 +50,8 @@ public:
     // Live mode: executes the row's INSERT and then the identity switch's OFF on its own; a failure is logged and
     // the next row goes on. False when there is no target.
     bool ExecuteRow(const ROWS& row);
+    // The rows handed to it so far.
+    UINT RowCount() const { return m_nRow; }
 
 private:
     // The INSERT of the row (with the identity switch's ON before it); in script mode with values beyond the inline

@@ -29,6 +29,8 @@ struct SyntheticColumn
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
     UINT nCollationId = 0;  // the column's collation id (0: none)
+    BYTE nPrecision = 0;    // decimal and numeric
+    BYTE nScale = 0;        // decimal, numeric, time, datetime2, datetimeoffset
 };
 
 // Where a column's values stand in a record of SQL Server 2000.
@@ -170,7 +172,8 @@ private:
         UINT nOffset = 4;
         short nVariable = 0;
         for (const SyntheticColumn& column : table.columns) {
-            specs.push_back({column.pszName, column.nType, column.nLength, 0, 0, column.nSeed, column.nIncrement});
+            specs.push_back({column.pszName, column.nType, column.nLength, column.nPrecision, column.nScale,
+                             column.nSeed, column.nIncrement});
             if (IsSyntheticVariableType(column.nType)) {
                 offsets.AddTail(--nVariable);
             } else {

@@ -242,6 +242,66 @@ TEST(ZeroCharacterNames, AreKeptWholeWithTheSymbolInThePlaceOfTheZero)
     engine.m_File.Close();
 }
 
+// A damaged table name z<NUL>x and a real table z<U+2400>x would both be written [dbo].[z<U+2400>x], and both tables'
+// rows would go into it: the damaged one is saved under a name of its own, in the scripts and on a server alike, and
+// the log says which. Likewise a column whose name the file lost (Rec_Column##0) beside a column of that name.
+TEST(NamesAlikeOnTheServer, StayTwoAndTheLogSaysWhich)
+{
+    const std::wstring damaged(L"z\0x", 3);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, damaged, {{L"n", 56, 4}}, {{Int32Value(1)}}});
+    database.AddTable(SyntheticTable{101, 1, L"z\x2400x", {{L"n", 56, 4}}, {{Int32Value(2)}}});
+    database.AddTable(SyntheticTable{102, 1, L"cols", {{L"", 56, 4}, {L"Rec_Column##0", 56, 4}},
+                                     {{Int32Value(3), Int32Value(4)}}});
+    CCorvaneSQLParser engine;
+    ASSERT_TRUE(database.Open(engine));
+    CCorvaneExporter exporter(engine);
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    const std::wstring expectedLog =
+        L"dbo.z\x2400x:  its rows are saved into the table [dbo].[z\x2400x_100]: [dbo].[z\x2400x], its own name as "
+        L"the server takes it (a zero character written as \x2400), is another table's.\r\n"
+        L"dbo.z\x2400x:  A name holds a zero character (U+0000), which no name on the server can hold: it is written "
+        L"with the symbol \x2400 (U+2400) in its place.\r\n"
+        L"dbo.cols:  column [Rec_Column##0] is written [Rec_Column##0_2]: its own name, as the server takes it (a "
+        L"zero character written as \x2400, a lost name as Rec_Column##), is another column's.\r\n";
+    auto saveAll = [&]() {
+        for (int nId : {100, 101, 102})
+            exporter.ShowOrExportObject(nId, nullptr, nullptr, kObjectTable, 0, true);
+    };
+
+    std::wstring parent = database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    engine.m_bScriptMode = true;
+    engine.m_nDataFileIndex = 0;
+    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
+    saveAll();
+    const std::wstring folder = W(engine.m_strOutputFolder);
+    const std::wstring schema = Utf16FileText(folder + L"\\Schema.sql");
+    EXPECT_EQ(1u, CountOccurrences(schema, L"CREATE TABLE [dbo].[z\x2400x_100]")) << Narrow(schema);
+    EXPECT_EQ(1u, CountOccurrences(schema, L"CREATE TABLE [dbo].[z\x2400x](")) << Narrow(schema);
+    EXPECT_NE(std::wstring::npos, schema.find(L"[Rec_Column##0] [int] , [Rec_Column##0_2] [int] ,")) << Narrow(schema);
+    const std::wstring data = Utf16FileText(folder + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[z\x2400x_100]( [n] )\r\nSELECT 1")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[z\x2400x]( [n] )\r\nSELECT 2")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"( [Rec_Column##0], [Rec_Column##0_2] )")) << Narrow(data);
+    EXPECT_EQ(expectedLog, LogText(log));
+
+    DeleteFileW(log.c_str());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    engine.m_pTargetDb = &target;
+    engine.m_bScriptMode = false;
+    saveAll();
+    engine.m_pTargetDb = nullptr;
+    ASSERT_EQ(6u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[z\x2400x_100]")) << Narrow(statements[0]);
+    EXPECT_NE(std::wstring::npos, statements[1].find(L"INSERT INTO [dbo].[z\x2400x_100]")) << Narrow(statements[1]);
+    EXPECT_NE(std::wstring::npos, statements[3].find(L"INSERT INTO [dbo].[z\x2400x]( [n] )")) << Narrow(statements[3]);
+    EXPECT_EQ(expectedLog, LogText(log));
+    engine.m_File.Close();
+}
+
 // A save stopped by the user while its second table is written: the log names what was written before the stop and
 // the table the stop cut short, the folder's commit.bat refuses to run (no osql is started) and says why, and the log
 // lies beside it. A save that logged nothing leaves no log in its folder.
@@ -275,6 +335,7 @@ TEST_F(TableExport, AStoppedSaveSaysWhatItWroteAndItsCommitBatchRefusesToRun)
     const std::wstring expected =
         L"Saving stopped before its end. Written before the stop: dbo.T.\r\n"
         L"Written in part, cut short by the stop: sales.Order Details.\r\n"
+        L"Left out by the stop, not written: sales.T.\r\n"
         L"No other object was written; commit.bat in the folder refuses to run these scripts: save the objects "
         L"again.\r\n";
     EXPECT_EQ(expected, LogText(m_strLog));
@@ -333,6 +394,63 @@ TEST_F(DamagedDates, AreSavedAsNullAndNamedWithTableRowAndColumn)
     const std::vector<std::wstring> statements = SaveToTarget(m_DateTables);
     ASSERT_EQ(6u, statements.size());
     EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, N'1900-01-01T01:30:00'")) << Narrow(statements[2]);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+}
+
+// Numbers that are no value of their type: a decimal(5, 2) holding 10^9 (ten digits), a float that is not a number
+// and a real that is infinite. A server (and the project's PostgreSQL) refuses such a literal and osql's -b would stop
+// the data script there: each is saved as NULL and named in the error log with its table, row and column, in a
+// script and on a server alike.
+class DamagedNumbers : public TableExport
+{
+protected:
+    static SyntheticValue Bytes(std::vector<BYTE> bytes) { return bytes; }
+
+    void AddTables() override
+    {
+        SyntheticColumn amount{L"amount", kSqlTypeDecimal, 5};
+        amount.nPrecision = 5;
+        amount.nScale = 2;
+        SyntheticTable numbers{100, 1, L"Numbers", {{L"id", 56, 4}, amount, {L"f", 62, 8}, {L"r", 59, 4}}, {}};
+        numbers.rows = {
+            {Int32Value(1), Bytes({1, 0x39, 0x30, 0, 0}), Bytes({0, 0, 0, 0, 0, 0, 0xf8, 0x3f}),
+             Bytes({0, 0, 0x20, 0x40})},
+            {Int32Value(2), Bytes({1, 0x00, 0xca, 0x9a, 0x3b}), Bytes({0, 0, 0, 0, 0, 0, 0xf8, 0x7f}),
+             Bytes({0, 0, 0x80, 0x7f})},
+        };
+        m_Database.AddTable(numbers);
+        m_Database.AddTable(SyntheticTable{200, 1, L"Later", {{L"x", 56, 4}}, {{Int32Value(42)}}});
+    }
+
+    const std::vector<const wchar_t*> m_NumberTables = {L"dbo.Numbers", L"dbo.Later"};
+    const std::string m_strExpectedLog =
+        "dbo.Numbers:  row 2, column [amount]: value not read, saved as NULL: its value has 10 digits, more than the "
+        "precision of its type (5)\r\n"
+        "dbo.Numbers:  row 2, column [f]: value not read, saved as NULL: it is not a number (NaN), which no column "
+        "of its type holds\r\n"
+        "dbo.Numbers:  row 2, column [r]: value not read, saved as NULL: it is infinite, which no column of its type "
+        "holds\r\n";
+};
+
+TEST_F(DamagedNumbers, AreSavedAsNullAndNamedWithTableRowAndColumn)
+{
+    const std::wstring folder = SaveToFolder(m_NumberTables);
+    // The save is complete, and its log lies beside the scripts: commit.bat says so before and after the scripts.
+    EXPECT_TRUE(m_Exporter.WriteCommitBatch());
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    EXPECT_EQ(2u, CountOccurrences(std::wstring(batch.begin(), batch.end()), L"ErrorLog.txt in this folder lists"));
+    EXPECT_NE(std::wstring::npos, W(ReadLogText((folder + L"\\ErrorLog.txt").c_str())).find(L"[amount]"));
+    const std::wstring data = Utf16FileText(folder + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 1, 123.45, 1.5e0, 2.5e0")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL, NULL, NULL")) << Narrow(data);
+    EXPECT_EQ(std::wstring::npos, data.find(L"10000000.00")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[Later]")) << Narrow(data);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+
+    DeleteFileW(m_strLog.c_str());
+    const std::vector<std::wstring> statements = SaveToTarget(m_NumberTables);
+    ASSERT_EQ(5u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, NULL, NULL")) << Narrow(statements[2]);
     EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
 }
 

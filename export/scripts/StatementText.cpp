@@ -175,6 +175,9 @@ void CStatementText::Add(const CString& strToken, bool bBlank)
 
 void CStatementText::Add(const CSqlTokens& tokens)
 {
+    // Room for the whole literal at once: a text grown by doubling holds its old and its new buffer while it grows,
+    // up to three times a large literal's characters.
+    m_text.reserve(m_text.size() + LongestText(tokens));
     for (size_t i = 0; i < tokens.size(); i++)
         Add(tokens[i], i == 0 || BlankBetweenTokens(tokens[i - 1], tokens[i]));
 }

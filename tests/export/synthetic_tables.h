@@ -11,6 +11,7 @@
 #pragma once
 #include <afx.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,8 @@ public:
     void AddSchema(UINT nSchemaId, const wchar_t* pszName) { m_Schemas.push_back({nSchemaId, pszName}); }
     void AddTable(const SyntheticTable& table) { m_Tables.push_back(table); }
     std::wstring Dir() const { return m_Dir.Path(); }
+    // Runs on the whole file before it is written, to damage it as a test needs.
+    std::function<void(std::vector<BYTE>& file)> damage;
 
     // Writes the file and hands the tables to the engine; false when the file cannot be opened.
     bool Open(CCorvaneSQLParser& engine)
@@ -137,6 +140,8 @@ public:
                     break;
             }
         }
+        if (damage)
+            damage(file);
         std::wstring path = m_Dir.File(L"synthetic.mdf");
         WriteWholeFile(path, file);
         return engine.m_File.OpenReadOnly(CString(path.c_str()));

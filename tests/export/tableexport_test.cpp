@@ -12,6 +12,8 @@
 #include "ScriptFiles.h"
 #include "TableRowExport.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::wstring kSchemaSeparator = L"GO\r\n\r\n";
@@ -452,6 +454,55 @@ TEST_F(DamagedNumbers, AreSavedAsNullAndNamedWithTableRowAndColumn)
     ASSERT_EQ(5u, statements.size());
     EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, NULL, NULL")) << Narrow(statements[2]);
     EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+}
+
+// A picture whose large-value page is destroyed: the engine counts the value lost in its column, and the log names
+// its row as well, in a script and on a server alike; the other rows' pictures are saved.
+TEST(LostPictures, AreNamedWithTheirRow)
+{
+    const std::vector<BYTE> kept(300, 0x11), lost(300, 0x5A);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, L"Pictures", {{L"id", 56, 4}, {L"picture", 34, 16}},
+                                     {{Int32Value(1), kept}, {Int32Value(2), lost}, {Int32Value(3), kept}}});
+    database.damage = [&](std::vector<BYTE>& file) {
+        // The text page that holds the lost picture's bytes.
+        for (size_t nPage = 16 * kPageSize; nPage + kPageSize <= file.size(); nPage += kPageSize) {
+            const auto at = file.begin() + static_cast<std::ptrdiff_t>(nPage);
+            if (at[kPageTypeOffset] == kPageTypeTextMix && std::search(at, at + kPageSize, lost.begin(), lost.end()) !=
+                                                                at + kPageSize)
+                std::fill(at, at + kPageSize, 0);
+        }
+    };
+    CCorvaneSQLParser engine;
+    ASSERT_TRUE(database.Open(engine));
+    CCorvaneExporter exporter(engine);
+    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
+    DeleteFileW(log.c_str());
+    const std::wstring rowLine =
+        L"dbo.Pictures:  row 2, column [picture]: value lost, saved as NULL: its large value or its place in the "
+        L"record is damaged (the line of its column says how)\r\n";
+
+    std::wstring parent = database.Dir() + L"\\saves";
+    CreateDirectoryW(parent.c_str(), nullptr);
+    engine.m_bScriptMode = true;
+    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    const std::wstring data = Utf16FileText(W(engine.m_strOutputFolder) + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL")) << Narrow(data);
+    EXPECT_EQ(2u, CountOccurrences(data, L"0x1111")) << Narrow(data);
+    const std::wstring text = LogText(log);
+    EXPECT_EQ(0u, text.find(rowLine)) << Narrow(text);
+    EXPECT_NE(std::wstring::npos, text.find(L"dbo.Pictures:  value lost in column picture: ")) << Narrow(text);
+
+    DeleteFileW(log.c_str());
+    std::vector<std::wstring> statements;
+    CADODatabase target(new RecordingConnection(statements));
+    engine.m_pTargetDb = &target;
+    engine.m_bScriptMode = false;
+    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
+    engine.m_pTargetDb = nullptr;
+    EXPECT_EQ(0u, LogText(log).find(rowLine)) << Narrow(LogText(log));
+    engine.m_File.Close();
 }
 
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created

@@ -199,3 +199,4 @@
 #define IDS_LISTING_NOT_SUPPORTED       2139
 #define IDS_LISTING_FAILED              2140
 #define IDS_LISTING_DRIVER_SAID         2141
+#define IDS_MSG_HELP_NOT_OPENED         2142

@@ -18,6 +18,7 @@
 #include "DlgSavingMode.h"
 #include "DlgTempClean.h"
 #include "PageDlg2.h"
+#include "ObjectSplitter.h"
 #include "PellamDockView.h"
 #include "ProcessState.h"
 #include "SaveSelection.h"
@@ -48,6 +49,8 @@ public:
     // While work runs, the pump looks into the queue at most once in this many milliseconds.
     static constexpr DWORD kPumpInterval = 5;
     static constexpr int kMinTrackWidth = 950;
+    // The tree pane's width when the splitter is made (its layout then gives it its share of the window).
+    static constexpr int kInitialPaneWidth = CObjectSplitter::kLeastTreeWidth;
     static constexpr int kMinTrackHeight = 400;
 
     CMainFrame();
@@ -252,7 +255,7 @@ private:
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 
-    CSplitterWnd m_wndSplitter;
+    CObjectSplitter m_wndSplitter;
     CMFCMenuBar m_wndMenuBar;
     CMFCToolBar m_wndToolBar;
     CMFCStatusBar m_wndStatusBar;

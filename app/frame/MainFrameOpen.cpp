@@ -144,6 +144,9 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
         } else {
             CString strError = pEngine->GetLastErrorText();
             // The file is named, as the messages of an empty file and of one that cannot be opened name it.
+            // A file another program holds: the hint, and the system's own reason after it.
+            if (pEngine->GetLastFailure() == CCorvaneSQLParser::kFailureFileHeld)
+                strError += _T("\r\n") + SystemMessageText(pEngine->m_nOpenError);
             if (pEngine->GetLastFailure() == CCorvaneSQLParser::kFailureNoCatalog) {
                 CString strFormat;
                 strFormat.LoadString(IDS_MSG_NO_CATALOG_IN_FILE);

@@ -7,6 +7,7 @@
 #include "CorvaneRightListView.h"
 #include "FileManager.h"
 #include "ProcessState.h"
+#include "ScriptFiles.h"
 #include "e2e_testing.h"
 #include "export_test_support.h"
 #include "resource.h"
@@ -610,6 +611,19 @@ TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLog
         });
         ProgramHarness::Frame()->SendMessage(WM_COMMAND, ID_TOOLS_OPTIONS);
     }
+}
+
+// A file another program holds open without sharing it: the message names the file and gives the system's reason.
+TEST_F(ProgramOpen, AFileHeldByAnotherProgramIsRefusedWithTheSystemsReason)
+{
+    const std::wstring path = Sample(L"2000_pubs.mdf");
+    HANDLE hHeld = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    ProgramHarness::Open(Choice(path));
+    ::CloseHandle(hHeld);
+    EXPECT_EQ((std::vector<std::wstring>{L"Unable to open source file, Make sure that file is not shared: " + path +
+                                         L"\r\n" + Wide(SystemMessageText(ERROR_SHARING_VIOLATION))}),
+              s_pServices->Texts());
 }
 
 // With the boot page zeroed the version comes from the catalog: the open says that, in words, and not "0 page(s)".

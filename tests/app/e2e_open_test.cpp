@@ -527,15 +527,22 @@ std::vector<std::wstring> LinesAbout(const std::wstring& text, const std::wstrin
     return lines;
 }
 
+// Where in 2008_northwnd the first data page of Order Details starts: the page that holds its first record (OrderID
+// 10248, ProductID 11, UnitPrice 14.0000, Quantity 12); 0 when there is none.
+size_t FirstOrderDetailsPage(const std::vector<unsigned char>& bytes)
+{
+    const size_t kPage = 8192;
+    const unsigned char kFirstRecord[] = {0x08, 0x28, 0, 0, 0x0b, 0, 0, 0, 0xe0, 0x22, 0x02, 0, 0, 0, 0, 0, 0x0c, 0};
+    const auto found = std::search(bytes.begin(), bytes.end(), std::begin(kFirstRecord), std::end(kFirstRecord));
+    return found == bytes.end() ? 0 : static_cast<size_t>(found - bytes.begin()) / kPage * kPage;
+}
+
 TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLogs)
 {
     const size_t kPage = 8192;
     std::vector<unsigned char> sample = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
-    // The table's first record: OrderID 10248, ProductID 11, UnitPrice 14.0000, Quantity 12.
-    const unsigned char kFirstRecord[] = {0x08, 0x28, 0, 0, 0x0b, 0, 0, 0, 0xe0, 0x22, 0x02, 0, 0, 0, 0, 0, 0x0c, 0};
-    const auto found = std::search(sample.begin(), sample.end(), std::begin(kFirstRecord), std::end(kFirstRecord));
-    ASSERT_NE(sample.end(), found);
-    const size_t nPageStart = static_cast<size_t>(found - sample.begin()) / kPage * kPage;
+    const size_t nPageStart = FirstOrderDetailsPage(sample);
+    ASSERT_NE(0u, nPageStart);
     const bool bOptionBefore = ProgramHarness::Frame()->GetAllPagesCorruptedOption() != 0;
     const std::wstring table = L"dbo.Order Details";
     bool bAnyLoss = false;
@@ -647,10 +654,8 @@ TEST_F(ProgramOpen, ATableWithoutAnyPageLeftIsNamedAtTheOpen)
 {
     const size_t kPage = 8192;
     std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
-    const unsigned char kFirstRecord[] = {0x08, 0x28, 0, 0, 0x0b, 0, 0, 0, 0xe0, 0x22, 0x02, 0, 0, 0, 0, 0, 0x0c, 0};
-    const auto found = std::search(bytes.begin(), bytes.end(), std::begin(kFirstRecord), std::end(kFirstRecord));
-    ASSERT_NE(bytes.end(), found);
-    const size_t nFirst = static_cast<size_t>(found - bytes.begin()) / kPage * kPage;
+    const size_t nFirst = FirstOrderDetailsPage(bytes);
+    ASSERT_NE(0u, nFirst);
     // Its pages carry the first page's allocation unit in their headers (object id at 24, index id at 6).
     const std::vector<unsigned char> unit(bytes.begin() + nFirst + 24, bytes.begin() + nFirst + 28);
     const std::vector<unsigned char> index(bytes.begin() + nFirst + 6, bytes.begin() + nFirst + 8);

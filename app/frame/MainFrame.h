@@ -234,8 +234,9 @@ private:
     void ClearDatabaseViews();
     // Deletes the list's rows whose type id (in the column of that name) is a built-in type's.
     static void KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn);
-    // Tells the user how much the scan could not read, when anything.
-    void ReportUnreadParts(const CDamageReport& damage);
+    // Tells the user how much the scan could not read and what each table lost, when anything; bTablesStopped: the
+    // user stopped the reading of the tables, which is said too.
+    void ReportUnreadParts(const CDamageReport& damage, bool bTablesStopped);
     // Every selected object handed to the export in the fixed order, and commit.bat in batch mode.
     void ExportSelection(const ST_SaveSelection& selection, BOOL bBatchMode);
     // Closes and deletes the save's target connection; its failures are dropped.

@@ -175,15 +175,25 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
             m_treeNodes.SetPump(MainFramePumpMessages, this);
             m_treeNodes.BuildObjectTree(pEngine, pTree);
         }
-        // Every table read as a save reads it: what each lost is told now, with the figures its save will log.
-        if (!m_bAbort && m_pExporter != NULL)
-            m_pExporter->SurveyTables();
+        // Every table read as a save reads it: what each lost is told now, with the figures its save will log. A
+        // stop while the tables are read ends the reading only: the database shows all the same.
+        bool bTablesStopped = false;
+        if (!m_bAbort && m_pExporter != NULL) {
+            bTablesStopped = !m_pExporter->SurveyTables([this](size_t nRead, size_t nTables) {
+                if (nRead == 0)
+                    m_pProgressDialog->BeginTablesStage(static_cast<int>(nTables));
+                else
+                    m_pProgressDialog->Step();
+            });
+            if (bTablesStopped)
+                m_bAbort = 0;
+        }
         if (m_bAbort) {
-            // Stopped while the tree was being built or the tables read: a part of a tree is no database.
+            // Stopped while the tree was being built: a part of a tree is no database.
             outcome = openStopped;
             ClearDatabaseViews();
         } else {
-            ReportUnreadParts(pEngine->GetScanDamage());
+            ReportUnreadParts(pEngine->GetScanDamage(), bTablesStopped);
         }
     }
 
@@ -235,14 +245,14 @@ CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPage
     return pEngine;
 }
 
-void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
+void CMainFrame::ReportUnreadParts(const CDamageReport& damage, bool bTablesStopped)
 {
     // What the scan had to skip, and what each table's read lost, is said once, so that a short tree or a short table
     // is not taken for the whole database: the scan's lines under the file's name, each table's as its save will log
     // them.
     const std::vector<ST_TableLoss> noLosses;
     const std::vector<ST_TableLoss>& losses = m_pExporter != NULL ? m_pExporter->TableLosses() : noLosses;
-    if (damage.IsEmpty() && losses.empty())
+    if (damage.IsEmpty() && losses.empty() && !bTablesStopped)
         return;
     std::vector<CString> lines;
     if (!damage.IsEmpty()) {
@@ -259,7 +269,14 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
     for (const ST_TableLoss& loss : losses)
         lines.insert(lines.end(), loss.logLines.begin(), loss.logLines.end());
 
+    // A stop with nothing lost so far is told alone.
+    const CString strPlaced = damage.JoinedTableNames(kDamageTablePlacedByShape);
     CString strText;
+    if (lines.empty() && bTablesStopped && strPlaced.IsEmpty()) {
+        strText.LoadString(IDS_MSG_TABLES_READ_STOPPED);
+        AppMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     strText.LoadString(IDS_MSG_PARTS_NOT_READ);
     for (size_t i = 0; i < lines.size() && i < kMostLossLinesShown; i++)
         strText += _T("\r\n") + ServerName(lines[i]);
@@ -270,10 +287,9 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
         strText += _T("\r\n") + strMore;
     }
     CString strEnd;
-    strEnd.LoadString(IDS_MSG_REST_RECOVERED);
+    strEnd.LoadString(bTablesStopped ? IDS_MSG_TABLES_READ_STOPPED : IDS_MSG_REST_RECOVERED);
     strText += _T("\r\n") + strEnd;
     // A table placed by its records lost nothing that can be counted, but what it shows may be another table's.
-    const CString strPlaced = damage.JoinedTableNames(kDamageTablePlacedByShape);
     if (!strPlaced.IsEmpty()) {
         CString strFormat, strPlacedText;
         strFormat.LoadString(IDS_MSG_TABLES_PLACED_BY_RECORDS);

@@ -461,36 +461,42 @@ ST_TableLoss CCorvaneExporter::CountCurrentTable(int nObjectId)
     return loss;
 }
 
-bool CCorvaneExporter::SurveyTables()
+bool CCorvaneExporter::SurveyTables(const std::function<void(size_t nRead, size_t nTables)>& progress)
 {
     m_TableLosses.clear();
-    const CString strShown = m_Engine.m_strCurrentObject;
-    const ST_ObjectRef shown = m_CurrentObject;
-    bool bStopped = false;
+    // The user tables, in the order of the object lists.
+    std::vector<ST_ObjectRef> tables;
     POSITION pos = m_Engine.m_ObjectIds.GetHeadPosition();
     for (INT_PTR i = 0; pos != nullptr && i < m_Engine.m_ObjectNames.GetSize(); i++) {
         const int nId = static_cast<int>(m_Engine.m_ObjectIds.GetNext(pos));
         if (i >= m_Engine.m_ObjectTypes.GetSize() || m_Engine.m_ObjectTypes[i] != kUserTableType)
             continue;
         ST_ObjectRef table;
-        if (!FindObjectById(m_Engine, nId, table) ||
-            !m_Engine.IsUserObject(static_cast<UINT>(nId), table.strType, table.strSchema, table.strName))
-            continue;
+        if (FindObjectById(m_Engine, nId, table) &&
+            m_Engine.IsUserObject(static_cast<UINT>(nId), table.strType, table.strSchema, table.strName))
+            tables.push_back(table);
+    }
+    const CString strShown = m_Engine.m_strCurrentObject;
+    const ST_ObjectRef shown = m_CurrentObject;
+    bool bStopped = false;
+    if (progress)
+        progress(0, tables.size());
+    for (size_t nRead = 0; nRead < tables.size() && !bStopped; nRead++) {
         if (m_Engine.PollPump()) {
             bStopped = true;
             break;
         }
-        SelectObject(table, true);
-        ST_TableLoss loss = CountCurrentTable(nId);
+        SelectObject(tables[nRead], true);
+        ST_TableLoss loss = CountCurrentTable(tables[nRead].nId);
         m_Engine.m_bExportMode = false;
-        if (m_Engine.PollPump()) {
-            bStopped = true;
-            break;
-        }
+        // A table the stop cut short is not told: its figures would be part of what it lost.
+        bStopped = m_Engine.PollPump();
         // Only what was lost: a table read in part, or placed by its records, gives its rows (the scan names it).
-        if (loss.nPages != 0 || loss.nRecords != 0 || loss.nValues != 0 || loss.nTables != 0 ||
-            loss.nRowsLostEstimate != 0)
+        if (!bStopped && (loss.nPages != 0 || loss.nRecords != 0 || loss.nValues != 0 || loss.nTables != 0 ||
+                          loss.nRowsLostEstimate != 0))
             m_TableLosses.push_back(loss);
+        if (progress)
+            progress(nRead + 1, tables.size());
     }
     // The table the record list shows stays current for its paging.
     m_Engine.m_bExportMode = false;

@@ -20,6 +20,7 @@
 #include <afx.h>
 #include <afxcmn.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,8 +110,9 @@ public:
 
     // ---- What each table lost --------------------------------------------------------------------
     // Reads every user table as a save reads it, into no output, and keeps what the read of each lost: the figures
-    // and the lines its save would log. False when the user stopped it (what was read so far is kept).
-    bool SurveyTables();
+    // and the lines its save would log. progress, when given, is told before the first table and after each
+    // (tables read, tables in all). False when the user stopped it: what the tables read so far lost is kept.
+    bool SurveyTables(const std::function<void(size_t nRead, size_t nTables)>& progress = nullptr);
     // What the read of the table lost; null when it lost nothing (or was not read).
     const ST_TableLoss* TableLoss(int nObjectId) const;
     // The tables that lost anything, in the order of the object lists.

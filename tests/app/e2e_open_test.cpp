@@ -58,18 +58,31 @@ ST_ShownPage ReadPage(CWnd& page)
     return shown;
 }
 
-// Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range.
+// Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range, or (with
+// the flag) as soon as the window says that the tables are read.
 class StopOnFirstProgress
 {
 public:
-    StopOnFirstProgress() { s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId()); }
+    explicit StopOnFirstProgress(bool bWhileTablesAreRead = false)
+    {
+        s_bWhileTablesAreRead = bWhileTablesAreRead;
+        s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId());
+    }
     ~StopOnFirstProgress() { ::UnhookWindowsHookEx(s_hHook); }
 
 private:
+    static bool IsMoment(const CWPSTRUCT& call)
+    {
+        if (!s_bWhileTablesAreRead)
+            return call.message == UWM_PROGRESS_RANGE;
+        return call.message == WM_SETTEXT && call.lParam != 0 &&
+               std::wstring(reinterpret_cast<LPCWSTR>(call.lParam)) == L"Reading the tables' records";
+    }
+
     static LRESULT CALLBACK OnCall(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pCall->message == UWM_PROGRESS_RANGE && !s_bPressed) {
+        if (nCode == HC_ACTION && IsMoment(*pCall) && !s_bPressed) {
             s_bPressed = true;
             CWnd* pProgress = ProgramHarness::Frame()->GetProgressDialog();
             SaveScreenshot(pProgress->GetSafeHwnd(), L"e2e_progress");
@@ -79,12 +92,14 @@ private:
     }
 
     static HHOOK s_hHook;
+    static bool s_bWhileTablesAreRead;
 
 public:
     static bool s_bPressed;
 };
 
 HHOOK StopOnFirstProgress::s_hHook = NULL;
+bool StopOnFirstProgress::s_bWhileTablesAreRead = false;
 bool StopOnFirstProgress::s_bPressed = false;
 
 // What the progress window looked like when the scan went on after the refused close.
@@ -293,6 +308,25 @@ TEST_F(ProgramOpen, StopDuringTheScanEmptiesTheWindowAndSaveFindsNoDatabase)
     ProgramHarness::Save(SaveChoice());
     EXPECT_EQ((std::vector<std::wstring>{kNoDatabase}), s_pServices->Texts());
     ExpectUsable();
+}
+
+// Stop while the tables are read after the scan ends that reading only: the database shows, and the open says that
+// the tables it did not read are told when they are saved.
+TEST_F(ProgramOpen, StopWhileTheTablesAreReadKeepsTheDatabase)
+{
+    s_pServices->answers = {IDYES};
+    StopOnFirstProgress::s_bPressed = false;
+    {
+        StopOnFirstProgress stop(true);
+        ProgramHarness::Open(Choice(Sample(L"2000_northwnd.mdf")));
+    }
+    EXPECT_TRUE(StopOnFirstProgress::s_bPressed);
+    EXPECT_EQ((std::vector<std::wstring>{L"Do you really want to stop the current process?",
+                                         L"Stop ended the reading of the tables before the last: what the others "
+                                         L"lost is told when they are saved, in ErrorLog.txt."}),
+              s_pServices->Texts());
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
+    EXPECT_FALSE(g_processState.bBusy);
 }
 
 TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStopIt)

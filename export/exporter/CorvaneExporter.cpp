@@ -255,8 +255,15 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
 
     if (m_Engine.m_bExportMode) {
         const UINT nFailures = m_Output.FailureCount();
-        if (!WriteCreateTable())
+        if (!WriteCreateTable()) {
+            // A table without columns gives no row, but what its read finds lost is logged all the same: the lines
+            // the open showed for it.
+            if (m_TableColumns.empty()) {
+                LoadRecordPage(nullptr, true);
+                m_Engine.EndTableRead();
+            }
             return;
+        }
         m_pRowExport.reset(new CTableRowExport(m_Engine, m_Output, m_TableColumns, m_CurrentObject.strSchema,
                                                m_CurrentObject.strName, m_Engine.m_bWithoutIdentity));
         const bool bRead = LoadRecordPage(nullptr, true);

@@ -6,7 +6,9 @@
  * an empty file once the server has taken all of it:
  *   x_display_capture <display> <file> input <step>...
  * where a step is "move:x:y", "press:button", "release:button", "keydown:keysym", "keyup:keysym" (keysyms by their X
- * names: "Escape", "Alt_L", "f") or "wait:milliseconds".
+ * names: "Escape", "Alt_L", "f") or "wait:milliseconds". Or writes the root window's mapped children as the display
+ * stacks them, the lowest first, one window id (decimal) a line:
+ *   x_display_capture <display> <file> stack
  * The tests run it through Wine (tests/common/x_display_testing.h). The X project's own capture tool, xwd, reads a
  * screen with windows of several visuals (Wine makes its layered windows with an alpha visual) region by region,
  * and leaves some windows black that the display shows. */
@@ -56,13 +58,38 @@ static int GiveInput(Display* display, int count, char** steps)
     return 0;
 }
 
+static int WriteStack(Display* display, const char* file)
+{
+    Window root, parent, *children = NULL;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 1;
+    char part[4096];
+    if (snprintf(part, sizeof part, "%s.part", file) >= (int)sizeof part)
+        return 2;
+    FILE* out = fopen(part, "w");
+    if (out == NULL)
+        return 1;
+    for (unsigned int i = 0; i < count; i++) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            fprintf(out, "%lu\n", (unsigned long)children[i]);
+    }
+    if (children != NULL)
+        XFree(children);
+    XCloseDisplay(display);
+    return fclose(out) == 0 && rename(part, file) == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc < 3 || (argc > 3 && strcmp(argv[3], "input") != 0))
+    if (argc < 3 || (argc > 3 && strcmp(argv[3], "input") != 0 && strcmp(argv[3], "stack") != 0))
         return 2;
     Display* display = XOpenDisplay(argv[1]);
     if (display == NULL)
         return 1;
+    if (argc > 3 && strcmp(argv[3], "stack") == 0)
+        return WriteStack(display, argv[2]);
     if (argc > 3) {
         const int result = GiveInput(display, argc - 4, argv + 4);
         XCloseDisplay(display);

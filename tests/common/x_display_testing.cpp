@@ -4,6 +4,8 @@
 #include <afxwinimpl_.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -649,4 +651,62 @@ bool XKey(const wchar_t* keysym, WORD wVk, bool bDown)
     if (!GiveXDisplayInput({std::wstring(bDown ? L"keydown:" : L"keyup:") + keysym}))
         return false;
     return HandleMessagesUntil([&] { return ((::GetAsyncKeyState(wVk) & 0x8000) != 0) == bDown; }, kTakenWithin);
+}
+
+namespace {
+
+// The X window Wine made for a top-level window (0 when none).
+unsigned long long XWindowOf(HWND hWnd)
+{
+    return (unsigned long long)(ULONG_PTR)::GetPropW(hWnd, L"__wine_x11_whole_window");
+}
+
+} // namespace
+
+std::vector<HWND> WindowSystemStacking(const WindowFilter& keep)
+{
+    std::vector<HWND> windows, shown;
+    ::EnumWindows(CollectTopLevel, (LPARAM)&windows);
+    const DWORD dwProcess = ::GetCurrentProcessId();
+    for (HWND hWnd : windows) {
+        DWORD dwOwner = 0;
+        ::GetWindowThreadProcessId(hWnd, &dwOwner);
+        if (dwOwner == dwProcess && ::IsWindowVisible(hWnd) && XWindowOf(hWnd) != 0 && (!keep || keep(hWnd)))
+            shown.push_back(hWnd);
+    }
+    return shown;
+}
+
+bool XDisplayStacking(std::vector<HWND>& windows, const WindowFilter& keep)
+{
+    windows.clear();
+    if (!XDisplayInput())
+        return false;
+    std::map<unsigned long long, HWND> byXWindow;
+    for (HWND hWnd : WindowSystemStacking(keep))
+        byXWindow[XWindowOf(hWnd)] = hWnd;
+    std::wstring unixFile, file;
+    NewCaptureFile(L"stack", unixFile, file);
+    if (!RunUnixProgram(CaptureProgram() + L" " + EnvironmentValue(L"DISPLAY") + L" " + unixFile + L" stack"))
+        return false;
+    const DWORD dwStart = ::GetTickCount();
+    while (!FileExists(file) && ::GetTickCount() - dwStart <= 10000)
+        ::Sleep(1);
+    std::vector<BYTE> bytes;
+    const bool read = FileExists(file) && ReadFileBytes(file, bytes);
+    ::DeleteFileW(file.c_str());
+    if (!read)
+        return false;
+    // The lowest first, one id a line.
+    const std::string text(bytes.begin(), bytes.end());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        const unsigned long long id = strtoull(text.substr(pos, end - pos).c_str(), NULL, 10);
+        const auto found = byXWindow.find(id);
+        if (found != byXWindow.end())
+            windows.insert(windows.begin(), found->second);
+        pos = end == std::string::npos ? text.size() : end + 1;
+    }
+    return true;
 }

@@ -12,6 +12,8 @@
 //                          in its order, each from its own pixels; points that no window of the program covers, or
 //                          that a layered window covers, are unknown
 //   CountDifferentPixels - the known pixels of a rectangle that differ between two pictures
+//   XDisplayStacking     - the program's shown top-level windows as the display stacks them, topmost first
+//   WindowSystemStacking - the same windows as the window system lists them, topmost first
 //   XDisplayInput        - whether input can be given through the X display (the build's capture program)
 //   GiveXDisplayInput    - mouse and key steps given through the X display, as a user's devices give them
 //   XMoveTo, XButton, XClick, XKey - single steps through the display, each waited for until Wine has taken it
@@ -104,3 +106,9 @@ bool XButton(bool bDown, int nButton = 1);
 bool XClick(POINT pt, int nButton = 1);
 // A key by its X name ("Escape", "Alt_L", "f") and its virtual-key code, pressed or released.
 bool XKey(const wchar_t* keysym, WORD wVk, bool bDown);
+
+// The shown top-level windows of this process that the filter keeps, as the X display stacks them, topmost first
+// (each matched to its X window by the property Wine gives it). FALSE when the display cannot tell.
+bool XDisplayStacking(std::vector<HWND>& windows, const WindowFilter& keep = WindowFilter());
+// The same windows in the window system's order, topmost first.
+std::vector<HWND> WindowSystemStacking(const WindowFilter& keep = WindowFilter());

@@ -463,8 +463,10 @@ BOOL CUIXRibbonBar::OnNeedTipText(UINT /*nId*/, NMHDR* pNMHDR, LRESULT* pResult)
     if (toolTip == NULL || pNMHDR->hwndFrom != toolTip->GetSafeHwnd())
         return FALSE;
     NMTTDISPINFO* pInfo = (NMTTDISPINFO*)pNMHDR;
-    pInfo->lpszText = NULL;
+    // No tip is an empty text: a null one would name string resource 0, and the tooltip would show the text it
+    // kept from its last show (the tip of a command the cursor has left, over a tab or an open menu).
     pInfo->szText[0] = 0;
+    pInfo->lpszText = pInfo->szText;
     *pResult = 0;
     // No tip while a popup of the ribbon is open, the key tips show or the backstage view is up.
     if (!toolTipsShown || CUIXPopupMenu::GetActivePopupMenu() != NULL || keyTipLevel >= 0 || backstageMode)

@@ -141,6 +141,7 @@ protected:
         pShow->Add(new CUIXRibbonButton(ID_TEST_PROMPT, _T("Prompt"), 4));
         for (UINT nID : {(UINT)ID_TEST_NEW, (UINT)ID_TEST_PASTE})
             ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+        ribbon.quickAccessToolbar.SetDefaultCommands();
         ribbon.SetActiveCategory(home);
         AddControlBar(&ribbon);
 

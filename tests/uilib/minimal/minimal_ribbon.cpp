@@ -15,9 +15,9 @@
 // smart-docking markers show; then the context, the gallery and the quick access toolbar; it then opens the
 // backstage view with the real mouse in five looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs
 // Save by a click and Exit by Enter; last, it minimises the ribbon, lists the View tab as hidden, saves, and checks
-// that a frame made anew comes back with the toolbar's commands, minimised and without the View tab. It exits with the number of checks that failed (0: all held). With
-// UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the ribbon with its
-// context shown as ribbon_context.bmp.
+// that a frame made anew comes back with the toolbar's commands, minimised and without the View tab. It exits with
+// the number of checks that failed (0: all held). With UIX_SCREENSHOT_DIR set it also writes the ribbon of each look
+// there as ribbon_<look>.bmp, and the ribbon with its context shown as ribbon_context.bmp.
 #include "UIXDialog.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"

@@ -5,9 +5,11 @@
 //                  holding a planner, and the document's view; the program's commands are its frame's handlers,
 //                  and what the user changed on the ribbon is saved when it closes (minimal_ribbon_state.h)
 //   SwitchLook   - one of the guide's ten looks made the program's
-//   ProgramGuide - the fixture: the frame made, shown and in front, the saved state removed afterwards
+//   ProgramGuide - the fixture: the frame made, shown and in front, the saved state removed afterwards; its pane
+//                  pinned to the auto-hide strip at the left
 #pragma once
 #include "UIXAppointment.h"
+#include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXPlannerManagerCtrl.h"
@@ -219,6 +221,17 @@ protected:
         Pump(50);
     }
     CUIXPlannerManagerCtrl& Planner() { return frame->pane.planner; }
+    // The planner's pane pinned to an auto-hide strip at the frame's left, slid in.
+    void PinPaneToTheLeft()
+    {
+        ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
+        CUIXDockingControlBar& pane = frame->pane;
+        ASSERT_TRUE(pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT) != NULL);
+        for (int n = 0; pane.IsSliding() && n < 100; n++)
+            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
+        frame->RecalcLayout();
+        Pump();
+    }
     CRect OnScreen(CUIXBaseRibbonElement& element)
     {
         CRect rect = element.rect;

@@ -64,18 +64,31 @@ void CALLBACK MoveTheDrag(HWND, UINT, UINT_PTR idEvent, DWORD)
 
 namespace program_guide_test {
 
+class ProgramGuidePlanner : public ProgramGuide
+{
+protected:
+    // The program's frame whose planner shows the view of the type on the fixture's day, with one appointment,
+    // "Review", from 10 to 11 that day.
+    void ShowReview(int nType, CUIXAppointment*& pApp)
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        CUIXPlannerManagerCtrl& planner = Planner();
+        planner.SetType(nType);
+        planner.SetDate(kDay);
+        pApp = new CUIXAppointment;
+        pApp->SetInterval(kDay + COleDateTimeSpan(0, 10, 0, 0), kDay + COleDateTimeSpan(0, 11, 0, 0));
+        pApp->SetDescription(_T("Review"));
+        ASSERT_TRUE(planner.AddAppointment(pApp));
+    }
+};
+
 // The program's "Edit first appointment" clicked with the real mouse: the edit opens with the caret after the
 // description, so that a letter typed at once (no End first) goes at its end.
-TEST_F(ProgramGuide, AnEditARibbonCommandStartsTakesTypedTextAtTheEnd)
+TEST_F(ProgramGuidePlanner, AnEditARibbonCommandStartsTakesTypedTextAtTheEnd)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXAppointment* pApp = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowReview(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY, pApp));
     CUIXPlannerManagerCtrl& planner = Planner();
-    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_DAY);
-    planner.SetDate(kDay);
-    CUIXAppointment* pApp = new CUIXAppointment;
-    pApp->SetInterval(kDay + COleDateTimeSpan(0, 10, 0, 0), kDay + COleDateTimeSpan(0, 11, 0, 0));
-    pApp->SetDescription(_T("Review"));
-    ASSERT_TRUE(planner.AddAppointment(pApp));
     frame->first = pApp;
     frame->view.SetFocus();
     Pump();
@@ -96,23 +109,19 @@ TEST_F(ProgramGuide, AnEditARibbonCommandStartsTakesTypedTextAtTheEnd)
 
 // In the week view, an appointment of Wednesday pressed with the real mouse, dragged to Friday's cell and released
 // there: it moves to Friday at its own time, and stays a single appointment. Twice, to Friday and back to Monday.
-TEST_F(ProgramGuide, AnAppointmentDraggedToAnotherDayOfTheWeekViewMovesThere)
+TEST_F(ProgramGuidePlanner, AnAppointmentDraggedToAnotherDayOfTheWeekViewMovesThere)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXAppointment* pApp = NULL;
+    ASSERT_NO_FATAL_FAILURE(ShowReview(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK, pApp));
     CUIXPlannerManagerCtrl& planner = Planner();
-    planner.SetType(CUIXPlannerManagerCtrl::UIX_PLANNER_TYPE_WEEK);
-    planner.SetDate(kDay);
-    CUIXAppointment* pApp = new CUIXAppointment;
-    pApp->SetInterval(kDay + COleDateTimeSpan(0, 10, 0, 0), kDay + COleDateTimeSpan(0, 11, 0, 0));
-    pApp->SetDescription(_T("Review"));
-    ASSERT_TRUE(planner.AddAppointment(pApp));
     planner.UpdateWindow();
     Pump();
 
     const struct Move {
         COleDateTime day;
         LPCTSTR name;
-    } moves[] = {{COleDateTime(2024, 6, 14, 0, 0, 0), _T("Friday")}, {COleDateTime(2024, 6, 10, 0, 0, 0), _T("Monday")}};
+    } moves[] = {{COleDateTime(2024, 6, 14, 0, 0, 0), _T("Friday")},
+                 {COleDateTime(2024, 6, 10, 0, 0, 0), _T("Monday")}};
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);
         ASSERT_EQ(1, planner.GetQueryAppointmentsCount());

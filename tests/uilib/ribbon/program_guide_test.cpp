@@ -330,13 +330,8 @@ TEST_F(ProgramGuide, APanePinnedToTheLeftStandsBelowTheRibbonInEveryLook)
         SCOPED_TRACE(look.name);
         SwitchLook(look);
         ASSERT_NO_FATAL_FAILURE(MakeFrame());
-        ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
+        ASSERT_NO_FATAL_FAILURE(PinPaneToTheLeft());
         CUIXDockingControlBar& pane = frame->pane;
-        ASSERT_TRUE(pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT) != NULL);
-        for (int n = 0; pane.IsSliding() && n < 100; n++)
-            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
-        frame->RecalcLayout();
-        Pump();
         CRect rectClient;
         frame->GetClientRect(rectClient);
         const CRect rectRibbon = InFrame(frame->ribbon);

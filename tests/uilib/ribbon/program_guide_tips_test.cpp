@@ -164,7 +164,11 @@ TEST_F(ProgramGuide, AMinimisedRibbonsPageShowsEveryKeyTipAndEachRunsItsCommand)
     const struct Command {
         LPCTSTR keys;
         UINT id;
-    } commands[] = {{_T("X"), kCut}, {_T("C"), kCopy}, {_T("FD"), kFind}, {_T("V"), ID_TEST_PASTE}, {_T("R"), kReplace}};
+    } commands[] = {{_T("X"), kCut},
+                    {_T("C"), kCopy},
+                    {_T("FD"), kFind},
+                    {_T("V"), ID_TEST_PASTE},
+                    {_T("R"), kReplace}};
     for (const Look& look : {kLooks[0], kLooks[7]}) {
         SCOPED_TRACE(look.name);
         SwitchLook(look);
@@ -285,13 +289,8 @@ TEST_F(ProgramGuide, TheRibbonsTooltipAndTheAutoHideLabelReadInEveryLook)
         SaveCanvasShot(*tip, CString(_T("ribbon_guide_tip_")) + look.name);
         MoveTo(Screen(frame->view).CenterPoint());
 
-        ASSERT_TRUE(frame->GetDockManager()->EnableAutoHideBars(CBRS_ALIGN_ANY));
+        ASSERT_NO_FATAL_FAILURE(PinPaneToTheLeft());
         CUIXDockingControlBar& pane = frame->pane;
-        ASSERT_TRUE(pane.SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT) != NULL);
-        for (int n = 0; pane.IsSliding() && n < 100; n++)
-            pane.SendMessage(WM_TIMER, CUIXDockingControlBar::SLIDE_IN_TIMER);
-        frame->RecalcLayout();
-        Pump();
         CUIXAutoHideToolBar* pStrip = pane.GetAutoHideToolBar();
         ASSERT_TRUE(pStrip != NULL);
         pStrip->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

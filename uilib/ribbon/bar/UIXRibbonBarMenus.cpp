@@ -3,7 +3,6 @@
 // choice is carried out here, the toolbar changed and the bar laid out again.
 #include "UIXRibbonBar.h"
 
-#include "UIXLocalResource.h"
 #include "UIXPopupMenu.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonPanelMenuBar.h"
@@ -19,14 +18,6 @@ const UINT kMenuRemove = 2;
 const UINT kMenuMinimize = 3;
 // The customize menu's commands: this plus the command's place in its list.
 const UINT kMenuFirstCommand = 100;
-
-CString LoadLibraryString(UINT nID)
-{
-    CUIXLocalResource scope;
-    CString strText;
-    strText.LoadString(nID);
-    return strText;
-}
 
 // A command's name as a menu item: its label, else its tooltip or its string; a literal ampersand doubled.
 CString MenuItemText(CUIXBaseRibbonElement* pElement)
@@ -65,17 +56,17 @@ BOOL CUIXRibbonBar::ShowElementContextMenu(CWnd* pWnd, int x, int y, CUIXBaseRib
         return FALSE;
     const BOOL bOnToolbar = IsOnQuickAccessToolbar(pElement);
     if (bOnToolbar) {
-        menu.AppendMenu(MF_STRING, kMenuRemove, LoadLibraryString(IDS_UIX_RIBBON_REMOVE_FROM_QAT));
+        menu.AppendMenu(MF_STRING, kMenuRemove, UIXRibbonLoadString(IDS_UIX_RIBBON_REMOVE_FROM_QAT));
     } else if (CanAddToQuickAccessToolbar(pElement)) {
         // A command the toolbar shows already is not put there twice.
         const BOOL bThere = quickAccessToolbar.FindCommand(pElement->GetQATID()) >= 0;
-        menu.AppendMenu(MF_STRING | (bThere ? MF_GRAYED : 0), kMenuAdd, LoadLibraryString(IDS_UIX_RIBBON_ADD_TO_QAT));
+        menu.AppendMenu(MF_STRING | (bThere ? MF_GRAYED : 0), kMenuAdd, UIXRibbonLoadString(IDS_UIX_RIBBON_ADD_TO_QAT));
     }
     if (menu.GetMenuItemCount() > 0)
         menu.AppendMenu(MF_SEPARATOR);
     const BOOL bMinimized = (hideFlags & hideElements) != 0;
     menu.AppendMenu(MF_STRING | (bMinimized ? MF_CHECKED : 0), kMenuMinimize,
-                    LoadLibraryString(IDS_UIX_RIBBON_MINIMIZE));
+                    UIXRibbonLoadString(IDS_UIX_RIBBON_MINIMIZE));
 
     const UINT nQATID = pElement != NULL ? pElement->GetQATID() : 0;
     // The element may be a copy in a popup that closes while the menu is up: it is read afterwards only while the
@@ -148,7 +139,7 @@ BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
         if (!bListed)
             commands.Add(nID);
     }
-    menu.AppendMenu(MF_STRING | MF_GRAYED, 0, LoadLibraryString(IDS_UIX_RIBBON_CUSTOMIZE_QAT));
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 0, UIXRibbonLoadString(IDS_UIX_RIBBON_CUSTOMIZE_QAT));
     for (int i = 0; i < commands.GetSize(); i++) {
         const int nIndex = quickAccessToolbar.FindCommand(commands[i]);
         CUIXBaseRibbonElement* pElement =
@@ -160,7 +151,7 @@ BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
     }
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING | ((hideFlags & hideElements) != 0 ? MF_CHECKED : 0), kMenuMinimize,
-                    LoadLibraryString(IDS_UIX_RIBBON_MINIMIZE));
+                    UIXRibbonLoadString(IDS_UIX_RIBBON_MINIMIZE));
 
     const HWND hWnd = GetSafeHwnd();
     // A copy lives as long as the popup bar that shows it.

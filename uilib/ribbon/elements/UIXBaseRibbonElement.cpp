@@ -8,6 +8,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXKeyboardManager.h"
+#include "UIXLocalResource.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
@@ -65,6 +66,14 @@ CString UIXRibbonStripMnemonics(const CString& str)
     strResult.Remove(_T('&'));
     strResult.Replace(CUIXBaseRibbonElement::AmpersandPlaceholder, _T("&"));
     return strResult;
+}
+
+CString UIXRibbonLoadString(UINT nID)
+{
+    CUIXLocalResource scope;
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
 }
 
 void CUIXBaseRibbonElement::RefreshDerivedImages(CUIXToolBarImages& images)

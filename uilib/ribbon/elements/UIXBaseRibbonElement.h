@@ -309,3 +309,5 @@ protected:
 
 // Ampersands as the label shows them: single ones dropped, a doubled one kept once.
 CString UIXRibbonStripMnemonics(const CString& str);
+// A string of the library's own resources.
+CString UIXRibbonLoadString(UINT nID);

@@ -1,7 +1,9 @@
 // The guide's ribbon program (program_guide_frame.h) as its user customizes it, with the real mouse: a command put
 // on the quick access toolbar or taken off by a right click, the toolbar's customize menu that shows or hides its
 // commands, and tabs the program lists as hidden; each kept by the program's own saving across a restart.
+#include "UIXPopupMenu.h"
 #include "UIXRibbonKeyTip.h"
+#include "UIXRibbonPanelMenu.h"
 
 #include "menu_testing.h"
 #include "program_guide_frame.h"
@@ -203,6 +205,43 @@ TEST_F(ProgramGuideCustomize, ARightClickAddsOrRemovesACommandAndTheCustomizeMen
     run = RunNextMenu(NULL, [&] { Click(CustomizeButton()); });
     EXPECT_TRUE(FindItem(run, _T("Copy")) == NULL);
     EXPECT_TRUE(FindItem(run, _T("Paste")) != NULL);
+}
+
+// On a minimised ribbon, Home's page dropped by a click on its tab: a right click on Cut there offers "Add to Quick
+// Access Toolbar", which puts Cut on the toolbar and closes the page; a right click on a tab offers only to minimise
+// the ribbon, checked, and choosing it brings the pages back.
+TEST_F(ProgramGuideCustomize, ARightClickInAMinimisedRibbonsPageAddsACommandAndOnATabRestoresTheRibbon)
+{
+    CUIXRegistry().DeleteKey(CString(kProfile).TrimRight(_T('\\')));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXRibbonBar& ribbon = frame->ribbon;
+    ribbon.ToggleMinimizeState();
+    ribbon.LayOutAgain();
+    ASSERT_TRUE((ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0);
+    CRect rectHome = frame->home->tab.rect;
+    ribbon.ClientToScreen(rectHome);
+    Click(rectHome.CenterPoint());
+    CUIXRibbonPanelMenu* pPage = NULL;
+    ASSERT_TRUE(PumpUntil([&] {
+        pPage = DYNAMIC_DOWNCAST(CUIXRibbonPanelMenu, CUIXPopupMenu::GetActivePopupMenu());
+        return pPage != NULL && pPage->bar.category != NULL;
+    }, 5000)) << "the page did not drop";
+    CUIXBaseRibbonElement* pCut = pPage->bar.category->FindByID(kCut, FALSE);
+    ASSERT_TRUE(pCut != NULL);
+    CRect rectCut = pCut->rect;
+    pPage->bar.ClientToScreen(rectCut);
+    MenuRun run = RunNextMenu(kAdd, [&] { RightClick(rectCut.CenterPoint()); });
+    EXPECT_TRUE(run.chosen) << "Cut on the page offers no \"Add to Quick Access Toolbar\"";
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_NEW, ID_TEST_PASTE, kCut}), Toolbar());
+    EXPECT_TRUE(PumpUntil([&] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 3000)) << "the page stays";
+
+    run = RunNextMenu(_T("Minimize the Ribbon"), [&] { RightClick(rectHome.CenterPoint()); });
+    EXPECT_TRUE(FindItem(run, kAdd) == NULL && FindItem(run, kRemove) == NULL);
+    const ShownItem* pMinimize = FindItem(run, _T("Minimize the Ribbon"));
+    ASSERT_TRUE(pMinimize != NULL);
+    EXPECT_TRUE(pMinimize->checked);
+    EXPECT_TRUE(run.chosen);
+    EXPECT_EQ(0u, ribbon.hideFlags & CUIXRibbonBar::hideElements) << "the ribbon stays minimised";
 }
 
 // Each category the program adds has a key of its own above 0, the same at every start; the guide's program lists

@@ -244,8 +244,8 @@ public:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
-    // A right click, Shift+F10 or the Applications key: the context menu of the element under the mouse or with
-    // the focus.
+    // The context menu of the element under the mouse (a right click), or of the one with the focus when the
+    // message comes from the keyboard.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     // Makes the bar's tooltip window: one tool over the client area, whose text is asked for when it shows.

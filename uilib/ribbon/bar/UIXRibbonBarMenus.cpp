@@ -1,6 +1,6 @@
-// The ribbon's own menus: an element's context menu (a right click, Shift+F10 or the Applications key on the bar or
-// in one of its popups) and the quick access toolbar's customize menu. Both are the system's popup menus: the user's
-// choice is carried out here, the toolbar changed and the bar laid out again.
+// The ribbon's own menus: an element's context menu (a right click on the bar or in one of its popups, or the
+// keyboard's context-menu key) and the quick access toolbar's customize menu. Both are the system's popup menus:
+// the user's choice is carried out here, the toolbar changed and the bar laid out again.
 #include "UIXRibbonBar.h"
 
 #include "UIXPopupMenu.h"

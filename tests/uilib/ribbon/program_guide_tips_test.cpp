@@ -315,3 +315,32 @@ TEST_F(ProgramGuide, TheRibbonsTooltipAndTheAutoHideLabelReadInEveryLook)
 }
 
 } // namespace program_guide_test
+
+namespace program_guide_test {
+
+// In each of the ten looks, the captions of Home's panels read on their bands: 4.5 to 1 or more, off the ribbon's
+// pixels.
+TEST_F(ProgramGuide, PanelCaptionsReadInEveryLook)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        SwitchLook(look);
+        ASSERT_NO_FATAL_FAILURE(MakeFrame());
+        MoveTo(Screen(frame->view).CenterPoint());
+        frame->ribbon.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const std::unique_ptr<Canvas> ribbon = ClientPixels(frame->ribbon);
+        for (int i = 0; i < frame->home->GetPanelCount(); i++) {
+            CUIXRibbonPanel* pPanel = frame->home->GetPanel(i);
+            CRect rectCaption = pPanel->captionRect;
+            rectCaption.DeflateRect(3, 2);
+            ASSERT_FALSE(rectCaption.IsRectEmpty());
+            COLORREF clrText = 0, clrBack = 0;
+            EXPECT_GE(TextContrast(*ribbon, rectCaption, &clrText, &clrBack), 4.5)
+                << CStringA(pPanel->GetDisplayName()).GetString() << ": " << std::hex << clrText << " on " << clrBack;
+        }
+        frame.reset();
+        Pump();
+    }
+}
+
+} // namespace program_guide_test

@@ -513,8 +513,8 @@ TEST_F(ProgramOpen, AFailedOpenIsOfferedAgainWithThePathAndTheVersionChoice)
 
 TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
 {
-    // The first page of SQL Server 2000's syscomments (object id 6) claims more slots than a page holds: the scan
-    // skips it, reads everything else, and says so.
+    // The first page of SQL Server 2000's syscomments (object id 6, page 53) claims more slots than a page holds: the
+    // scan skips it, reads everything else, and says so, naming the page.
     const size_t kPage = 8192, kSlotCountOffset = 22, kObjectIdOffset = 24;
     std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
     for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
@@ -530,7 +530,7 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(L"Some parts of the file could not be read:\r\n"
-              L"damaged.mdf:  1 page skipped: its slot count is damaged\r\n"
+              L"damaged.mdf:  1 page skipped (page 53): its slot count is damaged\r\n"
               L"Everything else was recovered.",
               s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
@@ -626,11 +626,14 @@ TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLog
         const std::wstring label = Wide(view.GetRecordLabel());
         EXPECT_EQ(0u, label.find(L"1000 (1 - 1000) Records")) << Narrow(label);
         EXPECT_EQ(!opened.empty(), label.find(L"; lost in the file: ") != std::wstring::npos) << Narrow(label);
+        // The rows lost are the catalog's count less the rows read ("261 row(s) lost: 1894 of the 2155 rows ...").
         for (const std::wstring& line : opened) {
-            const size_t nAbout = line.find(L"about ");
-            if (nAbout != std::wstring::npos) {
-                const std::wstring rows = line.substr(nAbout, line.find(L' ', nAbout + 6) - nAbout);
-                EXPECT_NE(std::wstring::npos, label.find(rows + L" rows lost")) << Narrow(label) << " / " << Narrow(line);
+            const size_t nLost = line.find(L" row(s) lost: ");
+            if (nLost != std::wstring::npos) {
+                const size_t nStart = line.rfind(L' ', nLost - 1) + 1;
+                const std::wstring rows = line.substr(nStart, nLost - nStart);
+                EXPECT_NE(std::wstring::npos, label.find(rows + (rows == L"1" ? L" row lost" : L" rows lost")))
+                    << Narrow(label) << " / " << Narrow(line);
             }
         }
         SaveScreenshot(ProgramHarness::Frame()->GetSafeHwnd(), L"e2e_damaged_order_details");

@@ -19,7 +19,8 @@ inline void SizeAndPaint(HWND hFrame, CSize size)
     PumpAll();
 }
 
-// The messages a stretch of work sent or dispatched, counted by hooks on the thread.
+// The messages a stretch of work sent or dispatched, counted by hooks on the thread; with BENCH_DETAIL set, the
+// paints of each window are printed too.
 struct MessageCount
 {
     int moves = 0;     // WM_WINDOWPOSCHANGED of child windows
@@ -28,6 +29,7 @@ struct MessageCount
     int ncPaints = 0;  // WM_NCPAINT
     int erases = 0;    // WM_ERASEBKGND
     std::map<HWND, int> seen;
+    std::map<HWND, int> ncSeen, eraseSeen;
 
     static inline MessageCount* counting = NULL;
     void Note(HWND hWnd, UINT message, LPARAM lParam)
@@ -46,9 +48,11 @@ struct MessageCount
             break;
         case WM_NCPAINT:
             ncPaints++;
+            ncSeen[hWnd]++;
             break;
         case WM_ERASEBKGND:
             erases++;
+            eraseSeen[hWnd]++;
             break;
         }
     }
@@ -85,6 +89,25 @@ struct MessageCount
                "%.1f WM_ERASEBKGND\n",
                name, moves / (double)nSteps, sized / (double)nSteps, paints / (double)nSteps, (int)seen.size(),
                ncPaints / (double)nSteps, erases / (double)nSteps);
+        if (::GetEnvironmentVariableA("BENCH_DETAIL", NULL, 0) == 0)
+            return;
+        std::map<HWND, int> all;
+        for (const auto* pMap : {&seen, &ncSeen, &eraseSeen})
+            for (const auto& entry : *pMap)
+                all[entry.first] += 0;
+        for (const auto& entry : all) {
+            char szClass[64] = {};
+            ::GetClassNameA(entry.first, szClass, sizeof(szClass));
+            RECT rect = {};
+            ::GetWindowRect(entry.first, &rect);
+            const auto count = [&](const std::map<HWND, int>& map) {
+                const auto it = map.find(entry.first);
+                return it != map.end() ? it->second : 0;
+            };
+            printf("    %p %-40s id %5d (%d,%d %dx%d): paint %d nc %d erase %d\n", (void*)entry.first, szClass,
+                   (int)::GetDlgCtrlID(entry.first), (int)rect.left, (int)rect.top, (int)(rect.right - rect.left),
+                   (int)(rect.bottom - rect.top), count(seen), count(ncSeen), count(eraseSeen));
+        }
     }
 };
 
@@ -243,21 +266,31 @@ template <class SizeAtFn>
 PartAndFloor TimeSizeRun(HWND hFrame, BareLayoutFrame& floor, const SizeRun& run, SizeAtFn sizeAt, int nRounds)
 {
     const int nSizes = (int)run.layouts.size();
+    double libraryCpu = 1e9, bareCpu = 1e9;
     auto library = [&] {
         SizeAndPaint(hFrame, sizeAt(nSizes - 1));
+        const ServerClock servers;
         Stopwatch watch;
         for (int i = 0; i < nSizes; i++)
             SizeAndPaint(hFrame, sizeAt(i));
-        return watch.Seconds() * 1000.0 / nSizes;
+        const double ms = watch.Seconds() * 1000.0 / nSizes;
+        libraryCpu = std::min(libraryCpu, (watch.ThreadSeconds() + servers.Seconds()) * 1000.0 / nSizes);
+        return ms;
     };
     auto bare = [&] {
         floor.SizeTo(sizeAt(nSizes - 1), run.layouts.back());
+        const ServerClock servers;
         Stopwatch watch;
         for (int i = 0; i < nSizes; i++)
             floor.SizeTo(sizeAt(i), run.layouts[i]);
-        return watch.Seconds() * 1000.0 / nSizes;
+        const double ms = watch.Seconds() * 1000.0 / nSizes;
+        bareCpu = std::min(bareCpu, (watch.ThreadSeconds() + servers.Seconds()) * 1000.0 / nSizes);
+        return ms;
     };
-    return BestAgainstFloor(nRounds, library, bare);
+    PartAndFloor result = BestAgainstFloor(nRounds, library, bare);
+    result.bestCpu = libraryCpu;
+    result.floorCpu = bareCpu;
+    return result;
 }
 
 // The messages one resize through the run costs the library frame and the floor, printed.

@@ -114,6 +114,11 @@ struct PartAndFloor
 {
     double best = 1e9;
     double floor = 1e9;
+    // The processor milliseconds of the best rounds where a part measures them (0: not measured), the thread's and,
+    // with BENCH_SERVER_PIDS, the servers' (Stopwatch.h): a machine busy with other work inflates them far less
+    // than the wall clock.
+    double bestCpu = 0;
+    double floorCpu = 0;
 };
 template <class Run, class Floor>
 inline PartAndFloor BestAgainstFloor(int nRounds, Run run, Floor floor)

@@ -1,13 +1,18 @@
 // A wall-clock sampling profiler for the benchmarks: a thread stops the measured thread about every millisecond,
-// walks its stack with the unwind tables and writes one line per sample, innermost frame first. A frame in the
-// program itself is written as "exe+RVA" (tools/profile_report.py turns it into a function name); a frame in a
-// system library as "module!export+offset", the nearest export below it. Waits on the window server show as
+// walks its stack with the unwind tables and writes one line per sample, innermost frame first. Where the tables
+// end (in the system's own code, which under Wine runs on the program's stack or on a stack of its own, and at the
+// entry of a call from the system into the program, a window procedure called from inside a system call) the walk
+// goes on from the program's registers at the system call, or from the next return address above on the stack (a
+// stale one now and then: read a caller seen in few samples with care). A frame in the program itself is written
+// as "exe+RVA" (tools/profile_report.py turns it into a function name); a frame in a system library as
+// "module!export+offset", the nearest export below it. Waits on the window server show as
 // samples in the system call that waits, so the file tells where the wall clock went, not only the processor.
 //
 // Set BENCH_PROFILE to a file name (in Windows form) to profile a whole benchmark run.
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +30,10 @@ public:
         static SamplingProfiler profiler;
         profiler.m_path = path;
         profiler.Reserve();
+#if defined(_M_X64) || defined(__x86_64__)
+        profiler.FindStacks();
+        profiler.FindCallbackDispatcher();
+#endif
         ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &profiler.m_target,
                           0, FALSE, DUPLICATE_SAME_ACCESS);
         profiler.m_thread = ::CreateThread(NULL, 0, &SamplingProfiler::Run, &profiler, 0, NULL);
@@ -78,7 +87,7 @@ private:
             DWORD64 frames[kMaxFrames];
             int nFrames = 0;
             if (::GetThreadContext(pThis->m_target, &context))
-                nFrames = Walk(context, frames);
+                nFrames = pThis->Walk(context, frames);
             ::ResumeThread(pThis->m_target);
             if (nFrames > 0 && pThis->m_frames.size() + nFrames <= pThis->m_frames.capacity() &&
                 pThis->m_sampleEnds.size() < pThis->m_sampleEnds.capacity()) {
@@ -89,23 +98,139 @@ private:
         return 0;
     }
 
-    static int Walk(CONTEXT& context, DWORD64* frames)
+    // The measured thread's own stack, and where Wine keeps the program's registers while the thread runs inside the
+    // system (Wine 8 on x86-64: the TEB's pointer at 0x328 to the frame of the current system call, which holds
+    // the program's rip at 0x70, rsp at 0x88 and rbp at 0x98, in the thread's stack of the system's side). Called
+    // on the measured thread.
+    void FindStacks()
+    {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+        const BYTE* pTeb = (const BYTE*)NtCurrentTeb();
+#pragma GCC diagnostic pop
+        m_stackBase = (DWORD64)((const NT_TIB*)pTeb)->StackBase;
+        MEMORY_BASIC_INFORMATION info = {};
+        if (::VirtualQuery(&info, &info, sizeof(info)) != 0)
+            m_stackLow = (DWORD64)info.AllocationBase;
+        m_syscallFrameSlot = (const DWORD64*)(pTeb + 0x328);
+        const DWORD64 frame = *m_syscallFrameSlot;
+        if (frame != 0 && ::VirtualQuery((LPCVOID)frame, &info, sizeof(info)) != 0 && info.State == MEM_COMMIT) {
+            m_systemStackHigh = (DWORD64)info.BaseAddress + info.RegionSize;
+            m_systemStackLow = std::max((DWORD64)info.AllocationBase, m_systemStackHigh - 1024 * 1024);
+        }
+    }
+
+    bool OnOwnStack(DWORD64 rsp) const { return rsp >= m_stackLow && rsp < m_stackBase; }
+
+    // The program's registers at the system call the thread is in; false when they cannot be found.
+    bool LeaveSystem(CONTEXT& context) const
+    {
+        const DWORD64 frame = m_syscallFrameSlot != NULL ? *m_syscallFrameSlot : 0;
+        if (frame < m_systemStackLow || frame + 0xa0 > m_systemStackHigh)
+            return false;
+        const DWORD64* pFrame = (const DWORD64*)frame;
+        if (!OnOwnStack(pFrame[0x88 / 8]))
+            return false;
+        context.Rip = pFrame[0x70 / 8];
+        context.Rsp = pFrame[0x88 / 8];
+        context.Rbp = pFrame[0x98 / 8];
+        return true;
+    }
+
+    // Where ntdll's entry point of calls from the system into the program (a window procedure called by a message
+    // sent from inside a system call, say) begins and ends: the unwind tables lead no further from it.
+    void FindCallbackDispatcher()
+    {
+        const DWORD64 entry = (DWORD64)::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "KiUserCallbackDispatcher");
+        if (entry == 0)
+            return;
+        DWORD64 imageBase = 0;
+        if (PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(entry, &imageBase, NULL)) {
+            m_dispatcherBegin = imageBase + pFunction->BeginAddress;
+            m_dispatcherEnd = imageBase + pFunction->EndAddress;
+        } else {
+            m_dispatcherBegin = entry;
+            m_dispatcherEnd = entry + 0x100;
+        }
+    }
+
+    // Whether the address follows a call instruction inside a function the unwind tables know: a return address.
+    // (Only the unwind tables are asked: the loader's lock may be held by the stopped thread.)
+    static bool FollowsCall(DWORD64 address)
+    {
+        DWORD64 imageBase = 0;
+        PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(address, &imageBase, NULL);
+        if (pFunction == NULL || address < imageBase + pFunction->BeginAddress + 6)
+            return false;
+        const BYTE* p = (const BYTE*)address;
+        // call rel32; call [rip+disp32]; call reg; call [reg+disp8]; call [reg+disp32]; call [reg]
+        if (p[-5] == 0xE8 || (p[-6] == 0xFF && p[-5] == 0x15))
+            return true;
+        if (p[-2] == 0xFF && (p[-1] & 0xF8) == 0xD0)
+            return true;
+        if (p[-3] == 0xFF && (p[-2] & 0xF8) == 0x50)
+            return true;
+        if (p[-6] == 0xFF && (p[-5] & 0xF8) == 0x90)
+            return true;
+        return p[-2] == 0xFF && (p[-1] & 0xF8) == 0x10;
+    }
+
+    // The first return address on the stack above context.Rsp (within 64 KB), taken as the next frame: for a
+    // call into the program from the system, the return into the stub of the system call, which lies above the
+    // call's arguments; for code the unwind tables do not know (the system's own, called on the program's stack),
+    // the return into the code that called it. False when none is found.
+    bool SkipToReturn(CONTEXT& context) const
+    {
+        const DWORD64 limit = std::min(m_stackBase, context.Rsp + 64 * 1024);
+        for (DWORD64 slot = context.Rsp; slot + 8 <= limit; slot += 8) {
+            const DWORD64 value = *(const DWORD64*)slot;
+            if (value >= m_dispatcherBegin && value < m_dispatcherEnd)
+                continue;
+            if (FollowsCall(value)) {
+                context.Rip = value;
+                context.Rsp = slot + 8;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int Walk(CONTEXT& context, DWORD64* frames) const
     {
         int n = 0;
+        // A thread stopped inside the system runs on the system's stack: its stack is the program's from the
+        // system call on, the call's frame named by the system call's stub.
+        if (!OnOwnStack(context.Rsp) && !LeaveSystem(context))
+            return 0;
         while (n < kMaxFrames && context.Rip != 0) {
             frames[n++] = context.Rip;
+            if (context.Rip >= m_dispatcherBegin && context.Rip < m_dispatcherEnd) {
+                if (!SkipToReturn(context))
+                    break;
+                continue;
+            }
             DWORD64 imageBase = 0;
             PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(context.Rip, &imageBase, NULL);
             if (pFunction == NULL) {
-                // A leaf function: the return address is on top of the stack.
-                context.Rip = *(DWORD64*)context.Rsp;
-                context.Rsp += 8;
+                // A leaf function of the program has the return address on top of the stack; other code is the
+                // system's, run on this stack, whose frames the tables do not describe.
+                if (context.Rsp + 8 > m_stackBase)
+                    break;
+                const DWORD64 top = *(const DWORD64*)context.Rsp;
+                if (FollowsCall(top)) {
+                    context.Rip = top;
+                    context.Rsp += 8;
+                } else if (!SkipToReturn(context)) {
+                    break;
+                }
                 continue;
             }
             PVOID pHandlerData = NULL;
             DWORD64 establisher = 0;
             ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, pFunction, &context, &pHandlerData,
                                &establisher, NULL);
+            if (context.Rsp > m_stackBase)
+                break;
         }
         return n;
     }
@@ -161,6 +286,13 @@ private:
     HANDLE m_target = NULL;
     HANDLE m_thread = NULL;
     volatile LONG m_stop = 0;
+    DWORD64 m_stackBase = ~0ULL;      // the top of the measured thread's stack
+    DWORD64 m_stackLow = 0;           // and its lowest address
+    const DWORD64* m_syscallFrameSlot = NULL;
+    DWORD64 m_systemStackLow = 0;     // the thread's stack on the system's side
+    DWORD64 m_systemStackHigh = 0;
+    DWORD64 m_dispatcherBegin = 0;    // ntdll's KiUserCallbackDispatcher
+    DWORD64 m_dispatcherEnd = 0;
     static const size_t kMaxSampledFrames = 8 * 1024 * 1024;
     std::vector<DWORD64> m_frames;          // the frames of every sample, one after another
     std::vector<size_t> m_sampleEnds;       // where each sample's frames end in m_frames

@@ -224,6 +224,10 @@ void ReportRatio(const char* name, const char* what, const PartAndFloor& result,
 {
     printf("  %-10s library %.2f ms, %s %.2f ms, %.2f x (goal %.1f x)%s\n", name, result.best, what, result.floor,
            result.best / result.floor, goal, result.best <= goal * result.floor ? "" : "   ** over **");
+    if (result.bestCpu > 0 && result.floorCpu > 0)
+        printf("  %-10s processor time (the thread%s): library %.2f ms, %s %.2f ms, %.2f x\n", "",
+               ServerClock::Known() ? " and the servers" : "", result.bestCpu, what, result.floorCpu,
+               result.bestCpu / result.floorCpu);
 }
 
 void RunSizes(CBenchMDIProgram& frame, int nRounds)

@@ -27,6 +27,22 @@ target_link_libraries(test_support PUBLIC gtest mfc)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/testing_support.cpp PROPERTIES
                             COMPILE_DEFINITIONS "TEST_MDF_DIR=L\"${_mdf_windows}\"")
 mdf_fast_build(test_support PCH ${MDF_PLATFORM_HEADERS} <gtest/gtest.h>)
+# The tests that read what the user sees (tests/common/x_display_testing.h) capture the X display, and give input
+# through it, with a small program of the build machine (not a Windows one), which they start through Wine: built
+# here with its C compiler and X headers (libx11-dev). Without them the tests capture with ImageMagick's import,
+# which is slower, and give no input through the display.
+find_program(MDF_HOST_CC NAMES cc gcc NO_CMAKE_FIND_ROOT_PATH)
+if(MDF_HOST_CC AND EXISTS /usr/include/X11/Xlib.h AND NOT WINDOWS_TESTS_CANNOT_RUN)
+  set(_x_capture ${CMAKE_BINARY_DIR}/tests/x_display_capture)
+  add_custom_command(OUTPUT ${_x_capture}
+                     COMMAND ${MDF_HOST_CC} -O2 -o ${_x_capture} ${CMAKE_SOURCE_DIR}/tests/common/x_display_capture.c -lX11 -l:libXtst.so.6
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/x_display_capture.c
+                     COMMENT "Building the X display's capture program")
+  add_custom_target(x_display_capture DEPENDS ${_x_capture})
+  add_dependencies(test_support x_display_capture)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/x_display_testing.cpp PROPERTIES
+                              COMPILE_DEFINITIONS "X_DISPLAY_CAPTURE_TOOL=L\"${_x_capture}\"")
+endif()
 # GoogleTest's main with a failed ASSERT failing the running test.
 add_library(test_main OBJECT ${_tests_exclude} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)

@@ -457,7 +457,7 @@ ST_TableLoss CCorvaneExporter::CountCurrentTable(int nObjectId)
     loss.nRecords = damage.GetTotal(kDamageKindRecord);
     loss.nValues = damage.GetTotal(kDamageKindValue);
     loss.nTables = damage.GetTotal(kDamageKindTable);
-    loss.nRowsLostEstimate = damage.GetEstimatedRowsLost();
+    loss.nRowsLost = damage.GetRowsLost();
     loss.nRowsRead = m_nRowsCounted;
     if (!damage.IsEmpty()) {
         CStringArray lines;
@@ -500,7 +500,7 @@ bool CCorvaneExporter::SurveyTables(const std::function<void(size_t nRead, size_
         bStopped = m_Engine.PollPump();
         // Only what was lost: a table read in part, or placed by its records, gives its rows (the scan names it).
         if (!bStopped && (loss.nPages != 0 || loss.nRecords != 0 || loss.nValues != 0 || loss.nTables != 0 ||
-                          loss.nRowsLostEstimate != 0))
+                          loss.nRowsLost != 0))
             m_TableLosses.push_back(loss);
         if (progress)
             progress(nRead + 1, tables.size());
@@ -539,7 +539,7 @@ CString CCorvaneExporter::LossSummary(const ST_TableLoss& loss)
     add(loss.nPages, _T("page skipped"), _T("pages skipped"));
     add(loss.nRecords, _T("record skipped"), _T("records skipped"));
     add(loss.nValues, _T("value lost"), _T("values lost"));
-    add(loss.nRowsLostEstimate, _T("row lost"), _T("rows lost"), _T("about "));
+    add(loss.nRowsLost, _T("row lost"), _T("rows lost"));
     if (strSummary.IsEmpty() && !loss.logLines.empty())
         strSummary = _T("read in part");
     return strSummary;

@@ -334,6 +334,9 @@ private:
         }
         WORD nFree = static_cast<WORD>(nAt);
         memcpy(pPage + kFreeDataOffset, &nFree, 2);
+        // The free bytes a server counts: the page less its header, its slot array and its records.
+        WORD nFreeCount = static_cast<WORD>(kPageSize - nAt - 2 * nSlots);
+        memcpy(pPage + kFreeCountOffset, &nFreeCount, 2);
     }
 
     ScratchDir m_Dir;

@@ -66,7 +66,7 @@ struct ST_TableLoss
     UINT nRecords = 0;                  // records skipped
     UINT nValues = 0;                   // values lost
     UINT nTables = 0;                   // the table itself not read
-    ULONGLONG nRowsLost = 0;            // rows the catalog counts that the read did not give
+    ULONGLONG nRowsLost = 0;            // rows the catalog counts that the read did not give (0 without a count)
     ULONGLONG nRowsRead = 0;
     std::vector<CString> logLines;      // the lines a save's error log lists the damage with (FormatLogLines)
 };

@@ -527,11 +527,11 @@ const ST_TableLoss* CCorvaneExporter::TableLoss(int nObjectId) const
 CString CCorvaneExporter::LossSummary(const ST_TableLoss& loss)
 {
     CString strSummary;
-    auto add = [&strSummary](ULONGLONG nCount, LPCTSTR pszOne, LPCTSTR pszMany) {
+    auto add = [&strSummary](ULONGLONG nCount, LPCTSTR pszOne, LPCTSTR pszMany, LPCTSTR pszBefore = _T("")) {
         if (nCount == 0)
             return;
         CString strPart;
-        strPart.Format(_T("%I64u %s"), nCount, nCount == 1 ? pszOne : pszMany);
+        strPart.Format(_T("%s%I64u %s"), pszBefore, nCount, nCount == 1 ? pszOne : pszMany);
         strSummary += (strSummary.IsEmpty() ? _T("") : _T(", ")) + strPart;
     };
     if (loss.nTables != 0)

@@ -626,15 +626,19 @@ TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLog
         const std::wstring label = Wide(view.GetRecordLabel());
         EXPECT_EQ(0u, label.find(L"1000 (1 - 1000) Records")) << Narrow(label);
         EXPECT_EQ(!opened.empty(), label.find(L"; lost in the file: ") != std::wstring::npos) << Narrow(label);
-        // The rows lost are the catalog's count less the rows read ("261 row(s) lost: 1894 of the 2155 rows ...").
         for (const std::wstring& line : opened) {
-            const size_t nLost = line.find(L" row(s) lost: ");
-            if (nLost != std::wstring::npos) {
-                const size_t nStart = line.rfind(L' ', nLost - 1) + 1;
-                const std::wstring rows = line.substr(nStart, nLost - nStart);
-                EXPECT_NE(std::wstring::npos, label.find(rows + (rows == L"1" ? L" row lost" : L" rows lost")))
-                    << Narrow(label) << " / " << Narrow(line);
-            }
+            // "dbo.Order Details:  261 row(s) lost: ..."
+            const size_t nLost = line.find(L" row(s) lost");
+            if (nLost == std::wstring::npos)
+                continue;
+            const size_t nCount = line.rfind(L' ', nLost - 1) + 1;
+            const std::wstring rows = line.substr(nCount, nLost - nCount);
+            EXPECT_NE(std::wstring::npos, label.find(rows + (rows == L"1" ? L" row lost" : L" rows lost")))
+                << Narrow(label) << " / " << Narrow(line);
+        }
+        // A page of garbage loses its 261 rows, no more and no fewer.
+        if (!c.bHeaderOnly) {
+            EXPECT_NE(std::wstring::npos, label.find(L"261 rows lost")) << Narrow(label);
         }
         SaveScreenshot(ProgramHarness::Frame()->GetSafeHwnd(), L"e2e_damaged_order_details");
 

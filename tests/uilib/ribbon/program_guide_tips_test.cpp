@@ -14,8 +14,9 @@
 #include "contrast_testing.h"
 #include "menu_testing.h"
 #include "program_guide_frame.h"
-#include "test_entries.h"
 #include "ribbon_testing.h"
+#include "test_entries.h"
+#include "x_display_testing.h"
 
 #include <algorithm>
 #include <map>
@@ -112,6 +113,19 @@ TEST_F(ProgramGuide, ATooltipShowsTheTextOfWhatIsUnderTheCursorOrNothing)
     Pump();
     SaveScreenShot(*frame, _T("ribbon_guide_tip_on_insert_tab"));
     EXPECT_EQ(CString(), ShownTip(*pTip)) << "a tip shows over the Insert tab";
+    // What the user sees: the display shows the frame's own pixels below the cursor, where a tip would stand.
+    std::wstring why;
+    if (XDisplayCapturable(&why)) {
+        ScreenPicture display;
+        ASSERT_TRUE(CaptureXDisplay(display, 10000, &why)) << CStringA(why.c_str()).GetString();
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        const CRect rectBelow(ptCursor.x - 20, ptCursor.y + 4, ptCursor.x + 160, ptCursor.y + 60);
+        const int nDifferent =
+            CountDifferentPixels(display, WindowPixels(frame->GetSafeHwnd()), &rectBelow, 8);
+        SavePictureShot(display.Part(rectBelow), L"ribbon_guide_display_below_insert_tab");
+        EXPECT_LT(nDifferent, rectBelow.Width() * rectBelow.Height() / 20) << "the display shows a tip there";
+    }
 
     RestOn(ptCopy);
     EXPECT_TRUE(PumpUntil([&] { return ShownTip(*pTip) == _T("Copy"); }, 5000)) << "no tip for Copy again";

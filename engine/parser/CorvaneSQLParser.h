@@ -26,6 +26,7 @@
 #include "CorvaneSysTables2000.h"
 #include "CorvaneSysTables2008.h"
 #include "DamageReport.h"
+#include "IdSet.h"
 #include "LargeValueLayout.h"
 #include "PageAllocation.h"
 #include "PageFile.h"
@@ -398,7 +399,7 @@ public:
     // shapes) could own is listed as dbo.recovered_<object id of its pages> and read as bytes.
     void RecoverUnplacedUnits(const std::map<ULONGLONG, ST_RecordProfile>& profiles,
                               const std::map<UINT, ST_TableShape>& tables);
-    std::set<UINT> m_CatalogObjectIds;
+    CIdSet m_CatalogObjectIds;
     // Whether the catalog of the rowsets' column layout was read intact (set once the catalog is read): only when it
     // was not may a table's stored columns be placed by their declared order.
     bool m_bLayoutCatalogIntact = true;
@@ -485,7 +486,7 @@ public:
     CMap<UINT, UINT, CString, const CString&> m_SchemaNames; // owner or schema id -> schema name
     CStringArray m_UserTypeNames;
     CList<UINT, UINT> m_UserTypeIds;    // the user data types' ids, in step with m_UserTypeNames
-    std::set<UINT> m_ServerObjectIds;   // objects the catalog marks as the server's own
+    CIdSet m_ServerObjectIds;           // objects the catalog marks as the server's own
 
     // ---- Export in progress -----------------------------------------------------------------------
     bool m_bExportMode;                 // the record pass builds INSERT statements and spills large values
@@ -738,7 +739,7 @@ private:
     // Page -> the page id its header names, for the pages whose header names another page than themselves.
     std::unordered_map<UINT, UINT> m_DisplacedPages;
     // Every object the row-count catalog ("SysIndexes", "SysRowSets") has a row of, whatever its count.
-    std::set<UINT> m_RowCountObjects;
+    CIdSet m_RowCountObjects;
 
     // The table's m_PagesRead, looked up through an index (the list itself is kept as well).
     bool IsPageDecodedFor(ST_TableDefinition* pTable, UINT nPage) const;

@@ -1084,7 +1084,7 @@ private:
     // Where it does not agree, the records are read as bytes (ColumnsOfRecordShape); both are named as damage.
     void PlaceColumnsOfLostLayout()
     {
-        const std::set<UINT> notTables = ListedObjectsNotTables();
+        const CIdSet notTables = ListedObjectsNotTables();
         std::vector<ObjectColumns*> lost;
         std::set<ULONGLONG> units;
         for (ObjectColumns& object : m_Collector.Objects()) {
@@ -1236,9 +1236,9 @@ private:
 
     // The objects the object catalog lists as anything but a user table (a view, function or procedure has columns
     // but never a rowset).
-    std::set<UINT> ListedObjectsNotTables() const
+    CIdSet ListedObjectsNotTables() const
     {
-        std::set<UINT> notTables;
+        CIdSet notTables;
         POSITION pos = m_Parser.m_ObjectIds.GetHeadPosition();
         for (INT_PTR i = 0; pos != nullptr && i < m_Parser.m_ObjectTypes.GetSize(); i++) {
             UINT nObjectId = m_Parser.m_ObjectIds.GetNext(pos);
@@ -1270,7 +1270,7 @@ private:
         }
         // A view, function or procedure has columns but never a rowset: only what is listed as a table, or not listed
         // at all, may take one.
-        const std::set<UINT> notTables = ListedObjectsNotTables();
+        const CIdSet notTables = ListedObjectsNotTables();
         std::map<Signature, std::vector<UINT>> objectsBySignature;
         for (const ObjectColumns& object : m_Collector.Objects()) {
             if (m_Layout.objectRowsets.count(object.nObjectId) != 0 || notTables.count(object.nObjectId) != 0)

@@ -94,11 +94,13 @@ bool CCorvaneSQLParser::BuildObjectLists()
 
     // 1. Objects of the listed types, in catalog order.
     {
-        std::set<UINT> listed;
+        CIdSet listed;
         CCatalogRowWalker rows(*pObjects, m_nScanMode);
         // The lists grow at most by a catalog's worth of objects: one block each, not a block per few objects.
         m_ObjectNames.SetSize(m_ObjectNames.GetSize(), std::max<INT_PTR>(rows.GetCount(), 16));
         m_ObjectTypes.SetSize(m_ObjectTypes.GetSize(), std::max<INT_PTR>(rows.GetCount(), 16));
+        listed.reserve((size_t)rows.GetCount());
+        m_CatalogObjectIds.reserve(m_CatalogObjectIds.size() + (size_t)rows.GetCount());
         while (rows.Next() && !PollPump()) {
             ROWS* pRow = rows.GetRow();
             CString strType = pObjects->GetText(pRow, columns.pszObjectType, FALSE);

@@ -289,3 +289,29 @@ TEST_F(ProgramGuideCustomize, ATabListedAsHiddenGoesAndStaysHiddenAfterARestart)
 }
 
 } // namespace program_guide_test
+
+namespace program_guide_test {
+
+// From the keyboard: Alt gives the ribbon the focus with its key tips, Down moves it onto the page's first command
+// (Paste), Tab on to Cut, and the Applications key opens Cut's context menu at it; its "Add to Quick Access Toolbar"
+// puts Cut on the toolbar.
+TEST_F(ProgramGuideCustomize, TheApplicationsKeyOnTheFocusedCommandOpensItsContextMenu)
+{
+    CUIXRegistry().DeleteKey(CString(kProfile).TrimRight(_T('\\')));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXRibbonBar& ribbon = frame->ribbon;
+    frame->view.SetFocus();
+    Tap(VK_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd && ribbon.GetKeyTipLevel() == 0; }, 3000))
+        << "Alt left the focus";
+    Tap(VK_DOWN);
+    for (int i = 0; i < 4 && ribbon.GetFocused() != &Element(kCut); i++)
+        Tap(VK_TAB);
+    ASSERT_EQ(&Element(kCut), ribbon.GetFocused()) << "the focus does not reach Cut";
+    MenuRun run = RunNextMenu(kAdd, [&] { Tap(VK_APPS); });
+    ASSERT_TRUE(run.shown) << "the Applications key opens no menu";
+    EXPECT_TRUE(run.chosen);
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_NEW, ID_TEST_PASTE, kCut}), Toolbar());
+}
+
+} // namespace program_guide_test

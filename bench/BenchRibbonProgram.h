@@ -1,18 +1,20 @@
-// The frame of the guide's ribbon program (tests/uilib/minimal/minimal_ribbon.cpp, whose resources the benchmark
-// links), its ribbon built by the program's own builder (minimal_ribbon_build.h): the application button, its menu
-// and a backstage view of two pages and two commands, a Home category (a split Paste button, Cut and Copy; a
-// buttons group, a check box and a spin edit; a gallery), a View category, a context category and a quick access
-// toolbar of three commands; under it a document and four docking panes as a program fills them: a tree of 200
-// items, a report list of 200 rows, a planner's month of 200 appointments and a virtual grid of 100,000 rows. Used
-// by bench_ribbon (the gallery and the backstage view) and bench_themes (the look switch).
+// A program's frame made as the README's guide makes one (tests/uilib/minimal/minimal_ribbon.cpp, whose resources
+// the benchmark links), the program's main window: its ribbon built by the guide program's own builder
+// (minimal_ribbon_build.h: the application button, its menu and a backstage view of two pages and two commands, a
+// Home category with a split Paste button, Cut and Copy, a buttons group, a check box, a spin edit and a gallery, a
+// View category, a context category and a quick access toolbar of three commands) and two more categories as a
+// program adds them, Insert and Design, with three more galleries (two of 32 x 32 images, one of 16 x 16) beside
+// buttons; under it a document, three docking panes as a program fills them (a tree of 200 items and a report list
+// of 200 rows at the left, a planner's month of 200 appointments at the right) and the status bar with its
+// indicators. Used by bench_ribbon (the galleries and the backstage view) and bench_themes (the look switch).
 #pragma once
 #include "BenchParts.h"
-#include "BenchVirtualGrid.h"
 #include "UIXAppointment.h"
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
 #include "UIXPlannerManagerCtrl.h"
+#include "UIXStatusBar.h"
 #include "minimal_looks.h"
 #include "minimal_res.h"
 #include "minimal_ribbon_build.h"
@@ -43,21 +45,6 @@ inline void FillMonth(CUIXPlannerManagerCtrl& planner, bool bTinted)
     planner.SetDateInterval(dtFirst, dtFirst + COleDateTimeSpan(41, 0, 0, 0));
     planner.QueryAppointments();
 }
-
-// The grid's owner, which keeps its grid over its whole client area.
-class CGridHost : public CVirtualGridOwner
-{
-public:
-    CUIXGridCtrl grid;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SIZE && grid.GetSafeHwnd() != NULL)
-            grid.SetWindowPos(NULL, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE);
-        return CVirtualGridOwner::WindowProc(message, wParam, lParam);
-    }
-};
 
 // A docking pane whose one content window fills its client area.
 class CHostPane : public CUIXDockingControlBar
@@ -106,7 +93,48 @@ public:
     }
 };
 
-const UINT kTreePane = 300, kListPane = 301, kPlannerPane = 302, kGridPane = 303;
+const UINT kTreePane = 300, kListPane = 301, kPlannerPane = 302;
+
+// The commands of the categories the frame adds to the guide's ribbon, and their galleries.
+const UINT kFirstAddedCommand = 0x9100;
+const UINT kShapesGallery = kFirstAddedCommand, kIconsGallery = kFirstAddedCommand + 1,
+           kThemesGallery = kFirstAddedCommand + 2;
+const UINT kLastAddedCommand = kFirstAddedCommand + 15;
+
+// A category of the frame's own: panels of buttons around a gallery of large images, as a program adds one after
+// the guide's (the images are the program's strips).
+inline CUIXRibbonCategory* AddCategory(CUIXRibbonBar& ribbon, LPCTSTR lpszName, UINT nGallery, UINT nSecondGallery,
+                                       UINT& nNextCommand)
+{
+    CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(&ribbon, lpszName, IDB_RIBBON_SMALL, IDB_RIBBON_LARGE,
+                                                           CSize(16, 16), CSize(32, 32));
+    ribbon.AddCategory(pCategory);
+    CUIXRibbonPanel* pFirst = new CUIXRibbonPanel(_T("Items"));
+    pCategory->AddPanel(pFirst);
+    for (int i = 0; i < 3; i++)
+        pFirst->Add(new CUIXRibbonButton(nNextCommand++, i == 0 ? _T("Table") : i == 1 ? _T("Picture") : _T("Chart"),
+                                         i, i));
+    CUIXRibbonPanel* pGallery = new CUIXRibbonPanel(_T("Gallery"));
+    pCategory->AddPanel(pGallery);
+    CUIXRibbonPaletteButton* pLarge = new CUIXRibbonPaletteButton(nGallery, _T("Shapes"), 4, 4, IDB_RIBBON_LARGE, 32);
+    const LPCTSTR kNames[] = {_T("Red"), _T("Green"), _T("Blue"), _T("Amber"), _T("Plum"), _T("Teal")};
+    for (int i = 0; i < (int)_countof(kNames); i++)
+        pLarge->SetItemToolTip(i, kNames[i]);
+    pGallery->Add(pLarge);
+    if (nSecondGallery != 0) {
+        CUIXRibbonPanel* pSmall = new CUIXRibbonPanel(_T("Icons"));
+        pCategory->AddPanel(pSmall);
+        pSmall->Add(new CUIXRibbonPaletteButton(nSecondGallery, _T("Icons"), 5, 5, IDB_RIBBON_SMALL, 16));
+    }
+    CUIXRibbonPanel* pLast = new CUIXRibbonPanel(_T("Options"));
+    pCategory->AddPanel(pLast);
+    for (int i = 0; i < 4; i++) {
+        CString strName;
+        strName.Format(_T("Option %d"), i + 1);
+        pLast->Add(new CUIXRibbonButton(nNextCommand++, strName, i % 6));
+    }
+    return pCategory;
+}
 
 class CProgramFrame : public CUIXFrameWnd
 {
@@ -114,12 +142,13 @@ public:
     CUIXRibbonBar ribbon;
     CUIXRibbonMainButton applicationButton;
     RibbonParts home;
+    CUIXRibbonPaletteButton* shapes = NULL; // the Insert category's gallery of large images
+    CUIXStatusBar statusBar;
     CDocumentView document;
-    CHostPane treePane, listPane, plannerPane, gridPane;
+    CHostPane treePane, listPane, plannerPane;
     CTreeCtrl tree;
     CListCtrl list;
     CUIXPlannerManagerCtrl planner;
-    CGridHost gridHost;
 
 protected:
     void PostNcDestroy() override {}
@@ -129,19 +158,27 @@ protected:
             return -1;
         if (!BuildRibbon(*this, ribbon, applicationButton, home))
             return -1;
+        // The program's own categories after the guide's; the ribbon is laid out again with them.
+        UINT nNextCommand = kFirstAddedCommand + 3;
+        AddCategory(ribbon, _T("&Insert"), kShapesGallery, kIconsGallery, nNextCommand);
+        AddCategory(ribbon, _T("&Design"), kThemesGallery, 0, nNextCommand);
+        shapes = DYNAMIC_DOWNCAST(CUIXRibbonPaletteButton, ribbon.FindByID(kShapesGallery, FALSE));
+        ribbon.LayOutAgain();
+        const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+        if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, _countof(indicators)))
+            return -1;
         EnableDocking(CBRS_ALIGN_ANY);
         if (!BuildPanes())
             return -1;
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
         return document.Create(this) ? 0 : -1;
     }
-    // The tree and the list at the left, one above the other; the planner at the right; the grid at the bottom.
+    // The tree and the list at the left, one above the other; the planner at the right.
     BOOL BuildPanes()
     {
         if (!treePane.Create(this, _T("Tree"), kTreePane, CBRS_LEFT, CSize(220, 300)) ||
             !listPane.Create(this, _T("List"), kListPane, CBRS_LEFT, CSize(220, 300)) ||
-            !plannerPane.Create(this, _T("Planner"), kPlannerPane, CBRS_RIGHT, CSize(380, 400)) ||
-            !gridPane.Create(this, _T("Grid"), kGridPane, CBRS_BOTTOM, CSize(600, 220)))
+            !plannerPane.Create(this, _T("Planner"), kPlannerPane, CBRS_RIGHT, CSize(380, 400)))
             return FALSE;
         tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 10, 10),
                     &treePane, 1);
@@ -171,10 +208,7 @@ protected:
         planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &plannerPane, 1);
         FillMonth(planner, false);
         plannerPane.SetContent(&planner);
-        gridHost.CreateGrid(gridHost.grid, _T("Grid"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), 100000, 8,
-                            &gridPane);
-        gridPane.SetContent(&gridHost);
-        for (CHostPane* pPane : {&treePane, &listPane, &plannerPane, &gridPane}) {
+        for (CHostPane* pPane : {&treePane, &listPane, &plannerPane}) {
             pPane->EnableDocking(CBRS_ALIGN_ANY);
             DockControlBar(pPane);
         }
@@ -182,6 +216,7 @@ protected:
     }
     afx_msg void OnCommand() {}
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - ID_VIEW_LOOK_FIRST]); }
+    afx_msg void OnAddedCommand(UINT) {}
     afx_msg void OnEnable(CCmdUI* pCmdUI) { pCmdUI->Enable(); }
     DECLARE_MESSAGE_MAP()
 };
@@ -206,16 +241,39 @@ BEGIN_MESSAGE_MAP(CProgramFrame, CUIXFrameWnd)
     ON_COMMAND(ID_VIEW_BACKSTAGE, &CProgramFrame::OnCommand)
     ON_COMMAND(ID_PICTURE_CROP, &CProgramFrame::OnCommand)
     ON_COMMAND(ID_PICTURE_ROTATE, &CProgramFrame::OnCommand)
+    ON_COMMAND(ID_FONT_WRAP, &CProgramFrame::OnCommand)
+    ON_COMMAND_RANGE(kFirstAddedCommand, kLastAddedCommand, &CProgramFrame::OnAddedCommand)
 END_MESSAGE_MAP()
 
-// The program's frame made, shown and painted at 1,280 x 800 in the look current.
+// What a program's message loop does when its queue is empty: the frame and its bars bring their commands' states
+// up to date (CWinApp::OnIdle).
+inline void IdleUpdate(CFrameWnd& frame)
+{
+    frame.SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+    PumpAll();
+}
+
+// The program's frame made as the guide makes it, the program's main window, shown and painted at 1,280 x 800 in
+// the look current, its commands' states brought up to date as the message loop's idle time does.
 inline void ShowProgramFrame(CProgramFrame& frame)
 {
-    frame.Create(NULL, _T("Ribbon program"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 1280, 800));
+    frame.Create(NULL, _T("Ribbon program"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 800));
+    if (CWinThread* pThread = AfxGetThread())
+        pThread->m_pMainWnd = &frame;
     frame.ShowWindow(SW_SHOWNOACTIVATE);
-    frame.RecalcLayout();
-    PumpAll();
     frame.UpdateWindow();
+    PumpAll();
+    IdleUpdate(frame);
+}
+
+// The frame destroyed, and no longer the program's main window.
+inline void DestroyProgramFrame(CProgramFrame& frame)
+{
+    if (CWinThread* pThread = AfxGetThread(); pThread != NULL && pThread->m_pMainWnd == &frame)
+        pThread->m_pMainWnd = NULL;
+    if (frame.GetSafeHwnd() != NULL)
+        frame.DestroyWindow();
+    PumpAll();
 }
 
 } // namespace ribbonprogram

@@ -91,12 +91,14 @@
 //                 ("galpr07"), with the popups' default animation and shadow, against the floor of the same
 //                 windows made bare: the popup's size, its scroll bar, a tooltip and its layered shadow (goal: 1.5
 //                 times the floor at most, both printed); each also against the bare windows with no shadow
-// The frame of the guide's ribbon program (bench/BenchRibbonProgram.h: a ribbon with a backstage view, a context
-// category, a gallery and a quick access toolbar over a document and tree, list, planner and grid panes) at
-// 1,280 x 800, in the Windows, 2007 Blue and 2010 Blue looks:
+// A program's frame made as the guide makes it, its main window (bench/BenchRibbonProgram.h: a ribbon of the Home,
+// View, Insert and Design categories with four galleries, a backstage view, a context category and a quick access
+// toolbar over a document, tree, list and planner panes and the status bar) at 1,280 x 800, in the Windows, 2007
+// Blue and 2010 Blue looks:
 //   x. gal-*      the Home page's gallery (six images of 16 x 16) dropped down with the popups' default animation
-//                 and shadow, against two floors: the bare windows of the popup's size with no shadow (goal: 1.5
-//                 times at most) and the same with a bare layered shadow
+//                 and shadow, until the shadow shows, against two floors: the bare windows of the popup's size with
+//                 a bare layered shadow of the look's depth (goal: 1.5 times at most) and the same with no shadow;
+//      galL-*     the same for the Insert page's gallery of six images of 32 x 32
 //   y. bs-*       the backstage view opened by the application button and closed, the frame painted whole after
 //                 each, against two floors: the frame's own windows but the ribbon hidden, a bare child of the
 //                 view's rectangle made, painted and destroyed and the windows shown and painted again (goal: 2 times
@@ -2030,8 +2032,7 @@ public:
     ~ProgramBench()
     {
         bare.reset();
-        frame.DestroyWindow();
-        PumpAll();
+        ribbonprogram::DestroyProgramFrame(frame);
         CUIXVisualManager::SetManagerClass(NULL);
     }
 
@@ -2040,18 +2041,26 @@ public:
     std::unique_ptr<BareProgram> bare;
 };
 
-// The gallery of the Home page (six images of 16 x 16) dropped down as a user drops it, with the popups' default
-// animation and shadow: made, shown and painted. Its floors: the bare windows of the popup's size (a top-level
-// window, a child, a tooltip, a scroll bar where the popup has one) with no shadow, and the same with the bare
-// layered shadow the look's popup adds.
+// A gallery of the frame dropped down as a user drops it, with the popups' default animation and shadow: made, shown
+// and painted, until its shadow shows too. The Home page's (six images of 16 x 16) or the Insert page's (six of
+// 32 x 32; the page is brought to the top first). Its floors: the bare windows of the popup's size (a top-level
+// window, a child, a tooltip, a scroll bar where the popup has one) with the bare layered shadow the look's popup
+// adds, and the same with no shadow.
 class GalleryBench : public ProgramBench
 {
 public:
-    using ProgramBench::ProgramBench;
+    GalleryBench(const ribbonprogram::Look& look, bool bLarge) : ProgramBench(look), large(bLarge)
+    {
+        if (large && frame.shapes != NULL) {
+            frame.ribbon.SetActiveCategory(frame.shapes->parentCategory);
+            PumpAll();
+            frame.UpdateWindow();
+        }
+    }
 
     double Open()
     {
-        CUIXRibbonPaletteButton* pGallery = frame.home.styles;
+        CUIXRibbonPaletteButton* pGallery = large ? frame.shapes : frame.home.styles;
         if (pGallery == NULL || pGallery->rect.IsRectEmpty())
             return -1;
         const popups::DroppedGallery dropped = popups::DropDownGalleryTimed(pGallery);
@@ -2078,15 +2087,15 @@ public:
         dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();
-        return dropped.ms;
+        return dropped.ms + std::max(0.0, shadowLater);
     }
-    double Floor() { return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, 0, opened.scrollBar); }
-    double ShadowedFloor()
+    double Floor()
     {
-        return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, std::max(shadowDepth, 1),
-                                opened.scrollBar);
+        return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, std::max(shadowDepth, 1), opened.scrollBar);
     }
+    double UnshadowedFloor() { return BarePopupWindows(frame.GetSafeHwnd(), opened.size, false, 0, opened.scrollBar); }
 
+    const bool large;
     popups::Opened opened; // the last drop-down's
     int shadowDepth = 0;
     double shadowLater = -1; // the milliseconds from the painted popup to its shown shadow; -1: none
@@ -2157,52 +2166,57 @@ private:
 // The looks the guide's program is measured in.
 const int kGuideLooks[] = {0, 3, 7};
 
-// Each of the guide's looks measured by a bench of its own: the best of the rounds of Open, of Floor and of a
-// second floor, reported as "<prefix>-<look>" against Floor times the goal; then the part's line of figures.
-template <class TBench, class TDetails>
-void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, double (TBench::*pSecondFloor)(),
+// Each of the guide's looks measured by a bench of its own (made by make): the best of the rounds of Open, of Floor
+// and of a second floor, reported as "<prefix>-<look>" against Floor times the goal; then the part's line of figures.
+template <class TBench, class TMake, class TDetails>
+void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, TMake make, double (TBench::*pSecondFloor)(),
                     TDetails details)
 {
     for (int iLook : kGuideLooks) {
-        TBench bench(ribbonprogram::kLooks[iLook]);
+        std::unique_ptr<TBench> bench = make(ribbonprogram::kLooks[iLook]);
         double best = 1e9, floor = 1e9, second = 1e9;
         for (int i = 0; i < nRounds; i++) {
-            best = std::min(best, bench.Open());
-            floor = std::min(floor, bench.Floor());
-            second = std::min(second, (bench.*pSecondFloor)());
+            best = std::min(best, bench->Open());
+            floor = std::min(floor, bench->Floor());
+            second = std::min(second, ((*bench).*pSecondFloor)());
         }
         char name[32];
         snprintf(name, sizeof(name), "%s-%s", lpszPrefix, CStringA(ribbonprogram::kLooks[iLook].name).GetString());
         ReportPart(name, best, floor * goal);
-        details(bench, best, floor, second);
+        details(*bench, best, floor, second);
     }
 }
 
 void Report(const std::string& parts, int nRounds)
 {
     if (parts.find('x') != std::string::npos) {
-        printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes): its gallery dropped "
-               "down\n");
-        ReportEachLook("gal", popups::kGalleryRatioGoal, nRounds, &GalleryBench::ShadowedFloor,
-                       [](GalleryBench& bench, double best, double floor, double shadowed) {
-                           printf("  (a bare %d x %d popup%s: %.3f ms, %.2f times; with a bare layered shadow: %.3f "
-                                  "ms, %.2f times; the popup's windows: %s; its shadow shown %.1f ms after it "
-                                  "painted)\n",
-                                  (int)bench.opened.size.cx, (int)bench.opened.size.cy,
-                                  bench.opened.scrollBar ? " with a scroll bar" : "", floor, best / floor, shadowed,
-                                  best / shadowed, bench.opened.windows.c_str(),
-                                  bench.shadowLater);
-                       });
+        for (bool bLarge : {false, true}) {
+            printf("the guide's ribbon program (1,280 x 800; tree, list and planner panes, a status bar): the %s "
+                   "gallery dropped down until its shadow shows\n",
+                   bLarge ? "Insert page's large" : "Home page's");
+            ReportEachLook(
+                bLarge ? "galL" : "gal", popups::kGalleryRatioGoal, nRounds,
+                [bLarge](const ribbonprogram::Look& look) { return std::make_unique<GalleryBench>(look, bLarge); },
+                &GalleryBench::UnshadowedFloor, [](GalleryBench& bench, double best, double floor, double bare) {
+                    printf("  (a bare %d x %d popup%s with a bare layered shadow: %.3f ms, %.2f times; with no "
+                           "shadow: %.3f ms, %.2f times; the popup's windows: %s; its shadow shown %.1f ms after it "
+                           "painted)\n",
+                           (int)bench.opened.size.cx, (int)bench.opened.size.cy,
+                           bench.opened.scrollBar ? " and a scroll bar" : "", floor, best / floor, bare, best / bare,
+                           bench.opened.windows.c_str(), bench.shadowLater);
+                });
+        }
     }
     if (parts.find('y') != std::string::npos) {
         printf("the guide's ribbon program: its backstage view opened and closed, the frame painted after each\n");
-        ReportEachLook("bs", backstage::kOpenRatioGoal, nRounds, &BackstageBench::BareFloor,
-                       [](BackstageBench& bench, double best, double floor, double bare) {
-                           printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, "
-                                  "%.2f times; the same in a bare copy of the frame: %.3f ms, %.2f times)\n",
-                                  bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare,
-                                  best / bare);
-                       });
+        ReportEachLook(
+            "bs", backstage::kOpenRatioGoal, nRounds,
+            [](const ribbonprogram::Look& look) { return std::make_unique<BackstageBench>(look); },
+            &BackstageBench::BareFloor, [](BackstageBench& bench, double best, double floor, double bare) {
+                printf("  (the frame's own windows hidden and shown round a bare %d x %d view: %.3f ms, %.2f times; "
+                       "the same in a bare copy of the frame: %.3f ms, %.2f times)\n",
+                       bench.viewRect.Width(), bench.viewRect.Height(), floor, best / floor, bare, best / bare);
+            });
     }
 }
 

@@ -51,12 +51,14 @@
 //               of the same frame's full repaint in that look (goal: 2 times the repaint at most, each look
 //               printed); then the same with a grid of 100,000 rows and a planner's month of 200 appointments
 //               under the ribbon
-//   V. guide    the frame of the guide's ribbon program (bench/BenchRibbonProgram.h: a ribbon with a backstage view,
-//               a context category, a gallery and a quick access toolbar over a document and tree, list, planner
-//               and grid panes, 1,280 x 800) switched to each look as that program switches (the style, the manager
-//               class, smart docking), against two floors: the same frame repainted whole in that look (goal: 2
-//               times at most, each look printed) and a bare copy of the frame, a bare window for each of its
-//               windows, repainted whole
+//   V. guide    a program's frame made as the guide makes it, the program's main window (bench/BenchRibbonProgram.h:
+//               a ribbon of four categories with four galleries, a backstage view, a context category and a quick
+//               access toolbar over a document, tree, list and planner panes and the status bar, 1,280 x 800)
+//               switched to each look as the guide's program switches (the style, the manager class, smart
+//               docking) with what the switch posted, against two floors: the same frame repainted whole in that
+//               look (goal: 2 times at most, each look printed) and a bare copy of the frame, a bare window for each
+//               of its windows, repainted whole; then the processor time of the switch and the repaint (the
+//               thread's, and with BENCH_SERVER_PIDS the X and Wine servers'), each look's and all together
 // After parts 6 and 7 the heap bytes one loaded style holds: the 2007 look with its style against the 2003 look
 // (goal: 16 MB at most).
 // After parts 1 and 2 the floor under both: 1,000 bare AlphaBlend calls of a 32-bit 200 x 24 section onto the
@@ -99,6 +101,9 @@
 #include <vector>
 
 namespace {
+
+// The program whose main window the guide's frame of part V is, as in a program.
+CWinApp theApp(_T("BenchThemes"));
 
 const int kRounds = 5;
 const int kDraws = 1000;
@@ -1028,24 +1033,34 @@ void ReportGuideProgram(int nRounds)
     CRect rectFrame;
     frame.GetWindowRect(rectFrame);
     BareProgram bare(frame.GetSafeHwnd(), TakeLayout(frame.GetSafeHwnd()), rectFrame.Size());
-    const auto repaint = [](HWND hWnd) {
+    // Each measure's wall-clock milliseconds; its processor milliseconds (the thread's and the servers') are added
+    // to the sum given.
+    const auto measure = [](double& cpuSum, auto work) {
+        const ServerClock servers;
         Stopwatch watch;
-        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        work();
         ::GdiFlush();
-        return watch.Seconds() * 1000.0;
+        const double ms = watch.Seconds() * 1000.0;
+        cpuSum += (watch.ThreadSeconds() + servers.Seconds()) * 1000.0;
+        return ms;
     };
-    printf("the guide's ribbon program (1,280 x 800; tree, list, planner and grid panes) switched through the looks\n");
+    const auto repaint = [](HWND hWnd) {
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    };
+    printf("the guide's ribbon program (1,280 x 800; tree, list and planner panes, a status bar) switched through the "
+           "looks\n");
     const size_t nLooks = _countof(kLooks);
     std::vector<double> switches(nLooks, 1e9), repaints(nLooks, 1e9), bares(nLooks, 1e9);
+    std::vector<double> switchCpu(nLooks, 0), repaintCpu(nLooks, 0), bareCpu(nLooks, 0);
     for (int r = 0; r < nRounds; r++) {
         for (size_t i = 0; i < nLooks; i++) {
-            Stopwatch watch;
-            SetLook(kLooks[i]);
-            ::GdiFlush();
-            switches[i] = std::min(switches[i], watch.Seconds() * 1000.0);
-            PumpAll();
-            repaints[i] = std::min(repaints[i], repaint(frame.GetSafeHwnd()));
-            bares[i] = std::min(bares[i], repaint(bare.Frame()));
+            // The switch as the program's look command makes it, and what it posted.
+            switches[i] = std::min(switches[i], measure(switchCpu[i], [&] {
+                                       SetLook(kLooks[i]);
+                                       PumpAll();
+                                   }));
+            repaints[i] = std::min(repaints[i], measure(repaintCpu[i], [&] { repaint(frame.GetSafeHwnd()); }));
+            bares[i] = std::min(bares[i], measure(bareCpu[i], [&] { repaint(bare.Frame()); }));
         }
     }
     // What a switch and a repaint send and dispatch, from 2007 Blue to 2007 Black (a style of the same look) and
@@ -1064,12 +1079,25 @@ void ReportGuideProgram(int nRounds)
     }
     for (size_t i = 0; i < nLooks; i++) {
         ReportPart(CStringA(kLooks[i].name).GetString(), switches[i], repaints[i] * kSwitchRatioGoal);
-        printf("  (the same frame repainted whole in that look: %.3f ms, %.1f times; a bare copy of the frame repainted "
+        printf("  (the same frame repainted whole in that look: %.3f ms, %.2f times; a bare copy of the frame repainted "
                "whole: %.3f ms, %.1f times)\n",
                repaints[i], switches[i] / repaints[i], bares[i], switches[i] / bares[i]);
     }
-    frame.DestroyWindow();
-    PumpAll();
+    // The processor time of the thread and the servers, which other work on the machine inflates less than the
+    // wall clock (the mean of the rounds: the clocks tick in hundredths of a second; the servers' only with
+    // BENCH_SERVER_PIDS), and all the looks together.
+    printf("  processor time%s, the mean of %d rounds: switch / repaint\n",
+           ServerClock::Known() ? " (the thread and the servers)" : " (the thread)", nRounds);
+    double allSwitches = 0, allRepaints = 0;
+    for (size_t i = 0; i < nLooks; i++) {
+        printf("    %-12s %8.1f ms / %8.1f ms = %.2f times\n", CStringA(kLooks[i].name).GetString(),
+               switchCpu[i] / nRounds, repaintCpu[i] / nRounds, repaintCpu[i] > 0 ? switchCpu[i] / repaintCpu[i] : 0.0);
+        allSwitches += switchCpu[i];
+        allRepaints += repaintCpu[i];
+    }
+    printf("    %-12s %8.1f ms / %8.1f ms = %.2f times\n", "all looks", allSwitches / nRounds, allRepaints / nRounds,
+           allRepaints > 0 ? allSwitches / allRepaints : 0.0);
+    DestroyProgramFrame(frame);
     CUIXVisualManager::SetManagerClass(NULL);
 }
 

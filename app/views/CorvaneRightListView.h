@@ -25,7 +25,7 @@ public:
     CSortMFCListCtrl& GetListCtrl() { return m_list; }
     CEditCustomized& GetScriptEdit() { return m_scriptEdit; }
     const CString& GetRecordLabel() const { return m_strRecordLabel; }
-    // What the table shown lost in the file, in a few words ("1 page skipped, about 261 rows lost"; empty for
+    // What the table shown lost in the file, in a few words ("1 page skipped, 261 rows lost"; empty for
     // nothing): the record label says it after the count, on a row of its own above the buttons.
     void SetLossNote(const CString& strNote);
     const CString& GetPageLabel() const { return m_strPageLabel; }

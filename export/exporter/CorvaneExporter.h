@@ -66,7 +66,7 @@ struct ST_TableLoss
     UINT nRecords = 0;                  // records skipped
     UINT nValues = 0;                   // values lost
     UINT nTables = 0;                   // the table itself not read
-    ULONGLONG nRowsLost = 0;    // rows the catalog counts that the read did not give (0 where it keeps no count)
+    ULONGLONG nRowsLost = 0;            // rows the catalog counts that the read did not give (0 without a count)
     ULONGLONG nRowsRead = 0;
     std::vector<CString> logLines;      // the lines a save's error log lists the damage with (FormatLogLines)
 };
@@ -117,7 +117,7 @@ public:
     const ST_TableLoss* TableLoss(int nObjectId) const;
     // The tables that lost anything, in the order of the object lists.
     const std::vector<ST_TableLoss>& TableLosses() const { return m_TableLosses; }
-    // The figures in a few words: "1 page skipped, about 261 rows lost", "2 values lost", "not read"; empty for
+    // The figures in a few words: "1 page skipped, 261 rows lost", "2 values lost", "not read"; empty for
     // none.
     static CString LossSummary(const ST_TableLoss& loss);
 

@@ -530,7 +530,7 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
     EXPECT_EQ(L"Some parts of the file could not be read:\r\n"
-              L"damaged.mdf:  1 page skipped: its slot count is damaged\r\n"
+              L"damaged.mdf:  1 page skipped (page 53): its slot count is damaged\r\n"
               L"Everything else was recovered.",
               s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
@@ -627,11 +627,18 @@ TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLog
         EXPECT_EQ(0u, label.find(L"1000 (1 - 1000) Records")) << Narrow(label);
         EXPECT_EQ(!opened.empty(), label.find(L"; lost in the file: ") != std::wstring::npos) << Narrow(label);
         for (const std::wstring& line : opened) {
-            const size_t nAbout = line.find(L"about ");
-            if (nAbout != std::wstring::npos) {
-                const std::wstring rows = line.substr(nAbout, line.find(L' ', nAbout + 6) - nAbout);
-                EXPECT_NE(std::wstring::npos, label.find(rows + L" rows lost")) << Narrow(label) << " / " << Narrow(line);
-            }
+            // "dbo.Order Details:  261 row(s) lost: ..."
+            const size_t nLost = line.find(L" row(s) lost");
+            if (nLost == std::wstring::npos)
+                continue;
+            const size_t nCount = line.rfind(L' ', nLost - 1) + 1;
+            const std::wstring rows = line.substr(nCount, nLost - nCount);
+            EXPECT_NE(std::wstring::npos, label.find(rows + (rows == L"1" ? L" row lost" : L" rows lost")))
+                << Narrow(label) << " / " << Narrow(line);
+        }
+        // A page of garbage loses its 261 rows, no more and no fewer.
+        if (!c.bHeaderOnly) {
+            EXPECT_NE(std::wstring::npos, label.find(L"261 rows lost")) << Narrow(label);
         }
         SaveScreenshot(ProgramHarness::Frame()->GetSafeHwnd(), L"e2e_damaged_order_details");
 

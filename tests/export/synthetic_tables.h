@@ -334,6 +334,9 @@ private:
         }
         WORD nFree = static_cast<WORD>(nAt);
         memcpy(pPage + kFreeDataOffset, &nFree, 2);
+        // The bytes neither records nor slots take, as the server counts them: the engine checks the page by them.
+        WORD nFreeCount = static_cast<WORD>(kPageSize - nAt - 2 * nSlots);
+        memcpy(pPage + kFreeCountOffset, &nFreeCount, 2);
     }
 
     ScratchDir m_Dir;

@@ -168,6 +168,7 @@ CUIXToolBarImages CUIXMenuGlyphs::s_glyphsLightGray;
 CUIXToolBarImages CUIXMenuGlyphs::s_glyphsWhite;
 CUIXToolBarImages CUIXMenuGlyphs::s_glyphsDarkGray;
 CUIXToolBarImages CUIXMenuGlyphs::s_glyphsBlack;
+CUIXToolBarImages CUIXMenuGlyphs::s_source;
 BOOL CUIXMenuGlyphs::s_initializing = FALSE;
 BOOL CUIXMenuGlyphs::s_built = FALSE;
 

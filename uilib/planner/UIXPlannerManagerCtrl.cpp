@@ -381,10 +381,11 @@ void CUIXPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy)
     AdjustLayout(TRUE);
 }
 
-// The rows' height, the captions and the draw flags come from the look: a new look lays the view out again.
+// The rows' height, the captions and the draw flags come from the look: a new look lays the view out again. A
+// switch of the manager class repaints every window right after: the view is painted then, once.
 LRESULT CUIXPlannerManagerCtrl::OnChangeVisualManager(WPARAM, LPARAM)
 {
-    AdjustLayout(TRUE);
+    AdjustLayout(!CUIXVisualManager::IsRedrawFollowing());
     return 0;
 }
 

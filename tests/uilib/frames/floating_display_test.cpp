@@ -421,6 +421,94 @@ TEST_P(FloatingPaneAfterMenuTest, TheFloatingPaneStillShowsOnTheDisplay)
                              << rectDiffering.bottom;
 }
 
+// The guide's frame in a look that draws the frame itself (2007, 2010) answers the sizing codes on its edges and is
+// sized by them with the mouse (through the X display), as in the Windows look: dragged 60 pixels in from its right
+// edge, its bottom edge, its bottom right corner and the corner's last pixel where the frame's region holds it. The
+// system takes such a frame, which gave up WS_BORDER, for a dialog frame: it answers no sizing code and sizes nothing.
+class FrameEdgesTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        std::wstring why;
+        if (!XDisplayInput(&why))
+            GTEST_SKIP() << "no input through the X display here: " << CStringA(why.c_str()).GetString();
+        SetLook(kLooks[GetParam()]);
+        frame = std::make_unique<CMenuFrame>();
+        ASSERT_TRUE(frame->Create(NULL, _T("Guide MDI"), WS_OVERLAPPEDWINDOW, kFrameRect));
+        frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+        frame->ShowWindow(SW_SHOW);
+        frame->SetForegroundWindow();
+        frame->UpdateWindow();
+        RunAsTheProgramLoop();
+    }
+    void TearDown() override
+    {
+        if (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)
+            XButton(false);
+        frame.reset();
+        Pump();
+        SetLook(kLooks[0]);
+        CUIXDockManager::SetDockingMode(UIX_DOCKMODE_STANDARD, 0);
+        Pump();
+    }
+    std::unique_ptr<CMenuFrame> frame;
+};
+
+TEST_P(FrameEdgesTest, TheFrameIsSizedByItsEdgesAndCorners)
+{
+    const struct
+    {
+        CPoint point;
+        UINT hit;
+        CSize drag;
+    } edges[] = {
+        {CPoint(1199, 400), HTRIGHT, CSize(-60, 0)},
+        {CPoint(1197, 857), HTBOTTOMRIGHT, CSize(-60, -60)},
+        {CPoint(1199, 859), HTBOTTOMRIGHT, CSize(-60, -60)},
+        {CPoint(600, 859), HTBOTTOM, CSize(0, -60)},
+    };
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(testing::Message() << "at " << edge.point.x << ", " << edge.point.y);
+        frame->SetWindowPos(NULL, kFrameRect.left, kFrameRect.top, kFrameRect.Width(), kFrameRect.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+        RunAsTheProgramLoop();
+        // The 2007 and 2010 looks round the frame's corners: the corner's last pixel shows what lies behind the
+        // frame, and the mouse there reaches that, as it would on any system.
+        CRgn rgn;
+        rgn.CreateRectRgn(0, 0, 0, 0);
+        if (frame->GetWindowRgn(rgn) != ERROR && !rgn.PtInRegion(edge.point.x - kFrameRect.left, edge.point.y - kFrameRect.top))
+            continue;
+        EXPECT_EQ(edge.hit, (UINT)frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(edge.point.x, edge.point.y)));
+        // The system sizes the frame in a loop of its own: the drag is given whole, then the loop runs it.
+        std::vector<std::wstring> steps = {L"move:" + std::to_wstring(edge.point.x) + L":" + std::to_wstring(edge.point.y),
+                                           L"wait:50", L"press:1", L"wait:50"};
+        for (int i = 1; i <= 6; i++) {
+            const CPoint pt = edge.point + CPoint(edge.drag.cx * i / 6, edge.drag.cy * i / 6);
+            steps.push_back(L"move:" + std::to_wstring(pt.x) + L":" + std::to_wstring(pt.y));
+            steps.push_back(L"wait:30");
+        }
+        steps.push_back(L"release:1");
+        ASSERT_TRUE(GiveXDisplayInput(steps));
+        PumpUntil([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 3000);
+        RunTheLoopFor(200);
+        CRect rect;
+        frame->GetWindowRect(rect);
+        EXPECT_EQ(kFrameRect.Width() + edge.drag.cx, rect.Width());
+        EXPECT_EQ(kFrameRect.Height() + edge.drag.cy, rect.Height());
+        EXPECT_EQ(kFrameRect.TopLeft(), rect.TopLeft());
+    }
+    // The frame laid out again at its new size: the status bar along its bottom.
+    CRect rectClient, rectStatus;
+    frame->GetClientRect(rectClient);
+    frame->statusBar.GetWindowRect(rectStatus);
+    frame->ScreenToClient(rectStatus);
+    EXPECT_EQ(rectClient.bottom, rectStatus.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, FrameEdgesTest, ::testing::Values(0, 3, 7, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(CStringA(kLooks[info.param].name)); });
+
 INSTANTIATE_TEST_SUITE_P(Menus, FloatingPaneAfterMenuTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 

@@ -11,6 +11,24 @@ namespace {
 const COLORREF kMagenta = RGB(255, 0, 255);
 const CSize kNaturalSize(9, 9);
 
+// The strips of the colour kinds, in the order of StripOfKind (black as loaded, grey, light grey, white, dark grey,
+// black): the colour each one's ink has when the strips are made, the colour a look last asked for, and the colour
+// the strip holds now. A strip whose colour was asked for is made again the next time the glyphs are used: a look
+// that goes gives its colours back and the next look asks for its own before anything draws, so most asks cost
+// nothing.
+const int kStrips = 6;
+const COLORREF kMadeColors[kStrips] = {(COLORREF)-1, RGB(128, 128, 128), RGB(192, 192, 192),
+                                       RGB(255, 255, 255), RGB(72, 72, 72),   RGB(0, 0, 0)};
+COLORREF s_askedColors[kStrips] = {(COLORREF)-1, RGB(128, 128, 128), RGB(192, 192, 192),
+                                   RGB(255, 255, 255), RGB(72, 72, 72),   RGB(0, 0, 0)};
+COLORREF s_heldColors[kStrips] = {(COLORREF)-1, RGB(128, 128, 128), RGB(192, 192, 192),
+                                  RGB(255, 255, 255), RGB(72, 72, 72),   RGB(0, 0, 0)};
+
+int StripIndexOfKind(int nColorKind)
+{
+    return nColorKind >= UIX_GLYPH_BLACK && nColorKind <= UIX_GLYPH_DARKGRAY ? nColorKind : kStrips - 1;
+}
+
 } // namespace
 
 CUIXToolBarImages& CUIXMenuGlyphs::StripOfKind(int nColorKind)
@@ -62,28 +80,57 @@ BOOL CUIXMenuGlyphs::Initialize()
 {
     if (s_initializing)
         return FALSE;
-    if (s_built && s_glyphs.GetImageWell() != NULL)
-        return TRUE;
-    s_initializing = TRUE;
-    CUIXLocalResource resourceScope;
-    if (!LoadSource(s_glyphs)) {
+    if (!s_built || s_glyphs.GetImageWell() == NULL) {
+        s_initializing = TRUE;
+        CUIXLocalResource resourceScope;
+        if (!LoadSource(s_glyphs)) {
+            s_initializing = FALSE;
+            return FALSE;
+        }
+        MakeRecoloredCopy(s_glyphsGray, RGB(128, 128, 128));
+        MakeRecoloredCopy(s_glyphsDarkGray, RGB(72, 72, 72));
+        MakeRecoloredCopy(s_glyphsLightGray, RGB(192, 192, 192));
+        MakeRecoloredCopy(s_glyphsWhite, RGB(255, 255, 255));
+        MakeRecoloredCopy(s_glyphsBlack, RGB(0, 0, 0));
+        if (g_uixGlobalData.dpiScalingOn && g_uixGlobalData.dpiScale != 1.0) {
+            CUIXToolBarImages* strips[] = {&s_glyphs, &s_glyphsGray, &s_glyphsLightGray,
+                                           &s_glyphsWhite, &s_glyphsDarkGray, &s_glyphsBlack};
+            for (CUIXToolBarImages* pStrip : strips)
+                pStrip->ScaleSmooth(g_uixGlobalData.dpiScale);
+        }
+        for (int i = 0; i < kStrips; i++)
+            s_heldColors[i] = kMadeColors[i];
         s_initializing = FALSE;
-        return FALSE;
+        s_built = TRUE;
     }
-    MakeRecoloredCopy(s_glyphsGray, RGB(128, 128, 128));
-    MakeRecoloredCopy(s_glyphsDarkGray, RGB(72, 72, 72));
-    MakeRecoloredCopy(s_glyphsLightGray, RGB(192, 192, 192));
-    MakeRecoloredCopy(s_glyphsWhite, RGB(255, 255, 255));
-    MakeRecoloredCopy(s_glyphsBlack, RGB(0, 0, 0));
-    if (g_uixGlobalData.dpiScalingOn && g_uixGlobalData.dpiScale != 1.0) {
-        CUIXToolBarImages* strips[] = {&s_glyphs, &s_glyphsGray, &s_glyphsLightGray,
-                                       &s_glyphsWhite, &s_glyphsDarkGray, &s_glyphsBlack};
-        for (CUIXToolBarImages* pStrip : strips)
-            pStrip->ScaleSmooth(g_uixGlobalData.dpiScale);
-    }
-    s_initializing = FALSE;
-    s_built = TRUE;
+    MakeAskedColors();
     return TRUE;
+}
+
+void CUIXMenuGlyphs::MakeAskedColors()
+{
+    static const int kKinds[kStrips] = {UIX_GLYPH_BLACK, UIX_GLYPH_GRAY, UIX_GLYPH_LIGHTGRAY,
+                                        UIX_GLYPH_WHITE, UIX_GLYPH_DARKGRAY, UIX_GLYPH_DARKGRAY + 1};
+    for (int i = 0; i < kStrips; i++) {
+        if (s_askedColors[i] == s_heldColors[i])
+            continue;
+        // Each colour is made from the glyphs as loaded, which are loaded once for all of them.
+        if (s_source.GetImageWell() == NULL) {
+            CUIXLocalResource resourceScope;
+            if (!LoadSource(s_source))
+                return;
+        }
+        const COLORREF color = s_askedColors[i];
+        CUIXToolBarImages temporary;
+        s_source.CopyTo(temporary);
+        if (color != (COLORREF)-1)
+            Recolor(temporary, color);
+        temporary.ScaleSmooth(g_uixGlobalData.GetDisplayScale());
+        CUIXToolBarImages& strip = StripOfKind(kKinds[i]);
+        strip.Clear();
+        temporary.CopyTo(strip);
+        s_heldColors[i] = color;
+    }
 }
 
 void CUIXMenuGlyphs::MakeRecoloredCopy(CUIXToolBarImages& target, COLORREF color)
@@ -135,28 +182,23 @@ BOOL CUIXMenuGlyphs::DrawCentered(CDC* pDC, int nIndex, const CRect& rect, int n
 
 void CUIXMenuGlyphs::CleanUp()
 {
-    if (s_initializing || !s_built)
+    if (s_initializing)
+        return;
+    // Each kind takes the colour it is made in again at the next use of the glyphs.
+    for (int i = 0; i < kStrips; i++)
+        s_askedColors[i] = kMadeColors[i];
+    if (!s_built)
         return;
     s_built = FALSE;
     CUIXToolBarImages* strips[] = {&s_glyphs, &s_glyphsGray, &s_glyphsLightGray,
-                                   &s_glyphsWhite, &s_glyphsDarkGray, &s_glyphsBlack};
+                                   &s_glyphsWhite, &s_glyphsDarkGray, &s_glyphsBlack, &s_source};
     for (CUIXToolBarImages* pStrip : strips)
         pStrip->Clear();
 }
 
 void CUIXMenuGlyphs::SetGlyphColor(int nColorKind, COLORREF color)
 {
-    Initialize();
-    CUIXToolBarImages temporary;
-    if (!LoadSource(temporary))
-        return;
-    if (color != (COLORREF)-1)
-        Recolor(temporary, color);
-    if (!s_initializing)
-        temporary.ScaleSmooth(g_uixGlobalData.GetDisplayScale());
-    CUIXToolBarImages& strip = StripOfKind(nColorKind);
-    strip.Clear();
-    temporary.CopyTo(strip);
+    s_askedColors[StripIndexOfKind(nColorKind)] = color;
 }
 
 int CUIXMenuGlyphs::ChooseColorKind(COLORREF color, BOOL bIsBackground)

@@ -34,7 +34,8 @@ public:
     // high-contrast scheme is on.
     static BOOL UseHighColor();
     static void MakeRecoloredCopy(CUIXToolBarImages& target, COLORREF color);
-    // Replaces one colour kind by a copy whose black is the colour (-1 keeps black).
+    // Replaces one colour kind by a copy whose black is the colour (-1 keeps black), made when the glyphs are next
+    // used (Initialize, or a draw).
     static void SetGlyphColor(int nColorKind, COLORREF color);
     // 3 (white glyphs) on a dark background or for a light text colour, else 0.
     static int ChooseColorKind(COLORREF color, BOOL bIsBackground);
@@ -48,6 +49,8 @@ public:
     static CUIXToolBarImages s_glyphsWhite;
     static CUIXToolBarImages s_glyphsDarkGray;
     static CUIXToolBarImages s_glyphsBlack;
+    // The glyphs as loaded, which the colours looks ask for are made from; kept while the strips are.
+    static CUIXToolBarImages s_source;
     static BOOL s_initializing;
     // Set once the strips hold images; the colour refresh of the global data's own construction runs before
     // the strips are built and must not touch them.
@@ -59,5 +62,7 @@ private:
     static void Recolor(CUIXToolBarImages& images, COLORREF color);
     static UINT SourceBitmapId();
     static BOOL LoadSource(CUIXToolBarImages& images);
+    // Makes again the strips whose colour a look asked for since they were made.
+    static void MakeAskedColors();
     static CSize ScaledNaturalSize();
 };

@@ -103,16 +103,38 @@ BOOL CUIXToolBarImages::MapBitmapTo3dColors(HBITMAP& hBitmap, BOOL bDibOrder, CO
     dcTarget.BitBlt(0, 0, bmp.bmWidth, bmp.bmHeight, &dcSource, 0, 0, SRCCOPY);
     ::SelectObject(dcSource, hOldSource);
     BOOL bGrayToFace = bmp.bmBitsPixel == 24 && !skipGrayToFaceMapping;
-    for (int x = 0; x < bmp.bmWidth; x++) {
-        for (int y = 0; y < bmp.bmHeight; y++) {
-            COLORREF pixel = dcTarget.GetPixel(x, y);
-            COLORREF mapped;
-            if (colorFrom == (COLORREF)-1)
-                mapped = bGrayToFace ? MapGrayToFaceColor(pixel) : MapToSysColor(pixel, bDibOrder);
-            else
-                mapped = pixel == colorFrom ? colorTo : pixel;
-            if (mapped != pixel)
-                dcTarget.SetPixel(x, y, mapped);
+    auto map = [&](COLORREF pixel) {
+        if (colorFrom == (COLORREF)-1)
+            return bGrayToFace ? MapGrayToFaceColor(pixel) : MapToSysColor(pixel, bDibOrder);
+        return pixel == colorFrom ? colorTo : pixel;
+    };
+    // A copy that is a 24-bit DIB section (a DIB section's compatible bitmap is one of its format) is mapped in its
+    // bits, as reading and setting each pixel through the DC would map it; a colour given with flags in its high
+    // byte goes through the DC.
+    DIBSECTION ds;
+    if (ReadColorSection(hCopy, ds) && ds.dsBm.bmBits != NULL && ds.dsBm.bmBitsPixel == 24 &&
+        ds.dsBmih.biCompression == BI_RGB && (colorFrom == (COLORREF)-1 || (colorTo >> 24) == 0)) {
+        ::GdiFlush();
+        BYTE* pRow = (BYTE*)ds.dsBm.bmBits;
+        for (int y = 0; y < abs(ds.dsBm.bmHeight); y++, pRow += ds.dsBm.bmWidthBytes) {
+            for (BYTE* p = pRow; p < pRow + 3 * ds.dsBm.bmWidth; p += 3) {
+                const COLORREF pixel = RGB(p[2], p[1], p[0]);
+                const COLORREF mapped = map(pixel);
+                if (mapped != pixel) {
+                    p[0] = GetBValue(mapped);
+                    p[1] = GetGValue(mapped);
+                    p[2] = GetRValue(mapped);
+                }
+            }
+        }
+    } else {
+        for (int x = 0; x < bmp.bmWidth; x++) {
+            for (int y = 0; y < bmp.bmHeight; y++) {
+                COLORREF pixel = dcTarget.GetPixel(x, y);
+                COLORREF mapped = map(pixel);
+                if (mapped != pixel)
+                    dcTarget.SetPixel(x, y, mapped);
+            }
         }
     }
     ::SelectObject(dcTarget, hOldTarget);

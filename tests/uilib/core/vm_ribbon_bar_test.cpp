@@ -465,8 +465,9 @@ TEST_F(RibbonPanels, CaptionFillAndTextEndingAtTheLaunchButton)
         int right;
     } cases[] = {
         {TRUE, FALSE, FALSE, TestColors::kActiveCaption, TestColors::kCaptionText, 57},
-        {FALSE, FALSE, FALSE, TestColors::kInactiveCaption, TestColors::kInactiveCaptionText, 57},
-        {FALSE, FALSE, TRUE, TestColors::kInactiveCaption, TestColors::kInactiveCaptionText, 45},
+        // The inactive caption text does not read on the inactive caption colour (2.8 to 1): black does.
+        {FALSE, FALSE, FALSE, TestColors::kInactiveCaption, RGB(0, 0, 0), 57},
+        {FALSE, FALSE, TRUE, TestColors::kInactiveCaption, RGB(0, 0, 0), 45},
         {TRUE, TRUE, FALSE, kWhite, TestColors::kBarText, 57},
     };
     for (const Case& c : cases) {

@@ -289,3 +289,58 @@ TEST_F(ProgramGuideCustomize, ATabListedAsHiddenGoesAndStaysHiddenAfterARestart)
 }
 
 } // namespace program_guide_test
+
+namespace program_guide_test {
+
+// From the keyboard: Alt gives the ribbon the focus with its key tips, Down moves it onto the page's first command
+// (Paste), Tab on to Cut, and the Applications key opens Cut's context menu at it; its "Add to Quick Access Toolbar"
+// puts Cut on the toolbar. Shift+F10 does the same for Copy.
+TEST_F(ProgramGuideCustomize, TheContextMenuKeysOnTheFocusedCommandOpenItsContextMenu)
+{
+    CUIXRegistry().DeleteKey(CString(kProfile).TrimRight(_T('\\')));
+    ASSERT_NO_FATAL_FAILURE(MakeFrame());
+    CUIXRibbonBar& ribbon = frame->ribbon;
+    frame->view.SetFocus();
+    Tap(VK_MENU);
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == ribbon.m_hWnd && ribbon.GetKeyTipLevel() == 0; }, 3000))
+        << "Alt left the focus";
+    Tap(VK_DOWN);
+    for (int i = 0; i < 4 && ribbon.GetFocused() != &Element(kCut); i++)
+        Tap(VK_TAB);
+    ASSERT_EQ(&Element(kCut), ribbon.GetFocused()) << "the focus does not reach Cut";
+    MenuRun run = RunNextMenu(kAdd, [&] { Tap(VK_APPS); });
+    ASSERT_TRUE(run.shown) << "the Applications key opens no menu";
+    EXPECT_TRUE(run.chosen);
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_NEW, ID_TEST_PASTE, kCut}), Toolbar());
+
+    // Shift+F10 on Copy opens its menu too, and nothing else: once the menu is closed, the thread is in no menu's
+    // loop (the window system would take the release of F10 for its own keyboard menu).
+    for (int i = 0; i < 4 && ribbon.GetFocused() != &Element(kCopy); i++)
+        Tap(VK_TAB);
+    ASSERT_EQ(&Element(kCopy), ribbon.GetFocused()) << "the focus does not reach Copy";
+    // A menu's loop that runs once the context menu is done (the window system's keyboard menu) is noted and ended.
+    static bool s_bLoopAfter;
+    s_bLoopAfter = false;
+    const UINT_PTR idWatch = ::SetTimer(NULL, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        GUITHREADINFO info = {sizeof(info)};
+        const bool bMenuDone = s_pRun == NULL || s_pRun->chosen;
+        if (bMenuDone && ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) &&
+            ShownMenuWindow() == NULL) {
+            s_bLoopAfter = true;
+            ::EndMenu();
+        }
+    });
+    run = RunNextMenu(kAdd, [&] {
+        Key(VK_SHIFT, FALSE);
+        Tap(VK_F10);
+        Key(VK_SHIFT, TRUE);
+    });
+    Pump(300);
+    ::KillTimer(NULL, idWatch);
+    ASSERT_TRUE(run.shown) << "Shift+F10 opens no menu";
+    EXPECT_TRUE(run.chosen);
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_NEW, ID_TEST_PASTE, kCut, kCopy}), Toolbar());
+    EXPECT_FALSE(s_bLoopAfter) << "the window system's keyboard menu follows the context menu";
+}
+
+} // namespace program_guide_test

@@ -4,14 +4,10 @@
 #include "UIXAppointmentEdit.h"
 
 #include "program_guide_frame.h"
-#include "test_entries.h"
 
 #include <vector>
 
 namespace {
-
-CWinApp s_guidePlannerApp(_T("GuidePlannerTests"));
-DECLARE_TEST_APPLICATION(s_guidePlannerApp);
 
 using namespace program_guide_test;
 

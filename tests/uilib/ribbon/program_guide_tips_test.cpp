@@ -15,7 +15,6 @@
 #include "menu_testing.h"
 #include "program_guide_frame.h"
 #include "ribbon_testing.h"
-#include "test_entries.h"
 #include "x_display_testing.h"
 
 #include <algorithm>
@@ -24,9 +23,6 @@
 #include <set>
 
 namespace {
-
-CWinApp s_guideTipsApp(_T("GuideTipsTests"));
-DECLARE_TEST_APPLICATION(s_guideTipsApp);
 
 using namespace program_guide_test;
 

@@ -438,7 +438,17 @@ BOOL CUIXRibbonBar::ProcessSysKey(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM lKeyDa
         KillTimer(timerShowKeyTips);
         return FALSE;
     }
-    const BOOL bModified = (::GetKeyState(VK_CONTROL) & 0x8000) != 0 || (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const BOOL bControl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    // Shift+F10 while the bar has the focus: the focused element's context menu. The press and its release are the
+    // bar's: the window system would follow the release with its own keyboard menu.
+    if (nVirtKey == VK_F10 && bShift && !bControl && ::GetFocus() == GetSafeHwnd()) {
+        altPressedAlone = FALSE;
+        if ((lKeyData & (1 << 30)) == 0)
+            SendMessage(WM_CONTEXTMENU, (WPARAM)GetSafeHwnd(), MAKELPARAM(-1, -1));
+        return TRUE;
+    }
+    const BOOL bModified = bControl || bShift;
     if (CUIXPopupMenu::GetActivePopupMenu() != NULL || (hideFlags & hideAll) != 0 ||
         (nVirtKey == VK_F10 && bModified)) {
         altPressedAlone = FALSE;
@@ -471,6 +481,9 @@ BOOL CUIXRibbonBar::ProcessSysKeyUp(CWnd* /*pFrame*/, UINT nVirtKey, LPARAM /*lK
     if (backstageMode || blocking || !keyTipsEnabled)
         return bMenuKey;
     KillTimer(timerShowKeyTips);
+    // The release of the F10 the bar took (Shift+F10 for its context menu) is the bar's too.
+    if (nVirtKey == VK_F10 && ::GetFocus() == GetSafeHwnd())
+        return TRUE;
     if (nVirtKey != VK_MENU)
         return FALSE;
     // Released after a key typed with it (Alt and a tip's letter), Alt leaves the mode as that key left it.

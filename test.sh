@@ -10,6 +10,9 @@
 #                                   more): a hung program is ended a little before it by its watchdog, which names
 #                                   the test that hung (cmake/WineTests.cmake)
 #   MDF_DESKTOP_WAIT=S ./test.sh    how long the start of a slot's Wine desktop may take (default 120 s)
+#   MDF_SOURCES_ALONE=1 ./test.sh --x64-only [ARGS...]
+#                                   runs each source of the entries alone instead of the entries (tools/sources-alone;
+#                                   -R matches <entry>@<source>)
 set -uo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -65,8 +68,12 @@ if [ -n "${MDF_STEP_CPU:-}" ]; then
 fi
 run_tests() { # ctest arguments
   # CTest's own option names the slots' resource file.
-  local resources=(--resource-spec-file "$MDF_SLOT_DIR/resources.json")
-  (cd build/x64 && ctest --output-on-failure -j "$jobs" "${resources[@]}" "$@")
+  local resources=(--resource-spec-file "$MDF_SLOT_DIR/resources.json") dir=build/x64
+  if [ -n "${MDF_SOURCES_ALONE:-}" ]; then
+    dir=build/x64/sources-alone
+    tools/sources-alone build/x64 "$dir" || return 1
+  fi
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "${resources[@]}" "$@")
 }
 status=0
 phase x64 build_tree build/x64 toolchain-x86_64.cmake || status=1

@@ -12,7 +12,8 @@
 //                    the literal expression of an INSERT statement, in lines a script holds: MiB of value per
 //                    second
 //   3. large rows    one row whose text column holds a 60 MiB value (code page 1252) of letters, of zeros, of CR LF
-//                    pairs, and of control characters in no pattern, and one whose ntext column holds 16 MiB of
+//                    pairs, of control characters in no pattern, and of letters with a control character every 96th
+//                    or every 192nd character, and one whose ntext column holds 16 MiB of
 //                    letters each followed by a zero character, saved into a data script as the save does (inline,
 //                    or through a bulk file when its literal would not fit in a batch or would cost many times the
 //                    value's memory): seconds and the peak working set, each value in a process of its own
@@ -200,7 +201,10 @@ void MeasureLiterals(int nRounds)
 const size_t kLargeValueBytes = 60 * 1024 * 1024;
 // UTF-16 letters, each followed by a zero character: a literal of one operand per character.
 const size_t kHalfZerosBytes = 16 * 1024 * 1024;
-const wchar_t* const kLargeValueKinds[] = {L"letters", L"zeros", L"crlf", L"controls", L"halfzeros"};
+// "every<n>": letters with a control character every n-th character (an operand every n characters: the values whose
+// literal costs nearly as much memory as a bulk file would spare); any n can be asked for with value:every<n>.
+const wchar_t* const kLargeValueKinds[] = {L"letters",   L"zeros",   L"crlf",     L"controls",
+                                           L"halfzeros", L"every96", L"every128", L"every192"};
 
 size_t LargeValueBytes(const std::wstring& kind)
 {
@@ -218,6 +222,10 @@ BYTE LargeValueByte(const std::wstring& kind, size_t i, DWORD& nSeed)
     if (kind == L"controls") {
         nSeed = nSeed * 1103515245 + 12345;
         return (BYTE)((nSeed >> 16) % 9);
+    }
+    if (kind.compare(0, 5, L"every") == 0) {
+        const size_t nEvery = std::max(2, _wtoi(kind.c_str() + 5));
+        return i % nEvery == nEvery - 1 ? (BYTE)(1 + i / nEvery % 8) : (BYTE)('a' + i % 26);
     }
     return (BYTE)('a' + i % 26);
 }

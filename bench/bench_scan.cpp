@@ -15,7 +15,10 @@
 //                     the same scan of the sample alone shows what a scan costs besides reading; the heap the
 //                     engine holds after the scan of the large file, per GiB of file
 //   3. table read     every page of the large file's user table with the most pages through the record pass: rows
-//                     decoded into cells and handed to the catalog sink, then dropped (no display text)
+//                     decoded into cells and handed to the catalog sink, then dropped (no display text); the same
+//                     pages counted without decoding (CountTableRows, what a whole read's damage report gives); and
+//                     the checks each page's records pass before they are read (PageRecords.h), on the pages in
+//                     memory, beside the scan of the file: what they add to the work
 #include <windows.h>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "CorvaneSQLParser.h"
 #include "FileManager.h"
 #include "LargeFileBuilder.h"
+#include "PageRecords.h"
 
 namespace {
 
@@ -54,8 +58,9 @@ std::vector<BYTE> ReadWhole(const std::wstring& path)
     return bytes;
 }
 
-// Reads the file from start to end; the seconds it took (negative when it cannot be opened).
-double PlainRead(const std::wstring& path)
+// Reads the file from start to end; the seconds it took (negative when it cannot be opened), and the processor time
+// of the reading thread in *pThreadSeconds.
+double PlainRead(const std::wstring& path, double* pThreadSeconds = nullptr)
 {
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_ARCHIVE, nullptr);
@@ -67,6 +72,8 @@ double PlainRead(const std::wstring& path)
     while (ReadFile(h, buffer.data(), kPlainReadSize, &got, nullptr) && got != 0) {
     }
     double seconds = watch.Seconds();
+    if (pThreadSeconds != nullptr)
+        *pThreadSeconds = watch.ThreadSeconds();
     CloseHandle(h);
     return seconds;
 }
@@ -229,7 +236,40 @@ bool FindLargestTable(CCorvaneSQLParser& engine, ST_TableDefinition& table, CLis
     return nMostPages != 0;
 }
 
-void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds)
+// The checks of the pages' records alone, on the pages read into memory beforehand: the least seconds of nRounds.
+double TimePageChecks(CCorvaneSQLParser& engine, const CList<UINT, UINT>& pages, int nRounds, ULONGLONG& nRows)
+{
+    std::vector<BYTE> bytes;
+    bytes.reserve((size_t)pages.GetCount() * kPageSize);
+    BYTE page[kPageSize];
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;) {
+        if (engine.m_File.ReadPage(pages.GetNext(pos), page))
+            bytes.insert(bytes.end(), page, page + kPageSize);
+    }
+    double best = 1e30;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        std::vector<BYTE> copy = bytes;
+        nRows = 0;
+        Stopwatch watch;
+        ST_PageRecordChecks checks;
+        checks.bCheckFreeCount = true;
+        for (size_t nOffset = 0; nOffset + kPageSize <= copy.size(); nOffset += kPageSize) {
+            BYTE* pPage = copy.data() + nOffset;
+            ST_PageRecords records;
+            records.nFaults = CheckPageBytes(pPage);
+            CPageFile::RepairTornPageIfFlagged(pPage);
+            if (PageByte(pPage, kPageTypeOffset) != kPageTypeData ||
+                PageWord(pPage, kSlotCountOffset) > kMaxDecodableSlotCount)
+                continue;
+            CheckPageRecords(pPage, checks, records);
+            nRows += records.Rows();
+        }
+        best = std::min(best, watch.Seconds());
+    }
+    return best;
+}
+
+void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds, double scanSeconds)
 {
     ST_TableDefinition table;
     CList<UINT, UINT> pages;
@@ -258,6 +298,23 @@ void ReadLargestTable(CCorvaneSQLParser& engine, int nRounds)
             L"(%.0f MiB/s of pages)\n",
             (LPCWSTR)strName, nRounds, (int)pages.GetCount(), (unsigned long long)nRows, (int)table.GetColumnCount(),
             best, (double)nRows / best, (double)pages.GetCount() * kPageSize / (1024.0 * 1024.0) / best);
+
+    // The same pages counted, checks and all, without a value decoded.
+    double counted = 1e30;
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        engine.BeginTableRead();
+        Stopwatch watch;
+        engine.CountTableRows(nObjectId, table.m_nAllocUnitId, &table);
+        counted = std::min(counted, watch.Seconds());
+    }
+    const CDamageReport& damage = engine.GetTableDamage();
+    wprintf(L"   rows counted without decoding: %.3f s (%llu read, %llu the catalog counts)\n", counted,
+            (unsigned long long)damage.GetRowsRead(), (unsigned long long)damage.GetRowsCounted());
+    ULONGLONG nChecked = 0;
+    double checks = TimePageChecks(engine, pages, nRounds, nChecked);
+    wprintf(L"   the checks of the pages' records alone (pages in memory): %.3f s for %llu rows, %.1f%% of the table "
+            L"read, %.1f%% of the scan of the file\n",
+            checks, (unsigned long long)nChecked, 100.0 * checks / best, 100.0 * checks / scanSeconds);
 }
 
 // The large file and its scan (part 2), then the table read on the engine of its last scan (part 3).
@@ -277,16 +334,20 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
             buildWatch.Seconds());
 
     // Plain reads and scans alternate, so that both meet the same state of the system's file cache.
-    double plain = 1e30;
+    double plain = 1e30, plainThread = 1e30;
     ST_ScanResult scan;
     CCorvaneSQLParser* pEngine = nullptr;
     for (int nRound = 0; nRound < nRounds; nRound++) {
-        plain = std::min(plain, PlainRead(bigFile));
+        double thread = 1e30;
+        plain = std::min(plain, PlainRead(bigFile, &thread));
+        plainThread = std::min(plainThread, thread);
         delete pEngine;
         pEngine = nullptr;
         ST_ScanResult round = Scan(bigFile, kScanModeStandard, 1, &pEngine);
+        double scanThread = std::min(scan.threadSeconds, round.threadSeconds);
         if (round.seconds < scan.seconds)
             scan = round;
+        scan.threadSeconds = scanThread;
     }
     // The heap a scan keeps: one more scan, its engine alive, against the heap before it.
     delete pEngine;
@@ -303,11 +364,14 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
     Scan(samplePath, kScanModeStandard, 1, &pSampleEngine);
     double sampleHeapMib = (double)(LONGLONG)(HeapBytesInUse() - nHeapBefore) / (1024.0 * 1024.0);
     delete pSampleEngine;
-    wprintf(L"   plain read %.3f s (%.0f MiB/s), 64 KiB reads\n", plain, mib / plain);
+    wprintf(L"   plain read %.3f s (%.0f MiB/s), 64 KiB reads; processor time %.3f s\n", plain, mib / plain, plainThread);
     wprintf(L"   scan       %.3f s (%.0f MiB/s): %.2f x the plain read; version %d, %d pages in the page map, "
             L"%d objects%ls\n",
             scan.seconds, mib / scan.seconds, scan.seconds / plain, scan.nVersion,
             (int)pEngine->m_PageMapPages.size(), (int)scan.nObjects, scan.bOk ? L"" : L", FAILED");
+    // A busy machine stretches wall times unevenly; the processor time of the reading thread far less.
+    wprintf(L"              processor time %.3f s: %.2f x the plain read's\n", scan.threadSeconds,
+            scan.threadSeconds / plainThread);
     double sampleMib = (double)sample.size() / (1024.0 * 1024.0);
     wprintf(L"              heap kept by the scan %.1f MiB, %.2f MiB per GiB of file; the sample's scan keeps "
             L"%.1f MiB: %.2f MiB per GiB beyond it\n",
@@ -315,7 +379,7 @@ void MeasureLargeFile(const std::wstring& samplePath, const std::wstring& bigFil
     wprintf(L"              the sample alone: %.3f s\n\n", fixed.seconds);
 
     if (bTableRead)
-        ReadLargestTable(*pEngine, nRounds);
+        ReadLargestTable(*pEngine, nRounds, scan.seconds);
     delete pEngine;
 }
 

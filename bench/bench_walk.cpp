@@ -8,11 +8,14 @@
 // checks (WINEDEBUG=warn+heap in the environment), a use of freed memory shows as an access violation of its step.
 #include "walk_engine.h"
 
+#include <afxole.h>
 #include <afxwin.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -42,6 +45,11 @@ int main(int argc, char** argv)
     }
     if (!AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0)) {
         printf("bench_walk: the class library did not start\n");
+        return 1;
+    }
+    // As the guide's programs do before they make their frames: the grid and the planner register as drop targets.
+    if (!AfxOleInit()) {
+        printf("bench_walk: OLE did not start\n");
         return 1;
     }
     walk::Options options;
@@ -86,7 +94,8 @@ int main(int argc, char** argv)
                                    ? "on"
                                    : "off (WINEDEBUG=warn+heap turns them on)");
     ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-    int nFaults = 0, nSteps = 0;
+    int nFaults = 0, nSteps = 0, nDraws = 0;
+    std::map<std::string, int> ran, refused;
     const unsigned nFirst = options.seed;
     for (int s = 0; s < (options.replay.empty() ? nSeeds : 1); s++) {
         options.seed = nFirst + (unsigned)s;
@@ -95,12 +104,35 @@ int main(int argc, char** argv)
         const walk::Result result = walk::Run(options);
         nSteps += (int)result.steps.size();
         nFaults += (int)result.faults.size();
+        nDraws += result.draws;
+        for (const auto& entry : result.ranByOperation)
+            ran[entry.first] += entry.second;
+        for (const auto& entry : result.refusedByOperation)
+            refused[entry.first] += entry.second;
         printf("== seed %u: %d steps run, %d skipped, %d faults, %.1f s\n", options.seed, (int)result.steps.size(),
                result.skipped, (int)result.faults.size(), (::GetTickCount() - dwStart) / 1000.0);
         for (const std::string& fault : result.faults)
             printf("FAULT %s\n", fault.c_str());
         printf("replay: %s\n", result.Sequence().c_str());
         fflush(stdout);
+    }
+    // How the random draws fell: each operation's share of the steps run, and of the draws refused.
+    int nRan = 0, nRefused = 0;
+    for (const auto& entry : ran)
+        nRan += entry.second;
+    for (const auto& entry : refused)
+        nRefused += entry.second;
+    if (nDraws > 0) {
+        printf("== draws: %d, %d refused (%.1f%%); by operation, %% of the steps run (refused draws):\n", nDraws,
+               nRefused, 100.0 * nRefused / nDraws);
+        std::set<std::string> names;
+        for (const auto& entry : ran)
+            names.insert(entry.first);
+        for (const auto& entry : refused)
+            names.insert(entry.first);
+        for (const std::string& name : names)
+            printf("   %-10s %5.1f%% (%d refused)\n", name.c_str(), nRan ? 100.0 * ran[name] / nRan : 0.0,
+                   refused[name]);
     }
     printf("== all: %d steps, %d faults\n", nSteps, nFaults);
     return nFaults;

@@ -25,12 +25,15 @@ CString WithWindowsLineEnds(const CString& strLine)
 
 } // namespace
 
-void CLogManager::AppendLine(CString strPath, CString strLine)
+bool CLogManager::AppendLine(CString strPath, CString strLine)
 {
+    if (strPath.IsEmpty())
+        return false;
     HANDLE hFile = CreateFileW(strPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                FILE_ATTRIBUTE_ARCHIVE, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
-        return;
+        return false;
+    bool bWritten = false;
 
     const CString text = WithWindowsLineEnds(strLine);
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
@@ -47,10 +50,12 @@ void CLogManager::AppendLine(CString strPath, CString strLine)
         zero.QuadPart = 0;
         if (SetFilePointerEx(hFile, zero, nullptr, FILE_END)) {
             DWORD written = 0;
-            WriteFile(hFile, encoded.data(), static_cast<DWORD>(encoded.size()), &written, nullptr);
+            bWritten = WriteFile(hFile, encoded.data(), static_cast<DWORD>(encoded.size()), &written, nullptr) &&
+                       written == encoded.size();
         }
     }
     CloseHandle(hFile);
+    return bWritten;
 }
 
 CString ReadLogText(const CString& strPath)

@@ -16,8 +16,9 @@ public:
 
     // Appends the line and CR LF at the end of the file, creating the file when needed; a file that is empty gets
     // the byte-order mark first. A lone line feed inside the text is written as CR LF, as a text-mode write would.
-    // A file that cannot be opened loses the line silently.
-    void AppendLine(CString strPath, CString strLine);
+    // False when the line could not be written (a file that cannot be opened or written): the caller keeps it
+    // elsewhere, or loses it.
+    bool AppendLine(CString strPath, CString strLine);
 };
 
 // The text of a log as AppendLine wrote it, without the byte-order mark; a file without the mark (a log of an

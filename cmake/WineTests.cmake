@@ -27,6 +27,22 @@ target_link_libraries(test_support PUBLIC gtest mfc)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/testing_support.cpp PROPERTIES
                             COMPILE_DEFINITIONS "TEST_MDF_DIR=L\"${_mdf_windows}\"")
 mdf_fast_build(test_support PCH ${MDF_PLATFORM_HEADERS} <gtest/gtest.h>)
+# The tests that read what the user sees (tests/common/x_display_testing.h) capture the X display, and give input
+# through it, with a small program of the build machine (not a Windows one), which they start through Wine: built
+# here with its C compiler and X headers (libx11-dev). Without them the tests capture with ImageMagick's import,
+# which is slower, and give no input through the display.
+find_program(MDF_HOST_CC NAMES cc gcc NO_CMAKE_FIND_ROOT_PATH)
+if(MDF_HOST_CC AND EXISTS /usr/include/X11/Xlib.h AND NOT WINDOWS_TESTS_CANNOT_RUN)
+  set(_x_capture ${CMAKE_BINARY_DIR}/tests/x_display_capture)
+  add_custom_command(OUTPUT ${_x_capture}
+                     COMMAND ${MDF_HOST_CC} -O2 -o ${_x_capture} ${CMAKE_SOURCE_DIR}/tests/common/x_display_capture.c -lX11 -l:libXtst.so.6
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tests/common/x_display_capture.c
+                     COMMENT "Building the X display's capture program")
+  add_custom_target(x_display_capture DEPENDS ${_x_capture})
+  add_dependencies(test_support x_display_capture)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/common/x_display_testing.cpp PROPERTIES
+                              COMPILE_DEFINITIONS "X_DISPLAY_CAPTURE_TOOL=L\"${_x_capture}\"")
+endif()
 # GoogleTest's main with a failed ASSERT failing the running test.
 add_library(test_main OBJECT ${_tests_exclude} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
 target_link_libraries(test_main PRIVATE gtest mfc)
@@ -177,11 +193,19 @@ endfunction()
 
 # The entries that run longest start first: on two cores a long entry started last runs alone at the end. CTest
 # orders by the times of the checkout's last run; a fresh clone has none and takes these (seconds of a run at load
-# 14-28 on 8 cores). wine_test_entries gives them to the entries it is handed.
-set(MDF_ENTRY_COSTS test_uilib_mdi:170 test_uilib_ribbon:140 test_uilib_docking_program:125 minimal_program_package:120
-    test_engine_damage.0:80 test_engine_damage.1:80 test_engine_damage.2:80 test_engine_damage.3:80
-    test_engine_damage.4:80 test_engine_damage.5:80 test_engine_damage.6:80 test_engine_damage.7:80
-    test_engine_columnpass:90 test_app_records:70 test_uilib_customize:60 test_export_samples:60 run_first_start:60)
+# 12-20 on 2 of 8 cores). wine_test_entries gives them to the entries it is handed; a sharded entry's shards are
+# named one by one.
+set(MDF_ENTRY_COSTS test_uilib_walk.0:90 test_uilib_walk.1:90 test_uilib_walk.2:90 test_uilib_walk.3:90
+    test_uilib_walk.4:90 test_uilib_walk.5:90 test_uilib_walk.6:90 test_uilib_walk.7:90 test_uilib_walk.8:90
+    test_uilib_walk.9:90 test_uilib_walk.10:90 test_uilib_walk.11:90 test_uilib_docking_program_mdi.heap:85
+    test_uilib_walk.heap:70 test_uilib_mdi:60 test_uilib_docking_program_mdi.0:55 test_uilib_docking_program_mdi.1:55
+    test_uilib_docking_program.0:45 test_uilib_docking_program.1:45 test_uilib_docking_program.2:45
+    test_uilib_docking_program.3:45
+    test_uilib_ribbon.0:50 test_uilib_ribbon.1:50 test_uilib_ribbon.2:50 minimal_program_package:50 run_first_start:50
+    test_uilib_docking_program.heap:40 test_engine_columnpass:30 test_app_e2e_save:25 test_engine_damage.0:20
+    test_engine_damage.1:20 test_engine_damage.2:20 test_engine_damage.3:20 test_engine_damage.4:20
+    test_engine_damage.5:20 test_engine_damage.6:20 test_engine_damage.7:20 test_app_records:15
+    test_uilib_customize:15 test_export_samples:15)
 
 # wine_test_entries(entry ... [TIMEOUT s]): what every CTest entry that runs a program under Wine needs, for
 # entries added by hand. Each takes one test slot (the "display" resource of tools/services.sh): an X display, a

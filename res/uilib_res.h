@@ -248,6 +248,11 @@
 #define IDS_UIX_RECENT_FILE_UNPIN 17239
 // The quick access toolbar's customize button while commands are hidden behind its chevron.
 #define IDS_UIX_MORE_BUTTONS 16026
+// The ribbon's context menu of an element and the quick access toolbar's customize menu.
+#define IDS_UIX_RIBBON_ADD_TO_QAT 17241
+#define IDS_UIX_RIBBON_REMOVE_FROM_QAT 17242
+#define IDS_UIX_RIBBON_MINIMIZE 17243
+#define IDS_UIX_RIBBON_CUSTOMIZE_QAT 17244
 // The gallery's tooltips of its "More" and scroll icons and the scroll icons' accessibility names.
 // The undo button's label row.
 #define IDS_UIX_UNDO_CANCEL 17101

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, when it is missing (Debian packages; run as root). The host g++
-# builds the sanitizer run of the page-layout parsers.
+# builds the sanitizer run of the page-layout parsers and, with libx11-dev, the tests' capture of the X display.
 # Two commands that start together on a new machine (./run.sh and ./test.sh, say) both find packages missing:
 # the second waits for the first one's install (a lock of our own, then the package manager's own lock) and then
 # installs only what is still missing, instead of failing on the package manager's lock.
 set -euo pipefail
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
           wine wine64 fonts-wine xvfb googletest imagemagick procps ccache g++
-          unixodbc odbc-postgresql postgresql iproute2 x11-utils)
+          unixodbc odbc-postgresql postgresql iproute2 x11-utils libx11-dev)
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing() {
   need=()

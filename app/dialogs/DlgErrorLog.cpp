@@ -17,8 +17,19 @@ BOOL CDlgErrorLog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_strLog = ReadErrorLog();
+    for (const CString& strLine : m_UnwrittenLines)
+        m_strLog += strLine + _T("\r\n");
+    // The lines the temporary log did not take are kept beside the scripts of a save into a folder; a save onto a
+    // server has nowhere else to keep them.
+    const bool bLogLost = !m_UnwrittenLines.empty() &&
+                          (m_strKeptLogPath.IsEmpty() || m_strKeptLogPath.CompareNoCase(GetErrorLogPath()) == 0);
     if (m_strLog.IsEmpty()) {
         m_strLog.LoadString(IDS_SAVING_DONE);
+    } else if (bLogLost) {
+        CString strFormat, strLost;
+        strFormat.LoadString(IDS_LOG_NOT_WRITTEN);
+        strLost.Format(strFormat, static_cast<LPCTSTR>(GetErrorLogPath()));
+        m_strLog += _T("\r\n") + strLost;
     } else if (!m_strKeptLogPath.IsEmpty()) {
         CString strFormat, strKept;
         strFormat.LoadString(IDS_LOG_KEPT_IN);

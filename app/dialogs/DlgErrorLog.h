@@ -7,6 +7,8 @@
 
 #include <afxwin.h>
 
+#include <vector>
+
 class CDlgErrorLog : public CDialog
 {
 public:
@@ -19,6 +21,9 @@ public:
     // Before DoModal: where the log is kept after the save (beside the scripts, or in the temporary folder); the
     // window names it when the log holds anything.
     void SetKeptLogPath(const CString& strPath) { m_strKeptLogPath = strPath; }
+    // Before DoModal: the lines of the save that the error log could not take: shown after the log's own, with
+    // the log's path, so that the window never says that all was saved when something failed.
+    void SetUnwrittenLines(const std::vector<CString>& lines) { m_UnwrittenLines = lines; }
 
     // The text shown: the log's non-empty lines, each ending with CR LF, or the success text; then the folder.
     const CString& GetLogText() const { return m_strLog; }
@@ -34,4 +39,5 @@ private:
     CString m_strLog;
     CString m_strOutputFolder;
     CString m_strKeptLogPath;
+    std::vector<CString> m_UnwrittenLines;
 };

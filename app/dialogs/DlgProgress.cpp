@@ -47,6 +47,18 @@ void CDlgProgress::BeginStage(int nLow, int nHigh)
     m_dwLastMove = ::GetTickCount();
 }
 
+void CDlgProgress::BeginTablesStage(int nTables)
+{
+    CString strText;
+    strText.LoadString(IDS_STAGE_READING_TABLES);
+    SetDlgItemText(IDC_PROGRESS_TEXT, strText);
+    m_progress.SetRange32(0, nTables);
+    m_progress.SetStep(1);
+    m_progress.SetPos(0);
+    m_nStepsPending = 0;
+    m_dwLastMove = ::GetTickCount();
+}
+
 void CDlgProgress::Step()
 {
     m_nStepsPending++;

@@ -24,6 +24,8 @@ public:
     void ShowNextStage();
     // A progress range of the scan: the next stage's text, and the bar over the range at its low end.
     void BeginStage(int nLow, int nHigh);
+    // After the scan: the tables read as a save reads them, one step each ("Reading the tables").
+    void BeginTablesStage(int nTables);
     // One step of the scan. The bar moves at most every kBarMoveInterval ms: the scan steps once per catalog row,
     // thousands of times in a second, and every move of the bar repaints it at once (a few ms each under Wine). The
     // steps in between are gathered, none is lost.

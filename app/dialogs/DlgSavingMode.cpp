@@ -266,8 +266,19 @@ BOOL CDlgSavingMode::ListServerDatabases()
     if (!catalogLister.ListDatabases(m_strServerName, m_strUser, m_strPassword, names)) {
         CSQLInfoEnumerator browseLister;
         if (!browseLister.EnumerateDatabases(m_strServerName, m_strUser, m_strPassword)) {
-            // The lister keeps the password out of its text; a driver that quotes it back is scrubbed here too.
-            AppMessageBox(CConnectionString::ScrubSecret(browseLister.GetErrorText(), m_strPassword), MB_ICONERROR);
+            // What the driver said of the connection itself comes first: its SQLSTATE says where the fault lies
+            // (the browse answers that it cannot browse, whatever the server). The listers keep the password out of
+            // their texts; a driver that quotes it back is scrubbed here too.
+            CString strDriverText;
+            if (!catalogLister.GetErrorState().IsEmpty()) {
+                CString strMessage = catalogLister.GetErrorText();
+                strMessage.Trim();
+                strDriverText = _T("SQLSTATE: ") + catalogLister.GetErrorState() + _T(" ErrMsg: ") + strMessage +
+                                _T("\r\n");
+            }
+            strDriverText += browseLister.GetErrorText();
+            AppMessageBox(ListingFailureText(m_strServerName, CConnectionString::ScrubSecret(strDriverText, m_strPassword)),
+                          MB_ICONERROR);
             return FALSE;
         }
         names.Copy(browseLister.GetDatabases());
@@ -275,6 +286,40 @@ BOOL CDlgSavingMode::ListServerDatabases()
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         m_databaseList.AddString(names[i]);
     return TRUE;
+}
+
+CString CDlgSavingMode::ListingFailureText(const CString& strServer, const CString& strDriverText)
+{
+    // The class of the driver's SQLSTATE says where the fault lies: the driver on this computer, the way to the
+    // server, the login.
+    static const struct
+    {
+        LPCTSTR pszStatePrefix;
+        UINT nIDAdvice;
+    } kAdvice[] = {
+        {_T("IM002"), IDS_LISTING_NO_DRIVER},  {_T("IM003"), IDS_LISTING_NO_DRIVER},
+        {_T("28"), IDS_LISTING_LOGIN_REFUSED}, {_T("08004"), IDS_LISTING_LOGIN_REFUSED},
+        {_T("08"), IDS_LISTING_NOT_REACHED},   {_T("HYT"), IDS_LISTING_NOT_REACHED},
+        {_T("IM001"), IDS_LISTING_NOT_SUPPORTED}, {_T("HYC00"), IDS_LISTING_NOT_SUPPORTED},
+    };
+    CString strState;
+    const CString strStateMark = _T("SQLSTATE: ");
+    if (strDriverText.Left(strStateMark.GetLength()) == strStateMark)
+        strState = strDriverText.Mid(strStateMark.GetLength(), 5);
+    UINT nIDAdvice = IDS_LISTING_FAILED;
+    for (const auto& advice : kAdvice) {
+        if (strState.Left(lstrlen(advice.pszStatePrefix)) == advice.pszStatePrefix) {
+            nIDAdvice = advice.nIDAdvice;
+            break;
+        }
+    }
+    CString strFormat, strAdvice, strText;
+    strFormat.LoadString(nIDAdvice);
+    strAdvice.Format(strFormat, static_cast<LPCTSTR>(strServer));
+    strFormat.LoadString(IDS_LISTING_DRIVER_SAID);
+    strText.Format(strFormat, static_cast<LPCTSTR>(strAdvice),
+                   static_cast<LPCTSTR>(strDriverText.IsEmpty() ? CString(_T("(nothing)")) : strDriverText));
+    return strText;
 }
 
 void CDlgSavingMode::OnConfirm()

@@ -31,6 +31,10 @@ public:
     // A batch file's saving folder may be at most this long, with its final backslash.
     static const int kMaxSavingFolderLength = 180;
 
+    // What a failed listing of the server's databases tells the user: what to do about it, in words the SQLSTATE of
+    // the driver's text (strDriverText, "SQLSTATE: IM002 ErrMsg: ...") chooses, then the driver's own text.
+    static CString ListingFailureText(const CString& strServer, const CString& strDriverText);
+
     explicit CDlgSavingMode(CWnd* pParent = NULL);
     virtual ~CDlgSavingMode();
 

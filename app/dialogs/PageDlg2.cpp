@@ -6,6 +6,7 @@
 #include "InstanceMarker.h"
 #include "LocalFolder.h"
 #include "MainWindowRequests.h"
+#include "ScriptFiles.h"
 #include "UIXGlobalData.h"
 
 namespace {
@@ -211,6 +212,16 @@ BOOL CPageDlg2::CheckTempFolder()
         return FALSE;
     case localFolderFound:
         break;
+    }
+    // A folder that exists but takes no file would give a database without columns or rows.
+    const DWORD nWriteError = FolderWriteError(m_strTempFolder);
+    if (nWriteError != ERROR_SUCCESS) {
+        CString strFormat, strText;
+        strFormat.LoadString(IDS_MSG_TEMP_FOLDER_READ_ONLY);
+        strText.Format(strFormat, static_cast<LPCTSTR>(m_strTempFolder),
+                       static_cast<LPCTSTR>(SystemMessageText(nWriteError)));
+        AppMessageBox(strText);
+        return FALSE;
     }
     m_strTempFolder += CInstanceMarker::TempFolderName();
     if (m_strTempFolder.GetLength() > kMaxTempRootLength) {

@@ -59,7 +59,6 @@ const CSize kToolBarButtonSize(22, 22);
 const CSize kToolBarImageSize(16, 16);
 // The spool folder of the Advanced scan, below the temporary root.
 const TCHAR kSqlFileFolder[] = _T("SQLFile\\");
-const int kInitialPaneWidth = 200;
 
 } // namespace
 
@@ -473,7 +472,13 @@ void CMainFrame::OnBannerMessage(const MSG* pMsg)
 
 void CMainFrame::OpenHelpPage()
 {
-    OpenLinkOrSay(kHelpPageUrl, SW_SHOWNORMAL);
+    // Where no browser can show the help pages, the user is told where they are.
+    if (AppServices().OpenLink(kHelpPageUrl, SW_SHOWNORMAL))
+        return;
+    CString strFormat, strText;
+    strFormat.LoadString(IDS_MSG_HELP_NOT_OPENED);
+    strText.Format(strFormat, kHelpPageUrl);
+    AppMessageBox(strText, MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OpenHomePage(int nShowCmd)

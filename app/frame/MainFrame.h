@@ -18,6 +18,7 @@
 #include "DlgSavingMode.h"
 #include "DlgTempClean.h"
 #include "PageDlg2.h"
+#include "ObjectSplitter.h"
 #include "PellamDockView.h"
 #include "ProcessState.h"
 #include "SaveSelection.h"
@@ -48,6 +49,8 @@ public:
     // While work runs, the pump looks into the queue at most once in this many milliseconds.
     static constexpr DWORD kPumpInterval = 5;
     static constexpr int kMinTrackWidth = 950;
+    // The tree pane's width when the splitter is made (its layout then gives it its share of the window).
+    static constexpr int kInitialPaneWidth = CObjectSplitter::kLeastTreeWidth;
     static constexpr int kMinTrackHeight = 400;
 
     CMainFrame();
@@ -150,6 +153,9 @@ public:
     // in the chosen one (both end with a backslash).
     static CString ScanRootBeside(const CString& strOpenRoot, const CString& strChosenRoot);
     static constexpr const TCHAR* kTwinRootSuffix = _T("_next");
+    // The temporary root and the engine's folders below it, each made and checked by a file made there and deleted:
+    // ERROR_SUCCESS, or the system's error with the folder that refused it in strFolder.
+    static DWORD TempTreeWriteError(CString& strFolder);
     // A new engine (owned by the caller) set up for a scan as the source selection chose it: the frame's pump,
     // the record page map unless switched off (non-zero), the "all pages corrupted" option, the scan mode and the
     // version.
@@ -228,8 +234,9 @@ private:
     void ClearDatabaseViews();
     // Deletes the list's rows whose type id (in the column of that name) is a built-in type's.
     static void KeepUserTypeRows(CListCtrl* pList, LPCTSTR lpszIdColumn);
-    // Tells the user how much the scan could not read, when anything.
-    void ReportUnreadParts(const CDamageReport& damage);
+    // Tells the user how much the scan could not read and what each table lost, when anything; bTablesStopped: the
+    // user stopped the reading of the tables, which is said too.
+    void ReportUnreadParts(const CDamageReport& damage, bool bTablesStopped);
     // Every selected object handed to the export in the fixed order, and commit.bat in batch mode.
     void ExportSelection(const ST_SaveSelection& selection, BOOL bBatchMode);
     // Closes and deletes the save's target connection; its failures are dropped.
@@ -249,7 +256,7 @@ private:
     static void OpenHelpPage();
     static void OpenHomePage(int nShowCmd = SW_SHOWNORMAL);
 
-    CSplitterWnd m_wndSplitter;
+    CObjectSplitter m_wndSplitter;
     CMFCMenuBar m_wndMenuBar;
     CMFCToolBar m_wndToolBar;
     CMFCStatusBar m_wndStatusBar;

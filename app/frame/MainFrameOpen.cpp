@@ -5,15 +5,23 @@
 #include "AppServices.h"
 #include "CorvaneLeftTreeView.h"
 #include "CorvaneMessages.h"
+#include "CorvaneRightListView.h"
 #include "FileManager.h"
+#include "LocalFolder.h"
 #include "PageDlg2.h"
 #include "ProcessState.h"
 #include "RedrawOff.h"
+#include "ScriptFiles.h"
+#include "SqlNames.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// The lines of tables' losses the open's message shows at most; the rest are counted.
+const size_t kMostLossLinesShown = 20;
 
 // The user-type catalog tables: SQL Server 2005 and later, and SQL Server 2000; and their type id columns. Type ids
 // up to 256 are the server's built-in types.
@@ -114,16 +122,31 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
     CreateFolderTree(strRoot);
     SetTempRoot(strRoot);
 
-    CCorvaneSQLParser* pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
-    ReplaceEngine(pEngine);
-
     EOpenOutcome outcome = openFailed;
-    if (!pEngine->OpenDatabase(strMdfPath)) {
+    CString strUnwritable;
+    const DWORD nWriteError = TempTreeWriteError(strUnwritable);
+    CCorvaneSQLParser* pEngine = NULL;
+    if (nWriteError == ERROR_SUCCESS) {
+        pEngine = NewScanEngine(nVersionChoice, nRecordPageMapSwitch, nScanMode);
+        ReplaceEngine(pEngine);
+    }
+    if (pEngine == NULL) {
+        // Without its working files the scan would show tables without columns or rows, and a save of them would
+        // write nothing.
+        CString strFormat, strText;
+        strFormat.LoadString(IDS_MSG_TEMP_FILES_NOT_WRITTEN);
+        strText.Format(strFormat, static_cast<LPCTSTR>(strUnwritable),
+                       static_cast<LPCTSTR>(SystemMessageText(nWriteError)));
+        AppMessageBox(strText, MB_OK | MB_ICONERROR);
+    } else if (!pEngine->OpenDatabase(strMdfPath)) {
         if (m_bAbort) {
             outcome = openStopped;
         } else {
             CString strError = pEngine->GetLastErrorText();
             // The file is named, as the messages of an empty file and of one that cannot be opened name it.
+            // A file another program holds: the hint, and the system's own reason after it.
+            if (pEngine->GetLastFailure() == CCorvaneSQLParser::kFailureFileHeld)
+                strError += _T("\r\n") + SystemMessageText(pEngine->m_nOpenError);
             if (pEngine->GetLastFailure() == CCorvaneSQLParser::kFailureNoCatalog) {
                 CString strFormat;
                 strFormat.LoadString(IDS_MSG_NO_CATALOG_IN_FILE);
@@ -152,12 +175,25 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
             m_treeNodes.SetPump(MainFramePumpMessages, this);
             m_treeNodes.BuildObjectTree(pEngine, pTree);
         }
+        // Every table read as a save reads it: what each lost is told now, with the figures its save will log. A
+        // stop while the tables are read ends the reading only: the database shows all the same.
+        bool bTablesStopped = false;
+        if (!m_bAbort && m_pExporter != NULL) {
+            bTablesStopped = !m_pExporter->SurveyTables([this](size_t nRead, size_t nTables) {
+                if (nRead == 0)
+                    m_pProgressDialog->BeginTablesStage(static_cast<int>(nTables));
+                else
+                    m_pProgressDialog->Step();
+            });
+            if (bTablesStopped)
+                m_bAbort = 0;
+        }
         if (m_bAbort) {
             // Stopped while the tree was being built: a part of a tree is no database.
             outcome = openStopped;
             ClearDatabaseViews();
         } else {
-            ReportUnreadParts(pEngine->GetScanDamage());
+            ReportUnreadParts(pEngine->GetScanDamage(), bTablesStopped);
         }
     }
 
@@ -181,6 +217,22 @@ CMainFrame::EOpenOutcome CMainFrame::RecoverDatabase(const CString& strMdfPath, 
     return outcome;
 }
 
+DWORD CMainFrame::TempTreeWriteError(CString& strFolder)
+{
+    // The root, and the folders the engine writes its spools, column information, log and large values into.
+    const CString folders[] = {CFileManager::GetTempRoot(), GetSqlFileFolder(), GetColumnInfoFolder(),
+                               GetSpillFolder()};
+    for (const CString& strEach : folders) {
+        CreateFolderTree(strEach);
+        const DWORD nError = IsExistingFolder(strEach) ? FolderWriteError(strEach) : ERROR_PATH_NOT_FOUND;
+        if (nError != ERROR_SUCCESS) {
+            strFolder = strEach;
+            return nError;
+        }
+    }
+    return ERROR_SUCCESS;
+}
+
 CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPageMapSwitch, int nScanMode)
 {
     CCorvaneSQLParser* pEngine = new CCorvaneSQLParser;
@@ -193,19 +245,53 @@ CCorvaneSQLParser* CMainFrame::NewScanEngine(int nVersionChoice, int nRecordPage
     return pEngine;
 }
 
-void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
+void CMainFrame::ReportUnreadParts(const CDamageReport& damage, bool bTablesStopped)
 {
-    // What the scan had to skip is said once, so that a short tree is not taken for the whole database.
-    if (damage.IsEmpty())
+    // What the scan had to skip, and what each table's read lost, is said once, so that a short tree or a short table
+    // is not taken for the whole database: the scan's lines under the file's name, each table's as its save will log
+    // them.
+    const std::vector<ST_TableLoss> noLosses;
+    const std::vector<ST_TableLoss>& losses = m_pExporter != NULL ? m_pExporter->TableLosses() : noLosses;
+    if (damage.IsEmpty() && losses.empty() && !bTablesStopped)
         return;
-    CString strFormat, strText;
-    strFormat.LoadString(IDS_MSG_PARTS_NOT_READ);
-    strText.Format(strFormat, damage.GetTotal(kDamageKindPage), damage.GetTotal(kDamageKindRecord),
-                   damage.GetTotal(kDamageKindValue), damage.GetTotal(kDamageKindTable));
-    // A table placed by its records lost nothing that can be counted, but what it shows may be another table's.
+    std::vector<CString> lines;
+    if (!damage.IsEmpty()) {
+        const CString strPath = m_pEngine != NULL ? m_pEngine->m_strSourcePath : CString();
+        CStringArray scanLines;
+        damage.FormatLogLines(strPath.Mid(strPath.ReverseFind(_T('\\')) + 1), scanLines);
+        // The tables placed by their records are named together below.
+        const CString strPlacedReason = CDamageReport::ReasonText(kDamageTablePlacedByShape);
+        for (INT_PTR i = 0; i < scanLines.GetSize(); i++) {
+            if (scanLines[i].Find(strPlacedReason) < 0)
+                lines.push_back(scanLines[i]);
+        }
+    }
+    for (const ST_TableLoss& loss : losses)
+        lines.insert(lines.end(), loss.logLines.begin(), loss.logLines.end());
+
+    // A stop with nothing lost so far is told alone.
     const CString strPlaced = damage.JoinedTableNames(kDamageTablePlacedByShape);
+    CString strText;
+    if (lines.empty() && bTablesStopped && strPlaced.IsEmpty()) {
+        strText.LoadString(IDS_MSG_TABLES_READ_STOPPED);
+        AppMessageBox(strText, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    strText.LoadString(IDS_MSG_PARTS_NOT_READ);
+    for (size_t i = 0; i < lines.size() && i < kMostLossLinesShown; i++)
+        strText += _T("\r\n") + ServerName(lines[i]);
+    if (lines.size() > kMostLossLinesShown) {
+        CString strFormat, strMore;
+        strFormat.LoadString(IDS_MSG_MORE_LOSS_LINES);
+        strMore.Format(strFormat, static_cast<UINT>(lines.size() - kMostLossLinesShown));
+        strText += _T("\r\n") + strMore;
+    }
+    CString strEnd;
+    strEnd.LoadString(bTablesStopped ? IDS_MSG_TABLES_READ_STOPPED : IDS_MSG_REST_RECOVERED);
+    strText += _T("\r\n") + strEnd;
+    // A table placed by its records lost nothing that can be counted, but what it shows may be another table's.
     if (!strPlaced.IsEmpty()) {
-        CString strPlacedText;
+        CString strFormat, strPlacedText;
         strFormat.LoadString(IDS_MSG_TABLES_PLACED_BY_RECORDS);
         strPlacedText.Format(strFormat, (LPCTSTR)strPlaced);
         strText += strPlacedText;
@@ -215,6 +301,8 @@ void CMainFrame::ReportUnreadParts(const CDamageReport& damage)
 
 void CMainFrame::ShowUserTypes()
 {
+    if (CCorvaneRightListView* pView = GetListView())
+        pView->SetLossNote(CString());
     CListCtrl* pList = GetListCtrl();
     CEdit* pEdit = GetScriptEdit();
     if (pEdit != NULL)

@@ -92,6 +92,11 @@ void CMainFrame::PreviewTreeObject(HTREEITEM hItem)
         if (bOwnedByTable)
             nOwningTable = static_cast<int>(static_cast<UINT>(pTree->GetItemData(pTree->GetParentItem(hParent))));
     }
+    // A table that lost rows, pages or values in the file says so beside its record count, with the figures the
+    // open told and its save logs.
+    const ST_TableLoss* pLoss = m_pExporter != NULL && nKind == kObjectTable ? m_pExporter->TableLoss(nId) : NULL;
+    if (CCorvaneRightListView* pView = GetListView())
+        pView->SetLossNote(pLoss != NULL ? CCorvaneExporter::LossSummary(*pLoss) : CString());
     if (m_pExporter != NULL)
         m_pExporter->ShowOrExportObject(nId, pList, pEdit, nKind, nOwningTable, false);
     TypeRecordColumns();

@@ -116,6 +116,8 @@ void CMainFrame::SaveSelectedObjects(const ST_SaveSelection& selection)
     }
 
     CDlgErrorLog completion(this);
+    if (m_pExporter != NULL)
+        completion.SetUnwrittenLines(m_pExporter->UnwrittenLogLines());
     // Where the scripts went: the folder the save made under the one the user chose, which keeps the log beside
     // them; a save onto a server keeps it in the temporary folder.
     if (bBatchMode && bFolderReady && m_pEngine != NULL) {

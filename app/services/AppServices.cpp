@@ -7,11 +7,21 @@
 #include "resource.h"
 
 #include <afxdlgs.h>
+#include <shellapi.h>
 
 namespace {
 
 CAppServices theRealServices;
 CAppServices* theServices = &theRealServices;
+
+// How long the program a link is handed to may take to say whether it passed the link on.
+const DWORD kHandOverWait = 5000;
+
+bool IsRunningUnderWine()
+{
+    HMODULE hNtDll = ::GetModuleHandle(_T("ntdll.dll"));
+    return hNtDll != NULL && ::GetProcAddress(hNtDll, "wine_get_version") != NULL;
+}
 
 // Balances OleInitialize only when this call was the one that initialised OLE on the thread.
 class COleForBrowser
@@ -65,8 +75,26 @@ BOOL CAppServices::ChooseFolder(CWnd* pOwner, LPCTSTR lpszTitle, UINT nFlags, CS
 
 BOOL CAppServices::OpenLink(LPCTSTR lpszAddress, int nShowCmd)
 {
-    // ShellExecute answers a value above 32 on success.
-    return (INT_PTR)::ShellExecute(NULL, _T("open"), lpszAddress, NULL, NULL, nShowCmd) > 32;
+    SHELLEXECUTEINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = _T("open");
+    info.lpFile = lpszAddress;
+    info.nShow = nShowCmd;
+    if (!::ShellExecuteEx(&info))
+        return FALSE;
+    BOOL bOpened = TRUE;
+    if (info.hProcess != NULL) {
+        // Under Wine the shell hands a web or mail address to a program that passes it on to the system's browser or
+        // mail program and ends at once: failing when there is none. Elsewhere the program started may be the
+        // browser itself, which stays.
+        if (IsRunningUnderWine() && ::WaitForSingleObject(info.hProcess, kHandOverWait) == WAIT_OBJECT_0) {
+            DWORD nExitCode = 0;
+            bOpened = ::GetExitCodeProcess(info.hProcess, &nExitCode) && nExitCode == 0;
+        }
+        ::CloseHandle(info.hProcess);
+    }
+    return bOpened;
 }
 
 UINT CAppServices::DriveTypeOf(LPCTSTR lpszRoot)

@@ -105,6 +105,25 @@ LocalFolderCheck CheckLocalFolder(CString& strFolder)
     return IsExistingFolder(strFolder) ? localFolderFound : localFolderMissing;
 }
 
+DWORD FolderWriteError(const CString& strFolder)
+{
+    CString strProbe = strFolder;
+    if (strProbe.Right(1) != _T("\\"))
+        strProbe += _T("\\");
+    strProbe.AppendFormat(_T("~write-check-%lu-%lu.tmp"), ::GetCurrentProcessId(), ::GetTickCount());
+    // Deleted by the system as the handle closes: nothing stays behind, whatever the folder holds.
+    HANDLE hProbe = ::CreateFileW(strProbe, GENERIC_WRITE, 0, NULL, CREATE_NEW,
+                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, NULL);
+    if (hProbe == INVALID_HANDLE_VALUE)
+        return ::GetLastError();
+    const BYTE probe = 0;
+    DWORD nWritten = 0;
+    const BOOL bWritten = ::WriteFile(hProbe, &probe, 1, &nWritten, NULL) && nWritten == 1;
+    const DWORD nError = bWritten ? ERROR_SUCCESS : ::GetLastError();
+    ::CloseHandle(hProbe);
+    return nError;
+}
+
 BOOL IsExistingFile(const CString& strPath)
 {
     DWORD dwAttributes = ::GetFileAttributes(strPath);

@@ -22,5 +22,9 @@ CString WindowsPathOf(const CString& strTyped);
 // network it is a Windows path (WindowsPathOf) ending with a backslash, whether it exists or not.
 LocalFolderCheck CheckLocalFolder(CString& strFolder);
 
+// Whether the program can make files in an existing folder: a file made there and deleted again. ERROR_SUCCESS, or
+// the system's error code (ERROR_ACCESS_DENIED for a folder made read-only).
+DWORD FolderWriteError(const CString& strFolder);
+
 BOOL IsExistingFile(const CString& strPath);
 BOOL IsExistingFolder(const CString& strPath);

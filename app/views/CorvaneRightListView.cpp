@@ -136,6 +136,11 @@ void CCorvaneRightListView::LayOutBottomBand(int cx, int cy)
             }
         }
     }
+    // A record label that tells a loss as well takes the band's first row whole.
+    if (!bWrapped && !m_strLossNote.IsEmpty()) {
+        bWrapped = true;
+        x = kRecordLabelX;
+    }
     const int nPreviousWidth = widths[0], nPageLabelWidth = widths[1], nNextWidth = widths[2];
     const int nStopWidth = widths[3], nRefreshWidth = widths[4];
     m_nBandHeight = kBottomBandHeight + (bWrapped ? kWrappedRowHeight : 0);
@@ -163,6 +168,18 @@ void CCorvaneRightListView::OnDraw(CDC* pDC)
     DrawViewBand(pDC, rectBottom, CString(), 0, 0);
     DrawViewBandText(pDC, m_rectRecordLabel, m_strRecordLabel, DT_LEFT);
     DrawViewBandText(pDC, m_rectPageLabel, m_strPageLabel, DT_CENTER);
+}
+
+void CCorvaneRightListView::SetLossNote(const CString& strNote)
+{
+    if (strNote == m_strLossNote)
+        return;
+    m_strLossNote = strNote;
+    CRect rect;
+    GetClientRect(rect);
+    if (m_list.GetSafeHwnd() != NULL)
+        OnSize(SIZE_RESTORED, rect.Width(), rect.Height());
+    Invalidate();
 }
 
 void CCorvaneRightListView::InvalidateRecordLabel()
@@ -222,6 +239,12 @@ LRESULT CCorvaneRightListView::OnUpdateRecordCount(WPARAM wParam, LPARAM)
         if (m_strRecordFormat.IsEmpty())
             m_strRecordFormat.LoadString(IDS_RECORD_LABEL);
         m_strRecordLabel.Format(m_strRecordFormat, nRows, nRows != 0 ? nBefore + 1 : nBefore, nBefore + nRows);
+        if (!m_strLossNote.IsEmpty()) {
+            CString strFormat, strNote;
+            strFormat.LoadString(IDS_RECORD_LOSS_NOTE);
+            strNote.Format(strFormat, static_cast<LPCTSTR>(m_strLossNote));
+            m_strRecordLabel += strNote;
+        }
     }
     InvalidateRecordLabel();
     return 0;

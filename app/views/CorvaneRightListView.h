@@ -25,6 +25,9 @@ public:
     CSortMFCListCtrl& GetListCtrl() { return m_list; }
     CEditCustomized& GetScriptEdit() { return m_scriptEdit; }
     const CString& GetRecordLabel() const { return m_strRecordLabel; }
+    // What the table shown lost in the file, in a few words ("1 page skipped, 261 rows lost"; empty for
+    // nothing): the record label says it after the count, on a row of its own above the buttons.
+    void SetLossNote(const CString& strNote);
     const CString& GetPageLabel() const { return m_strPageLabel; }
     int GetPageNumber() const { return m_nPageNumber; }
     CMFCButton& GetNextButton() { return m_nextButton; }
@@ -66,6 +69,7 @@ private:
     CSortMFCListCtrl m_list;
     CEditCustomized m_scriptEdit;
     CString m_strRecordLabel;
+    CString m_strLossNote;
     CString m_strRecordFormat;
     CString m_strPageLabel;
     int m_nPageNumber;

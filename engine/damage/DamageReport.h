@@ -1,5 +1,6 @@
 // DamageReport.h - what could not be read, by reason: the pages and records skipped, the values lost and the tables
-// whose rows could not be found during a scan or while one table is read, and the error-log lines that list them.
+// whose rows could not be found during a scan or while one table is read, the rows a table read gave against the
+// count its catalog keeps, and the error-log lines that list them.
 // Classes: CDamageReport. Contents: EDamageReason, EDamageKind.
 //
 // Damage is skipped where it is met, one page, record or value at a time; this is where it is counted, so that the
@@ -7,6 +8,9 @@
 #pragma once
 #include <afx.h>
 #include <afxcoll.h>
+
+#include <utility>
+#include <vector>
 
 enum EDamageReason
 {
@@ -24,9 +28,18 @@ enum EDamageReason
     kDamagePageOfTableUnreadable,   // the table's allocation pages give it the page, but it is no page of the table
     kDamagePageIdOutsideFile,       // the header's page id lies outside the file: read where its allocation puts it
     kDamageObjectCatalog,           // the object catalog was not found whole: what it holds was read, the rest by pages
+    kDamagePageChecksum,            // its checksum does not match its bytes (read: what passes every check is kept)
+    kDamagePageTornWrite,           // its sectors were not written together (read as above)
+    kDamagePageSharedRecord,        // two slot entries name one record (read: the record once)
+    kDamagePageGhostCount,          // its ghost count is not the number of ghost records (read)
+    kDamagePageFreeData,            // a record runs past its free-data offset, or the offset lies outside (read)
+    kDamagePageFreeCount,           // its free byte count disagrees with its records' lengths (read)
     // Records
     kDamageRecordSlot,              // a slot entry pointing outside the record area
     kDamageRecordHeader,            // a record header that contradicts itself or runs past the page
+    kDamageRecordOverlap,           // a record that overlaps another of its page
+    kDamageRecordType,              // a record of a type its page or its table cannot hold
+    kDamageRecordStub,              // a forwarding stub that leads to no row forwarded from it
     // Values
     kDamageValueBounds,             // a variable column whose bounds run backwards or past the page
     kDamageValueLoop,               // a large value whose chain comes back to a record it has read
@@ -45,6 +58,7 @@ enum EDamageReason
     kDamageTableReadAsBytes,        // no catalog describes the table's columns: its records are read as bytes
     kDamageTableColumnsPlaced,      // the layout catalog lost the table's columns: placed by their declared order
     kDamageTableUnitUnplaced,       // no catalog ties a unit's records to a table: listed as recovered_<id>, in bytes
+    kDamageTableEmptyColumnsNotFound,   // the column catalog holds no column of a table it counts without rows
     kDamageReasonCount
 };
 
@@ -71,10 +85,28 @@ public:
     // A table whose rows could not be found: counted, and listed with its name.
     void AddTable(EDamageReason eReason, const CString& strTable);
 
-    // Rows lost on pages that could not be read, as far as they can be estimated (the pages hold no slot count to
-    // believe): counted apart from what was seen, and logged as an estimate.
-    void AddEstimatedRowsLost(ULONGLONG nRows) { m_nEstimatedRowsLost += nRows; }
-    ULONGLONG GetEstimatedRowsLost() const { return m_nEstimatedRowsLost; }
+    // A page damaged or skipped for the reason (nCount of its records, for a record reason): counted, and the page
+    // listed with the reason, and with what it held when that is known (a catalog table's name).
+    void AddPage(EDamageReason eReason, UINT nPage, UINT nCount = 1, const CString& strHeld = CString());
+
+    // The rows a whole table read gave and the rows the catalog counts in the table: a difference is damage, listed
+    // with both numbers. Rows lost are exact where the catalog keeps the count: the count less the rows read.
+    void SetRowCount(ULONGLONG nRowsRead, ULONGLONG nRowsCounted);
+    bool HasRowCount() const { return m_bRowCount; }
+    ULONGLONG GetRowsRead() const { return m_nRowsRead; }
+    ULONGLONG GetRowsCounted() const { return m_nRowsCounted; }
+    // The rows the catalog counts that the read did not give; 0 without a count.
+    ULONGLONG GetRowsLost() const
+    {
+        return m_bRowCount && m_nRowsCounted > m_nRowsRead ? m_nRowsCounted - m_nRowsRead : 0;
+    }
+    // The rows the read gave beyond the catalog's count; 0 without a count.
+    ULONGLONG GetRowsBeyondCount() const
+    {
+        return m_bRowCount && m_nRowsRead > m_nRowsCounted ? m_nRowsRead - m_nRowsCounted : 0;
+    }
+    // The pages listed for the reason, in the order they were met.
+    std::vector<UINT> ListedPages(EDamageReason eReason) const;
 
     UINT GetCount(EDamageReason eReason) const;
     // The names of the tables listed for the reason, in the order they were met, joined by ", " (empty when none):
@@ -88,9 +120,10 @@ public:
     bool IsEmpty() const;
 
     // The lines the error log lists the damage with, each starting with strWhere and ":  ": one per reason met
-    // ("3 pages skipped: not wholly inside the file, or unreadable"), the estimate of rows lost ("about 40 rows lost
-    // on pages that could not be read (estimated)"), then one per listed value ("value lost in
-    // column Notes: its chain loops") and one per listed table ("table dbo.Orders not read: ...").
+    // ("3 pages skipped (pages 40, 41, 97): not wholly inside the file, or unreadable"), the row count where the
+    // read did not give it ("42 row(s) lost: 788 of the 830 rows the catalog counts were read"), then one per listed
+    // value ("value lost in column Notes: its chain loops") and one per listed table ("table dbo.Orders not read:
+    // ...").
     void FormatLogLines(const CString& strWhere, CStringArray& lines) const;
 
     static EDamageKind KindOf(EDamageReason eReason);
@@ -98,7 +131,19 @@ public:
 
 private:
     UINT m_Counts[kDamageReasonCount];
-    ULONGLONG m_nEstimatedRowsLost;
+    bool m_bRowCount = false;
+    ULONGLONG m_nRowsRead = 0;
+    ULONGLONG m_nRowsCounted = 0;
+    // The pages listed, at most kMaxListedValues.
+    struct ST_ListedPage
+    {
+        EDamageReason eReason;
+        UINT nPage;
+        CString strHeld;
+    };
+    std::vector<ST_ListedPage> m_Pages;
+    // " (page 316)", " (pages 18 of SysRowSets, 184 of SysRSCols)" for the pages listed for the reason.
+    CString PageListText(EDamageReason eReason) const;
     CStringArray m_ValueColumns;
     CDWordArray m_ValueReasons;
     CStringArray m_TableNames;

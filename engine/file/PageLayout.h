@@ -1,7 +1,8 @@
 // PageLayout.h - the 8192-byte database page as the engine reads it: the 96-byte page header and the
 // slot array at the end of the page.
 // Contents: layout constants, ST_PageHeader, ReadPageHeader, GetSlotRecordOffset, PageAllocUnitId,
-//           PageBelongsToAllocUnit, PageIdMatches, PageHasTornBits.
+//           PageBelongsToAllocUnit, PageIdMatches, PageHasTornBits, PageChecksum, PageChecksumMatches,
+//           PageSectorsAgree.
 //
 // Page n of a database file occupies the bytes n * 8192 ... n * 8192 + 8191. All integers are
 // little-endian; offsets are from the start of the page.
@@ -10,7 +11,8 @@
 //   0       1     header version: 1 on every page the server has formatted (0 on pages never written)
 //   1       1     page type (kPageType... below)
 //   2       2     type flag bits and index level (not read)
-//   4       2     flag bits; bit 8 (bit 0 of the byte at offset 5): the page carries torn bits
+//   4       2     flag bits; bit 8 (bit 0 of the byte at offset 5): the page carries torn bits; bit 9: the page
+//                 carries a checksum
 //   6       2     index id, unsigned
 //   8       4     previous page number, unsigned
 //   12      2     file number of the previous page (not read)
@@ -19,12 +21,15 @@
 //   20      2     file number of the next page (not read)
 //   22      2     slot count, unsigned
 //   24      4     object id, unsigned (from SQL Server 2005 on: bits 16..47 of the allocation unit id)
-//   28      2     free byte count (not read)
-//   30      2     offset of the free space behind the last record (not read by the engine)
+//   28      2     free byte count: the page size less the header, the slot array and every record's bytes
+//   30      2     offset of the free space behind the last record: every record ends at or before it
 //   32      4     page id: the page's own number, unsigned
 //   36      2     file number of the page (not read)
-//   38      22    reserved count, log sequence number, transaction fields, ghost count (not read)
-//   60      4     torn bits, unsigned
+//   38      2     reserved count (not read)
+//   40      10    log sequence number of the page's last change
+//   50      8     transaction fields (not read)
+//   58      2     ghost count: records of the page marked as ghosts (deleted rows not yet cleaned up)
+//   60      4     torn bits, unsigned; the page checksum instead on a page whose checksum flag is set
 //   64      32    reserved (not read)
 //   96      ...   record area; records start at offsets 96 ... 8189
 //   8190-2i 2     slot i: offset of the record in slot i, unsigned (i = 0 ... slot count - 1)
@@ -35,9 +40,17 @@
 //
 // Torn-page detection: the server writes a 2-bit pattern into the two low bits of the last byte of every
 // 512-byte sector and keeps the original bits of sector k (k = 1 ... 15) in bits 2k, 2k+1 of the torn-bits
-// field. A page whose torn-bits flag is set must be repaired before its records or slot array are used.
+// field, whose bits 0 and 1 hold the pattern itself. A page whose torn-bits flag is set must be repaired before
+// its records or slot array are used; a sector whose pattern differs was written at another time (a torn write).
+//
+// Page checksum (SQL Server 2005 on, the database option that every new database has): the 32-bit words of each
+// sector k (k = 0 ... 15) are combined by exclusive or, the checksum field itself left out, the result rotated
+// left by 15 - k bits, and the sixteen results combined by exclusive or. Any byte changed after the server wrote
+// the page changes the sum.
 #pragma once
 #include <windows.h>
+
+#include <cstring>
 
 // Sizes.
 const UINT kPageSize = 8192;
@@ -54,12 +67,16 @@ const UINT kPrevPageOffset = 8;
 const UINT kNextPageOffset = 16;
 const UINT kSlotCountOffset = 22;
 const UINT kObjectIdOffset = 24;
+const UINT kFreeCountOffset = 28;
 const UINT kFreeDataOffset = 30;
 const UINT kPageIdOffset = 32;
+const UINT kGhostCountOffset = 58;
 const UINT kTornBitsOffset = 60;
+const UINT kChecksumOffset = kTornBitsOffset;
 
 // Flag bits (16-bit field at kFlagBitsOffset).
 const WORD kPageFlagTornBits = 0x0100;
+const WORD kPageFlagChecksum = 0x0200;
 
 // Page types the engine knows by name.
 const BYTE kPageTypeData = 1;
@@ -84,7 +101,11 @@ const UINT kSlotEntrySize = 2;
 const UINT kMinRecordOffset = kPageHeaderSize;      // first byte a record may start at
 const UINT kMaxRecordOffset = kPageSize - 3;        // 8189: the last offset a slot entry may name
 const UINT kReadableSlotEntries = (kPageSize - kPageHeaderSize) / kSlotEntrySize;  // 4048 (slots 0 ... 4047)
-const UINT kMaxDecodableSlotCount = 8189;           // a page is decoded only with 1 ... 8189 slots
+// The least bytes a record of a data page takes: status bytes, F and the column count (a table has a column), and one
+// byte of null bitmap or fixed data. A slot is only made for a record, and a slot left empty by a deleted record is
+// taken again before the array grows, so no page holds more slots than records of this size fit beside them.
+const UINT kMinDataRecordSize = 7;
+const UINT kMaxDecodableSlotCount = (kPageSize - kPageHeaderSize) / (kMinDataRecordSize + kSlotEntrySize);  // 899
 
 // Offset of slot i's entry; only meaningful for i < kReadableSlotEntries.
 inline UINT SlotEntryOffset(UINT nSlot)
@@ -154,8 +175,8 @@ inline UINT ReadableSlotCount(const BYTE* pPage)
 }
 
 // Number of slot entries a reader of the page's records takes: none where the slot count is more than a page can
-// hold (the record pass skips such a page whole), else ReadableSlotCount. What the records of pages show (a table's
-// data pages, the shape of a unit's records) is judged by the records the table's reader will give.
+// hold (the record pass skips such a page whole, naming it), else ReadableSlotCount. What the records of pages show
+// (a table's data pages, the shape of a unit's records) is judged by the records the table's reader will give.
 inline UINT DecodableSlotCount(const BYTE* pPage)
 {
     return PageWord(pPage, kSlotCountOffset) > kMaxDecodableSlotCount ? 0 : ReadableSlotCount(pPage);
@@ -228,4 +249,49 @@ inline ST_PageLsn ReadPageLsn(const BYTE* pPage)
 inline bool PageIdMatches(const BYTE* pPage, UINT nPageNumber)
 {
     return PageDword(pPage, kPageIdOffset) == nPageNumber;
+}
+
+// The checksum of the page's bytes as the server computes it (header comment). The words of a sector are combined
+// eight bytes at a time: exclusive or is the same in any grouping, and the two halves are joined at the end.
+inline DWORD PageChecksum(const BYTE* pPage)
+{
+    const UINT kQwordsPerSector = kSectorSize / sizeof(ULONGLONG);
+    DWORD nSum = 0;
+    for (UINT nSector = 0; nSector < kSectorsPerPage; nSector++) {
+        const BYTE* pSector = pPage + nSector * kSectorSize;
+        ULONGLONG nSector64 = 0;
+        for (UINT i = 0; i < kQwordsPerSector; i++) {
+            ULONGLONG nWord;
+            memcpy(&nWord, pSector + i * sizeof(ULONGLONG), sizeof(nWord));
+            nSector64 ^= nWord;
+        }
+        DWORD nSector32 = (DWORD)nSector64 ^ (DWORD)(nSector64 >> 32);
+        // The checksum field itself is left out: its own bits, taken in above, are taken out again.
+        if (nSector == 0)
+            nSector32 ^= PageDword(pPage, kChecksumOffset);
+        UINT nRotate = kSectorsPerPage - 1 - nSector;
+        nSum ^= nRotate == 0 ? nSector32 : (nSector32 << nRotate) | (nSector32 >> (32 - nRotate));
+    }
+    return nSum;
+}
+
+// False only for a page that carries a checksum (its flag set) which its bytes do not give.
+inline bool PageChecksumMatches(const BYTE* pPage)
+{
+    return (PageWord(pPage, kFlagBitsOffset) & kPageFlagChecksum) == 0 ||
+           PageChecksum(pPage) == PageDword(pPage, kChecksumOffset);
+}
+
+// False only for a page that carries torn bits (its flag set, before repair) one of whose sectors 1 ... 15 ends in
+// another pattern than the one the torn-bits field keeps: the sectors were not written together.
+inline bool PageSectorsAgree(const BYTE* pPage)
+{
+    if ((PageWord(pPage, kFlagBitsOffset) & kPageFlagTornBits) == 0)
+        return true;
+    const BYTE nPattern = (BYTE)(PageDword(pPage, kTornBitsOffset) & 3);
+    for (UINT nSector = 1; nSector < kSectorsPerPage; nSector++) {
+        if ((pPage[nSector * kSectorSize + kSectorSize - 1] & 3) != nPattern)
+            return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@ const short kFirst2005Version = 540;
 const short kLast2005Version = 612;
 const short kLowestAcceptedVersion = 500;
 const short kHighestAcceptedVersion = 896;
+const short kHighestServerVersion = 1999;
 
 }  // namespace
 
@@ -38,4 +39,9 @@ bool SqlVersionOfBootValue(short nValue, int& nVersion)
     else
         nVersion = kSqlVersion2008;
     return true;
+}
+
+bool IsServerVersionValue(short nValue)
+{
+    return nValue >= kLowestAcceptedVersion && nValue <= kHighestServerVersion;
 }

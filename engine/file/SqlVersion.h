@@ -39,3 +39,8 @@ DWORD ReadBootCollation(CPageFile& file);
 // The version a version value selects, and whether the scans accept it: false (nVersion then
 // kSqlVersionAutoDetect, for no version was found) when the value lies outside the accepted range.
 bool SqlVersionOfBootValue(short nValue, int& nVersion);
+
+// Whether a server could have written the version value: from the accepted range's lowest (7.0 wrote 515) up to far
+// beyond the newest release (2019 writes 904), so that a newer version than the scans accept is told apart from a
+// boot page whose value is damaged (0xFFFF reads as -1).
+bool IsServerVersionValue(short nValue);

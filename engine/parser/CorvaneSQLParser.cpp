@@ -178,6 +178,7 @@ bool CCorvaneSQLParser::PollPump()
 void CCorvaneSQLParser::BeginTableRead()
 {
     m_TableDamage.Clear();
+    m_RowTally = ST_RowTally();
 }
 
 void CCorvaneSQLParser::EndTableRead()

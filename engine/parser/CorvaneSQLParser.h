@@ -30,6 +30,7 @@
 #include "PageAllocation.h"
 #include "PageFile.h"
 #include "PageLayout.h"
+#include "PageRecords.h"
 #include "RecordLayout.h"
 #include "RecordRowSink.h"
 #include "SqlVersion.h"
@@ -119,8 +120,14 @@ public:
     // not be read; the error log lists them.
     const CDamageReport& GetScanDamage() const { return m_ScanDamage; }
     const CDamageReport& GetTableDamage() const { return m_TableDamage; }
-    // Starts the count of a table read: the preview or export of the object m_strCurrentObject.
+    // Starts the count of a table read: the preview or export of the object m_strCurrentObject. Once every page
+    // CollectObjectPages gave has been read (the whole table exported, or the last list page shown), the table damage
+    // holds the rows read against the count the catalog keeps of the table (CDamageReport::SetRowCount).
     void BeginTableRead();
+    // Reads the table's pages as a table read does, checks and all, without decoding a value: the table damage then
+    // holds what a whole read of the table finds of its pages, its records and its row count (values lost are only
+    // found by reading them). Call BeginTableRead first; pTable is the table's definition (its column information).
+    void CountTableRows(UINT nObjectId, ULONGLONG nAllocUnit, ST_TableDefinition* pTable);
     // Ends it: the damage met, if any, goes to the error log under the object's name.
     void EndTableRead();
 
@@ -398,6 +405,9 @@ public:
     // Whether the catalog of the indexes' key columns (SysIsCols, 2005 and later) was read intact: only then does it
     // tell every table's clustered index keys, which decide whether the declared order can give a lost layout.
     bool m_bIndexKeyCatalogIntact = true;
+    // Whether the rowset catalog (SysRowSets, 2005 and later) was read intact: where it was not, the catalog of the
+    // indexes (SysIdxStats) names the rowset of each heap and clustered index whose rowset row is lost.
+    bool m_bRowsetCatalogIntact = true;
     // Whether the object's rowset was found by its columns, the rowset catalog giving it none.
     bool IsColumnInfoRowsetMatched(UINT nObjectId) const;
     // At the end of a scan of 2005 and later: a user table whose in-row unit the allocation catalog does not give
@@ -635,9 +645,44 @@ private:
     // share them (CorvaneSQLParser_Records.cpp).
     ERecordParse DecodeResolvedRecord(UINT nRecordOffset, const BYTE* pPage, const ST_TableDefinition& table,
                                       const std::vector<ST_ColumnPlacement>& columns, ROWS& row);
-    // The records of a page ProcessPage has read and accepted, each decoded and handed to the sink of the mode,
-    // until the sink gives up the rest of the page or the user aborts.
-    void PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList);
+    // The records of a page ProcessPage has read and accepted that its checks keep as rows, each decoded and handed to
+    // the sink of the mode, until the sink gives up the rest of the page or the user aborts.
+    void PassRecords(const BYTE* pPage, const ST_PageRecords& records, const std::vector<ST_ColumnPlacement>& columns,
+                     ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList);
+    // Checks the slot array and records of a data page of the table being read (PageRecords.h), its forwarding stubs
+    // and each row's column count against the table's columns included, and counts what is damaged in the damage
+    // report of the work in progress, naming the page.
+    void CheckRecordsOfPage(const BYTE* pPage, UINT nPage, const std::vector<ST_ColumnPlacement>& columns,
+                            ST_PageRecords& records);
+    // Marks each forwarding stub of the page that leads to no row forwarded from it (kSlotBadStub).
+    void CheckForwardingStubs(const BYTE* pPage, UINT nPage, ST_PageRecords& records);
+    // CountTableRows is under way: pages are checked and their rows counted, none decoded.
+    bool m_bCountRowsOnly = false;
+    // The rows of the table read in progress, page by page, against the count the catalog keeps: BeginTableRead
+    // clears it, the first CollectObjectPages of the read gives it the pages, and each page read adds the rows its
+    // checks keep (however the page's records are then taken: a preview stops at a full list page).
+    struct ST_RowTally
+    {
+        bool bActive = false;
+        UINT nObjectId = 0;
+        ERowStore eRowStore = kRowStoreUnknown;
+        std::set<UINT> pending;     // pages not yet read
+        ULONGLONG nRows = 0;
+    };
+    ST_RowTally m_RowTally;
+    void StartRowTally(UINT nObjectId, const CList<UINT, UINT>& pages);
+    void TallyPageRows(UINT nPage, UINT nRows);
+    // Every page read: the rows read go to the table damage beside the catalog's count.
+    void FinishRowTally();
+    // The rows the row-count catalog keeps of each object's heap or clustered index (every partition's, summed), and
+    // which of the two keeps them (BuildObjectLists).
+    struct ST_CatalogRowCount
+    {
+        ULONGLONG nRows = 0;
+        bool bCounted = false;
+        ERowStore eRowStore = kRowStoreUnknown;
+    };
+    std::map<UINT, ST_CatalogRowCount> m_CatalogRowCounts;
     // The Advanced scan keeps the catalog spools open for writing while it reads the file; closed at its end, what
     // could not be written is noted as the scan's spool failure.
     void CloseCatalogSpools();
@@ -656,6 +701,10 @@ private:
     };
     EPagePass PassPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
                        CListCtrl* pList, bool bFillList, UINT& nNextPage, UINT& nPrevPage);
+    // PassPage's work: nRows receives the rows the page's checks keep (0 for a page skipped or not the table's).
+    EPagePass ReadAndPassPage(UINT nPage, ST_TableDefinition* pTable, UINT nExpectedObjectId,
+                              ULONGLONG nExpectedAllocUnit, CListCtrl* pList, bool bFillList, UINT& nNextPage,
+                              UINT& nPrevPage, UINT& nRows);
 
     // ---- Row sinks of the record pass -------------------------------------------------------------
     // Each takes the row (the sink owns it from then on). The preview and export sinks hand it to m_pRowSink and
@@ -680,11 +729,10 @@ private:
     EDamageReason DamageOfUserTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages) const;
     // The same for a table read, counted in its table damage.
     void NoteMissingPartOfTable(UINT nObjectId, ULONGLONG nAllocUnit, bool bHasPages);
-    // Counts in the table damage the pages the table's IAM chain gives its rows' unit and a believed PFS page marks
-    // allocated, but that are no pages of it (found holds its pages in the page map, sorted): damaged pages whose
-    // rows are lost. Their rows are estimated from the catalog's row count, as a share of nDataPages and the lost.
-    void NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit, const std::vector<UINT>& found,
-                                    UINT nDataPages);
+    // Counts in the table damage, naming them, the pages the table's IAM chain gives its rows' unit and a believed PFS
+    // page marks allocated, but that are no pages of it (found holds its pages in the page map, sorted): damaged pages
+    // whose rows are lost (the row count of a whole read says how many).
+    void NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit, const std::vector<UINT>& found);
     // At the end of a scan: every user table whose rows cannot be found, counted and listed in the scan damage.
     void NoteTablesWithoutRows();
     // Page -> the page id its header names, for the pages whose header names another page than themselves.

@@ -119,11 +119,12 @@ void CCorvaneSQLParser::CollectObjectPages(UINT nObjectId, ULONGLONG nAllocUnit,
     // Index and IAM pages of a table hold none of its rows.
     NoteMissingPartOfTable(nObjectId, nAllocUnit, nDataPages != 0);
     std::sort(found.begin(), found.end());
-    NoteUnreadablePagesOfTable(nObjectId, nAllocUnit, found, nDataPages);
+    NoteUnreadablePagesOfTable(nObjectId, nAllocUnit, found);
+    StartRowTally(nObjectId, pages);
 }
 
 void CCorvaneSQLParser::NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAllocUnit,
-                                                   const std::vector<UINT>& found, UINT nDataPages)
+                                                   const std::vector<UINT>& found)
 {
     // Once per table read, however often its pages are collected.
     if (m_TableDamage.GetCount(kDamagePageOfTableUnreadable) != 0)
@@ -171,13 +172,8 @@ void CCorvaneSQLParser::NoteUnreadablePagesOfTable(UINT nObjectId, ULONGLONG nAl
                 lost.insert(nLink);
         }
     }
-    if (lost.empty())
-        return;
-    UINT nLost = (UINT)lost.size();
-    m_TableDamage.Add(kDamagePageOfTableUnreadable, nLost);
-    ULONGLONG nRows = 0;
-    if (m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0)
-        m_TableDamage.AddEstimatedRowsLost(nRows * nLost / ((ULONGLONG)nDataPages + nLost));
+    for (UINT nPage : lost)
+        m_TableDamage.AddPage(kDamagePageOfTableUnreadable, nPage);
 }
 
 bool CCorvaneSQLParser::IsLeftOutPageStale(UINT nPage, UINT nHeaderObjectId, ULONGLONG nPageAllocUnit) const
@@ -269,8 +265,12 @@ EDamageReason CCorvaneSQLParser::MissingPartOfUserTable(UINT nObjectId, ULONGLON
     bool bCounted = m_RowCounts.Lookup(nObjectId, nRows) && nRows != 0;
     // A table with neither columns nor rows in the file is one the server keeps elsewhere (tables of the sys schema
     // from 2012 on); but only a catalog read intact can say that it has none.
-    if (!HasColumnInfo(nObjectId))
-        return bHasPages || bCounted || !m_bTableCatalogIntact ? kDamageTableColumnsNotFound : kDamageReasonCount;
+    if (!HasColumnInfo(nObjectId)) {
+        if (!bHasPages && !bCounted && m_bTableCatalogIntact)
+            return kDamageReasonCount;
+        // A table the row-count catalog counts without rows loses its columns, not rows.
+        return !bHasPages && IsCountedEmpty(nObjectId) ? kDamageTableEmptyColumnsNotFound : kDamageTableColumnsNotFound;
+    }
     if (bHasPages)
         return kDamageReasonCount;
     // Every table has a heap or a clustered index from its creation on, with a row in the catalog that counts its
@@ -362,6 +362,10 @@ void CCorvaneSQLParser::PlaceTablesByRecordShape()
         if (m_ObjectTypes[i] != kUserTableObjectType)
             continue;
         ULONGLONG nUnit = ColumnInfoAllocUnitOf(nObjectId);
+        // A unit the column information places (the index catalog naming a rowset the rowset catalog lost) is the
+        // table's as much as one the allocation map places.
+        if (nUnit != 0 && !IsColumnInfoRowsetMatched(nObjectId) && m_AllocUnits.ObjectOf(nUnit) == 0)
+            m_AllocUnits.Add(nUnit, nObjectId);
         if (IsColumnInfoRowsetMatched(nObjectId)) {
             if (m_bLayoutCatalogIntact)
                 m_TablesPlacedByShape.insert(nObjectId);
@@ -671,7 +675,7 @@ void CCorvaneSQLParser::ReplaceUnreadableCatalogPages()
 {
     BYTE page[kPageSize];
     for (const ST_UnreadableCatalogPage& unreadable : m_UnreadableCatalogPages) {
-        m_ScanDamage.Add(kDamageCatalogPageUnreadable);
+        m_ScanDamage.AddPage(kDamageCatalogPageUnreadable, unreadable.nPage, 1, unreadable.pTable->m_strName);
         m_DamagedCatalogTables.insert(unreadable.pTable);
         INT_PTR nBest = -1;
         ST_PageLsn bestLsn = {};

@@ -745,6 +745,11 @@ private:
                 m_ServersRowsets.insert(static_cast<ULONGLONG>(rowsets.GetInt64(pRow, _T("rowsetid"))));
         }
 
+        // The catalog of the indexes names the rowset of every heap and clustered index too: where the rowset catalog
+        // lost rows, it gives the rowsets no row of it gives (a live row of either never yields to the other).
+        if (!m_Parser.m_bRowsetCatalogIntact)
+            ReadRowsetsOfIndexes();
+
         const BYTE kInRowData = 1;
         ST_TableDefinition& allocUnits = *tables.GetTable(7);
         for (CCatalogRowWalker rows(allocUnits, m_nScanMode); rows.Next() && !Aborted();) {
@@ -811,6 +816,30 @@ private:
                 record.nTypeInfo = static_cast<UINT>(rsColumns.GetInt(pRow, _T("ti")));
                 AddToGroup(m_Layout.rsColumns, nRowset, record, [](const ST_RSColAttributes& r) { return r.nRsColId; });
             }
+        }
+    }
+
+    // ReadRowsetLayout's second source of the tables' rowsets: the index rows (index id 0 or 1) of the objects no row
+    // of the rowset catalog gives a rowset, for rowsets no such row gives an object.
+    void ReadRowsetsOfIndexes()
+    {
+        std::set<ULONGLONG> owned;
+        for (const auto& rowset : m_Layout.objectRowsets)
+            owned.insert(rowset.second);
+        const int kSysIdxStatsTable = 3;
+        ST_TableDefinition& indexes = *m_Parser.m_SysTables2008.GetTable(kSysIdxStatsTable);
+        for (CCatalogRowWalker rows(indexes, m_nScanMode); rows.Next() && !Aborted();) {
+            ROWS* pRow = rows.GetRow();
+            UINT nIndexId = static_cast<UINT>(indexes.GetInt(pRow, _T("indid")));
+            UINT nObjectId = static_cast<UINT>(indexes.GetInt(pRow, _T("id")));
+            ULONGLONG nRowset = static_cast<ULONGLONG>(indexes.GetInt64(pRow, _T("rowset")));
+            if (rows.IsFromFreedPage() || nIndexId > 1 || nObjectId == 0 || nRowset == 0 ||
+                m_Layout.objectRowsets.count(nObjectId) != 0 || !owned.insert(nRowset).second)
+                continue;
+            m_Layout.objectRowsets[nObjectId] = nRowset;
+            if (nObjectId < kFirstUserObjectId ||
+                (m_Parser.m_CatalogObjectIds.count(nObjectId) != 0 && !m_Parser.IsUserTable(nObjectId)))
+                m_ServersRowsets.insert(nRowset);
         }
     }
 

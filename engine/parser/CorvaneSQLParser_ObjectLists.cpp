@@ -48,6 +48,9 @@ const UINT kServerObjectStatus2005 = 0x00000001;
 // SysSingleObjRefs class of the row that ties an internal table (the messages of a queue, a filestream tombstone, the
 // commit table, ...) to its kind (depsubid) and owner (indepid): every internal table has one, nothing else does.
 const BYTE kInternalTableClass = 40;
+// The index ids of the rowsets that hold a table's rows: its heap, or its clustered index.
+const UINT kHeapIndexId = 0;
+const UINT kClusteredIndexId = 1;
 const int kSysSingleObjRefsTable = 12;
 // Schemas that only the server's own objects live in (nobody can create an object in them).
 const LPCTSTR kServerSchemas[] = {_T("sys"), _T("INFORMATION_SCHEMA")};
@@ -135,9 +138,20 @@ bool CCorvaneSQLParser::BuildObjectLists()
         }
     }
 
-    // 2. Row counts: a later nonzero count replaces an earlier one; a zero count changes nothing.
+    // 2. Row counts: a later nonzero count replaces an earlier one; a zero count changes nothing. Apart from them, the
+    // count of the rows of each table's heap or clustered index, the partitions' counts summed: what a whole read of
+    // the table must give.
     {
         CCatalogRowWalker rows(*pRowCounts, m_nScanMode);
+        // Heap or clustered index rowset (2000: object and index id) -> its count, and whether a live row gave it.
+        struct ST_RowsetCount
+        {
+            UINT nObjectId;
+            ULONGLONG nRows;
+            bool bHeap;
+            bool bLive;
+        };
+        std::map<ULONGLONG, ST_RowsetCount> rowsets;
         while (rows.Next() && !PollPump()) {
             ROWS* pRow = rows.GetRow();
             UINT nObjectId = static_cast<UINT>(pRowCounts->GetInt(pRow, columns.pszCountObject));
@@ -147,6 +161,22 @@ bool CCorvaneSQLParser::BuildObjectLists()
             // A stale row never replaces the count of a live one.
             if (nCount != 0 && !(rows.IsFromFreedPage() && m_RowCounts.Lookup(nObjectId, nKnown)))
                 m_RowCounts.SetAt(nObjectId, nCount);
+            UINT nIndexId = b2000 ? static_cast<UINT>(static_cast<WORD>(pRowCounts->GetShort(pRow, _T("indid"))))
+                                  : static_cast<UINT>(pRowCounts->GetInt(pRow, _T("idminor")));
+            if (nIndexId > kClusteredIndexId)
+                continue;
+            ULONGLONG nKey = b2000 ? (static_cast<ULONGLONG>(nObjectId) << 16 | nIndexId)
+                                   : static_cast<ULONGLONG>(pRowCounts->GetInt64(pRow, _T("rowsetid")));
+            ST_RowsetCount count = {nObjectId, nCount, nIndexId == kHeapIndexId, !rows.IsFromFreedPage()};
+            auto known = rowsets.find(nKey);
+            if (known == rowsets.end() || !known->second.bLive)
+                rowsets[nKey] = count;
+        }
+        for (const auto& rowset : rowsets) {
+            ST_CatalogRowCount& count = m_CatalogRowCounts[rowset.second.nObjectId];
+            count.nRows += rowset.second.nRows;
+            count.bCounted = true;
+            count.eRowStore = rowset.second.bHeap ? kRowStoreHeap : kRowStoreClustered;
         }
     }
 

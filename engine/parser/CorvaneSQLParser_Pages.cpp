@@ -42,10 +42,12 @@ bool CCorvaneSQLParser::DetectSqlVersion()
                      PageByte(header, kPageTypeOffset) == kPageTypeBoot &&
                      PageByte(header, kHeaderVersionOffset) == kPageHeaderVersion &&
                      PageDword(header, kPageIdOffset) == kBootPage && PageWord(header, kSlotCountOffset) == 1;
-    if (bBootPage && SqlVersionOfBootValue(ReadBootVersionValue(m_File), m_nSqlVersion))
+    const short nValue = ReadBootVersionValue(m_File);
+    if (bBootPage && SqlVersionOfBootValue(nValue, m_nSqlVersion))
         return true;
-    // A boot page that is none any more: the catalog of each version is looked for, as for a version chosen by hand.
-    if (!bBootPage) {
+    // A boot page that is none any more, or whose version is one no server writes: the catalog of each version is
+    // looked for, as for a version chosen by hand. A version newer than the scans accept is the user's to choose.
+    if (!bBootPage || !IsServerVersionValue(nValue)) {
         m_nSqlVersion = VersionOfCatalog();
         if (m_nSqlVersion != kSqlVersionAutoDetect) {
             m_bVersionChosenByHand = true;

@@ -60,9 +60,22 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
     if (PollPump())
         return kPageNotRead;
 
+    // The rows a page gives count in the table read's tally however the page ends: read, skipped or not the table's.
+    UINT nRows = 0;
+    EPagePass ePass = ReadAndPassPage(nPage, pTable, nExpectedObjectId, nExpectedAllocUnit, pList, bFillList, nNextPage,
+                                      nPrevPage, nRows);
+    TallyPageRows(nPage, nRows);
+    return ePass;
+}
+
+CCorvaneSQLParser::EPagePass CCorvaneSQLParser::ReadAndPassPage(UINT nPage, ST_TableDefinition* pTable,
+                                                                UINT nExpectedObjectId, ULONGLONG nExpectedAllocUnit,
+                                                                CListCtrl* pList, bool bFillList, UINT& nNextPage,
+                                                                UINT& nPrevPage, UINT& nRows)
+{
     BYTE page[kPageSize];
     if (!ReadSourcePage(nPage, page)) {
-        ActiveDamage().Add(kDamagePageUnreadable);
+        ActiveDamage().AddPage(kDamagePageUnreadable, nPage);
         return kPageNotRead;
     }
     nNextPage = PageDword(page, kNextPageOffset);
@@ -71,48 +84,126 @@ CCorvaneSQLParser::EPagePass CCorvaneSQLParser::PassPage(UINT nPage, ST_TableDef
     // Only data pages hold rows; index and text pages of the same object carry other records.
     bool bOfObject = PagePassesObjectFilter(page, nExpectedObjectId, nExpectedAllocUnit);
     EPagePass ePass = bOfObject && PageByte(page, kPageTypeOffset) == kPageTypeData ? kPageOfObject : kPageNotOfObject;
-    if (pTable == nullptr || pTable->GetColumnCount() == 0 || !bOfObject)
+    if (pTable == nullptr || pTable->GetColumnCount() == 0 || ePass != kPageOfObject)
         return ePass;
     if (!m_bSkipPageIdCheck && !PageIdMatches(page, nPage)) {
-        ActiveDamage().Add(kDamagePageIdMismatch);
+        ActiveDamage().AddPage(kDamagePageIdMismatch, nPage);
         return ePass;
     }
+    // The checksum and the sectors' marks are of the bytes as the server wrote them, before the torn bits go back; the
+    // scan repairs the pages of its chunk in place as it classifies them, so only a table read sees them as written.
+    ST_PageRecords records;
+    records.nFaults = m_bScanning ? 0 : CheckPageBytes(page);
     CPageFile::RepairTornPageIfFlagged(page);
 
     // A page without records has a slot count of 0; one above what a page can hold is damage.
     UINT nSlotCount = PageWord(page, kSlotCountOffset);
     if (nSlotCount > kMaxDecodableSlotCount)
-        ActiveDamage().Add(kDamagePageSlotCount);
+        ActiveDamage().AddPage(kDamagePageSlotCount, nPage);
     if (nSlotCount < 1 || nSlotCount > kMaxDecodableSlotCount)
         return ePass;
     BeginRecordListPage();
-    if (ePass == kPageOfObject)
-        PassRecords(page, pTable, pList, bFillList);
-    return ePass;
-}
-
-void CCorvaneSQLParser::PassRecords(const BYTE* pPage, ST_TableDefinition* pTable, CListCtrl* pList, bool bFillList)
-{
-    ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
     // Every record of the page is cut by the same columns: their places are looked up once.
     std::vector<ST_ColumnPlacement> columns;
     ResolveColumnPlacements(*pTable, m_nSqlVersion, columns);
-    UINT nReadableSlots = ReadableSlotCount(pPage);
-    for (UINT nSlot = 0; nSlot < nReadableSlots; nSlot++) {
+    CheckRecordsOfPage(page, nPage, columns, records);
+    nRows = records.Rows();
+    if (!m_bCountRowsOnly)
+        PassRecords(page, records, columns, pTable, pList, bFillList);
+    return ePass;
+}
+
+void CCorvaneSQLParser::CheckRecordsOfPage(const BYTE* pPage, UINT nPage,
+                                           const std::vector<ST_ColumnPlacement>& columns, ST_PageRecords& records)
+{
+    ST_PageRecordChecks checks;
+    checks.eRowStore = m_bScanning ? kRowStoreUnknown : m_RowTally.eRowStore;
+    // The server's own early catalog pages do not keep the free byte count as a user table's pages do.
+    checks.bCheckFreeCount = PageDword(pPage, kObjectIdOffset) >= kFirstUserObjectId ||
+                             PageWord(pPage, kIndexIdOffset) >= kFirstUnitIndexId2005;
+    CheckPageRecords(pPage, checks, records);
+    if (records.nCounts[kSlotStub] != 0)
+        CheckForwardingStubs(pPage, nPage, records);
+    // A row's column count and the end of its fixed-length part must agree with the table's layout. The scan reads the
+    // catalog by the engine's own layouts of its tables, which each version's records fit only in part.
+    for (UINT nSlot = 0; nSlot < records.nSlots && !m_bScanning; nSlot++) {
+        UINT nRecord = 0;
+        if (records.State(nSlot) == kSlotRow && GetSlotRecordOffset(pPage, nSlot, nRecord) &&
+            !RecordCountAgreesWithLayout(pPage, nRecord, columns))
+            records.SetState(nSlot, kSlotBadHeader);
+    }
+
+    CDamageReport& damage = ActiveDamage();
+    static const struct
+    {
+        UINT nFault;
+        EDamageReason eReason;
+    } kFaults[] = {{kPageFaultChecksum, kDamagePageChecksum},     {kPageFaultTornWrite, kDamagePageTornWrite},
+                   {kPageFaultSharedRecord, kDamagePageSharedRecord}, {kPageFaultGhostCount, kDamagePageGhostCount},
+                   {kPageFaultFreeData, kDamagePageFreeData},     {kPageFaultFreeCount, kDamagePageFreeCount}};
+    for (const auto& fault : kFaults) {
+        if (records.nFaults & fault.nFault)
+            damage.AddPage(fault.eReason, nPage);
+    }
+    static const struct
+    {
+        ESlotRecord eState;
+        EDamageReason eReason;
+    } kLost[] = {{kSlotOutside, kDamageRecordSlot},      {kSlotBadHeader, kDamageRecordHeader},
+                 {kSlotOverlap, kDamageRecordOverlap},   {kSlotWrongType, kDamageRecordType},
+                 {kSlotBadStub, kDamageRecordStub}};
+    for (const auto& lost : kLost) {
+        if (records.nCounts[lost.eState] != 0)
+            damage.AddPage(lost.eReason, nPage, records.nCounts[lost.eState]);
+    }
+}
+
+void CCorvaneSQLParser::CheckForwardingStubs(const BYTE* pPage, UINT nPage, ST_PageRecords& records)
+{
+    // A stub leads to a row forwarded from it: a forwarded record on a data page of the same table whose pointer back
+    // names the stub. The rows are read where they stand; a stub that leads elsewhere lost its row.
+    BYTE target[kPageSize];
+    for (UINT nSlot = 0; nSlot < records.nSlots; nSlot++) {
+        if (records.State(nSlot) != kSlotStub)
+            continue;
+        UINT nRecord = 0, nTargetPage = 0;
+        WORD nFile = 0, nTargetSlot = 0;
+        bool bLeadsBack = GetSlotRecordOffset(pPage, nSlot, nRecord) &&
+                          ReadForwardingStub(pPage, nRecord, nTargetPage, nFile, nTargetSlot) &&
+                          nFile == kPrimaryDataFile && nTargetPage != nPage && ReadSourcePage(nTargetPage, target) &&
+                          PageByte(target, kPageTypeOffset) == kPageTypeData &&
+                          PageAllocUnitId(target) == PageAllocUnitId(pPage);
+        if (bLeadsBack) {
+            CPageFile::RepairTornPageIfFlagged(target);
+            UINT nTargetRecord = 0, nBackPage = 0;
+            WORD nBackFile = 0, nBackSlot = 0;
+            ST_RecordLayout layout;
+            bLeadsBack = nTargetSlot < DecodableSlotCount(target) &&
+                         GetSlotRecordOffset(target, nTargetSlot, nTargetRecord) &&
+                         ParseDataRecord(target, nTargetRecord, layout) == kRecordRow &&
+                         ReadBackPointer(target, layout, nBackPage, nBackFile, nBackSlot) && nBackPage == nPage &&
+                         nBackFile == kPrimaryDataFile && nBackSlot == nSlot;
+        }
+        if (!bLeadsBack)
+            records.SetState(nSlot, kSlotBadStub);
+    }
+}
+
+void CCorvaneSQLParser::PassRecords(const BYTE* pPage, const ST_PageRecords& records,
+                                    const std::vector<ST_ColumnPlacement>& columns, ST_TableDefinition* pTable,
+                                    CListCtrl* pList, bool bFillList)
+{
+    ERowSink sink = pList != nullptr ? kSinkPreview : (m_bExportMode ? kSinkExport : kSinkCatalog);
+    for (UINT nSlot = 0; nSlot < records.nSlots; nSlot++) {
+        if (records.State(nSlot) != kSlotRow)
+            continue;
         if (PollPump())
             return;
         UINT nRecordOffset = 0;
-        if (!GetSlotRecordOffset(pPage, nSlot, nRecordOffset)) {
-            // An entry of 0 is an empty slot; any other value outside the record area is damage.
-            if (PageWord(pPage, SlotEntryOffset(nSlot)) != 0)
-                ActiveDamage().Add(kDamageRecordSlot);
-            continue;
-        }
-
+        GetSlotRecordOffset(pPage, nSlot, nRecordOffset);
         ROWS* pRow = new ROWS;
-        if (DecodeResolvedRecord(nRecordOffset, pPage, *pTable, columns, *pRow) == kRecordDamaged)
-            ActiveDamage().Add(kDamageRecordHeader);
-        // A forwarding stub, a ghost or a damaged record.
+        DecodeResolvedRecord(nRecordOffset, pPage, *pTable, columns, *pRow);
+        // The checks have read the record's header: it decodes to one cell per column.
         if (pRow->GetCount() != pTable->GetColumnCount()) {
             delete pRow;
             continue;
@@ -134,6 +225,51 @@ void CCorvaneSQLParser::PassRecords(const BYTE* pPage, ST_TableDefinition* pTabl
             break;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The rows of a table read, against the catalog's count
+
+void CCorvaneSQLParser::StartRowTally(UINT nObjectId, const CList<UINT, UINT>& pages)
+{
+    if (m_RowTally.bActive)
+        return;
+    m_RowTally.bActive = true;
+    m_RowTally.nObjectId = nObjectId;
+    auto count = m_CatalogRowCounts.find(nObjectId);
+    m_RowTally.eRowStore = count == m_CatalogRowCounts.end() ? kRowStoreUnknown : count->second.eRowStore;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr;)
+        m_RowTally.pending.insert(pages.GetNext(pos));
+    if (m_RowTally.pending.empty())
+        FinishRowTally();
+}
+
+void CCorvaneSQLParser::TallyPageRows(UINT nPage, UINT nRows)
+{
+    if (m_bScanning || !m_RowTally.bActive || m_RowTally.pending.erase(nPage) == 0)
+        return;
+    m_RowTally.nRows += nRows;
+    if (m_RowTally.pending.empty())
+        FinishRowTally();
+}
+
+void CCorvaneSQLParser::FinishRowTally()
+{
+    auto count = m_CatalogRowCounts.find(m_RowTally.nObjectId);
+    if (count != m_CatalogRowCounts.end() && count->second.bCounted && IsUserTable(m_RowTally.nObjectId))
+        m_TableDamage.SetRowCount(m_RowTally.nRows, count->second.nRows);
+}
+
+void CCorvaneSQLParser::CountTableRows(UINT nObjectId, ULONGLONG nAllocUnit, ST_TableDefinition* pTable)
+{
+    CList<UINT, UINT> pages;
+    CollectObjectPages(nObjectId, nAllocUnit, pages);
+    m_bCountRowsOnly = true;
+    for (POSITION pos = pages.GetHeadPosition(); pos != nullptr && !PollPump();) {
+        UINT nNext = 0, nPrev = 0;
+        PassPage(pages.GetNext(pos), pTable, nObjectId, nAllocUnit, nullptr, false, nNext, nPrev);
+    }
+    m_bCountRowsOnly = false;
 }
 
 void CCorvaneSQLParser::HandCatalogRow(ST_TableDefinition* pTable, ROWS* pRow)

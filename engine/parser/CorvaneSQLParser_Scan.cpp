@@ -315,6 +315,7 @@ bool CCorvaneSQLParser::ScanFile(const CString& strPath)
     m_bTableCatalogIntact = true;
     m_bObjectCatalogLost = false;
     m_bAllocCatalogIntact = true;
+    m_bRowsetCatalogIntact = true;
     m_bColumnCatalogIntact = true;
     m_bLayoutCatalogIntact = true;
     m_bIndexKeyCatalogIntact = true;
@@ -511,8 +512,9 @@ void CCorvaneSQLParser::ReadCatalogMaps()
                       : IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetColumnsTable2005)) &&
                             IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysHobtColumnsTable2005)));
     // A unit is placed in its table through its rowset: the rowset catalog and the allocation-unit catalog together.
-    m_bAllocCatalogIntact = b2000 || (IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetsTable)) &&
-                                      IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysAllocUnitsTable)));
+    m_bRowsetCatalogIntact = b2000 || IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysRowSetsTable));
+    m_bAllocCatalogIntact =
+        b2000 || (m_bRowsetCatalogIntact && IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysAllocUnitsTable)));
     m_bIndexKeyCatalogIntact = !b2000 && IsCatalogTableIntact(*m_SysTables2008.GetTable(kSysIsColsTable));
     // SQL Server 2000 places and counts a table's rows by its index rows.
     m_bTableCatalogIntact = m_bColumnCatalogIntact && m_bAllocCatalogIntact &&

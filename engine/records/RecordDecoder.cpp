@@ -134,6 +134,13 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
         return row.AddNullCell(1);
     }
     const BYTE* pValue = pPage + nPageOffset;
+    // The values of text, ntext and image columns lie outside the row, which holds a pointer to them marked complex:
+    // bytes without the mark are a damaged entry, not the value.
+    bool bLargeType = nType == kSqlTypeText || nType == kSqlTypeNText || nType == kSqlTypeImage;
+    if (bLargeType && !bComplex && nLength != 0) {
+        ReportLostValue(context, nColumn, kDamageValueBounds);
+        return row.AddNullCell(1);
+    }
     if (!bComplex || nLength == 0)
         return row.AddBytesCell(pValue, nLength, 0);
 
@@ -392,6 +399,32 @@ bool IsValidVariableValue(UINT nType, UINT nDeclaredLength, UINT nLength, bool b
 }
 
 }  // namespace
+
+bool RecordCountAgreesWithLayout(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns)
+{
+    ST_RecordLayout layout;
+    if (ParseDataRecord(pPage, nRecordOffset, layout) != kRecordRow)
+        return false;
+    for (const ST_ColumnPlacement& column : columns) {
+        // Only a place the catalog gives tells; a counted one follows the record's own count.
+        if (!column.bFound || column.nPhysicalId <= 0 || column.nOffset == 0)
+            continue;
+        bool bCounted = (UINT)column.nPhysicalId <= layout.nColumnCount;
+        if (column.nOffset < 0) {
+            // Variable column k: a record holds its entry only when it counts the column.
+            if ((UINT)(-(int)column.nOffset) <= layout.nVariableCount && !bCounted)
+                return false;
+            continue;
+        }
+        if (!IsFixedLengthType(column.nType))
+            continue;
+        UINT nSize = column.nType == kSqlTypeBit ? 1 : column.nLength;
+        bool bInside = (UINT)column.nOffset + nSize <= layout.nFixedEnd;
+        if (bInside != bCounted)
+            return false;
+    }
+    return true;
+}
 
 bool RecordHoldsRowOf(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns)
 {

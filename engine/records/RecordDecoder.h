@@ -1,7 +1,7 @@
 // RecordDecoder.h - the cells of one record of a table: the decoder behind CCorvaneSQLParser::DecodeRecord.
 // Contents: kComputedCellText, IComplexValueSpiller, IRecordDamageSink, ST_RecordDecodeContext, ST_ColumnPlacement,
 //           ResolveColumnPlacements, DecodeRecordRow, DecodeVariableColumn, DamageOfLargeValue,
-//           RecordHoldsRowOf.
+//           RecordCountAgreesWithLayout, RecordHoldsRowOf.
 //
 // What a cell holds after decoding (the record layout is RecordLayout.h; the cell is CellStore.h's ITEM):
 //   column not wanted, or not locatable             NULL, engine flag 1
@@ -94,6 +94,13 @@ ITEM* DecodeVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UIN
 // The damage a large value's walk met (bKept: its bytes were kept), or kDamageReasonCount when it was read whole and
 // kept.
 EDamageReason DamageOfLargeValue(ELargeValueResult eResult, bool bKept);
+
+// Whether the column count of the record at nRecordOffset (a row: ParseDataRecord read it) agrees with the end of its
+// fixed-length part and its variable-length columns under the table's placements: every fixed-length column the catalog
+// places that the record counts lies inside that part, and every one it does not count (added to the table after the
+// record was written) lies beyond it; and every variable-length column whose entry the record holds is one it counts.
+// False for a record whose column count, fixed-part end or variable count is damaged.
+bool RecordCountAgreesWithLayout(const BYTE* pPage, UINT nRecordOffset, const std::vector<ST_ColumnPlacement>& columns);
 
 // Whether the record at nRecordOffset holds a row of a table whose every stored column the placements place: it is a
 // row, counts exactly those columns, ends its fixed-length part where the last fixed column ends, holds no more

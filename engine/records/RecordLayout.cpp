@@ -94,12 +94,55 @@ ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLay
         bool bComplex = false;
         if (VariableEntrySpan(pPage, layout, layout.nVariableCount, layout.nVariableCount, nPageOffset, nLength,
                               bComplex) &&
-            nLength == kBackPointerSize) {
+            nLength == kBackPointerSize && bComplex && PageWord(pPage, nPageOffset) == kComplexIdBackPointer) {
             layout.nVariableCount--;
             layout.bHasBackPointer = true;
         }
     }
     return kRecordRow;
+}
+
+bool MeasureRecord(const BYTE* pPage, UINT nRecordOffset, UINT nAreaEnd, UINT& nLength)
+{
+    nLength = 0;
+    if (nAreaEnd > kPageSize || nRecordOffset < kMinRecordOffset || nRecordOffset >= nAreaEnd)
+        return false;
+    const UINT nRoom = nAreaEnd - nRecordOffset;
+    const BYTE nStatusA = PageByte(pPage, nRecordOffset + kRecordStatusAOffset);
+    if (RecordTypeOf(pPage, nRecordOffset) == kRecordTypeForwardingStub) {
+        nLength = kForwardingStubSize;
+        return nLength <= nRoom;
+    }
+    if (kRecordFixedDataOffset > nRoom)
+        return false;
+    UINT nEnd = PageWord(pPage, nRecordOffset + kRecordFixedEndOffset);
+    if (nEnd < kRecordFixedDataOffset || nEnd + kRecordColumnCountSize > nRoom)
+        return false;
+    UINT nColumns = PageWord(pPage, nRecordOffset + nEnd);
+    nEnd += kRecordColumnCountSize;
+    if (nStatusA & kRecordHasNullBitmap)
+        nEnd += (nColumns + 7) / 8;
+    if (nStatusA & kRecordHasVariableColumns) {
+        if (nEnd + kRecordVariableCountSize > nRoom)
+            return false;
+        UINT nEntries = PageWord(pPage, nRecordOffset + nEnd);
+        nEnd += kRecordVariableCountSize + nEntries * kVariableEntrySize;
+        if (nEnd > nRoom)
+            return false;
+        // The record ends where its last variable column does; the bounds of the others are the decoder's to check.
+        if (nEntries != 0) {
+            UINT nLastEnd = PageWord(pPage, nRecordOffset + nEnd - kVariableEntrySize) & kVariableEndMask;
+            if (nLastEnd < nEnd)
+                return false;
+            nEnd = nLastEnd;
+        }
+    }
+    if (nStatusA & kRecordHasVersionTag)
+        nEnd += kVersionTagSize;
+    if (nEnd > nRoom)
+        return false;
+    nLength = nEnd;
+    return true;
 }
 
 ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout)
@@ -118,6 +161,24 @@ bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k,
 {
     // A forwarded record's back pointer keeps its entry after the values' entries, but is no column.
     return VariableEntrySpan(pPage, layout, k, layout.nVariableCount, nPageOffset, nLength, bComplex);
+}
+
+bool ReadBackPointer(const BYTE* pPage, const ST_RecordLayout& layout, UINT& nPage, WORD& nFile, WORD& nSlot)
+{
+    nPage = 0;
+    nFile = 0;
+    nSlot = 0;
+    UINT nPageOffset = 0, nLength = 0;
+    bool bComplex = false;
+    // The back pointer keeps the entry after the values' entries (ParseDataRecord set it aside).
+    if (!layout.bHasBackPointer || !VariableEntrySpan(pPage, layout, layout.nVariableCount + 1,
+                                                      layout.nVariableCount + 1, nPageOffset, nLength, bComplex))
+        return false;
+    UINT nRowId = nPageOffset + 2;
+    nPage = PageDword(pPage, nRowId + kRowIdPageOffset);
+    nFile = PageWord(pPage, nRowId + kRowIdFileOffset);
+    nSlot = PageWord(pPage, nRowId + kRowIdSlotOffset);
+    return true;
 }
 
 bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD& nFile, WORD& nSlot)

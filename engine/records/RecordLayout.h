@@ -1,6 +1,7 @@
 // RecordLayout.h - a record of a data page as SQL Server 7.0 to 2019 store it, and its parsing.
-// Contents: layout constants, ST_RecordLayout, ParseDataRecord, ST_NullBitmap, ReadNullBitmap, GetVariableColumn,
-//           ReadForwardingStub, FindSparseColumn, IsFixedLengthType.
+// Contents: layout constants, ST_RecordLayout, ParseDataRecord, RecordTypeOf, MeasureRecord, ST_NullBitmap,
+//           ReadNullBitmap, GetVariableColumn, ReadBackPointer, ReadForwardingStub, FindSparseColumn,
+//           IsFixedLengthType.
 //
 // Every record of a data page (page type 1) starts with the same header. Offsets are from the start of
 // the record, integers little-endian:
@@ -36,7 +37,12 @@
 //                         version (7) records. Yields nothing.
 //   index (3), large-value fragment (4): never on a data page of a table; yields nothing.
 // A forwarded record (1) is an ordinary row whose last variable column is a 10-byte back pointer to its
-// stub: a 2-byte complex-column id 1024, then the stub's row id. The back pointer is no column of the table.
+// stub: a 2-byte complex-column id 1024, then the stub's row id; its entry carries the complex bit. The back
+// pointer is no column of the table. A forwarded record without one is damaged.
+//
+// A record's bytes end where its last variable column ends (or behind the variable-column array, the null bitmap or
+// the column count, whichever comes last), and 14 bytes later when it carries a versioning tag; a ghost record is
+// laid out as the row it was. The records of a page never overlap.
 //
 // A sparse-column vector (the value of a table's column set, complex-column id 5):
 //   OFFSET          SIZE    DESCRIPTION
@@ -127,6 +133,18 @@ struct ST_RecordLayout
 // must be 1 ... 8192, F at least 4, and a variable-column array must lie wholly inside the page.
 ERecordParse ParseDataRecord(const BYTE* pPage, UINT nRecordOffset, ST_RecordLayout& layout);
 
+// The record type (kRecordType...) of the record at nRecordOffset, from its status byte A.
+inline BYTE RecordTypeOf(const BYTE* pPage, UINT nRecordOffset)
+{
+    return (BYTE)((pPage[nRecordOffset + kRecordStatusAOffset] & kRecordTypeMask) >> kRecordTypeShift);
+}
+
+// The bytes the record at nRecordOffset takes, read from its header as a data record (a forwarding stub takes
+// kForwardingStubSize): false when a count or an offset it holds runs past nAreaEnd (a page offset, at most the
+// page size) or contradicts the header, so that where the record ends cannot be told. Status byte B is not
+// looked at: the measure serves records of every type that a data page may carry.
+bool MeasureRecord(const BYTE* pPage, UINT nRecordOffset, UINT nAreaEnd, UINT& nLength);
+
 // The null bitmap of a parsed record: a view over the page's bytes, B = ceil(N / 8) of them (ParseDataRecord has
 // checked that they lie inside the page).
 struct ST_NullBitmap
@@ -151,6 +169,12 @@ ST_NullBitmap ReadNullBitmap(const BYTE* pPage, const ST_RecordLayout& layout);
 // when the entry is damaged (it ends before it starts or past the page). A zero length is an empty value.
 bool GetVariableColumn(const BYTE* pPage, const ST_RecordLayout& layout, UINT k, UINT& nPageOffset, UINT& nLength,
                        bool& bComplex);
+
+// The page file a row id names in a database of one data file.
+const WORD kPrimaryDataFile = 1;
+
+// The row id the back pointer of a forwarded record names: its stub's. False when the record has none.
+bool ReadBackPointer(const BYTE* pPage, const ST_RecordLayout& layout, UINT& nPage, WORD& nFile, WORD& nSlot);
 
 // The row id a forwarding stub points to. False when the record is no forwarding stub or runs past the page.
 bool ReadForwardingStub(const BYTE* pPage, UINT nRecordOffset, UINT& nPage, WORD& nFile, WORD& nSlot);

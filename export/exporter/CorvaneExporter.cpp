@@ -5,7 +5,10 @@
 #include "CorvaneMessages.h"
 #include "CorvaneSQLParser.h"
 #include "DataConversion.h"
+#include "DamageReport.h"
+#include "ExportNames.h"
 #include "FileManager.h"
+#include "ObjectLookup.h"
 #include "SqlNames.h"
 #include "SqlTypes.h"
 
@@ -13,9 +16,19 @@ namespace {
 
 const TCHAR kBinaryDataText[] = _T("<BINARY_DATA>");
 const TCHAR kNoColumnsText[] = _T("No column is present there in the table.");
+const TCHAR kNoRowsReadText[] = _T("none of the %I64u rows the catalog counts was read: no row of the table was saved.");
 const TCHAR kComputedWithoutExpressionText[] =
     _T(": the expression of this computed column was not found; it is saved as a plain column.");
 const int kListColumnWidth = 100;
+// A name written otherwise than it is, so that two tables (columns) written alike stay two.
+const TCHAR kRenamedTableFormat[] =
+    _T("its rows are saved into the table %s: %s, its own name as the server takes it (a zero character written ")
+    _T("as \x2400), is another table's.");
+const TCHAR kRenamedColumnText[] =
+    _T(": its own name, as the server takes it (a zero character written as \x2400, a lost name as Rec_Column##), ")
+    _T("is another column's.");
+// The type of a user table in the object lists.
+const TCHAR kUserTableType[] = _T("U ");
 // CREATE TABLE in Schema.sql is followed by its own GO line and an empty line.
 const TCHAR kSchemaBatchEnd[] = _T("GO\r\n\r\n");
 
@@ -104,9 +117,14 @@ void CCorvaneExporter::ShowControls(CListCtrl* pList, CEdit* pEdit, bool bShowLi
 void CCorvaneExporter::ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdit, BYTE nKind, int nTableId,
                                           bool bExport)
 {
-    if (m_Engine.PollPump() || (bExport && m_Output.IsHalted()))
-        return;
     const ST_ObjectRef object = ObjectOfKind(nId, nKind);
+    if (m_Engine.PollPump() || (bExport && m_Output.IsHalted())) {
+        // A save stopped (or halted) before this object leaves it out: its log says so.
+        if (bExport && object.nId >= 0)
+            m_LeftOutObjects.push_back(object.strSchema.IsEmpty() ? object.strName
+                                                                  : object.strSchema + _T(".") + object.strName);
+        return;
+    }
     if (bExport && nKind != kObjectUserType && object.IsFound() &&
         !m_Engine.IsUserObject(static_cast<UINT>(object.nId), object.strType, object.strSchema, object.strName))
         return;
@@ -115,6 +133,8 @@ void CCorvaneExporter::ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdi
         FindObjectById(m_Engine, nTableId, table);
     SelectObject(object, bExport);
     const CString strName = m_Engine.m_strCurrentObject;
+    if (bExport)
+        UseWrittenNames(nKind, table);
     ShowOrExportSelected(pList, pEdit, nKind, table, bExport, true);
     if (!bExport)
         return;
@@ -125,24 +145,53 @@ void CCorvaneExporter::ShowOrExportObject(int nId, CListCtrl* pList, CEdit* pEdi
         m_SavedObjects.push_back(strName);
 }
 
+void CCorvaneExporter::UseWrittenNames(BYTE nKind, ST_ObjectRef& table)
+{
+    if (!m_pNames)
+        m_pNames.reset(new CExportNames(m_Engine));
+    CString strWritten;
+    if (nKind == kObjectTable && m_CurrentObject.IsFound() &&
+        m_pNames->WrittenTableName(m_CurrentObject.nId, m_CurrentObject.strName, strWritten)) {
+        const CString strOwn = QualifiedName(m_CurrentObject.strSchema, m_CurrentObject.strName);
+        m_CurrentObject.strName = strWritten;
+        CString strLine;
+        strLine.Format(kRenamedTableFormat, static_cast<LPCTSTR>(QualifiedName(m_CurrentObject.strSchema, strWritten)),
+                       static_cast<LPCTSTR>(strOwn));
+        m_Output.LogFailure(strLine);
+    }
+    if (table.IsFound())
+        m_pNames->WrittenTableName(table.nId, table.strName, table.strName);
+}
+
 // ---- One save ------------------------------------------------------------------------------------------
 
 void CCorvaneExporter::BeginSave()
 {
     m_SavedObjects.clear();
+    m_LeftOutObjects.clear();
     m_strCutShortObject.Empty();
+    m_Output.BeginSave();
 }
 
 bool CCorvaneExporter::EndSave(bool bStopped)
 {
+    // A file that could not be written (a full disk among others) stops the save as the user's Stop does.
+    bStopped = bStopped || m_Output.IsHalted();
     if (bStopped) {
-        CString strSaved;
-        for (const CString& strObject : m_SavedObjects)
-            strSaved += (strSaved.IsEmpty() ? _T("") : _T(", ")) + strObject;
+        auto joined = [](const std::vector<CString>& objects) {
+            CString strJoined;
+            for (const CString& strObject : objects)
+                strJoined += (strJoined.IsEmpty() ? _T("") : _T(", ")) + ServerName(strObject);
+            return strJoined;
+        };
+        const CString strSaved = joined(m_SavedObjects);
         m_Output.LogSaveLine(_T("Saving stopped before its end. Written before the stop: ") +
                              (strSaved.IsEmpty() ? CString(_T("nothing")) : strSaved) + _T("."));
         if (!m_strCutShortObject.IsEmpty())
-            m_Output.LogSaveLine(_T("Written in part, cut short by the stop: ") + m_strCutShortObject + _T("."));
+            m_Output.LogSaveLine(_T("Written in part, cut short by the stop: ") + ServerName(m_strCutShortObject) +
+                                 _T("."));
+        if (!m_LeftOutObjects.empty())
+            m_Output.LogSaveLine(_T("Left out by the stop, not written: ") + joined(m_LeftOutObjects) + _T("."));
         if (m_Engine.m_bScriptMode)
             m_Output.LogSaveLine(_T("No other object was written; commit.bat in the folder refuses to run these ")
                                  _T("scripts: save the objects again."));
@@ -184,7 +233,7 @@ void CCorvaneExporter::ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE
 
 // ---- The table path ------------------------------------------------------------------------------------
 
-void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, bool bListColumns, CListCtrl* pList)
+void CCorvaneExporter::LoadCurrentTable(int nObjectId)
 {
     DeleteFolderTree(GetSpillFolder());
     delete m_Engine.m_pCurrentTable;
@@ -198,14 +247,37 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
     // The damage met from here on is the table's: the application reads it after a preview, and a save lists it
     // in the error log under the table's name.
     m_Engine.BeginTableRead();
+}
+
+void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, bool bListColumns, CListCtrl* pList)
+{
+    LoadCurrentTable(nObjectId);
 
     if (m_Engine.m_bExportMode) {
-        if (!WriteCreateTable())
+        const UINT nFailures = m_Output.FailureCount();
+        if (!WriteCreateTable()) {
+            // A table without columns gives no row, but what its read finds lost is logged all the same: the lines
+            // the open showed for it.
+            if (m_TableColumns.empty()) {
+                LoadRecordPage(nullptr, true);
+                m_Engine.EndTableRead();
+            }
             return;
+        }
         m_pRowExport.reset(new CTableRowExport(m_Engine, m_Output, m_TableColumns, m_CurrentObject.strSchema,
                                                m_CurrentObject.strName, m_Engine.m_bWithoutIdentity));
-        LoadRecordPage(nullptr, true);
+        const bool bRead = LoadRecordPage(nullptr, true);
+        const UINT nRows = m_pRowExport->RowCount();
         m_pRowExport.reset();
+        // A table the catalog gives rows that gave none, with nothing said of why, is never a success.
+        ULONGLONG nCatalogRows = 0;
+        if (bRead && nRows == 0 && nObjectId >= 0 && m_Output.FailureCount() == nFailures &&
+            m_Engine.GetTableDamage().IsEmpty() && m_Engine.m_RowCounts.Lookup(static_cast<UINT>(nObjectId), nCatalogRows) &&
+            nCatalogRows != 0) {
+            CString strLine;
+            strLine.Format(kNoRowsReadText, nCatalogRows);
+            m_Output.LogFailure(strLine);
+        }
         m_Engine.EndTableRead();
         return;
     }
@@ -222,6 +294,10 @@ void CCorvaneExporter::ProcessUserTable(const CString& strName, int nObjectId, b
 std::vector<ST_ScriptColumn> CCorvaneExporter::TableColumns()
 {
     std::vector<ST_ScriptColumn> columns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
+    std::vector<CString> renamed;
+    MakeColumnNamesDistinct(columns, renamed);
+    for (const CString& strRenamed : renamed)
+        m_Output.LogFailure(_T("column ") + strRenamed + kRenamedColumnText);
     CCatalogIndex& catalog = m_Scripter.Catalog();
     const int nTableId = m_CurrentObject.nId;
     for (ST_ScriptColumn& column : columns) {
@@ -261,9 +337,11 @@ bool CCorvaneExporter::WriteCreateTable()
                                                       m_CurrentObject.strName, m_Engine.m_bWithoutIdentity);
     if (m_Engine.m_bScriptMode) {
         bool bCutLogged = false;
-        return m_Output
-            .AppendScriptText(m_Scripter.ForScript(strStatement, bCutLogged) + kSchemaBatchEnd,
-                              m_Output.OutputFilePath(kSchemaScriptName), true)
+        CString strScript = m_Scripter.ForScript(strStatement, bCutLogged);
+        // The tools end a batch only at a line that holds GO alone.
+        if (strScript.Right(1) != _T("\n"))
+            strScript += _T("\r\n");
+        return m_Output.AppendScriptText(strScript + kSchemaBatchEnd, m_Output.OutputFilePath(kSchemaScriptName), true)
             .Succeeded();
     }
     if (m_Engine.m_pTargetDb != nullptr)
@@ -358,9 +436,118 @@ bool CCorvaneExporter::MoveRecordPage(ERecordPageMove move)
     return m_Engine.StepRecordListPage(move == kRecordPageNext ? 1 : move == kRecordPagePrevious ? -1 : 0);
 }
 
+// ---- What each table lost --------------------------------------------------------------------------------
+
+ST_TableLoss CCorvaneExporter::CountCurrentTable(int nObjectId)
+{
+    LoadCurrentTable(nObjectId);
+    m_TableColumns = ScriptColumnsOf(*m_Engine.m_pCurrentTable);
+    m_bCountingRows = true;
+    m_nRowsCounted = 0;
+    // Export mode: every large value is followed as a save follows it, so that the values it loses count alike.
+    LoadRecordPage(nullptr, true);
+    m_bCountingRows = false;
+    DeleteFolderTree(GetSpillFolder());
+
+    ST_TableLoss loss;
+    const CDamageReport& damage = m_Engine.GetTableDamage();
+    loss.nObjectId = nObjectId;
+    loss.strTable = m_Engine.m_strCurrentObject;
+    loss.nPages = damage.GetTotal(kDamageKindPage);
+    loss.nRecords = damage.GetTotal(kDamageKindRecord);
+    loss.nValues = damage.GetTotal(kDamageKindValue);
+    loss.nTables = damage.GetTotal(kDamageKindTable);
+    loss.nRowsLost = damage.GetRowsLost();
+    loss.nRowsRead = m_nRowsCounted;
+    if (!damage.IsEmpty()) {
+        CStringArray lines;
+        damage.FormatLogLines(m_Engine.m_strCurrentObject, lines);
+        for (INT_PTR i = 0; i < lines.GetSize(); i++)
+            loss.logLines.push_back(lines[i]);
+    }
+    return loss;
+}
+
+bool CCorvaneExporter::SurveyTables(const std::function<void(size_t nRead, size_t nTables)>& progress)
+{
+    m_TableLosses.clear();
+    // The user tables, in the order of the object lists.
+    std::vector<ST_ObjectRef> tables;
+    POSITION pos = m_Engine.m_ObjectIds.GetHeadPosition();
+    for (INT_PTR i = 0; pos != nullptr && i < m_Engine.m_ObjectNames.GetSize(); i++) {
+        const int nId = static_cast<int>(m_Engine.m_ObjectIds.GetNext(pos));
+        if (i >= m_Engine.m_ObjectTypes.GetSize() || m_Engine.m_ObjectTypes[i] != kUserTableType)
+            continue;
+        ST_ObjectRef table;
+        if (FindObjectById(m_Engine, nId, table) &&
+            m_Engine.IsUserObject(static_cast<UINT>(nId), table.strType, table.strSchema, table.strName))
+            tables.push_back(table);
+    }
+    const CString strShown = m_Engine.m_strCurrentObject;
+    const ST_ObjectRef shown = m_CurrentObject;
+    bool bStopped = false;
+    if (progress)
+        progress(0, tables.size());
+    for (size_t nRead = 0; nRead < tables.size() && !bStopped; nRead++) {
+        if (m_Engine.PollPump()) {
+            bStopped = true;
+            break;
+        }
+        SelectObject(tables[nRead], true);
+        ST_TableLoss loss = CountCurrentTable(tables[nRead].nId);
+        m_Engine.m_bExportMode = false;
+        // A table the stop cut short is not told: its figures would be part of what it lost.
+        bStopped = m_Engine.PollPump();
+        // Only what was lost: a table read in part, or placed by its records, gives its rows (the scan names it).
+        if (!bStopped && (loss.nPages != 0 || loss.nRecords != 0 || loss.nValues != 0 || loss.nTables != 0 ||
+                          loss.nRowsLost != 0))
+            m_TableLosses.push_back(loss);
+        if (progress)
+            progress(nRead + 1, tables.size());
+    }
+    // The table the record list shows stays current for its paging.
+    m_Engine.m_bExportMode = false;
+    m_CurrentObject = shown;
+    m_Engine.m_strCurrentObject = strShown;
+    delete m_Engine.m_pCurrentTable;
+    m_Engine.m_pCurrentTable = nullptr;
+    m_Engine.BeginTableRead();
+    return !bStopped;
+}
+
+const ST_TableLoss* CCorvaneExporter::TableLoss(int nObjectId) const
+{
+    for (const ST_TableLoss& loss : m_TableLosses) {
+        if (loss.nObjectId == nObjectId)
+            return &loss;
+    }
+    return nullptr;
+}
+
+CString CCorvaneExporter::LossSummary(const ST_TableLoss& loss)
+{
+    CString strSummary;
+    auto add = [&strSummary](ULONGLONG nCount, LPCTSTR pszOne, LPCTSTR pszMany, LPCTSTR pszBefore = _T("")) {
+        if (nCount == 0)
+            return;
+        CString strPart;
+        strPart.Format(_T("%s%I64u %s"), pszBefore, nCount, nCount == 1 ? pszOne : pszMany);
+        strSummary += (strSummary.IsEmpty() ? _T("") : _T(", ")) + strPart;
+    };
+    if (loss.nTables != 0)
+        strSummary = _T("its rows could not be found");
+    add(loss.nPages, _T("page skipped"), _T("pages skipped"));
+    add(loss.nRecords, _T("record skipped"), _T("records skipped"));
+    add(loss.nValues, _T("value lost"), _T("values lost"));
+    add(loss.nRowsLost, _T("row lost"), _T("rows lost"));
+    if (strSummary.IsEmpty() && !loss.logLines.empty())
+        strSummary = _T("read in part");
+    return strSummary;
+}
+
 // ---- The sinks -----------------------------------------------------------------------------------------
 
-CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage)
+CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage, BYTE nPrecision)
 {
     if (pCell == nullptr)
         return CString();
@@ -381,6 +568,7 @@ CString CCorvaneExporter::DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int 
             return kBinaryDataText;
     }
     CDataConversion conversion(true, nCodePage);
+    conversion.SetPrecision(nPrecision);
     return conversion.Convert(pCell, static_cast<int>(nType), nScale);
 }
 
@@ -404,10 +592,10 @@ bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_Table
             ITEM* pCell = row->GetNext(pos);
             UINT nType = EntryAt(columns.m_Types, posType);
             BYTE nScale = EntryAt(columns.m_Scales, posScale);
-            const int nCodePage = static_cast<size_t>(nColumn) < m_TableColumns.size()
-                                      ? m_TableColumns[nColumn].nCodePage
-                                      : g_textCodePage;
-            CString strText = DisplayText(pCell, nType, nScale, nCodePage);
+            const bool bKnown = static_cast<size_t>(nColumn) < m_TableColumns.size();
+            const int nCodePage = bKnown ? m_TableColumns[nColumn].nCodePage : g_textCodePage;
+            CString strText =
+                DisplayText(pCell, nType, nScale, nCodePage, bKnown ? m_TableColumns[nColumn].nPrecision : BYTE(0));
             if (nColumn == 0)
                 nItem = pList->InsertItem(pList->GetItemCount(), strText);
             else if (nItem >= 0)
@@ -421,6 +609,10 @@ bool CCorvaneExporter::TakePreviewRow(CListCtrl* pList, bool bFillList, ST_Table
 bool CCorvaneExporter::TakeExportRow(ST_TableDefinition* /*pTable*/, ROWS* pRow)
 {
     std::unique_ptr<ROWS> row(pRow);
+    if (m_bCountingRows) {
+        m_nRowsCounted++;
+        return true;
+    }
     if (!m_pRowExport)
         return false;
     if (m_Engine.m_bScriptMode)

@@ -20,6 +20,7 @@
 #include <afx.h>
 #include <afxcmn.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@
 
 class CCorvaneSQLParser;
 class CEdit;
+class CExportNames;
 
 // Object kinds of the tree, the save command and the export.
 enum EObjectKind
@@ -54,6 +56,20 @@ enum ERecordPageMove
 
 // Records shown on one list page.
 const int kRecordsPerListPage = 1000;
+
+// What reading one table lost, as the engine's damage report of that read counts it: the same read a save makes.
+struct ST_TableLoss
+{
+    int nObjectId = -1;
+    CString strTable;                   // "schema.name", as the error log names it
+    UINT nPages = 0;                    // pages skipped (CDamageReport::GetTotal)
+    UINT nRecords = 0;                  // records skipped
+    UINT nValues = 0;                   // values lost
+    UINT nTables = 0;                   // the table itself not read
+    ULONGLONG nRowsLost = 0;            // rows the catalog counts that the read did not give (0 without a count)
+    ULONGLONG nRowsRead = 0;
+    std::vector<CString> logLines;      // the lines a save's error log lists the damage with (FormatLogLines)
+};
 
 class CCorvaneExporter : public IRecordRowSink
 {
@@ -92,10 +108,24 @@ public:
     // The .mdf path, for the tree's root label.
     CString GetSourcePath() const;
 
+    // ---- What each table lost --------------------------------------------------------------------
+    // Reads every user table as a save reads it, into no output, and keeps what the read of each lost: the figures
+    // and the lines its save would log. progress, when given, is told before the first table and after each
+    // (tables read, tables in all). False when the user stopped it: what the tables read so far lost is kept.
+    bool SurveyTables(const std::function<void(size_t nRead, size_t nTables)>& progress = nullptr);
+    // What the read of the table lost; null when it lost nothing (or was not read).
+    const ST_TableLoss* TableLoss(int nObjectId) const;
+    // The tables that lost anything, in the order of the object lists.
+    const std::vector<ST_TableLoss>& TableLosses() const { return m_TableLosses; }
+    // The figures in a few words: "1 page skipped, 261 rows lost", "2 values lost", "not read"; empty for
+    // none.
+    static CString LossSummary(const ST_TableLoss& loss);
+
     // ---- One save --------------------------------------------------------------------------------
     // The save command calls BeginSave before its first object and EndSave after its last, bStopped when the user
-    // stopped it (or a full disk did). A stopped save is logged with the objects it wrote before the stop and the
-    // one the stop cut short, so that the completion window and the folder say what is there; in script mode
+    // stopped it (a save halted by a file it could not write, a full disk among them, counts as stopped). A stopped
+    // save is logged with the objects it wrote before the stop, the one the stop cut short and those it left out,
+    // so that the completion window and the folder say what is there; in script mode
     // EndSave then writes commit.bat (WriteCommitBatch), which after a stop refuses to run. False as
     // WriteCommitBatch.
     void BeginSave();
@@ -115,6 +145,8 @@ public:
     static CString GetErrorLogPath() { return CExportOutput::GetErrorLogPath(); }
     // True once a file or the output folder could not be written: the save ended as failed.
     bool IsSaveHalted() const { return m_Output.IsHalted(); }
+    // The lines of this save that the error log could not take (CExportOutput::UnwrittenLines).
+    const std::vector<CString>& UnwrittenLogLines() const { return m_Output.UnwrittenLines(); }
 
     // ---- Table statements -------------------------------------------------------------------------
     // CREATE SCHEMA (when needed) and CREATE TABLE of the current table into Schema.sql or onto the target, its
@@ -137,6 +169,13 @@ private:
     void SelectObject(const ST_ObjectRef& ref, bool bExport);
     // The object nId of kind nKind: of the object lists, or (kind 7) a user data type.
     ST_ObjectRef ObjectOfKind(int nId, BYTE nKind) const;
+    // In a save: the names the selected table (and the owning table of a key or constraint) are written under,
+    // when another table's takes their own place (CExportNames); a table so renamed is logged.
+    void UseWrittenNames(BYTE nKind, ST_ObjectRef& table);
+    // The current table made anew for the object: its column information loaded, its damage count begun.
+    void LoadCurrentTable(int nObjectId);
+    // The read of the selected table that a save makes, its rows counted instead of written: what it lost.
+    ST_TableLoss CountCurrentTable(int nObjectId);
     // The table path or the script path for the selected object.
     void ShowOrExportSelected(CListCtrl* pList, CEdit* pEdit, BYTE nKind, const ST_ObjectRef& table, bool bExport,
                               bool bListColumns);
@@ -147,8 +186,9 @@ private:
     void InsertListColumns(CListCtrl* pList);
     // The walk of LoadRecordPage over one page; false when the walk is to stop.
     bool LoadPreviewPage(UINT nPage, CListCtrl* pList, bool bListColumns);
-    // The text a cell shows in the record list; nCodePage that of its column's non-Unicode text.
-    CString DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage);
+    // The text a cell shows in the record list; nCodePage that of its column's non-Unicode text, nPrecision its
+    // declared precision (decimal and numeric).
+    CString DisplayText(ITEM* pCell, UINT nType, BYTE nScale, int nCodePage, BYTE nPrecision);
     void SendToListParent(CListCtrl* pList, UINT nMessage, WPARAM wParam, LPARAM lParam);
     bool Stopped();
 
@@ -159,5 +199,10 @@ private:
     std::vector<ST_ScriptColumn> m_TableColumns;     // the current table's
     std::unique_ptr<CTableRowExport> m_pRowExport;   // the current table's while it is exported
     std::vector<CString> m_SavedObjects;             // since BeginSave
+    std::vector<CString> m_LeftOutObjects;           // handed over after a stop or a halt, since BeginSave
     CString m_strCutShortObject;
+    std::vector<ST_TableLoss> m_TableLosses;         // SurveyTables: the tables that lost anything
+    std::unique_ptr<CExportNames> m_pNames;          // made at the first object a save exports
+    bool m_bCountingRows = false;                    // export rows are counted, not written
+    ULONGLONG m_nRowsCounted = 0;
 };

@@ -31,6 +31,12 @@ bool CPellamDatabaseAddServer::ListDatabases(const CString& strServer, const CSt
         recordset.Close();
         return true;
     } catch (CException* pException) {
+        // "State:08001,Native:...": the first diagnostic's state says where the fault lies.
+        if (const CDBException* pDbException = dynamic_cast<const CDBException*>(pException)) {
+            const CString strStates = pDbException->m_strStateNativeOrigin;
+            if (strStates.Left(6) == _T("State:"))
+                m_strState = strStates.Mid(6, 5);
+        }
         TCHAR szMessage[kMaxErrorText] = {};
         pException->GetErrorMessage(szMessage, kMaxErrorText);
         pException->Delete();

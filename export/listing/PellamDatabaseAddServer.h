@@ -3,6 +3,7 @@
 #pragma once
 #include <afx.h>
 #include <afxcoll.h>
+#include <afxdb.h>
 
 class CPellamDatabaseAddServer
 {
@@ -17,7 +18,10 @@ public:
     bool ListDatabases(const CString& strServer, const CString& strUser, const CString& strPassword,
                        CStringArray& arrDatabases);
     CString GetErrorText() const { return m_strError; }
+    // The SQLSTATE of the driver's first diagnostic when the failure was the driver's (empty otherwise).
+    CString GetErrorState() const { return m_strState; }
 
 private:
     CString m_strError;
+    CString m_strState;
 };

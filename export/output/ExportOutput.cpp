@@ -27,8 +27,14 @@ const LPCTSTR kScriptsClosedAtTheEnd[] = {kSchemaScriptName, _T("Data0.sql"), kO
 }  // namespace
 
 CExportOutput::CExportOutput(CCorvaneSQLParser& engine)
-    : m_Engine(engine), m_bHalted(false), m_bBulkFiles(false), m_bFolderMade(false)
+    : m_Engine(engine), m_bHalted(false), m_bBulkFiles(false), m_bFolderMade(false), m_nFailures(0)
 {
+}
+
+void CExportOutput::BeginSave()
+{
+    m_UnwrittenLines.clear();
+    m_nFailures = 0;
 }
 
 CString CExportOutput::GetErrorLogPath()
@@ -41,7 +47,10 @@ void CExportOutput::LogFailure(const CString& strError) const
     // A failure of the save as a whole (its folder, commit.bat) has no object to name: the text alone.
     // A zero character in the object's name is shown as its symbol, as the statements write it.
     const CString strObject = ServerName(m_Engine.m_strCurrentObject);
-    CLogManager().AppendLine(GetErrorLogPath(), strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError);
+    const CString strLine = strObject.IsEmpty() ? strError : strObject + kLogSeparator + strError;
+    m_nFailures++;
+    if (!CLogManager().AppendLine(GetErrorLogPath(), strLine))
+        m_UnwrittenLines.push_back(strLine);
 }
 
 void CExportOutput::EndObject()
@@ -106,18 +115,37 @@ void CExportOutput::LogSaveLine(const CString& strLine)
     LogFailure(strLine);
 }
 
+bool CExportOutput::LogHoldsAnything() const
+{
+    if (!m_UnwrittenLines.empty())
+        return true;
+    const CString strLog = GetErrorLogPath();
+    CFile64 file;
+    if (strLog.IsEmpty() || !file.Open(strLog, CFile64::modeReadShared))
+        return false;
+    const bool bEmpty = file.GetLength() == 0;
+    file.Close();
+    return !bEmpty;
+}
+
 void CExportOutput::KeepLogBesideScripts()
 {
     // Without an output folder the chosen folder is no place of the save's.
+    if (!m_bFolderMade)
+        return;
+    // A save that logged nothing leaves its folder as it was: the scripts and commit.bat alone.
     const CString strLog = GetErrorLogPath();
     CFile64 file;
-    if (!m_bFolderMade || strLog.IsEmpty() || !file.Open(strLog, CFile64::modeReadShared))
-        return;
-    const bool bEmpty = file.GetLength() == 0;
-    file.Close();
-    // A save that logged nothing leaves its folder as it was: the scripts and commit.bat alone.
+    bool bEmpty = true;
+    if (!strLog.IsEmpty() && file.Open(strLog, CFile64::modeReadShared)) {
+        bEmpty = file.GetLength() == 0;
+        file.Close();
+    }
     if (!bEmpty)
         ::CopyFileW(strLog, FolderErrorLogPath(), FALSE);
+    // What the temporary log could not take goes beside the scripts all the same.
+    for (const CString& strLine : m_UnwrittenLines)
+        CLogManager().AppendLine(FolderErrorLogPath(), strLine);
 }
 
 bool CExportOutput::WriteCommitBatch(bool bStopped)
@@ -125,6 +153,11 @@ bool CExportOutput::WriteCommitBatch(bool bStopped)
     if (!m_Engine.m_bScriptMode)
         return !m_bHalted;
     if (m_bHalted) {
+        // The scripts hold only what was written before the halt: a commit.bat that refuses to run them, when the
+        // small file fits where the scripts did not.
+        CString strError;
+        if (m_bFolderMade)
+            WriteStoppedCommitBatchFile(m_Engine.m_strOutputFolder, strError);
         KeepLogBesideScripts();
         return false;
     }
@@ -149,7 +182,7 @@ bool CExportOutput::WriteCommitBatch(bool bStopped)
     }
     CString strError;
     const CString strBulkFolder = m_bBulkFiles ? m_Engine.m_strOutputFolder : CString();
-    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError)) {
+    if (!WriteCommitBatchFile(m_Engine.m_strOutputFolder, dataScripts, strBulkFolder, strError, LogHoldsAnything())) {
         Halt(strError);
         KeepLogBesideScripts();
         return false;

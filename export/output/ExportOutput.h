@@ -67,8 +67,15 @@ public:
     bool Execute(const CString& strStatement, bool bLogFailure);
 
     // One line of the error log for the object being exported: its name, ":  " and strError; strError alone
-    // when no object is being exported.
+    // when no object is being exported. A line the log file does not take is kept (UnwrittenLines).
     void LogFailure(const CString& strError) const;
+    // The lines of this save that the error log could not take (its folder cannot be written), in order: the
+    // completion window shows them, so that such a save is never taken for a success. Emptied by
+    // BeginSave.
+    const std::vector<CString>& UnwrittenLines() const { return m_UnwrittenLines; }
+    // The failures logged since BeginSave, written or not.
+    UINT FailureCount() const { return m_nFailures; }
+    void BeginSave();
     static CString GetErrorLogPath();
     // Where a save into a folder keeps its error log beside the scripts: ErrorLog.txt in the output folder.
     CString FolderErrorLogPath() const { return OutputFilePath(kErrorLogFileName); }
@@ -79,6 +86,8 @@ private:
     void Halt(const CString& strError);
     // Copies the error log into the output folder, when it holds anything.
     void KeepLogBesideScripts();
+    // Whether the save logged anything (in the log file, or kept because the file did not take it).
+    bool LogHoldsAnything() const;
     // No object is in hand (before the first object of a save, after the last): failures are the save's.
     void EndObject();
 
@@ -86,4 +95,6 @@ private:
     bool m_bHalted;
     bool m_bBulkFiles;
     bool m_bFolderMade;     // the output folder of this save was made
+    mutable std::vector<CString> m_UnwrittenLines;
+    mutable UINT m_nFailures;
 };

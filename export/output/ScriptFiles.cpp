@@ -61,7 +61,7 @@ CString DataScriptName(UINT nIndex)
     return strName;
 }
 
-CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError)
+CString SystemMessageText(DWORD nError)
 {
     LPWSTR pszMessage = nullptr;
     DWORD nChars = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -75,7 +75,12 @@ CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError)
     strMessage.TrimRight();
     if (strMessage.IsEmpty())
         strMessage.Format(_T("system error %lu"), nError);
-    CString strText = CString(pszWhat) + _T(" ") + strPath + _T(": ") + strMessage;
+    return strMessage;
+}
+
+CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError)
+{
+    CString strText = CString(pszWhat) + _T(" ") + strPath + _T(": ") + SystemMessageText(nError);
     return strText.Left(kMaxErrorTextLength);
 }
 
@@ -178,7 +183,15 @@ CString EchoText(const CString& strText)
 
 }  // namespace
 
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder)
+namespace {
+
+// What commit.bat says, before the scripts run and after they did, of a save that logged what it could not save.
+const TCHAR kLogBesideEcho[] =
+    _T("echo   Not everything could be saved whole: ErrorLog.txt in this folder lists what was left out or changed.\r\n");
+
+}  // namespace
+
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder, bool bLogBeside)
 {
     // %~1 ... %~4 are the arguments without the quotes a caller may have put around them; the batch quotes them
     // itself, so a password holding & | ^ stays one argument of osql and runs nothing, and a server name with
@@ -191,6 +204,8 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
                       _T("if \"%~3\" == \"\" Goto Usage\r\n")
                       _T("if \"%~4\" == \"\" Goto Usage\r\n")
                       _T("\r\n");
+    if (bLogBeside)
+        strText += CString(kLogBesideEcho) + _T("\r\n");
     if (!strBulkFolder.IsEmpty()) {
         // A folder name beyond ASCII reads as it is only in UTF-8 (the batch is written so then): cmd reads each
         // line of the batch in the console's code page, which the batch sets for these lines and sets back after.
@@ -216,6 +231,8 @@ CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& str
     for (UINT nIndex : dataScripts)
         addScript(DataScriptName(nIndex));
     addScript(kObjectScriptName);
+    if (bLogBeside)
+        strText += kLogBesideEcho;
     strText += _T("echo   Saving Done.....\r\n")
                _T("\r\n")
                _T("Goto Exit\r\n")
@@ -268,9 +285,9 @@ bool WriteBatchText(const CString& strFolder, const CString& strText, CString& s
 }  // namespace
 
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError)
+                          CString& strError, bool bLogBeside)
 {
-    return WriteBatchText(strFolder, CommitBatchText(dataScripts, strBulkFolder), strError);
+    return WriteBatchText(strFolder, CommitBatchText(dataScripts, strBulkFolder, bLogBeside), strError);
 }
 
 CString StoppedCommitBatchText()

@@ -2,7 +2,7 @@
 // the replay batch.
 // Classes: ST_ScriptAppendResult. Functions: DataScriptName, AppendScriptFileText, OutputFolderName,
 //          CreateOutputFolder, CommitBatchText, WriteCommitBatchFile, StoppedCommitBatchText,
-//          WriteStoppedCommitBatchFile, SystemErrorText.
+//          WriteStoppedCommitBatchFile, SystemMessageText, SystemErrorText.
 //
 // Output folder (one per save, below the folder the user chose):
 //   "Recovered <file name> <d-Mon-yy H.M.S>" and, while that exists, the same name with "_1", "_2" ...
@@ -74,13 +74,16 @@ bool CreateOutputFolder(const CString& strParent, const CString& strName, CStrin
 // files (strBulkFolder not empty), the batch first says that the server must be able to read that folder.
 // No script holds a line osql reads as a command of its own: a statement that would hold one goes as a string the
 // server runs (UncuttableStatement).
-CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString());
+// With bLogBeside (the save logged what it could not save whole, ErrorLog.txt lies beside), the batch says so before
+// the scripts run and again when they are done.
+CString CommitBatchText(const std::vector<UINT>& dataScripts, const CString& strBulkFolder = CString(),
+                        bool bLogBeside = false);
 
 // Writes the batch text as commit.bat into the folder, replacing an older file: ASCII, or UTF-8 when the bulk
 // folder's name goes beyond ASCII (the batch then switches the console to UTF-8 while it shows that name).
 // False with the reason in strError.
 bool WriteCommitBatchFile(const CString& strFolder, const std::vector<UINT>& dataScripts, const CString& strBulkFolder,
-                          CString& strError);
+                          CString& strError, bool bLogBeside = false);
 
 // The text of commit.bat for a save that was stopped before its end: it runs no script (they hold only what was
 // written before the stop), says why, points to ErrorLog.txt beside it, and ends with exit code 3.
@@ -88,5 +91,7 @@ CString StoppedCommitBatchText();
 // Writes it as commit.bat into the folder. False with the reason in strError.
 bool WriteStoppedCommitBatchFile(const CString& strFolder, CString& strError);
 
+// The system's message for the error code, without its line break ("system error <n>" when it has none).
+CString SystemMessageText(DWORD nError);
 // "<what> <path>: <the system's message for nError>", at most 255 characters.
 CString SystemErrorText(LPCTSTR pszWhat, const CString& strPath, DWORD nError);

@@ -175,6 +175,9 @@ void CStatementText::Add(const CString& strToken, bool bBlank)
 
 void CStatementText::Add(const CSqlTokens& tokens)
 {
+    // Room for the whole literal at once: a text grown by doubling holds its old and its new buffer while it grows,
+    // up to three times a large literal's characters.
+    m_text.reserve(m_text.size() + LongestText(tokens));
     for (size_t i = 0; i < tokens.size(); i++)
         Add(tokens[i], i == 0 || BlankBetweenTokens(tokens[i - 1], tokens[i]));
 }
@@ -343,5 +346,8 @@ CString UncuttableStatement(const CString& strStatement)
     text.Raw(_T("DECLARE @statement nvarchar(max)\r\nSET @statement ="));
     text.Add(tokens);
     text.Raw(_T("\r\nEXEC (@statement)"));
+    // A statement that ended its line still does: the batch end written after it stands on a line of its own.
+    if (strStatement.Right(1) == _T("\n"))
+        text.Raw(_T("\r\n"));
     return text.Text();
 }

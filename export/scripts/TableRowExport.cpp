@@ -4,6 +4,7 @@
 
 #include "BulkDataFile.h"
 #include "CorvaneSQLParser.h"
+#include "DamageReport.h"
 #include "DataConversion.h"
 #include "ExportOutput.h"
 #include "File64.h"
@@ -13,11 +14,19 @@
 namespace {
 
 const TCHAR kNull[] = _T("NULL");
+const TCHAR kLostValueFormat[] =
+    _T("row %u, column %s: value lost, saved as NULL: its large value or its place in the record is damaged (the ")
+    _T("line of its column says how)");
+const TCHAR kValueCutShortFormat[] =
+    _T("row %u: a value of it could be read only in part, and what was read is saved (the line of its column says how)");
 const TCHAR kRowBatchEnd[] = _T("\r\nGO\r\n");
-// A large value whose literal would take more memory than this many times its text, and more than
+// A large value whose literal would take more memory than this many times its text (in halves), and more than
 // kLiteralMemoryFloor, goes to a bulk file, which holds it as it is: a value of scattered control characters
-// has an operand for every character or two, each costing dozens of bytes beside its characters.
-const size_t kMostLiteralMemoryPerTextByte = 4;
+// has an operand for every character or two, each costing dozens of bytes beside its characters. The text itself is
+// held while its literal is built, and what the literal takes is only estimated: 3.5 times keeps the whole save of
+// the value within 4 times its text (bench_export measures it, with a control character every 64th to 256th
+// character).
+const size_t kMostLiteralMemoryPerTextHalfByte = 7;
 const size_t kLiteralMemoryFloor = 1024 * 1024;
 
 // Types whose values are text: a bulk file holds them as UTF-16.
@@ -35,14 +44,29 @@ bool IsTextType(UINT nType)
     }
 }
 
-// Whether the literal of a value with this text costs too much memory to be built (see kMostLiteralMemoryPerTextByte):
-// its tokens, and the statement built from them, which holds their characters and is copied once as a whole.
+// Types whose values stand in the variable part of a record or on pages of their own: a damaged record or chain loses
+// them (the engine counts them, with their column).
+bool IsLosableType(UINT nType)
+{
+    switch (nType) {
+    case kSqlTypeImage: case kSqlTypeText: case kSqlTypeNText: case kSqlTypeVarChar: case kSqlTypeNVarChar:
+    case kSqlTypeVarBinary: case kSqlTypeXml: case kSqlTypeSqlVariant: case kSqlTypeHierarchyId:
+    case kSqlTypeGeometry: case kSqlTypeGeography: case kSqlTypeSysName: case kSqlTypeBinaryAlias:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the literal of a value with this text costs too much memory to be built (see
+// kMostLiteralMemoryPerTextHalfByte): its tokens, and the statement built from them, which holds their characters and
+// is copied once as a whole.
 bool CostsTooMuchAsLiteral(const ST_SqlLiteralSize& size, const CString& strText)
 {
     const size_t nStatementBytes = 2 * size.nChars * sizeof(WCHAR);
     const size_t nMemory = size.nTokenBytes + nStatementBytes;
     const size_t nTextBytes = static_cast<size_t>(strText.GetLength()) * sizeof(WCHAR);
-    return nMemory > kLiteralMemoryFloor && nMemory > kMostLiteralMemoryPerTextByte * nTextBytes;
+    return nMemory > kLiteralMemoryFloor && 2 * nMemory > kMostLiteralMemoryPerTextHalfByte * nTextBytes;
 }
 
 CString SpillPathOf(const ITEM& cell)
@@ -75,7 +99,8 @@ CTableRowExport::CTableRowExport(CCorvaneSQLParser& engine, CExportOutput& outpu
       m_strTarget(QualifiedName(strSchema, strName)),
       m_bIdentityInsert(false),
       m_bUncuttable(false),
-      m_nRow(0)
+      m_nRow(0),
+      m_nValuesLost(engine.GetTableDamage().GetTotal(kDamageKindValue))
 {
     if (!bWithoutIdentity) {
         for (const ST_ScriptColumn& column : m_Columns)
@@ -118,10 +143,39 @@ void CTableRowExport::LogDamagedValue(const ST_ScriptColumn& column, const CStri
     m_Output.LogFailure(strLine);
 }
 
+void CTableRowExport::LogLostValues(const ROWS& row)
+{
+    // The engine counted the values lost while it decoded this row, with their columns but not their row.
+    const UINT nValuesLost = m_Engine.GetTableDamage().GetTotal(kDamageKindValue);
+    if (nValuesLost <= m_nValuesLost)
+        return;
+    m_nValuesLost = nValuesLost;
+    bool bNamed = false;
+    POSITION pos = row.GetHeadPosition();
+    for (const ST_ScriptColumn& column : m_Columns) {
+        if (pos == nullptr)
+            break;
+        const ITEM* pCell = row.GetNext(pos);
+        if (pCell == nullptr || pCell->bEngineFlag == 0 || !IsNullItem(pCell) || !IsLosableType(column.nType))
+            continue;
+        CString strLine;
+        strLine.Format(kLostValueFormat, m_nRow, static_cast<LPCTSTR>(BracketName(column.strName)));
+        m_Output.LogFailure(strLine);
+        bNamed = true;
+    }
+    // A value kept in part holds what could be read: its row is named all the same.
+    if (!bNamed) {
+        CString strLine;
+        strLine.Format(kValueCutShortFormat, m_nRow);
+        m_Output.LogFailure(strLine);
+    }
+}
+
 bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strStatement, CString& strBulkLoads,
                                    CStringArray& bulkTables)
 {
     m_nRow++;
+    LogLostValues(row);
     CStatementText insert;
     if (m_bIdentityInsert)
         insert.Raw(IdentitySwitch(_T("ON")));
@@ -179,7 +233,7 @@ bool CTableRowExport::RowStatement(const ROWS& row, bool bScript, CString& strSt
             CSqlTokens tokens;
             CString strDamage;
             ItemLiteralTokens(pCell, static_cast<int>(column.nType), column.nScale, column.nCodePage, tokens,
-                              &strDamage);
+                              &strDamage, column.nPrecision);
             LogDamagedValue(column, strDamage);
             insert.Add(tokens);
         }

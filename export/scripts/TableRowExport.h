@@ -50,6 +50,8 @@ public:
     // Live mode: executes the row's INSERT and then the identity switch's OFF on its own; a failure is logged and
     // the next row goes on. False when there is no target.
     bool ExecuteRow(const ROWS& row);
+    // The rows handed to it so far.
+    UINT RowCount() const { return m_nRow; }
 
 private:
     // The INSERT of the row (with the identity switch's ON before it); in script mode with values beyond the inline
@@ -67,6 +69,9 @@ private:
     // A stored value that is no value of its column's type was saved as NULL: the log names its row and column and
     // says why (strDamage; nothing when empty).
     void LogDamagedValue(const ST_ScriptColumn& column, const CString& strDamage) const;
+    // The engine counts a value it loses with its column; the log names its row too: each lost value's column, or
+    // the row alone for a value kept in part.
+    void LogLostValues(const ROWS& row);
     // One batch of a script, with the GO line that ends it: as a string the server runs when the table's names
     // hold a line a tool would cut (UncuttableStatement).
     CString ScriptBatch(const CString& strStatement) const;
@@ -78,4 +83,5 @@ private:
     bool m_bIdentityInsert;
     bool m_bUncuttable;
     UINT m_nRow;                    // the row being written, counted from 1 in the order of the pages
+    UINT m_nValuesLost;             // the values the table's read had lost by the row before
 };

@@ -323,6 +323,19 @@ bool ReadFinite(const BYTE* pData, DWORD nLength, T& value)
     return value == value && value - value == 0;
 }
 
+// Why a float or real that ReadFinite refused is no value: not a number or infinite (empty for a wrong length,
+// which the general text tells).
+template <typename T>
+CString NotFiniteText(const BYTE* pData, DWORD nLength, T value)
+{
+    (void)pData;
+    if (nLength != sizeof(T))
+        return CString();
+    if (value != value)
+        return CString(L"it is not a number (NaN), which no column of its type holds");
+    return CString(L"it is infinite, which no column of its type holds");
+}
+
 template <typename T>
 std::wstring ShortestText(T value)
 {
@@ -386,6 +399,7 @@ CString ValueToText(const ITEM* pItem, int nType, BYTE nScale, bool bDisplay)
 CDataConversion::CDataConversion(bool bDisplay, int nCodePage)
     : m_bDisplay(bDisplay),
       m_nCodePage(nCodePage),
+      m_nPrecision(0),
       m_bNull(false),
       m_nVariantType(0),
       m_nVariantMaxLength(0),
@@ -492,7 +506,7 @@ CString CDataConversion::ConvertBytes(const BYTE* pData, DWORD nLength, int nTyp
             return CString(m_bDisplay ? L"True" : L"1");
         return CString(m_bDisplay ? L"False" : L"0");
     case kSqlTypeDecimal: case kSqlTypeNumeric:
-        return DecimalText(pData, nLength, nScale);
+        return DecimalText(pData, nLength, nScale, m_nVariantType != 0 ? m_nVariantPrecision : m_nPrecision);
     case kSqlTypeHierarchyId: case kSqlTypeGeometry: case kSqlTypeGeography:
         if (bInFile)
             return CString(L"0x") + FileHex(pData, nLength);
@@ -654,16 +668,22 @@ CString CDataConversion::MoneyText(const BYTE* pData, DWORD nLength)
     return ToCString(digits);
 }
 
-CString CDataConversion::DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale)
+CString CDataConversion::DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale, BYTE nPrecision)
 {
     if ((nLength != 5 && nLength != 9 && nLength != 13 && nLength != 17) || nScale > kMaxDecimalScale)
         return Invalid();
+    const size_t nMostDigits = nPrecision == 0 || nPrecision > kMaxDecimalScale ? kMaxDecimalScale : nPrecision;
     const bool bNegative = pData[0] == 0;
     unsigned int words[4] = {0, 0, 0, 0};
     const size_t nWords = (nLength - 1) / 4;
     for (size_t i = 0; i < nWords; ++i)
         words[i] = static_cast<unsigned int>(ReadUnsigned(pData + 1 + 4 * i, 4));
     const std::wstring digits = WordsToDigits(words, nWords);
+    // A server keeps no value with more digits than the column's precision, and takes none back.
+    if (digits.size() > nMostDigits)
+        return Invalid(ToCString(L"its value has " + std::to_wstring(digits.size()) +
+                                 L" digits, more than the precision of its type (" + std::to_wstring(nMostDigits) +
+                                 L")"));
     const size_t nFraction = nScale;
 
     std::wstring text;
@@ -696,7 +716,7 @@ CString CDataConversion::FloatText(const BYTE* pData, DWORD nLength)
 {
     double value;
     if (!ReadFinite(pData, nLength, value))
-        return Invalid();
+        return Invalid(NotFiniteText(pData, nLength, value));
     return ToCString(m_bDisplay ? ShortestText(value) : AsFloatConstant(ShortestText(value)));
 }
 
@@ -704,7 +724,7 @@ CString CDataConversion::RealText(const BYTE* pData, DWORD nLength)
 {
     float value;
     if (!ReadFinite(pData, nLength, value))
-        return Invalid();
+        return Invalid(NotFiniteText(pData, nLength, value));
     return ToCString(m_bDisplay ? ShortestText(value) : RealConstant(value));
 }
 
@@ -727,7 +747,7 @@ CString CDataConversion::TimeText(const BYTE* pData, DWORD nLength, BYTE nScale)
     const unsigned long long nTicks = ReadUnsigned(pData, nLength);
     const unsigned long long nSeconds = nTicks / nUnit;
     if (nSeconds >= static_cast<unsigned long long>(kSecondsPerDay))
-        return Invalid();
+        return Invalid(ToCString(L"its time of day is " + std::to_wstring(nSeconds) + L" seconds, a whole day or more"));
     return ToCString(TimeWords(static_cast<long long>(nSeconds), nTicks % nUnit, nDigits));
 }
 
@@ -769,7 +789,7 @@ CString CDataConversion::DateTime2Text(const BYTE* pData, DWORD nLength, BYTE nS
     const DWORD nTimeLength = nLength - 3;
     const long long nDay = static_cast<long long>(ReadUnsigned(pData + nTimeLength, 3));
     if (!IsValidDay(nDay))
-        return Invalid();
+        return Invalid(L"its day lies after 9999-12-31, the last day of datetime2");
     const CString time = TimeText(pData, nTimeLength, nScale);
     if (m_bNull)
         return time;
@@ -787,9 +807,14 @@ CString CDataConversion::DateTimeOffsetText(const BYTE* pData, DWORD nLength, BY
     const long long nUtcDay = static_cast<long long>(ReadUnsigned(pData + nTimeLength, 3));
     const long long nOffset = ReadSigned(pData + nTimeLength + 3, 2);
     const long long nTicksPerDay = kSecondsPerDay * nUnit;
-    if (nUtcTicks >= nTicksPerDay || !IsValidDay(nUtcDay) || nOffset < -kMaxOffsetMinutes
-        || nOffset > kMaxOffsetMinutes)
-        return Invalid();
+    if (nUtcTicks >= nTicksPerDay)
+        return Invalid(ToCString(L"its time of day is " + std::to_wstring(nUtcTicks / nUnit) +
+                                 L" seconds, a whole day or more"));
+    if (!IsValidDay(nUtcDay))
+        return Invalid(L"its day lies after 9999-12-31, the last day of datetimeoffset");
+    if (nOffset < -kMaxOffsetMinutes || nOffset > kMaxOffsetMinutes)
+        return Invalid(ToCString(L"its offset is " + std::to_wstring(nOffset) +
+                                 L" minutes, outside -14:00 to +14:00"));
 
     // The local time of day may pass midnight either way.
     long long nLocalTicks = nUtcTicks + nOffset * 60 * nUnit;
@@ -802,7 +827,7 @@ CString CDataConversion::DateTimeOffsetText(const BYTE* pData, DWORD nLength, BY
         ++nLocalDay;
     }
     if (!IsValidDay(nLocalDay))
-        return Invalid();
+        return Invalid(L"its local day lies outside 0001-01-01 to 9999-12-31");
 
     const unsigned long long nOffsetMagnitude = static_cast<unsigned long long>(nOffset < 0 ? -nOffset : nOffset);
     const std::wstring offset = std::wstring(nOffset < 0 ? L"-" : L"+") + Padded(nOffsetMagnitude / 60, 2) + L":"

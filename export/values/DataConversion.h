@@ -32,6 +32,9 @@ public:
     virtual ~CDataConversion();
 
     CString Convert(const ITEM* pItem, int nType, BYTE nScale);
+    // The declared precision of the decimal and numeric values converted from now on (0, as at the start: the
+    // largest a column may declare, 38): a value with more digits is no value of its column and gives NULL.
+    void SetPrecision(BYTE nPrecision) { m_nPrecision = nPrecision; }
 
     // Whether the last Convert found SQL NULL (see ValueToText).
     bool IsNull() const { return m_bNull; }
@@ -65,7 +68,8 @@ private:
     CString XmlText(const BYTE* pData, DWORD nLength, bool bInFile);
     CString IntegerText(const BYTE* pData, DWORD nLength);
     CString MoneyText(const BYTE* pData, DWORD nLength);
-    CString DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale);
+    // nPrecision 0: the largest, 38.
+    CString DecimalText(const BYTE* pData, DWORD nLength, BYTE nScale, BYTE nPrecision);
     CString GuidText(const BYTE* pData, DWORD nLength);
     CString FloatText(const BYTE* pData, DWORD nLength);
     CString RealText(const BYTE* pData, DWORD nLength);
@@ -77,6 +81,7 @@ private:
 
     bool m_bDisplay;
     int m_nCodePage;
+    BYTE m_nPrecision;
     bool m_bNull;
     CString m_strDamage;
     int m_nVariantType;

@@ -495,9 +495,11 @@ void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlToken
     tokens.push_back(strText.IsEmpty() ? CString(_T("NULL")) : strText);
 }
 
-void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens, CString* pDamage)
+void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens, CString* pDamage,
+                       BYTE nPrecision)
 {
     CDataConversion conversion(false, nCodePage != 0 ? nCodePage : g_textCodePage);
+    conversion.SetPrecision(nPrecision);
     const CString strText = conversion.Convert(pItem, nType, nScale);
     if (pDamage != nullptr)
         *pDamage = conversion.GetDamage();

@@ -47,8 +47,9 @@ void SqlLiteralTokens(const CString& strText, int nType, bool bIsNull, CSqlToken
 // nCodePage (0: the database's, g_textCodePage). A sql_variant keeps the type of the value it holds:
 // CAST(5 AS int). pDamage, when given, receives why a stored value that is no value of its type became NULL
 // (CDataConversion::GetDamage; empty for a value or a NULL cell).
+// nPrecision: the declared precision of a decimal or numeric column (CDataConversion::SetPrecision).
 void ItemLiteralTokens(const ITEM* pItem, int nType, BYTE nScale, int nCodePage, CSqlTokens& tokens,
-                       CString* pDamage = nullptr);
+                       CString* pDamage = nullptr, BYTE nPrecision = 0);
 
 // What the literal of a value costs, found without building it, so that a value whose literal would not fit in its
 // statement, or would take far more memory than the value, is known before it costs that memory.

@@ -4,14 +4,17 @@
 // database's temporary folder.
 // After each the program stays usable.
 #include "CorvaneMessages.h"
+#include "CorvaneRightListView.h"
 #include "FileManager.h"
 #include "ProcessState.h"
+#include "ScriptFiles.h"
 #include "e2e_testing.h"
 #include "export_test_support.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -55,18 +58,31 @@ ST_ShownPage ReadPage(CWnd& page)
     return shown;
 }
 
-// Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range.
+// Presses Stop in the progress window (and confirms it) as soon as the scan reports its first progress range, or (with
+// the flag) as soon as the window says that the tables are read.
 class StopOnFirstProgress
 {
 public:
-    StopOnFirstProgress() { s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId()); }
+    explicit StopOnFirstProgress(bool bWhileTablesAreRead = false)
+    {
+        s_bWhileTablesAreRead = bWhileTablesAreRead;
+        s_hHook = ::SetWindowsHookExW(WH_CALLWNDPROC, OnCall, NULL, ::GetCurrentThreadId());
+    }
     ~StopOnFirstProgress() { ::UnhookWindowsHookEx(s_hHook); }
 
 private:
+    static bool IsMoment(const CWPSTRUCT& call)
+    {
+        if (!s_bWhileTablesAreRead)
+            return call.message == UWM_PROGRESS_RANGE;
+        return call.message == WM_SETTEXT && call.lParam != 0 &&
+               std::wstring(reinterpret_cast<LPCWSTR>(call.lParam)) == L"Reading the tables' records";
+    }
+
     static LRESULT CALLBACK OnCall(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pCall->message == UWM_PROGRESS_RANGE && !s_bPressed) {
+        if (nCode == HC_ACTION && IsMoment(*pCall) && !s_bPressed) {
             s_bPressed = true;
             CWnd* pProgress = ProgramHarness::Frame()->GetProgressDialog();
             SaveScreenshot(pProgress->GetSafeHwnd(), L"e2e_progress");
@@ -76,12 +92,14 @@ private:
     }
 
     static HHOOK s_hHook;
+    static bool s_bWhileTablesAreRead;
 
 public:
     static bool s_bPressed;
 };
 
 HHOOK StopOnFirstProgress::s_hHook = NULL;
+bool StopOnFirstProgress::s_bWhileTablesAreRead = false;
 bool StopOnFirstProgress::s_bPressed = false;
 
 // What the progress window looked like when the scan went on after the refused close.
@@ -292,6 +310,25 @@ TEST_F(ProgramOpen, StopDuringTheScanEmptiesTheWindowAndSaveFindsNoDatabase)
     ExpectUsable();
 }
 
+// Stop while the tables are read after the scan ends that reading only: the database shows, and the open says that
+// the tables it did not read are told when they are saved.
+TEST_F(ProgramOpen, StopWhileTheTablesAreReadKeepsTheDatabase)
+{
+    s_pServices->answers = {IDYES};
+    StopOnFirstProgress::s_bPressed = false;
+    {
+        StopOnFirstProgress stop(true);
+        ProgramHarness::Open(Choice(Sample(L"2000_northwnd.mdf")));
+    }
+    EXPECT_TRUE(StopOnFirstProgress::s_bPressed);
+    EXPECT_EQ((std::vector<std::wstring>{L"Do you really want to stop the current process?",
+                                         L"Stop ended the reading of the tables before the last: what the others "
+                                         L"lost is told when they are saved, in ErrorLog.txt."}),
+              s_pServices->Texts());
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
+    EXPECT_FALSE(g_processState.bBusy);
+}
+
 TEST_F(ProgramOpen, ClosingDuringTheScanIsRefusedAndTheProgressWindowStaysToStopIt)
 {
     // The refusal is the real message box; Stop's question is answered Yes.
@@ -492,9 +529,193 @@ TEST_F(ProgramOpen, WhatCouldNotBeReadIsCountedForTheUser)
     WriteWholeFile(path, bytes);
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
-    EXPECT_EQ(0u, s_pServices->Texts()[0].find(L"Some parts of the file could not be read and were skipped: 1 page(s)"))
-        << Narrow(s_pServices->Texts()[0]);
+    EXPECT_EQ(L"Some parts of the file could not be read:\r\n"
+              L"damaged.mdf:  1 page skipped (page 53): its slot count is damaged\r\n"
+              L"Everything else was recovered.",
+              s_pServices->Texts()[0]);
     EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.authors"}));
+}
+
+// The first data page of 2008_northwnd's Order Details (261 of its 2,155 rows) overwritten whole, or only its
+// header randomised, in Standard and Advanced Scan, with "Consider all pages as corrupted" on and off: the open says
+// what the table lost with the very lines its save then logs, and the table's record count line says it too.
+struct ST_DamagedPageCase
+{
+    bool bHeaderOnly;
+    bool bAdvancedScan;
+    bool bAllPagesCorrupted;
+};
+
+std::vector<std::wstring> LinesAbout(const std::wstring& text, const std::wstring& table)
+{
+    std::vector<std::wstring> lines;
+    for (size_t nStart = 0; nStart < text.size();) {
+        size_t nEnd = text.find(L"\r\n", nStart);
+        if (nEnd == std::wstring::npos)
+            nEnd = text.size();
+        const std::wstring line = text.substr(nStart, nEnd - nStart);
+        if (line.compare(0, table.size() + 3, table + L":  ") == 0)
+            lines.push_back(line);
+        nStart = nEnd + 2;
+    }
+    return lines;
+}
+
+// Where in 2008_northwnd the first data page of Order Details starts: the page that holds its first record (OrderID
+// 10248, ProductID 11, UnitPrice 14.0000, Quantity 12); 0 when there is none.
+size_t FirstOrderDetailsPage(const std::vector<unsigned char>& bytes)
+{
+    const size_t kPage = 8192;
+    const unsigned char kFirstRecord[] = {0x08, 0x28, 0, 0, 0x0b, 0, 0, 0, 0xe0, 0x22, 0x02, 0, 0, 0, 0, 0, 0x0c, 0};
+    const auto found = std::search(bytes.begin(), bytes.end(), std::begin(kFirstRecord), std::end(kFirstRecord));
+    return found == bytes.end() ? 0 : static_cast<size_t>(found - bytes.begin()) / kPage * kPage;
+}
+
+TEST_F(ProgramOpen, AnOverwrittenDataPageIsToldAtTheOpenWithTheFiguresItsSaveLogs)
+{
+    const size_t kPage = 8192;
+    std::vector<unsigned char> sample = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
+    const size_t nPageStart = FirstOrderDetailsPage(sample);
+    ASSERT_NE(0u, nPageStart);
+    const bool bOptionBefore = ProgramHarness::Frame()->GetAllPagesCorruptedOption() != 0;
+    const std::wstring table = L"dbo.Order Details";
+    bool bAnyLoss = false;
+    int nCase = 0;
+    for (const ST_DamagedPageCase c : {ST_DamagedPageCase{false, false, true}, ST_DamagedPageCase{false, true, true},
+                                       ST_DamagedPageCase{false, false, false}, ST_DamagedPageCase{false, true, false},
+                                       ST_DamagedPageCase{true, false, true}, ST_DamagedPageCase{true, true, true},
+                                       ST_DamagedPageCase{true, false, false}, ST_DamagedPageCase{true, true, false}}) {
+        SCOPED_TRACE(std::string(c.bHeaderOnly ? "header randomised" : "page overwritten") +
+                     (c.bAdvancedScan ? ", Advanced Scan" : ", Standard Scan") +
+                     (c.bAllPagesCorrupted ? ", all pages as corrupted" : ", page ids checked"));
+        std::vector<unsigned char> bytes = sample;
+        std::mt19937 random(c.bHeaderOnly ? 96 : 8192);
+        for (size_t i = 0; i < (c.bHeaderOnly ? 96 : kPage); i++)
+            bytes[nPageStart + i] = static_cast<unsigned char>(random());
+        // A file of its own each time: the database open holds the one before.
+        const std::wstring path =
+            m_dir.Path() + L"\\damaged_order_details_" + std::to_wstring(nCase++) + L".mdf";
+        WriteWholeFile(path, bytes);
+        if ((ProgramHarness::Frame()->GetAllPagesCorruptedOption() != 0) != c.bAllPagesCorrupted) {
+            WhenWindowShows(L"Options", [](HWND hDialog) {
+                ::SendMessage(::GetDlgItem(hDialog, IDC_ALL_PAGES_CORRUPTED), BM_CLICK, 0, 0);
+                ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
+            });
+            ProgramHarness::Frame()->SendMessage(WM_COMMAND, ID_TOOLS_OPTIONS);
+            ASSERT_EQ(c.bAllPagesCorrupted, ProgramHarness::Frame()->GetAllPagesCorruptedOption() != 0);
+        }
+        s_pServices->messages.clear();
+        SourceChoice choice = Choice(path);
+        choice.bAdvancedScan = c.bAdvancedScan;
+        ProgramHarness::Open(choice);
+        const std::vector<std::wstring> texts = s_pServices->Texts();
+        const std::vector<std::wstring> opened = texts.empty() ? std::vector<std::wstring>() : LinesAbout(texts[0], table);
+        bAnyLoss = bAnyLoss || !opened.empty();
+        if (!c.bHeaderOnly) {
+            // A page of garbage: its rows are lost, and the open says so, naming the table.
+            ASSERT_EQ(1u, texts.size());
+            EXPECT_FALSE(opened.empty()) << Narrow(texts[0]);
+        }
+
+        // The table's record count line tells its loss, in the figures of those lines.
+        HTREEITEM hTable = ProgramHarness::Item({L"Tables", table});
+        ASSERT_NE(nullptr, hTable);
+        ProgramHarness::ClickLabel(hTable);
+        CCorvaneRightListView& view = *ProgramHarness::Frame()->GetListView();
+        EXPECT_TRUE(PumpUntil([&] { return view.GetListCtrl().GetItemCount() == 1000; }));
+        const std::wstring label = Wide(view.GetRecordLabel());
+        EXPECT_EQ(0u, label.find(L"1000 (1 - 1000) Records")) << Narrow(label);
+        EXPECT_EQ(!opened.empty(), label.find(L"; lost in the file: ") != std::wstring::npos) << Narrow(label);
+        for (const std::wstring& line : opened) {
+            // "dbo.Order Details:  261 row(s) lost: ..."
+            const size_t nLost = line.find(L" row(s) lost");
+            if (nLost == std::wstring::npos)
+                continue;
+            const size_t nCount = line.rfind(L' ', nLost - 1) + 1;
+            const std::wstring rows = line.substr(nCount, nLost - nCount);
+            EXPECT_NE(std::wstring::npos, label.find(rows + (rows == L"1" ? L" row lost" : L" rows lost")))
+                << Narrow(label) << " / " << Narrow(line);
+        }
+        // A page of garbage loses its 261 rows, no more and no fewer.
+        if (!c.bHeaderOnly) {
+            EXPECT_NE(std::wstring::npos, label.find(L"261 rows lost")) << Narrow(label);
+        }
+        SaveScreenshot(ProgramHarness::Frame()->GetSafeHwnd(), L"e2e_damaged_order_details");
+
+        // The save of the table logs the very lines the open showed.
+        ProgramHarness::UncheckAll();
+        ProgramHarness::ClickCheckBox(hTable);
+        ScratchDir saves(L"e2d");
+        SaveChoice intoFolder;
+        intoFolder.batchFolder = saves.Path();
+        const std::wstring completion = ProgramHarness::Save(intoFolder);
+        EXPECT_EQ(opened, LinesAbout(completion, table)) << Narrow(completion);
+    }
+    EXPECT_TRUE(bAnyLoss);
+    if ((ProgramHarness::Frame()->GetAllPagesCorruptedOption() != 0) != bOptionBefore) {
+        WhenWindowShows(L"Options", [](HWND hDialog) {
+            ::SendMessage(::GetDlgItem(hDialog, IDC_ALL_PAGES_CORRUPTED), BM_CLICK, 0, 0);
+            ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
+        });
+        ProgramHarness::Frame()->SendMessage(WM_COMMAND, ID_TOOLS_OPTIONS);
+    }
+}
+
+// A file another program holds open without sharing it: the message names the file and gives the system's reason.
+TEST_F(ProgramOpen, AFileHeldByAnotherProgramIsRefusedWithTheSystemsReason)
+{
+    const std::wstring path = Sample(L"2000_pubs.mdf");
+    HANDLE hHeld = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    ProgramHarness::Open(Choice(path));
+    ::CloseHandle(hHeld);
+    EXPECT_EQ((std::vector<std::wstring>{L"Unable to open source file, Make sure that file is not shared: " + path +
+                                         L"\r\n" + Wide(SystemMessageText(ERROR_SHARING_VIOLATION))}),
+              s_pServices->Texts());
+}
+
+// With the boot page zeroed the version comes from the catalog: the open says that, in words, and not "0 page(s)".
+TEST_F(ProgramOpen, AZeroedBootPageIsNamedAtTheOpen)
+{
+    const size_t kPage = 8192, kBootPage = 9;
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
+    std::fill(bytes.begin() + kBootPage * kPage, bytes.begin() + (kBootPage + 1) * kPage, 0);
+    const std::wstring path = m_dir.Path() + L"\\zeroed_boot_page.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    const std::wstring text = s_pServices->Texts()[0];
+    EXPECT_NE(std::wstring::npos, text.find(L"zeroed_boot_page.mdf:  the boot page is damaged")) << Narrow(text);
+    EXPECT_EQ(std::wstring::npos, text.find(L"0 page(s)")) << Narrow(text);
+    EXPECT_NE(nullptr, ProgramHarness::Item({L"Tables", L"dbo.Orders"}));
+}
+
+// Every page of Order Details destroyed: the open names the table whose rows could not be found.
+TEST_F(ProgramOpen, ATableWithoutAnyPageLeftIsNamedAtTheOpen)
+{
+    const size_t kPage = 8192;
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2008_northwnd.mdf"));
+    const size_t nFirst = FirstOrderDetailsPage(bytes);
+    ASSERT_NE(0u, nFirst);
+    // Its pages carry the first page's allocation unit in their headers (object id at 24, index id at 6).
+    const std::vector<unsigned char> unit(bytes.begin() + nFirst + 24, bytes.begin() + nFirst + 28);
+    const std::vector<unsigned char> index(bytes.begin() + nFirst + 6, bytes.begin() + nFirst + 8);
+    size_t nDestroyed = 0;
+    for (size_t page = 0; page + kPage <= bytes.size(); page += kPage) {
+        if (bytes[page + 1] == 1 && std::equal(unit.begin(), unit.end(), bytes.begin() + page + 24) &&
+            std::equal(index.begin(), index.end(), bytes.begin() + page + 6)) {
+            std::fill(bytes.begin() + page, bytes.begin() + page + kPage, 0xA5);
+            nDestroyed++;
+        }
+    }
+    EXPECT_EQ(9u, nDestroyed);
+    const std::wstring path = m_dir.Path() + L"\\no_order_details.mdf";
+    WriteWholeFile(path, bytes);
+    ProgramHarness::Open(Choice(path));
+    ASSERT_EQ(1u, s_pServices->Texts().size());
+    const std::wstring text = s_pServices->Texts()[0];
+    EXPECT_NE(std::wstring::npos, text.find(L"Order Details")) << Narrow(text);
+    EXPECT_EQ(std::wstring::npos, text.find(L"rows of 1 table(s)")) << Narrow(text);
 }
 
 // The pages of 2008_northwnd's allocation catalog (sysallocunits, object 7) zeroed: the catalog still lists the
@@ -516,7 +737,9 @@ TEST_F(ProgramOpen, TablesPlacedByTheirRecordsAreNamedForTheUser)
     ProgramHarness::Open(Choice(path));
     ASSERT_EQ(1u, s_pServices->Texts().size());
     const std::wstring text = s_pServices->Texts()[0];
-    EXPECT_NE(std::wstring::npos, text.find(L"; the rows of 0 table(s) could not be found.")) << Narrow(text);
+    // Named once, together: no line of their own, and none of them lost rows.
+    EXPECT_EQ(0u, text.find(L"Some parts of the file could not be read:\r\nEverything else was recovered.\r\n"))
+        << Narrow(text);
     EXPECT_NE(std::wstring::npos, text.find(L"they were found by the shape of their records and may belong to another "
                                             L"table: dbo."))
         << Narrow(text);

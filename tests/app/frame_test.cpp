@@ -12,6 +12,7 @@
 #include "UIXGlobalData.h"
 #include "canvas_testing.h"
 #include "frame_testing.h"
+#include "queued_input_testing.h"
 #include "resource.h"
 #include "test_entries.h"
 
@@ -355,11 +356,15 @@ TEST_F(FrameTest, ALinkThatCannotBeOpenedIsSaidWithItsAddress)
     Frame().SendMessage(WM_COMMAND, ID_VISIT_HOMEPAGE);
     EXPECT_EQ(services.links, (Texts{kHelpPageUrl, kHelpPageUrl, kHomePageUrl}));
     ASSERT_EQ(services.messages.size(), 3u);
-    for (size_t i = 0; i < services.messages.size(); i++) {
+    // The help says where its pages are, and where the steps are written down beside the program.
+    for (size_t i = 0; i < 2; i++) {
         EXPECT_EQ(services.messages[i].text,
-                  L"No program here could open this address:\r\n" + services.links[i] +
-                      L"\r\nPlease, open it in your web browser or mail program.");
+                  std::wstring(L"No web browser here could show the help pages. They are at\r\n") + kHelpPageUrl +
+                      L"\r\nPlease, open that address in a web browser. The steps of a recovery are also in the "
+                      L"README that comes with the program (How to use).");
     }
+    EXPECT_EQ(services.messages[2].text, L"No program here could open this address:\r\n" + services.links[2] +
+                                             L"\r\nPlease, open it in your web browser or mail program.");
 }
 
 TEST_F(FrameTest, EveryShortcutIsSaidAlikeInTheMenusAndTheToolTips)
@@ -400,6 +405,49 @@ TEST_F(FrameTest, EveryShortcutIsSaidAlikeInTheMenusAndTheToolTips)
     }
     PressKey(Frame().GetTreeCtrl()->GetSafeHwnd(), VK_F1);
     EXPECT_EQ(services.links, Texts{kHelpPageUrl});
+}
+
+// The tree pane takes a fair share of the window's width, whatever its size, and the user widens it by dragging the
+// splitter bar with the mouse, as far as the names need; a width the user chose stays when the window is resized.
+TEST_F(FrameTest, TheTreePaneGrowsWithTheWindowAndTheUserWidensItByTheSplitterBar)
+{
+    CWnd* pTreeView = Frame().GetTreeView();
+    CWnd* pListView = Frame().GetListView();
+    ASSERT_NE(nullptr, pTreeView);
+    auto treeWidth = [&] {
+        CRect rect;
+        pTreeView->GetWindowRect(rect);
+        return rect.Width();
+    };
+    // A frame 1000 pixels wide: a quarter of the splitter's width (the frame's less its borders).
+    EXPECT_NEAR(1000 / 4, treeWidth(), 8);
+    EXPECT_GE(treeWidth(), CMainFrame::kInitialPaneWidth);
+    Frame().SetWindowPos(NULL, 0, 0, 1600, 900, SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpUntil([&] { return treeWidth() > 300; });
+    CRect rectClient;
+    Frame().GetClientRect(rectClient);
+    EXPECT_NEAR(rectClient.Width() / 4, treeWidth(), 8);
+
+    // The bar lies between the two panes; the mouse drags it 150 pixels to the right.
+    Frame().SetWindowPos(&CWnd::wndTop, 40, 40, 1000, 700, SWP_NOACTIVATE);
+    PumpUntil([&] { return treeWidth() < 300; });
+    const int nBefore = treeWidth();
+    CRect rectTree, rectList;
+    pTreeView->GetWindowRect(rectTree);
+    pListView->GetWindowRect(rectList);
+    const CPoint ptBar((rectTree.right + rectList.left) / 2, rectTree.CenterPoint().y);
+    MoveMouseTo(ptBar);
+    PressMouseButton(TRUE);
+    MoveMouseTo(ptBar + CPoint(75, 0));
+    MoveMouseTo(ptBar + CPoint(150, 0));
+    PressMouseButton(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return treeWidth() > nBefore + 100; })) << nBefore << " -> " << treeWidth();
+    EXPECT_NEAR(nBefore + 150, treeWidth(), 4);
+    // The user's width stays when the window grows.
+    const int nChosen = treeWidth();
+    Frame().SetWindowPos(NULL, 40, 40, 1200, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(50);
+    EXPECT_EQ(nChosen, treeWidth());
 }
 
 TEST_F(FrameTest, TheKeyIndicatorsSayTheKeysStateFromTheStart)

@@ -198,8 +198,47 @@ TEST_F(MigrationTest, AServerBothListersFailOnShowsTheDriversErrorWithoutThePass
     ASSERT_EQ(services.messages.size(), 1u);
     const ShownMessage& shown = services.messages[0];
     EXPECT_EQ(shown.nType & MB_ICONMASK, (UINT)MB_ICONERROR);
-    EXPECT_NE(shown.text.find(L"SQLSTATE: "), std::wstring::npos) << shown.text;
+    // What to do first, in words; then the driver's own text.
+    EXPECT_EQ(shown.text.find(L"The server " + Wide(login.strServer) + L" could not be reached: check its name"), 0u)
+        << shown.text;
+    EXPECT_NE(shown.text.find(L"\r\n\r\nWhat the ODBC driver said:\r\nSQLSTATE: "), std::wstring::npos)
+        << shown.text;
     EXPECT_EQ(shown.text.find(Wide(login.strPassword)), std::wstring::npos) << "the password is shown";
+}
+
+// A listing that failed says first what the user can do about it, chosen by the driver's SQLSTATE, then what the
+// driver said, whole.
+TEST(ListingFailure, SaysWhatToDoThenWhatTheDriverSaid)
+{
+    static const struct
+    {
+        const wchar_t* driver;
+        const wchar_t* advice;
+    } cases[] = {
+        {L"SQLSTATE: IM002 ErrMsg: [unixODBC][Driver Manager]Data source name not found and no default driver "
+         L"specified",
+         L"The databases of db.example could not be listed: this computer has no ODBC driver named \"SQL Server\". "
+         L"Install Microsoft's ODBC driver for SQL Server (or the SQL Server client tools), then press Connect Now "
+         L"again."},
+        {L"SQLSTATE: 28000 ErrMsg: Login failed for user 'sa'.",
+         L"The server db.example refused the login: check the user name and the password, and that this login may "
+         L"use the server."},
+        {L"SQLSTATE: 08001 ErrMsg: could not connect to server: Connection refused",
+         L"The server db.example could not be reached: check its name (and instance name), that it is running and "
+         L"accepts connections, and that this computer may reach it (network, firewall)."},
+        {L"SQLSTATE: HYC00 ErrMsg: Optional feature not implemented",
+         L"The ODBC driver named \"SQL Server\" on this computer cannot list the databases of db.example: install "
+         L"Microsoft's ODBC driver for SQL Server, or save into a Batch File and run its commit.bat against the "
+         L"server."},
+        {L"SQLSTATE: 42000 ErrMsg: Incorrect syntax", L"The databases of db.example could not be listed."},
+        {L"", L"The databases of db.example could not be listed."},
+    };
+    for (const auto& c : cases) {
+        const std::wstring text = Wide(CDlgSavingMode::ListingFailureText(_T("db.example"), c.driver));
+        EXPECT_EQ(std::wstring(c.advice) + L"\r\n\r\nWhat the ODBC driver said:\r\n" +
+                      (*c.driver != 0 ? c.driver : L"(nothing)"),
+                  text);
+    }
 }
 
 TEST_F(MigrationTest, OkChecksTheListServerAndUserInThisOrder)

@@ -595,7 +595,7 @@ TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
     Open(L"2008_northwnd.mdf");
     Show(Item(L"Tables(", L"dbo.Order Details"));
     ClickButton(View(), ID_NEXT_RECORDS);
-    CSplitterWnd* pSplitter = static_cast<CSplitterWnd*>(View().GetParent());
+    CObjectSplitter* pSplitter = static_cast<CObjectSplitter*>(View().GetParent());
     const struct
     {
         int cx, cy;
@@ -606,7 +606,7 @@ TEST_F(RecordsTest, TheRecordButtonsStayInsideANarrowerView)
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy) + " tree " +
                      std::to_string(size.nTreeWidth));
-        pSplitter->SetColumnInfo(0, size.nTreeWidth, 10);
+        pSplitter->SetTreeWidth(size.nTreeWidth);
         scope.Frame().SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         pSplitter->RecalcLayout();
         PumpFor(20);

@@ -134,6 +134,23 @@ TEST(RealServices, DriveKindsAndLinksComeFromTheSystem)
     EXPECT_FALSE(AppServices().OpenLink(scratch.File(L"missing.html").c_str()));
 }
 
+// Under Wine the shell hands a web address to a program that passes it on to the system's browser, and ends with a
+// failure where there is none: the link counts as not opened then (the help says where its pages are), as opened
+// where a browser is there to take it.
+TEST(RealServices, AWebAddressIsOpenedOnlyWhereABrowserTakesIt)
+{
+    bool bBrowser = false;
+    for (const wchar_t* pszFolder : {L"Z:\\usr\\bin\\", L"Z:\\bin\\", L"Z:\\usr\\local\\bin\\"}) {
+        for (const wchar_t* pszBrowser : {L"xdg-open", L"firefox", L"konqueror", L"mozilla", L"netscape", L"galeon",
+                                          L"opera", L"dillo"})
+            bBrowser = bBrowser || ::GetFileAttributesW((std::wstring(pszFolder) + pszBrowser).c_str()) !=
+                                       INVALID_FILE_ATTRIBUTES;
+    }
+    if (bBrowser || _wgetenv(L"BROWSER") != nullptr)
+        GTEST_SKIP() << "a web browser is installed here: the address would open in it";
+    EXPECT_FALSE(AppServices().OpenLink(_T("https://www.halvergate.example/help/")));
+}
+
 // The folder choice for a folder the program writes to, through a stand-in for the browser and drive kinds.
 struct FolderChoiceCase
 {

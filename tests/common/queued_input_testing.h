@@ -1,8 +1,10 @@
 // Real input through the system's input queue, for tests that drive windows as a user does (the mouse and keys
 // reach whatever window is under the cursor or has the focus, through the same loops a user's would):
 //   SendMouseInput  - one mouse event at the cursor's place
-//   MoveMouseTo     - the cursor moved to a screen point by a move of the mouse, and the loop run a while
-//   PressMouseButton - a button pressed or released, the loop run until the system's key state shows it
+//   MoveMouseTo     - the cursor moved to a screen point by a move of the mouse, the loop run until the queue is
+//                     empty and then for the pause given (0: none)
+//   PressMouseButton - a button pressed or released, the loop run until the system's key state shows it and the
+//                     queue is empty, then for the pause given
 //   SendKeyStrokes  - keys pressed in order and released in reverse (Ctrl+Tab: {VK_CONTROL, VK_TAB}), not waited for
 #pragma once
 #include <afxwin.h>

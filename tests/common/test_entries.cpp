@@ -17,6 +17,7 @@ struct DeclaredApplication
 {
     std::string sourceFile;
     CWinApp* pApp;
+    bool folder;
 };
 
 std::vector<DeclaredApplication>& DeclaredApplications()
@@ -64,6 +65,17 @@ bool IsAnySource(const char* pszFile, const std::vector<std::string>& sources)
     return false;
 }
 
+// Whether a source (its path under the checkout) lies in the folder of the file (as the compiler named it).
+bool IsInFolderOf(const std::string& file, const std::string& source)
+{
+    const size_t nFileSlash = file.find_last_of("/\\");
+    const size_t nSourceSlash = source.find_last_of('/');
+    if (nFileSlash == std::string::npos || nSourceSlash == std::string::npos)
+        return false;
+    const std::string sibling = file.substr(0, nFileSlash + 1) + source.substr(nSourceSlash + 1);
+    return IsSource(sibling.c_str(), source);
+}
+
 // GoogleTest's wildcards: '*' any run of characters, '?' any one.
 bool MatchesPattern(const char* pszPattern, const char* pszName)
 {
@@ -98,9 +110,9 @@ bool MatchesAnyPattern(const std::vector<std::string>& patterns, const std::stri
 
 } // namespace
 
-ApplicationRecord::ApplicationRecord(const char* pszSourceFile, CWinApp* pApp)
+ApplicationRecord::ApplicationRecord(const char* pszSourceFile, CWinApp* pApp, bool bFolder)
 {
-    DeclaredApplications().push_back(DeclaredApplication{pszSourceFile != NULL ? pszSourceFile : "", pApp});
+    DeclaredApplications().push_back(DeclaredApplication{pszSourceFile != NULL ? pszSourceFile : "", pApp, bFolder});
 }
 
 bool SelectTestSources(int& argc, char** argv)
@@ -156,12 +168,18 @@ bool SelectTestSources(int& argc, char** argv)
     CWinApp* pCurrent = pState->pCurrentWinApp;
     bool bCurrentDeclared = pCurrent == NULL;
     CWinApp* pSelected = NULL;
+    CWinApp* pFolders = NULL;
     for (const DeclaredApplication& app : DeclaredApplications()) {
         if (app.pApp == pCurrent)
             bCurrentDeclared = true;
         if (IsAnySource(app.sourceFile.c_str(), sources))
             pSelected = app.pApp;
+        for (const std::string& source : sources)
+            if (app.folder && IsInFolderOf(app.sourceFile, source))
+                pFolders = app.pApp;
     }
+    if (pSelected == NULL)
+        pSelected = pFolders;
     if (!bCurrentDeclared) {
         fprintf(stderr, "test program: an application object of the program is not declared with "
                         "DECLARE_TEST_APPLICATION (tests/common/test_entries.h)\n");

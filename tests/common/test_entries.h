@@ -10,6 +10,10 @@
 // Every application object of a program is made when it starts, and the last one made would be current
 // (AfxGetApp) for all its tests. The entry's own one is made current instead, and an entry whose sources declare
 // none runs with none. A program with selected sources and an application object that is not declared fails.
+// An application object that every source of its folder uses (the folder's helpers name it) is declared for them
+// all, so that each of them runs alone too; a source's own declaration holds over it:
+//   CCustomizeTestApp theApp;
+//   DECLARE_FOLDER_TEST_APPLICATION(theApp);
 #pragma once
 
 #include <string>
@@ -21,7 +25,8 @@ namespace test_entries {
 
 struct ApplicationRecord
 {
-    ApplicationRecord(const char* pszSourceFile, CWinApp* pApp);
+    // bFolder: the application object of every source in the source file's folder that declares none.
+    ApplicationRecord(const char* pszSourceFile, CWinApp* pApp, bool bFolder = false);
 };
 
 // Selects the tests of the sources named by a --test_sources= argument (taken out of argv) within the
@@ -33,3 +38,5 @@ bool SelectTestSources(int& argc, char** argv);
 
 #define DECLARE_TEST_APPLICATION(app) \
     static const ::test_entries::ApplicationRecord app##_record(__FILE__, &(app))
+#define DECLARE_FOLDER_TEST_APPLICATION(app) \
+    static const ::test_entries::ApplicationRecord app##_folder_record(__FILE__, &(app), true)

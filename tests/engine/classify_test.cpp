@@ -303,12 +303,14 @@ TEST_F(RecordPass, SlotCountsOutsideTheDecodableRangeGiveNothing)
         WORD nSlots;
         bool bRows;
     };
-    for (const Case& c : {Case{0, false}, Case{8190, false}, Case{0xFFFF, false}, Case{8189, true}}) {
+    // No page holds more slots than records of 7 bytes and their entries fit in: 899. Above that the page is skipped
+    // (before, 8189 slots read entries out of the records' bytes up to the header, and gave rows made of them).
+    for (const Case& c : {Case{0, false}, Case{8190, false}, Case{0xFFFF, false}, Case{8189, false},
+                          Case{kMaxDecodableSlotCount + 1, false}, Case{(WORD)R, true}}) {
         ChainFile damaged;
         damaged.Place(101, 0, 0);
         damaged.image.SetWord(101, kSlotCountOffset, c.nSlots);
         ChainEngine chain(damaged);
-        // 8189 slots: the entries beyond the 72 real ones are whatever the page holds there, read up to the header.
         EXPECT_EQ(c.bRows, RowsOf(chain, 101) >= R) << c.nSlots;
     }
 }
@@ -468,7 +470,9 @@ TEST(PartitionedTable, TheCatalogsAllocationUnitsNameEveryPartition)
 
 // The rowset of a real table handed to another table in the catalog of a copy of the file: the second table then
 // lies in two partitions (allocation units). The scan reads the units from the catalog; the table's pages are
-// those of both units, and the record pass reads the rows of both, and nothing of other tables.
+// those of both units, and the record pass reads the records of both, and nothing of other tables. The other
+// partition's records do not fit the table's columns (their column counts and fixed-length parts are another
+// table's): they are counted as damaged records, not given as rows.
 TEST(PartitionedTable, RowsOfEveryPartitionAreRead)
 {
     const UINT kSysRowSetsId = 5;
@@ -525,13 +529,14 @@ TEST(PartitionedTable, RowsOfEveryPartitionAreRead)
         e.ProcessPage(nPage, &book, nBook, book.m_nAllocUnitId, nullptr, false, nNext, nPrev);
     }
     EXPECT_EQ(2u, owners.size()) << "data pages of both units";
-    // Book's six rows, and Author's three rows cut by Book's columns (their ids in the first column).
+    // Book's six rows; Author's three records read and found not to fit Book's columns.
     std::multiset<int> ids;
     for (POSITION pos = book.m_Rows.GetHeadPosition(); pos != nullptr;) {
         const ITEM* pFirst = book.m_Rows.GetNext(pos)->GetHead();
         ids.insert(pFirst->nLength == 4 ? (int)PageDword(pFirst->pData, 0) : -1);
     }
-    EXPECT_EQ((std::multiset<int>{1, 1, 2, 2, 3, 3, 4, 5, 6}), ids);
+    EXPECT_EQ((std::multiset<int>{1, 2, 3, 4, 5, 6}), ids);
+    EXPECT_EQ(3u, e.GetTableDamage().GetCount(kDamageRecordHeader));
 
     // The unpatched file: Book's pages are its own.
     ScanEngine plain(kScanModeStandard);

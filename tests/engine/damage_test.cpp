@@ -11,10 +11,12 @@
 #include <set>
 
 #include "LargeValueLayout.h"
-#include "scan_test_support.h"
+#include "damage_test_support.h"
 
 // The file's own names, apart from those of the sources compiled beside it.
 namespace damage_test {
+
+using namespace damage_testing;
 
 namespace {
 
@@ -23,100 +25,6 @@ const wchar_t kNoCatalogOfChosenVersionText[] =
     L"Please select another SQL version and click recover.";
 const wchar_t kNoCatalogText[] =
     L"No system catalog was found in the file: it is damaged beyond recovery or it is no SQL Server database file.";
-
-// Polls are counted: bounded work makes a bounded number of them, so a walk without end shows up as a run past
-// this limit (the pump then asks to abort and the test fails) instead of a test that never returns.
-const UINT kPollLimit = 20000000;
-
-// The outcome every scan of damaged input must have: success, or failure with a reason.
-void ExpectSurvived(ScanEngine& scan, bool bResult, const std::string& trace)
-{
-    EXPECT_FALSE(scan.Pump().bLimitReached) << trace << ": the scan did not end by itself";
-    if (!bResult) {
-        EXPECT_FALSE(scan.Engine().m_strLastError.IsEmpty()) << trace;
-    }
-}
-
-bool ScanFile(ScanEngine& scan, const std::wstring& path)
-{
-    scan.Pump().nCallLimit = kPollLimit;
-    return scan.Scan(path);
-}
-
-bool ScanImage(ScanEngine& scan, const MdfImage& image, const wchar_t* pszName = L"damaged.mdf")
-{
-    std::wstring path = scan.File(pszName);
-    image.Save(path);
-    return ScanFile(scan, path);
-}
-
-int VersionOf(const wchar_t* pszFile)
-{
-    for (const ScanSample& sample : SampleScanCases()) {
-        if (std::wstring(sample.pszFile) == pszFile)
-            return sample.nExpectedVersion;
-    }
-    return kSqlVersion2008;
-}
-
-// Visits the user tables of a scanned file in list order, with their names and object ids.
-void ForEachUserTable(CCorvaneSQLParser& engine, const std::function<void(const CString& strName, UINT nObjectId)>& visit)
-{
-    POSITION pos = engine.m_ObjectIds.GetHeadPosition();
-    for (INT_PTR i = 0; i < engine.m_ObjectNames.GetSize() && pos != nullptr; i++) {
-        UINT nObjectId = engine.m_ObjectIds.GetNext(pos);
-        if (engine.m_ObjectTypes[i] == L"U ")
-            visit(engine.m_ObjectNames[i], nObjectId);
-    }
-}
-
-// The lines the scan's damage is logged with.
-std::string ScanDamageText(CCorvaneSQLParser& engine)
-{
-    CStringArray lines;
-    engine.GetScanDamage().FormatLogLines(L"scan", lines);
-    std::string text;
-    for (INT_PTR i = 0; i < lines.GetSize(); i++)
-        text += NarrowText((LPCWSTR)lines[i]) + "\n";
-    return text;
-}
-
-typedef std::vector<std::vector<BYTE>> RowKey;
-
-// A row compared by its cells' bytes and flags.
-RowKey KeyOf(const std::vector<CellImage>& row)
-{
-    RowKey key;
-    for (const CellImage& cell : row) {
-        std::vector<BYTE> bytes = cell.bytes;
-        bytes.push_back((BYTE)cell.nInFile);
-        bytes.push_back(cell.bEngineFlag);
-        bytes.push_back(cell.bFound ? 1 : 0);
-        key.push_back(bytes);
-    }
-    return key;
-}
-
-// The same key made straight from a decoded row, without its cell images: what KeyOf gives for the images
-// ReadTableRowsByPage makes of the row (a spilled value by the contents of its spill file).
-RowKey KeyOf(const ROWS& row)
-{
-    RowKey key;
-    key.reserve(row.GetCount());
-    for (POSITION pos = row.GetHeadPosition(); pos != nullptr;) {
-        const ITEM* pItem = row.GetNext(pos);
-        key.emplace_back();
-        std::vector<BYTE>& bytes = key.back();
-        if (pItem->nInFile != 0 && pItem->pData != nullptr)
-            bytes = ReadWholeFile(std::wstring((const wchar_t*)pItem->pData, pItem->nLength / 2));
-        else if (pItem->pData != nullptr)
-            bytes.assign(pItem->pData, pItem->pData + pItem->nLength);
-        bytes.push_back((BYTE)pItem->nInFile);
-        bytes.push_back(pItem->bEngineFlag);
-        bytes.push_back(1);
-    }
-    return key;
-}
 
 // The rows of every catalog table in a fixed order, for comparing a damaged scan with the undamaged one: a chain
 // closed into a ring has no first page, so the walk may start its rows elsewhere in the ring.
@@ -769,6 +677,32 @@ TEST(DamagedCatalog, ADamagedBootPageIsReadFromTheCatalogOfItsVersion)
     }
 }
 
+// A boot page whose version word no server writes (0xFFFF, 0, 300, 5000) is a damaged boot page: the version is found
+// from the catalog and the damage is named, as for a boot page of random bytes (before, 0xFFFF asked the user to choose
+// a version). A version above the accepted range that a server could write (904) is still the user's to choose.
+TEST(DamagedCatalog, ABootPageWhoseVersionNoServerWritesIsReadFromTheCatalog)
+{
+    for (const ScanSample& sample : SampleScanCases()) {
+        if (sample.bManualStandard)
+            continue;
+        for (WORD nValue : {0xFFFF, 0, 300, 5000}) {
+            SCOPED_TRACE(NarrowText(sample.pszFile) + " " + std::to_string(nValue));
+            MdfImage image(TestMdfPath(sample.pszFile));
+            image.SetWord(kBootPage, 100, nValue);
+            ScanEngine scan(kScanModeStandard);
+            ASSERT_TRUE(ScanImage(scan, image)) << NarrowText(scan.Text(scan.Engine().m_strLastError));
+            EXPECT_EQ(sample.nExpectedVersion, scan.Engine().m_nSqlVersion);
+            EXPECT_EQ(1u, scan.Engine().GetScanDamage().GetCount(kDamageBootPage));
+            EXPECT_NE(-1, scan.Engine().m_strLastError.Find(L"boot page"));
+        }
+    }
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    image.SetWord(kBootPage, 100, 904);
+    ScanEngine scan(kScanModeStandard);
+    EXPECT_FALSE(ScanImage(scan, image));
+    EXPECT_TRUE(scan.Engine().IsVersionNotIdentified());
+}
+
 // 2008_northwnd's SysRSCols chain 31 -> 48 -> 49 -> ... with its page 48 overwritten, and the freed page 45 of the same
 // table made an older copy of page 48 (it follows page 31): the scan counts the unreadable page, reads the copy in its
 // place as live rows and logs both.
@@ -806,7 +740,9 @@ TEST(DamagedCatalog, AnUnreadableCatalogPageIsReplacedByItsNewestFreedCopy)
         EXPECT_NE(std::string::npos, text.find("1 catalog page(s) replaced: a page of the system catalog was read from "
                                                "an older copy of it"))
             << text;
-        EXPECT_NE(std::string::npos, text.find("1 page skipped: a page of the system catalog could not be read")) << text;
+        EXPECT_NE(std::string::npos,
+                  text.find("1 page skipped (page 48 of SysRSCols): a page of the system catalog could not be read"))
+            << text;
     }
 }
 
@@ -831,46 +767,8 @@ struct DamagedCopy
     EDamageReason eReason;          // what its table read counts
     UINT nCount;                    // how many of it
     UINT nRows;                     // rows the table gives
-    ULONGLONG nEstimatedLost;       // rows its damage estimates lost
+    ULONGLONG nRowsLost;            // rows its damage counts lost: the catalog's count less the rows read
 };
-
-typedef std::vector<RowKey> RowKeys;
-
-// What a table read gave: its rows, its damage counts and estimate, and its log lines.
-struct TableRead
-{
-    RowKeys rows;
-    std::vector<UINT> counts;
-    ULONGLONG nEstimatedLost = 0;
-    bool bDamage = false;
-    std::vector<std::string> lines;
-};
-
-// Every user table of a scanned file read as the export reads it, with its table damage and log lines.
-std::map<std::wstring, TableRead> ReadUserTables(CCorvaneSQLParser& engine)
-{
-    std::map<std::wstring, TableRead> tables;
-    ForEachUserTable(engine, [&](const CString& strName, UINT nObjectId) {
-        TableRead& table = tables[(LPCWSTR)strName];
-        // By page, in page order, as ReadTableRowsByPage gives them.
-        std::map<UINT, RowKeys> byPage;
-        ForEachTableRow(engine, nObjectId, [&](UINT nPage, const ROWS& row) { byPage[nPage].push_back(KeyOf(row)); });
-        for (auto& page : byPage) {
-            for (RowKey& row : page.second)
-                table.rows.push_back(std::move(row));
-        }
-        const CDamageReport& damage = engine.GetTableDamage();
-        for (int n = 0; n < kDamageReasonCount; n++)
-            table.counts.push_back(damage.GetCount((EDamageReason)n));
-        table.nEstimatedLost = damage.GetEstimatedRowsLost();
-        table.bDamage = !damage.IsEmpty();
-        CStringArray lines;
-        damage.FormatLogLines(strName, lines);
-        for (INT_PTR n = 0; n < lines.GetSize(); n++)
-            table.lines.push_back(NarrowText((LPCWSTR)lines[n]));
-    });
-    return tables;
-}
 
 // The rows of every user table of the intact file that lie on pages the damage leaves alone.
 std::map<std::wstring, RowKeys> RowsOnUntouchedPages(CCorvaneSQLParser& engine, const std::vector<UINT>& damaged)
@@ -931,8 +829,6 @@ void ExpectOnlyRowsTheyHold(const std::map<std::wstring, TableRead>& whole,
     }
 }
 
-typedef std::map<UINT, std::vector<BYTE>> PageBytes;
-
 // The pages filled with zeros or with random bytes (seeded by the first page), by page number.
 PageBytes OverwrittenPages(const std::vector<UINT>& pages, EFill eFill)
 {
@@ -952,51 +848,6 @@ void Overwrite(MdfImage& image, const std::vector<UINT>& pages, EFill eFill)
 {
     for (const auto& page : OverwrittenPages(pages, eFill))
         memcpy(image.Page(page.first), page.second.data(), kPageSize);
-}
-
-// A sample's copy on disk for tests that scan many copies each a few pages away from the sample: the file is
-// written whole once, and each copy writes only its own pages into it, the pages of the copy before put back from
-// the sample's bytes.
-class DamagedFile
-{
-public:
-    explicit DamagedFile(const MdfImage& original)
-        : m_dir(L"copies"), m_path(m_dir.File(L"damaged.mdf")), m_original(original)
-    {
-        original.Save(m_path);
-    }
-
-    const std::wstring& Path() const { return m_path; }
-
-    // The sample with the given pages overwritten (and no other).
-    void Write(const PageBytes& pages)
-    {
-        CFile file(CString(m_path.c_str()), CFile::modeWrite | CFile::shareDenyNone);
-        for (UINT nPage : m_pages) {
-            file.Seek((LONGLONG)nPage * kPageSize, CFile::begin);
-            file.Write(m_original.bytes.data() + (size_t)nPage * kPageSize, kPageSize);
-        }
-        m_pages.clear();
-        for (const auto& page : pages) {
-            file.Seek((LONGLONG)page.first * kPageSize, CFile::begin);
-            file.Write(page.second.data(), kPageSize);
-            m_pages.insert(page.first);
-        }
-    }
-
-private:
-    ScratchDir m_dir;
-    std::wstring m_path;
-    const MdfImage& m_original;
-    std::set<UINT> m_pages;     // written over
-};
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 }  // namespace
@@ -1113,18 +964,18 @@ std::string JoinedSilent(const ContentCheck& check)
 }  // namespace
 
 // Pages overwritten at known numbers. Orders of 2008_northwnd and of 2000_northwnd each lose one data page of 42 rows:
-// the page is counted against the table with the rows it held, estimated from the catalog's row count (830 rows on
-// 20 pages), and every other row comes back.
+// the page is named against the table, the rows lost are counted exactly (the catalog's count of 830 less the rows
+// read), and every other row comes back.
 TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
 {
     const DamagedCopy copies[] = {
-        {L"2008_northwnd.mdf", {320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
-        {L"2000_northwnd.mdf", {240}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 42},
+        {L"2000_northwnd.mdf", {240}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 42},
         // With its IAM page (287) hit, or the PFS page (1), the page chain tells which page is lost; with both hit,
         // the 13 live pages after the lost one are still shown in use across it.
-        {L"2008_northwnd.mdf", {287, 320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
-        {L"2008_northwnd.mdf", {1, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
-        {L"2008_northwnd.mdf", {1, 287, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 41},
+        {L"2008_northwnd.mdf", {287, 320}, kFillRandom, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 42},
+        {L"2008_northwnd.mdf", {1, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 42},
+        {L"2008_northwnd.mdf", {1, 287, 320}, kFillZeros, L"Orders", kDamagePageOfTableUnreadable, 1, 788, 42},
     };
     for (const DamagedCopy& copy : copies) {
         SCOPED_TRACE(NarrowText(copy.pszFile));
@@ -1139,13 +990,13 @@ TEST(DamagedCopies, RowsOfDamagedPagesAreCountedAgainstTheirTable)
         const TableRead& table = got[copy.pszTable];
         std::string text = Joined(table.lines);
         EXPECT_NE(std::string::npos, text.find(NarrowText(CDamageReport::ReasonText(copy.eReason)))) << text;
-        if (copy.nEstimatedLost != 0) {
-            std::string estimate = "about " + std::to_string(copy.nEstimatedLost) + " row(s) lost";
-            EXPECT_NE(std::string::npos, text.find(estimate)) << text;
-        }
+        EXPECT_NE(std::string::npos, text.find("(page " + std::to_string(copy.pages.back()) + ")")) << text;
+        std::string lost = std::to_string(copy.nRowsLost) + " row(s) lost: " + std::to_string(copy.nRows) +
+                           " of the " + std::to_string(copy.nRows + copy.nRowsLost) + " rows the catalog counts";
+        EXPECT_NE(std::string::npos, text.find(lost)) << text;
         EXPECT_EQ(copy.nCount, table.counts[copy.eReason]);
         EXPECT_EQ(copy.nRows, table.rows.size());
-        EXPECT_EQ(copy.nEstimatedLost, table.nEstimatedLost);
+        EXPECT_EQ(copy.nRowsLost, table.nRowsLost);
     }
 }
 
@@ -1163,7 +1014,8 @@ TEST(DamagedCopies, IntactSamplesHaveNoDamagedPageOfATable)
         }
         for (const auto& table : ReadUserTables(scan.Engine())) {
             EXPECT_EQ(0u, table.second.counts[kDamagePageOfTableUnreadable]) << NarrowText(table.first);
-            EXPECT_EQ(0u, table.second.nEstimatedLost) << NarrowText(table.first);
+            EXPECT_EQ(0u, table.second.nRowsLost) << NarrowText(table.first);
+            EXPECT_FALSE(table.second.bDamage) << NarrowText(table.first) << "\n" << Joined(table.second.lines);
         }
     }
 }
@@ -1324,27 +1176,28 @@ TEST(DamagedCopies, LinksOfADamagedCatalogPageAreNotFollowed)
 // 2008_northwnd's allocation-unit catalog keeps the units of the user tables on page 130, its rowset catalog the
 // tables' rowsets on page 18. With page 130 overwritten no catalog row ties a table to the unit its pages carry (in no
 // sample does an in-row unit carry its rowset's id), but the records of each unit have a shape (column count, end of
-// the fixed part) that one table's columns alone give; with page 18 overwritten too, each table is first tied to its
-// rowset by its columns' ids and types. With the PFS page (1) overwritten as well, no catalog row gives the units'
-// first IAM pages, which would show their pages in use: the IAM pages' own headers do. The rowset catalog's page 380
-// holds the rowsets of the last five tables: dbo.EmployeeTerritories is tied to its heap by its columns (int,
-// nvarchar), which views of the same columns never take. Every table with rows is placed so, named so, and gives
-// every row, none twice. The two without rows have no pages: where the rowset catalog still counts them without rows
-// they lost nothing and are not named (before, they were named as not read); where it lost their rows, they are.
+// the fixed part) that one table's columns alone give; with page 18 overwritten the index catalog still names each
+// table's rowset, and with both overwritten each table is tied to its rowset that way and to its unit by its records.
+// With the PFS page (1) overwritten as well, no catalog row gives the units' first IAM pages, which would show their
+// pages in use: the IAM pages' own headers do. The rowset catalog's page 380 holds the rowsets of the last five
+// tables, which the index catalog names too. Every table with rows is placed, named so where its records placed it,
+// and gives every row, none twice. The two without rows have no pages: where the rowset catalog still counts them
+// without rows they lost nothing and are not named (before, they were named as not read); where it lost their rows,
+// they are.
 TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
 {
     struct Case
     {
         std::vector<UINT> pages;
         EFill eFill;
-        const char* pszPlaced;      // a table the case places
+        const char* pszPlaced;      // a table the case places by its records; null: the catalogs left place them all
         bool bRowCountsKept;        // the rowset catalog still counts every table
     };
     const Case cases[] = {{{130}, kFillZeros, "Orders", true},
-                          {{18}, kFillRandom, "Orders", false},
+                          {{18}, kFillRandom, nullptr, false},
                           {{18, 130}, kFillRandom, "Orders", false},
                           {{1, 130}, kFillZeros, "Orders", true},
-                          {{380}, kFillRandom, "EmployeeTerritories", false}};
+                          {{380}, kFillRandom, nullptr, false}};
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     for (const Case& c : cases) {
@@ -1359,8 +1212,12 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
         std::map<std::wstring, TableRead> got = ReadUserTables(scan.Engine());
         ExpectNothingDoubledOrSilentlyLost(intact.Engine(), c.pages, got);
         std::string text = ScanDamageText(scan.Engine());
-        EXPECT_NE(std::string::npos, text.find(std::string("table dbo.") + c.pszPlaced + " placed by its records: "))
-            << text;
+        const std::string placed = std::string("table dbo.") + (c.pszPlaced != nullptr ? c.pszPlaced : "") +
+                                   " placed by its records: ";
+        if (c.pszPlaced != nullptr)
+            EXPECT_NE(std::string::npos, text.find(placed)) << text;
+        else
+            EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTablePlacedByShape)) << text;
         if (c.bRowCountsKept) {
             EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTablePagesNotFound)) << text;
             EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetTotal(kDamageKindTable)) << text;
@@ -1371,6 +1228,46 @@ TEST(DamagedCopies, TablesArePlacedWithoutTheirAllocationCatalog)
             nRows += (UINT)table.second.rows.size();
         EXPECT_EQ(3308u, nRows);
     }
+}
+
+// 2008_northwnd's rowset catalog page 18 (every table's heap or clustered index, and its row count) and a page of the
+// rowsets' column layouts (184) overwritten. The column catalog keeps every table's columns: each table's unit is found
+// by the records it holds and read by its columns placed in their declared order, and the line names the catalogs
+// that were hit (before, 7 tables came back in bytes, 115 of 3,308 rows equal to the intact file's, and the line blamed
+// the allocation catalog, which is intact).
+TEST(DamagedCopies, TablesWhoseRowsetAndLayoutRowsAreLostArePlacedByTheirRecords)
+{
+    ScanEngine intact(kScanModeStandard);
+    ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
+    const IntactTables whole = ReadIntactTables(intact.Engine());
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    Overwrite(image, {18, 184}, kFillRandom);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::string text = ScanDamageText(scan.Engine());
+    ContentCheck check = CompareContent(whole, scan.Engine());
+    printf("%s\n%u of %u rows true\n", text.c_str(), check.nTrueRows, check.nIntactRows);
+    EXPECT_TRUE(check.silent.empty()) << JoinedSilent(check) << text;
+    EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTableReadAsBytes)) << text;
+    EXPECT_EQ(0u, scan.Engine().GetScanDamage().GetCount(kDamageTableUnitUnplaced)) << text;
+    EXPECT_EQ(std::string::npos, text.find("allocation catalog")) << text;
+    EXPECT_EQ(check.nIntactRows, check.nTrueRows) << text;
+}
+
+// 2008_northwnd's rowset catalog page 18 and column catalog page 41 overwritten: the unit of the server's own object
+// 98 keeps its records but no catalog row ties them to a table. It is never listed as a user table (before, it came
+// back as dbo.recovered_unit_72057594039762944, 54 rows).
+TEST(DamagedCopies, AServerTableIsNeverListedAsTheUsersWhenTheRowsetPageIsHit)
+{
+    MdfImage image(TestMdfPath(L"2008_northwnd.mdf"));
+    Overwrite(image, {18, 41}, kFillRandom);
+    ScanEngine scan(kScanModeStandard);
+    ASSERT_TRUE(ScanImage(scan, image));
+    std::string text = ScanDamageText(scan.Engine());
+    printf("%s\n", text.c_str());
+    ForEachUserTable(scan.Engine(), [&](const CString& strName, UINT) {
+        EXPECT_NE(L"recovered_unit_72057594039762944", std::wstring((LPCWSTR)strName)) << text;
+    });
 }
 
 // 2008_northwnd's object catalog page 116 lists most of the user tables. Overwritten, the tables it listed are found
@@ -2059,6 +1956,41 @@ std::map<UINT, std::set<UINT>> ColumnCatalogPages(MdfImage& image, int nVersion)
     return pages;
 }
 
+// The column catalog pages that hold the columns of Northwind's two empty tables (CustomerCustomerDemo and
+// CustomerDemographics) overwritten: the tables have no column left, but the row-count catalog counts them without
+// rows, so they lose no row. They are named as left without their columns, and not among the tables whose rows could
+// not be found (before, both were counted there).
+TEST(DamagedCopies, EmptyTablesWhoseColumnsAreLostLoseNoRows)
+{
+    for (const wchar_t* pszFile : {L"2000_northwnd.mdf", L"2008_northwnd.mdf"}) {
+        SCOPED_TRACE(NarrowText(pszFile));
+        ScanEngine intact(kScanModeStandard);
+        ASSERT_TRUE(intact.Scan(TestMdfPath(pszFile)));
+        MdfImage image(TestMdfPath(pszFile));
+        std::map<UINT, std::set<UINT>> columnPages = ColumnCatalogPages(image, VersionOf(pszFile));
+        std::set<UINT> pages;
+        std::vector<std::string> empty;
+        for (const wchar_t* pszTable : {L"CustomerCustomerDemo", L"CustomerDemographics"}) {
+            UINT nObjectId = FindUserTable(intact.Engine(), pszTable).nObjectId;
+            ASSERT_NE(0u, nObjectId);
+            pages.insert(columnPages[nObjectId].begin(), columnPages[nObjectId].end());
+            empty.push_back("dbo." + NarrowText(pszTable));
+        }
+        ASSERT_FALSE(pages.empty());
+        Overwrite(image, std::vector<UINT>(pages.begin(), pages.end()), kFillRandom);
+        ScanEngine scan(kScanModeStandard);
+        ASSERT_TRUE(ScanImage(scan, image));
+        const CDamageReport& damage = scan.Engine().GetScanDamage();
+        std::string text = ScanDamageText(scan.Engine());
+        std::string notFound = NarrowText((LPCWSTR)damage.JoinedTableNames(kDamageTableColumnsNotFound));
+        for (const std::string& table : empty)
+            EXPECT_EQ(std::string::npos, notFound.find(table)) << text;
+        // Each is named, by whatever its rowset's columns still give of it.
+        for (const std::string& table : empty)
+            EXPECT_NE(std::string::npos, text.find("table " + table + " ")) << text;
+    }
+}
+
 // What a damaged copy gave back, against the intact file.
 struct RecoveryFigures
 {
@@ -2312,6 +2244,8 @@ TEST(DamagedCopies, AGapInTheColumnIdsOfAnIntactCatalogIsNoDamage)
         }
     });
     ASSERT_EQ(2u, nChanged);
+    image.Reseal(41);
+    image.Reseal(184);
     ScanEngine intact(kScanModeStandard);
     ASSERT_TRUE(intact.Scan(TestMdfPath(L"2008_northwnd.mdf")));
     ScanEngine scan(kScanModeStandard);

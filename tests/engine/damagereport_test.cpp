@@ -49,7 +49,8 @@ TEST(DamageReport, LogLinesNameTheCountsTheColumnsAndTheReasons)
     report.FormatLogLines(L"dbo.Categories", lines);
     ASSERT_EQ(4, lines.GetSize());
     EXPECT_EQ(L"dbo.Categories:  1 page skipped: not wholly inside the file, or unreadable", Wide(lines[0]));
-    EXPECT_EQ(L"dbo.Categories:  4 records skipped: its slot entry points outside the page", Wide(lines[1]));
+    EXPECT_EQ(L"dbo.Categories:  4 records skipped: its slot entry points outside the page's record area",
+              Wide(lines[1]));
     EXPECT_EQ(L"dbo.Categories:  1 value lost: its pointer leads to no large-value record", Wide(lines[2]));
     EXPECT_EQ(L"dbo.Categories:  value lost in column Picture: its pointer leads to no large-value record",
               Wide(lines[3]));
@@ -81,7 +82,8 @@ TEST(DamageReport, TablesPlacedByTheirRecordsAreNamedAsMaybeAnotherTables)
     CStringArray lines;
     report.FormatLogLines(L"scan", lines);
     ASSERT_EQ(5, lines.GetSize());
-    EXPECT_EQ(L"scan:  table dbo.Region placed by its records: the allocation catalog does not place this table: its "
-              L"pages were found by the shape of its columns and records, and its rows may belong to another table",
+    EXPECT_EQ(L"scan:  table dbo.Region placed by its records: the catalog that places tables in their pages does not "
+              L"place this table: its pages were found by the shape of its columns and records, and its rows may "
+              L"belong to another table",
               Wide(lines[3]));
 }

@@ -559,4 +559,48 @@ TEST(RealFiles, DataPagesBelongToAllocationUnitsOfTheCatalog)
     }
 }
 
+// ---- The page checksum and the torn-page marks ---------------------------------------------------
+
+// Every page of the samples written with a checksum carries the one its bytes give (the sum is the server's: a page of
+// 2008_northwnd, 2012_MvcMusicStore and 2014_pubs each). One bit changed anywhere, the checksum field's own bits
+// excepted, and the page no longer matches.
+TEST(PageChecksum, EveryPageWrittenWithAChecksumCarriesTheOneItsBytesGive)
+{
+    for (const wchar_t* pszFile : {L"2008_northwnd.mdf", L"2012_MvcMusicStore.mdf", L"2014_pubs.mdf"}) {
+        std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(pszFile));
+        UINT nChecked = 0;
+        for (size_t nOffset = 0; nOffset + kPageSize <= bytes.size(); nOffset += kPageSize) {
+            BYTE* pPage = bytes.data() + nOffset;
+            if ((PageWord(pPage, kFlagBitsOffset) & kPageFlagChecksum) == 0)
+                continue;
+            nChecked++;
+            EXPECT_TRUE(PageChecksumMatches(pPage)) << Narrow(pszFile) << " page " << nOffset / kPageSize;
+            UINT nByte = (UINT)(nOffset / kPageSize * 7919) % kPageSize;
+            if (nByte >= kChecksumOffset && nByte < kChecksumOffset + 4)
+                nByte += 4;
+            pPage[nByte] ^= 0x10;
+            EXPECT_FALSE(PageChecksumMatches(pPage)) << Narrow(pszFile) << " page " << nOffset / kPageSize;
+        }
+        EXPECT_GT(nChecked, 100u) << Narrow(pszFile);
+    }
+}
+
+// A page written with torn bits ends every sector in the pattern its torn-bits field keeps (every such page of
+// 2000_pubs); a sector whose last two bits differ was written at another time.
+TEST(PageChecksum, SectorsOfATornWriteDisagree)
+{
+    std::vector<unsigned char> bytes = ReadWholeFile(TestMdfPath(L"2000_pubs.mdf"));
+    UINT nChecked = 0;
+    for (size_t nOffset = 0; nOffset + kPageSize <= bytes.size(); nOffset += kPageSize) {
+        BYTE* pPage = bytes.data() + nOffset;
+        if (!PageHasTornBits(pPage))
+            continue;
+        nChecked++;
+        EXPECT_TRUE(PageSectorsAgree(pPage)) << "page " << nOffset / kPageSize;
+        pPage[3 * kSectorSize + kSectorSize - 1] ^= 1;
+        EXPECT_FALSE(PageSectorsAgree(pPage)) << "page " << nOffset / kPageSize;
+    }
+    EXPECT_GT(nChecked, 100u);
+}
+
 }  // namespace

@@ -195,6 +195,13 @@ public:
     void SetDword(UINT nPage, UINT nOffset, DWORD value) { memcpy(Page(nPage) + nOffset, &value, 4); }
     void SetNext(UINT nPage, UINT nNext) { SetDword(nPage, kNextPageOffset, nNext); }
     void SetPrev(UINT nPage, UINT nPrev) { SetDword(nPage, kPrevPageOffset, nPrev); }
+    // Gives a page that carries a checksum the checksum of its bytes as they are now: a change the server could have
+    // made, not damage.
+    void Reseal(UINT nPage)
+    {
+        if (PageWord(Page(nPage), kFlagBitsOffset) & kPageFlagChecksum)
+            SetDword(nPage, kChecksumOffset, PageChecksum(Page(nPage)));
+    }
 
     // The data pages (type 1) of an object (and of an index id, unless it is -1), in file order.
     std::vector<UINT> DataPagesOf(UINT nObjectId, int nIndexId = -1)

@@ -1,6 +1,6 @@
 // A save into a folder on a disk that fills up (run by small_disk.sh, which provides the folder): the write that
-// does not fit is reported in the error log with its reason, the data script keeps only whole statements, and
-// the save stops instead of ending as a success.
+// does not fit is reported in the error log with its reason, the log names what was written, cut short and left out,
+// the data script keeps only whole statements, and the save stops instead of ending as a success.
 #include "sample_export.h"
 #include "synthetic_tables.h"
 
@@ -33,15 +33,24 @@ TEST(DiskFull, StopsTheSaveWithTheReasonInTheLog)
 
     engine.m_bScriptMode = true;
     ASSERT_TRUE(exporter.SetOutputFolder(disk.c_str()));
+    exporter.BeginSave();
     exporter.ShowOrExportObject(ObjectIdOf(engine, L"dbo.Big"), nullptr, nullptr, kObjectTable, 0, true);
     EXPECT_TRUE(exporter.IsSaveHalted());
     exporter.ShowOrExportObject(ObjectIdOf(engine, L"dbo.Later"), nullptr, nullptr, kObjectTable, 0, true);
-    EXPECT_FALSE(exporter.WriteCommitBatch());
+    EXPECT_FALSE(exporter.EndSave(false));
 
+    // The reason first, then what the save wrote, cut short and left out.
     const std::string logText = Narrow(LogText(log));
     EXPECT_EQ(0u, logText.find("dbo.Big:  Unable to write ")) << logText;
     EXPECT_NE(std::string::npos, logText.find("Data0.sql")) << logText;
-    EXPECT_EQ(1u, CountOccurrences(std::wstring(logText.begin(), logText.end()), L"\r\n")) << logText;
+    const size_t nReasonEnd = logText.find("\r\n") + 2;
+    EXPECT_EQ("Saving stopped before its end. Written before the stop: nothing.\r\n"
+              "Written in part, cut short by the stop: dbo.Big.\r\n"
+              "Left out by the stop, not written: dbo.Later.\r\n"
+              "No other object was written; commit.bat in the folder refuses to run these scripts: save the objects "
+              "again.\r\n",
+              logText.substr(nReasonEnd))
+        << logText;
     // On a file system of its own the reason is the system's text for a full disk.
     auto reason = [](const CString& text) { return W(text).substr(W(text).rfind(L": ") + 2); };
     if (bFileSystem) {

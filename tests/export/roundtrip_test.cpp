@@ -186,6 +186,16 @@ std::vector<ParsedInsert> ReadSave(const std::wstring& folder)
         const std::wstring text = ScriptText(path);
         for (const std::string& problem : ScriptLineProblems(text))
             ADD_FAILURE() << problem;
+        // Every batch a tool runs is whole: one statement's string and its EXEC at most (ExecutedBatch fails a batch
+        // that holds more), and in Schema.sql one CREATE TABLE each.
+        for (const std::wstring& batch : ScriptBatches(text)) {
+            EXPECT_GE(1u, CountOccurrences(batch, kExecutedStatementHead)) << Narrow(batch.substr(0, 300));
+            const std::wstring run = ExecutedBatch(batch);
+            if (name == L"Schema.sql")
+                EXPECT_EQ(1u, CountOccurrences(run, L"CREATE TABLE ")) << Narrow(batch.substr(0, 300));
+            else
+                EXPECT_GE(1u, CountOccurrences(run, L"\r\nINSERT INTO ")) << Narrow(batch.substr(0, 300));
+        }
         if (name.compare(0, 4, L"Data") != 0)
             continue;
         for (const std::wstring& batch : ScriptBatches(text)) {
@@ -590,6 +600,54 @@ TEST_F(CutNameRoundTrip, ItsStatementsGoAsStringsAndEveryTableLoads)
                   FailureLines(W(CCorvaneExporter::GetErrorLogPath())));
     }
 }
+
+// A table, a column and a schema whose name holds a line GO, with CR LF and with LF alone, saved in turn with a plain
+// table between two such tables: osql and sqlcmd end a batch only at a line that holds GO alone, so each of the
+// cut statements' strings ends its line before its batch's GO; Schema.sql holds one batch per table, each whole
+// (ReadSave), and every value comes back.
+struct CutNameCase
+{
+    const char* pszWhat;
+    const wchar_t* pszSchema;
+    const wchar_t* pszTable;
+    const wchar_t* pszColumn;
+};
+
+class CutNameBatches : public SyntheticSave, public ::testing::WithParamInterface<CutNameCase>
+{
+};
+
+TEST_P(CutNameBatches, EachTableIsABatchOfItsOwn)
+{
+    const CutNameCase& cut = GetParam();
+    m_Database.AddSchema(1, L"dbo");
+    m_Database.AddSchema(5, cut.pszSchema);
+    const std::wstring names[] = {cut.pszTable, L"plain", std::wstring(cut.pszTable) + L"2"};
+    const UINT ids[] = {730, 731, 732};
+    for (int i = 0; i < 3; i++) {
+        SyntheticTable table{ids[i], i == 1 ? 1u : 5u, names[i].c_str(),
+                             {{L"id", kSqlTypeInt, 4}, {i == 1 ? L"note" : cut.pszColumn, kSqlTypeNVarChar, 40}}, {}};
+        for (int n = 0; n < 2; n++)
+            table.rows.push_back({Int32Value(n), UnicodeValue(L"row " + std::to_wstring(n))});
+        m_Database.AddTable(table);
+    }
+    OpenDatabase();
+    const std::wstring folder = Save(L"cut", {ids[0], ids[1], ids[2]});
+    const std::vector<ParsedInsert> inserts = ReadSave(folder);
+    EXPECT_EQ(3u, ScriptBatches(ScriptText(folder + L"\\Schema.sql")).size());
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(2u * 2, CompareTable(m_Engine, i == 1 ? L"dbo" : cut.pszSchema, names[i], ids[i], inserts)) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesHoldingALineGo, CutNameBatches,
+    ::testing::Values(CutNameCase{"Table", L"dbo", L"t\r\nGO\r\n", L"a"},
+                      CutNameCase{"TableLineFeeds", L"dbo", L"t\nGO\n", L"a"},
+                      CutNameCase{"Column", L"dbo", L"t", L"c\r\nGO\r\nd"},
+                      CutNameCase{"ColumnLineFeeds", L"dbo", L"t", L"c\ngo\nd"},
+                      CutNameCase{"Schema", L"s\r\nGO\r\n", L"t", L"a"},
+                      CutNameCase{"SchemaLineFeeds", L"s\n  Go \nx", L"t", L"a"}),
+    [](const ::testing::TestParamInfo<CutNameCase>& info) { return std::string(info.param.pszWhat); });
 
 TEST_F(CutNameRoundTrip, OnAServerItsStatementsGoAsTheyAre)
 {

@@ -187,7 +187,8 @@ inline std::vector<std::string> ScriptLineProblems(const std::wstring& text, siz
     return problems;
 }
 
-// The batches of a script: the text between its "GO" lines.
+// The batches of a script that a tool runs: the text between its "GO" lines (a batch ends only at a line that
+// holds GO alone, CR LF or LF ending the line), those that hold nothing but blanks left out, as the tools leave them.
 inline std::vector<std::wstring> ScriptBatches(const std::wstring& text)
 {
     std::vector<std::wstring> batches;
@@ -197,7 +198,8 @@ inline std::vector<std::wstring> ScriptBatches(const std::wstring& text)
         size_t nEnd = text.find(L'\n', nStart);
         std::wstring line = text.substr(nStart, nEnd == std::wstring::npos ? std::wstring::npos : nEnd - nStart + 1);
         if (IsGoLine(line.substr(0, line.find(L'\n')))) {
-            batches.push_back(current);
+            if (current.find_first_not_of(L" \t\r\n") != std::wstring::npos)
+                batches.push_back(current);
             current.clear();
         } else {
             current += line;
@@ -430,7 +432,8 @@ const wchar_t kExecutedStatementHead[] = L"DECLARE @statement nvarchar(max)\r\nS
 const wchar_t kExecutedStatementTail[] = L"EXEC (@statement)";
 
 // The batch as the server runs it: when it is a string run by EXEC, the statement the string holds (bExecuted set);
-// otherwise the batch itself. A string that cannot be read is a failure of the test.
+// otherwise the batch itself. A string that cannot be read, or a batch that holds more than the string and its EXEC
+// (a second statement joined to it), is a failure of the test.
 inline std::wstring ExecutedBatch(const std::wstring& batch, bool* pbExecuted = nullptr)
 {
     if (pbExecuted != nullptr)
@@ -442,6 +445,16 @@ inline std::wstring ExecutedBatch(const std::wstring& batch, bool* pbExecuted = 
     const SqlValue statement = reader.Expression();
     if (reader.Failed() || statement.bNull || !reader.Accept(kExecutedStatementTail)) {
         ADD_FAILURE() << "a string run by EXEC that cannot be read: " << reader.Error();
+        return batch;
+    }
+    // Blanks and line comments may follow (an object script's comment line that closes a quote left open).
+    size_t nRest = batch.find_first_not_of(L" \t\r\n", reader.At());
+    while (nRest != std::wstring::npos && batch.compare(nRest, 2, L"--") == 0) {
+        const size_t nLineEnd = batch.find(L'\n', nRest);
+        nRest = nLineEnd == std::wstring::npos ? nLineEnd : batch.find_first_not_of(L" \t\r\n", nLineEnd);
+    }
+    if (nRest != std::wstring::npos) {
+        ADD_FAILURE() << "a batch that holds more than its string run by EXEC: " << Narrow(batch.substr(nRest, 200));
         return batch;
     }
     if (pbExecuted != nullptr)

@@ -11,6 +11,7 @@
 #pragma once
 #include <afx.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct SyntheticColumn
     LONGLONG nSeed = 0;
     LONGLONG nIncrement = 0;
     UINT nCollationId = 0;  // the column's collation id (0: none)
+    BYTE nPrecision = 0;    // decimal and numeric
+    BYTE nScale = 0;        // decimal, numeric, time, datetime2, datetimeoffset
 };
 
 // Where a column's values stand in a record of SQL Server 2000.
@@ -105,6 +108,8 @@ public:
     void AddSchema(UINT nSchemaId, const wchar_t* pszName) { m_Schemas.push_back({nSchemaId, pszName}); }
     void AddTable(const SyntheticTable& table) { m_Tables.push_back(table); }
     std::wstring Dir() const { return m_Dir.Path(); }
+    // Runs on the whole file before it is written, to damage it as a test needs.
+    std::function<void(std::vector<BYTE>& file)> damage;
 
     // Writes the file and hands the tables to the engine; false when the file cannot be opened.
     bool Open(CCorvaneSQLParser& engine)
@@ -135,6 +140,8 @@ public:
                     break;
             }
         }
+        if (damage)
+            damage(file);
         std::wstring path = m_Dir.File(L"synthetic.mdf");
         WriteWholeFile(path, file);
         return engine.m_File.OpenReadOnly(CString(path.c_str()));
@@ -170,7 +177,8 @@ private:
         UINT nOffset = 4;
         short nVariable = 0;
         for (const SyntheticColumn& column : table.columns) {
-            specs.push_back({column.pszName, column.nType, column.nLength, 0, 0, column.nSeed, column.nIncrement});
+            specs.push_back({column.pszName, column.nType, column.nLength, column.nPrecision, column.nScale,
+                             column.nSeed, column.nIncrement});
             if (IsSyntheticVariableType(column.nType)) {
                 offsets.AddTail(--nVariable);
             } else {
@@ -326,6 +334,9 @@ private:
         }
         WORD nFree = static_cast<WORD>(nAt);
         memcpy(pPage + kFreeDataOffset, &nFree, 2);
+        // The bytes neither records nor slots take, as the server counts them: the engine checks the page by them.
+        WORD nFreeCount = static_cast<WORD>(kPageSize - nAt - 2 * nSlots);
+        memcpy(pPage + kFreeCountOffset, &nFreeCount, 2);
     }
 
     ScratchDir m_Dir;

@@ -12,6 +12,8 @@
 #include "ScriptFiles.h"
 #include "TableRowExport.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::wstring kSchemaSeparator = L"GO\r\n\r\n";
@@ -202,6 +204,60 @@ TEST_F(TableExport, ACommitBatchThatCannotBeWrittenIsLoggedWithoutTheLastObjects
     EXPECT_NE(std::wstring::npos, log.find(L"commit.bat")) << Narrow(log);
 }
 
+// A synthetic database opened with an exporter, saved into a new folder or onto a target that records its
+// statements, each save starting with an empty error log.
+class SyntheticExport
+{
+public:
+    explicit SyntheticExport(SyntheticDatabase& database) : m_Database(database)
+    {
+        m_bOpened = database.Open(m_Engine);
+        DeleteFileW(LogPath().c_str());
+    }
+    ~SyntheticExport() { m_Engine.m_File.Close(); }
+
+    bool Opened() const { return m_bOpened; }
+    static std::wstring LogPath() { return W(CCorvaneExporter::GetErrorLogPath()); }
+    static std::wstring Log() { return LogText(LogPath()); }
+
+    // The tables saved into a new output folder below the database's folder "saves"; the output folder.
+    std::wstring SaveIntoFolder(const std::vector<int>& tableIds)
+    {
+        DeleteFileW(LogPath().c_str());
+        const std::wstring parent = m_Database.Dir() + L"\\saves";
+        CreateDirectoryW(parent.c_str(), nullptr);
+        m_Engine.m_bScriptMode = true;
+        m_Engine.m_nDataFileIndex = 0;
+        EXPECT_TRUE(m_Exporter.SetOutputFolder(parent.c_str()));
+        Export(tableIds);
+        return W(m_Engine.m_strOutputFolder);
+    }
+    // The tables saved onto a target that records them; its statements.
+    std::vector<std::wstring> SaveOntoTarget(const std::vector<int>& tableIds)
+    {
+        DeleteFileW(LogPath().c_str());
+        std::vector<std::wstring> statements;
+        CADODatabase target(new RecordingConnection(statements));
+        m_Engine.m_pTargetDb = &target;
+        m_Engine.m_bScriptMode = false;
+        Export(tableIds);
+        m_Engine.m_pTargetDb = nullptr;
+        return statements;
+    }
+
+private:
+    void Export(const std::vector<int>& tableIds)
+    {
+        for (int nId : tableIds)
+            m_Exporter.ShowOrExportObject(nId, nullptr, nullptr, kObjectTable, 0, true);
+    }
+
+    SyntheticDatabase& m_Database;
+    CCorvaneSQLParser m_Engine;
+    CCorvaneExporter m_Exporter{m_Engine};
+    bool m_bOpened = false;
+};
+
 // A zero character inside a table's name: the whole name arrives, with U+2400 in the character's
 // place, in the scripts and on a server alike (a statement's text would end at the zero), and the log says so once.
 TEST(ZeroCharacterNames, AreKeptWholeWithTheSymbolInThePlaceOfTheZero)
@@ -209,37 +265,61 @@ TEST(ZeroCharacterNames, AreKeptWholeWithTheSymbolInThePlaceOfTheZero)
     const std::wstring table(L"nul\0table", 9);
     SyntheticDatabase database;
     database.AddTable(SyntheticTable{100, 1, table, {{L"id", 56, 4}, {L"c", 56, 4}}, {}});
-    CCorvaneSQLParser engine;
-    ASSERT_TRUE(database.Open(engine));
-    CCorvaneExporter exporter(engine);
-    const std::wstring log = W(CCorvaneExporter::GetErrorLogPath());
-    DeleteFileW(log.c_str());
+    SyntheticExport save(database);
+    ASSERT_TRUE(save.Opened());
     const std::wstring expectedLog =
         L"dbo.nul\x2400table:  A name holds a zero character (U+0000), which no name on the server can hold: it is "
         L"written with the symbol \x2400 (U+2400) in its place.\r\n";
 
-    std::wstring parent = database.Dir() + L"\\saves";
-    CreateDirectoryW(parent.c_str(), nullptr);
-    engine.m_bScriptMode = true;
-    engine.m_nDataFileIndex = 0;
-    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
-    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
-    const std::wstring schema = Utf16FileText(W(engine.m_strOutputFolder) + L"\\Schema.sql");
+    const std::wstring schema = Utf16FileText(save.SaveIntoFolder({100}) + L"\\Schema.sql");
     EXPECT_NE(std::wstring::npos, schema.find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(schema);
     EXPECT_EQ(std::wstring::npos, schema.find(L'\0'));
-    EXPECT_EQ(expectedLog, LogText(log));
+    EXPECT_EQ(expectedLog, save.Log());
 
-    DeleteFileW(log.c_str());
-    std::vector<std::wstring> statements;
-    CADODatabase target(new RecordingConnection(statements));
-    engine.m_pTargetDb = &target;
-    engine.m_bScriptMode = false;
-    exporter.ShowOrExportObject(100, nullptr, nullptr, kObjectTable, 0, true);
-    engine.m_pTargetDb = nullptr;
+    const std::vector<std::wstring> statements = save.SaveOntoTarget({100});
     ASSERT_EQ(1u, statements.size());
     EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[nul\x2400table]")) << Narrow(statements[0]);
-    EXPECT_EQ(expectedLog, LogText(log));
-    engine.m_File.Close();
+    EXPECT_EQ(expectedLog, save.Log());
+}
+
+// A damaged table name z<NUL>x and a real table z<U+2400>x would both be written [dbo].[z<U+2400>x], and both tables'
+// rows would go into it: the damaged one is saved under a name of its own, in the scripts and on a server alike, and
+// the log says which. Likewise a column whose name the file lost (Rec_Column##0) beside a column of that name.
+TEST(NamesAlikeOnTheServer, StayTwoAndTheLogSaysWhich)
+{
+    const std::wstring damaged(L"z\0x", 3);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, damaged, {{L"n", 56, 4}}, {{Int32Value(1)}}});
+    database.AddTable(SyntheticTable{101, 1, L"z\x2400x", {{L"n", 56, 4}}, {{Int32Value(2)}}});
+    database.AddTable(SyntheticTable{102, 1, L"cols", {{L"", 56, 4}, {L"Rec_Column##0", 56, 4}},
+                                     {{Int32Value(3), Int32Value(4)}}});
+    SyntheticExport save(database);
+    ASSERT_TRUE(save.Opened());
+    const std::wstring expectedLog =
+        L"dbo.z\x2400x:  its rows are saved into the table [dbo].[z\x2400x_100]: [dbo].[z\x2400x], its own name as "
+        L"the server takes it (a zero character written as \x2400), is another table's.\r\n"
+        L"dbo.z\x2400x:  A name holds a zero character (U+0000), which no name on the server can hold: it is written "
+        L"with the symbol \x2400 (U+2400) in its place.\r\n"
+        L"dbo.cols:  column [Rec_Column##0] is written [Rec_Column##0_2]: its own name, as the server takes it (a "
+        L"zero character written as \x2400, a lost name as Rec_Column##), is another column's.\r\n";
+
+    const std::wstring folder = save.SaveIntoFolder({100, 101, 102});
+    const std::wstring schema = Utf16FileText(folder + L"\\Schema.sql");
+    EXPECT_EQ(1u, CountOccurrences(schema, L"CREATE TABLE [dbo].[z\x2400x_100]")) << Narrow(schema);
+    EXPECT_EQ(1u, CountOccurrences(schema, L"CREATE TABLE [dbo].[z\x2400x](")) << Narrow(schema);
+    EXPECT_NE(std::wstring::npos, schema.find(L"[Rec_Column##0] [int] , [Rec_Column##0_2] [int] ,")) << Narrow(schema);
+    const std::wstring data = Utf16FileText(folder + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[z\x2400x_100]( [n] )\r\nSELECT 1")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[z\x2400x]( [n] )\r\nSELECT 2")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"( [Rec_Column##0], [Rec_Column##0_2] )")) << Narrow(data);
+    EXPECT_EQ(expectedLog, save.Log());
+
+    const std::vector<std::wstring> statements = save.SaveOntoTarget({100, 101, 102});
+    ASSERT_EQ(6u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[0].find(L"CREATE TABLE [dbo].[z\x2400x_100]")) << Narrow(statements[0]);
+    EXPECT_NE(std::wstring::npos, statements[1].find(L"INSERT INTO [dbo].[z\x2400x_100]")) << Narrow(statements[1]);
+    EXPECT_NE(std::wstring::npos, statements[3].find(L"INSERT INTO [dbo].[z\x2400x]( [n] )")) << Narrow(statements[3]);
+    EXPECT_EQ(expectedLog, save.Log());
 }
 
 // A save stopped by the user while its second table is written: the log names what was written before the stop and
@@ -275,6 +355,7 @@ TEST_F(TableExport, AStoppedSaveSaysWhatItWroteAndItsCommitBatchRefusesToRun)
     const std::wstring expected =
         L"Saving stopped before its end. Written before the stop: dbo.T.\r\n"
         L"Written in part, cut short by the stop: sales.Order Details.\r\n"
+        L"Left out by the stop, not written: sales.T.\r\n"
         L"No other object was written; commit.bat in the folder refuses to run these scripts: save the objects "
         L"again.\r\n";
     EXPECT_EQ(expected, LogText(m_strLog));
@@ -336,6 +417,97 @@ TEST_F(DamagedDates, AreSavedAsNullAndNamedWithTableRowAndColumn)
     EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
 }
 
+// Numbers that are no value of their type: a decimal(5, 2) holding 10^9 (ten digits), a float that is not a number
+// and a real that is infinite. A server (and the project's PostgreSQL) refuses such a literal and osql's -b would stop
+// the data script there: each is saved as NULL and named in the error log with its table, row and column, in a
+// script and on a server alike.
+class DamagedNumbers : public TableExport
+{
+protected:
+    static SyntheticValue Bytes(std::vector<BYTE> bytes) { return bytes; }
+
+    void AddTables() override
+    {
+        SyntheticColumn amount{L"amount", kSqlTypeDecimal, 5};
+        amount.nPrecision = 5;
+        amount.nScale = 2;
+        SyntheticTable numbers{100, 1, L"Numbers", {{L"id", 56, 4}, amount, {L"f", 62, 8}, {L"r", 59, 4}}, {}};
+        numbers.rows = {
+            {Int32Value(1), Bytes({1, 0x39, 0x30, 0, 0}), Bytes({0, 0, 0, 0, 0, 0, 0xf8, 0x3f}),
+             Bytes({0, 0, 0x20, 0x40})},
+            {Int32Value(2), Bytes({1, 0x00, 0xca, 0x9a, 0x3b}), Bytes({0, 0, 0, 0, 0, 0, 0xf8, 0x7f}),
+             Bytes({0, 0, 0x80, 0x7f})},
+        };
+        m_Database.AddTable(numbers);
+        m_Database.AddTable(SyntheticTable{200, 1, L"Later", {{L"x", 56, 4}}, {{Int32Value(42)}}});
+    }
+
+    const std::vector<const wchar_t*> m_NumberTables = {L"dbo.Numbers", L"dbo.Later"};
+    const std::string m_strExpectedLog =
+        "dbo.Numbers:  row 2, column [amount]: value not read, saved as NULL: its value has 10 digits, more than the "
+        "precision of its type (5)\r\n"
+        "dbo.Numbers:  row 2, column [f]: value not read, saved as NULL: it is not a number (NaN), which no column "
+        "of its type holds\r\n"
+        "dbo.Numbers:  row 2, column [r]: value not read, saved as NULL: it is infinite, which no column of its type "
+        "holds\r\n";
+};
+
+TEST_F(DamagedNumbers, AreSavedAsNullAndNamedWithTableRowAndColumn)
+{
+    const std::wstring folder = SaveToFolder(m_NumberTables);
+    // The save is complete, and its log lies beside the scripts: commit.bat says so before and after the scripts.
+    EXPECT_TRUE(m_Exporter.WriteCommitBatch());
+    const std::vector<unsigned char> batch = ReadWholeFile(folder + L"\\commit.bat");
+    EXPECT_EQ(2u, CountOccurrences(std::wstring(batch.begin(), batch.end()), L"ErrorLog.txt in this folder lists"));
+    EXPECT_NE(std::wstring::npos, W(ReadLogText((folder + L"\\ErrorLog.txt").c_str())).find(L"[amount]"));
+    const std::wstring data = Utf16FileText(folder + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 1, 123.45, 1.5e0, 2.5e0")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL, NULL, NULL")) << Narrow(data);
+    EXPECT_EQ(std::wstring::npos, data.find(L"10000000.00")) << Narrow(data);
+    EXPECT_NE(std::wstring::npos, data.find(L"INSERT INTO [dbo].[Later]")) << Narrow(data);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+
+    DeleteFileW(m_strLog.c_str());
+    const std::vector<std::wstring> statements = SaveToTarget(m_NumberTables);
+    ASSERT_EQ(5u, statements.size());
+    EXPECT_NE(std::wstring::npos, statements[2].find(L"SELECT 2, NULL, NULL, NULL")) << Narrow(statements[2]);
+    EXPECT_EQ(m_strExpectedLog, FailureLines(m_strLog));
+}
+
+// A picture whose large-value page is destroyed: the engine counts the value lost in its column, and the log names
+// its row as well, in a script and on a server alike; the other rows' pictures are saved.
+TEST(LostPictures, AreNamedWithTheirRow)
+{
+    const std::vector<BYTE> kept(300, 0x11), lost(300, 0x5A);
+    SyntheticDatabase database;
+    database.AddTable(SyntheticTable{100, 1, L"Pictures", {{L"id", 56, 4}, {L"picture", 34, 16}},
+                                     {{Int32Value(1), kept}, {Int32Value(2), lost}, {Int32Value(3), kept}}});
+    database.damage = [&](std::vector<BYTE>& file) {
+        // The text page that holds the lost picture's bytes.
+        for (size_t nPage = 16 * kPageSize; nPage + kPageSize <= file.size(); nPage += kPageSize) {
+            const auto at = file.begin() + static_cast<std::ptrdiff_t>(nPage);
+            if (at[kPageTypeOffset] == kPageTypeTextMix && std::search(at, at + kPageSize, lost.begin(), lost.end()) !=
+                                                                at + kPageSize)
+                std::fill(at, at + kPageSize, 0);
+        }
+    };
+    SyntheticExport save(database);
+    ASSERT_TRUE(save.Opened());
+    const std::wstring rowLine =
+        L"dbo.Pictures:  row 2, column [picture]: value lost, saved as NULL: its large value or its place in the "
+        L"record is damaged (the line of its column says how)\r\n";
+
+    const std::wstring data = Utf16FileText(save.SaveIntoFolder({100}) + L"\\Data0.sql");
+    EXPECT_NE(std::wstring::npos, data.find(L"SELECT 2, NULL")) << Narrow(data);
+    EXPECT_EQ(2u, CountOccurrences(data, L"0x1111")) << Narrow(data);
+    const std::wstring text = save.Log();
+    EXPECT_EQ(0u, text.find(rowLine)) << Narrow(text);
+    EXPECT_NE(std::wstring::npos, text.find(L"dbo.Pictures:  value lost in column picture: ")) << Narrow(text);
+
+    save.SaveOntoTarget({100});
+    EXPECT_EQ(0u, save.Log().find(rowLine)) << Narrow(save.Log());
+}
+
 // Two tables whose "schema.name" texts are alike, [a].[b.c] and [a.b].[c]: found by their ids, each is created
 // under its own schema and gets its own rows.
 TEST(TablesAlike, AreTwoTablesFoundByTheirIds)
@@ -345,25 +517,16 @@ TEST(TablesAlike, AreTwoTablesFoundByTheirIds)
     database.AddSchema(8, L"a.b");
     database.AddTable({500, 7, L"b.c", {{L"x", 56, 4}}, {{Int32Value(1)}}});
     database.AddTable({501, 8, L"c", {{L"y", 56, 4}}, {{Int32Value(2)}}});
-    CCorvaneSQLParser engine;
-    ASSERT_TRUE(database.Open(engine));
-    CCorvaneExporter exporter(engine);
-    DeleteFileW(CCorvaneExporter::GetErrorLogPath());
-    std::wstring parent = database.Dir() + L"\\saves";
-    CreateDirectoryW(parent.c_str(), nullptr);
-    engine.m_bScriptMode = true;
-    ASSERT_TRUE(exporter.SetOutputFolder(parent.c_str()));
-    exporter.ShowOrExportObject(500, nullptr, nullptr, kObjectTable, 0, true);
-    exporter.ShowOrExportObject(501, nullptr, nullptr, kObjectTable, 0, true);
-    const std::wstring folder = W(engine.m_strOutputFolder);
-    EXPECT_TRUE(ReadWholeFile(W(CCorvaneExporter::GetErrorLogPath())).empty());
+    SyntheticExport save(database);
+    ASSERT_TRUE(save.Opened());
+    const std::wstring folder = save.SaveIntoFolder({500, 501});
+    EXPECT_TRUE(ReadWholeFile(SyntheticExport::LogPath()).empty());
     const std::wstring schema = Utf16FileText(folder + L"\\Schema.sql");
     EXPECT_NE(std::wstring::npos, schema.find(L" CREATE TABLE [a].[b.c]( [x] [int] , )"));
     EXPECT_NE(std::wstring::npos, schema.find(L" CREATE TABLE [a.b].[c]( [y] [int] , )"));
     EXPECT_EQ((std::vector<std::wstring>{L"\r\nINSERT INTO [a].[b.c]( [x] )\r\nSELECT 1",
                                          L"\r\nINSERT INTO [a.b].[c]( [y] )\r\nSELECT 2"}),
               SplitScript(Utf16FileText(folder + L"\\Data0.sql"), kDataSeparator));
-    engine.m_File.Close();
 }
 
 // ---- The rotation of the data scripts -------------------------------------------------------------------

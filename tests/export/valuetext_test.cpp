@@ -286,6 +286,8 @@ TEST(ValueTextDateTime, AValueOutsideItsTypeSaysWhy)
         int nType;
         const char* bytes;
         const wchar_t* damage;
+        BYTE nScale;
+        BYTE nPrecision;
     } cases[] = {
         {kSqlTypeDateTime, "00000000 452effff", L"its day 1752-12-31 lies before 1753-01-01, the first day of datetime"},
         {kSqlTypeDateTime, "00828b01 00000000", L"its time of day is 25920000 ticks of 1/300 s, outside one day"},
@@ -295,12 +297,33 @@ TEST(ValueTextDateTime, AValueOutsideItsTypeSaysWhy)
         {kSqlTypeDate, "dbb937", L"its day lies after 9999-12-31, the last day of date"},
         {kSqlTypeInt, "000000", L"its stored bytes are no value of the column's type"},
         {kSqlTypeDateTime, "00000000 462effff", L""},
+        // decimal(5, 2) holding 10^9: ten digits
+        {kSqlTypeDecimal, "01 00ca9a3b", L"its value has 10 digits, more than the precision of its type (5)", 2, 5},
+        {kSqlTypeNumeric, "00 9f860100", L"", 2, 5},
+        // 10^38 in a column of the largest precision
+        {kSqlTypeDecimal, "01 00000000 40228a09 7ac4865a a84c3b4b",
+         L"its value has 39 digits, more than the precision of its type (38)", 0, 38},
+        {kSqlTypeDecimal, "01 ffffffff 3f228a09 7ac4865a a84c3b4b", L"", 0, 38},
+        {kSqlTypeFloat, "000000000000f87f", L"it is not a number (NaN), which no column of its type holds"},
+        {kSqlTypeFloat, "000000000000f0ff", L"it is infinite, which no column of its type holds"},
+        {kSqlTypeReal, "0000c07f", L"it is not a number (NaN), which no column of its type holds"},
+        {kSqlTypeReal, "0000807f", L"it is infinite, which no column of its type holds"},
+        // time(7) of 86,400 seconds; datetime2(7) after 9999-12-31; datetimeoffset(0) 14:01 ahead
+        {kSqlTypeTime, "00c0692ac9", L"its time of day is 86400 seconds, a whole day or more", 7},
+        {kSqlTypeDateTime2, "0000000000 dbb937", L"its day lies after 9999-12-31, the last day of datetime2", 7},
+        {kSqlTypeDateTime2, "00c0692ac9 0a0000", L"its time of day is 86400 seconds, a whole day or more", 7},
+        {kSqlTypeDateTimeOffset, "000000 0a0000 4903", L"its offset is 841 minutes, outside -14:00 to +14:00"},
+        {kSqlTypeDateTimeOffset, "000000 0a0000 4803", L""},
+        // a sql_variant decimal(3, 0) holding 12345
+        {kSqlTypeSqlVariant, "6a01 0300 01 39300000",
+         L"its value has 5 digits, more than the precision of its type (3)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         for (bool bDisplay : {true, false}) {
             CDataConversion conversion(bDisplay, 1252);
-            conversion.Convert(MakeItem(Hex(c.bytes)).get(), c.nType, 0);
+            conversion.SetPrecision(c.nPrecision);
+            conversion.Convert(MakeItem(Hex(c.bytes)).get(), c.nType, c.nScale);
             EXPECT_EQ(*c.damage != 0, conversion.IsNull());
             EXPECT_EQ(std::wstring(c.damage), std::wstring(conversion.GetDamage().GetString()));
         }

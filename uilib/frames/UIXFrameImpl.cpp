@@ -512,12 +512,23 @@ BOOL CALLBACK FindFloatingFramesBelow(HWND hWnd, LPARAM lParam)
     return order.nLeft > 0;
 }
 
+// No shown window, topmost or not, lies before the window in the system's list: Wine restacks a window on the
+// display only when it comes there.
+BOOL IsFirstShown(HWND hWnd)
+{
+    for (HWND hPrev = ::GetWindow(hWnd, GW_HWNDPREV); hPrev != NULL; hPrev = ::GetWindow(hPrev, GW_HWNDPREV)) {
+        if (::IsWindowVisible(hPrev))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 BOOL CUIXFrameImpl::KeepMiniFramesAbove(BOOL bRestackAll)
 {
     const HWND hFrame = frame->GetSafeHwnd();
-    if (hFrame == NULL || !frame->IsWindowVisible() || frame->IsIconic())
+    if (restackingFloating || hFrame == NULL || !frame->IsWindowVisible() || frame->IsIconic())
         return FALSE;
     FloatingFramesOrder order(hFrame);
     for (POSITION pos = CUIXMiniFrameWnd::allMiniFrames.GetHeadPosition(); pos != NULL;) {
@@ -526,8 +537,10 @@ BOOL CUIXFrameImpl::KeepMiniFramesAbove(BOOL bRestackAll)
             order.nLeft++;
     }
     // Most frames float nothing: no walk then.
-    if (order.nLeft == 0)
+    if (order.nLeft == 0) {
+        floatingOrderDue = FALSE;
         return FALSE;
+    }
     ::EnumWindows(FindFloatingFramesBelow, (LPARAM)&order);
     // Each goes right under the window that lay above the frame (to the top when none did), the lowest first so
     // that they keep their order; the frame keeps the activation and the focus. Wine restacks a window on the
@@ -540,8 +553,28 @@ BOOL CUIXFrameImpl::KeepMiniFramesAbove(BOOL bRestackAll)
     for (INT_PTR i = order.below.GetSize() - 1; i >= 0; i--) {
         ::SetWindowPos(order.below[i], hAfter, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        // Under a menu, a tip or any other shown window the display keeps its old order (the frame over it).
+        if (!IsFirstShown(order.below[i]))
+            floatingOrderDue = TRUE;
     }
+    if (order.below.IsEmpty() && floatingOrderDue && order.hAbove == NULL && order.above.GetSize() > 0 &&
+        IsFirstShown(order.above[0]))
+        RestackFloatingOnDisplay(order.above);
     return order.below.GetSize() > 0;
+}
+
+void CUIXFrameImpl::RestackFloatingOnDisplay(const CArray<HWND, HWND>& floating)
+{
+    // The frame comes first of all for a moment, then each floating frame in turn, the lowest first: each comes first
+    // when it is raised, so the display stacks them as the list does. The list ends as it was, and the frame keeps
+    // the activation.
+    restackingFloating = TRUE;
+    const UINT nFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    ::SetWindowPos(frame->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, nFlags);
+    for (INT_PTR i = floating.GetSize() - 1; i >= 0; i--)
+        ::SetWindowPos(floating[i], HWND_TOP, 0, 0, 0, 0, nFlags);
+    restackingFloating = FALSE;
+    floatingOrderDue = FALSE;
 }
 
 void CUIXFrameImpl::ActivateShadow(BOOL bActive)

@@ -176,6 +176,24 @@ public:
     // With bRestackAll, called when the frame has come to the top, every one of them is raised again in its order.
     BOOL KeepMiniFramesAbove(BOOL bRestackAll = FALSE);
     void OnSysCommand(UINT nID);
+    // A system command run by the frame's default processing, nID's sizing lent what the system asks of a sizable
+    // frame. An owner-drawn frame gives up WS_BORDER (so that the system paints no caption over its own), and a
+    // system that takes WS_THICKFRAME without WS_BORDER for a dialog frame (Wine) neither answers the sizing codes on
+    // its edges (OnNcHitTest answers them) nor sizes it: while SC_SIZE runs, the frame has WS_BORDER again.
+    class SystemCommandScope
+    {
+    public:
+        SystemCommandScope(CUIXFrameImpl& impl, UINT nID);
+        ~SystemCommandScope();
+        SystemCommandScope(const SystemCommandScope&) = delete;
+        SystemCommandScope& operator=(const SystemCommandScope&) = delete;
+
+    private:
+        CUIXFrameImpl& impl;
+        BOOL borderLent = FALSE;
+    };
+    // The sizing code of a point (screen) on the edges of a sizable owner-drawn frame, 0 elsewhere.
+    UINT HitTestSizingEdges(CPoint pt) const;
     // The monitor's work area relative to the monitor, less the edges of auto-hide taskbars.
     CRect GetMaximizedRect() const;
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
@@ -228,6 +246,13 @@ public:
     CUIXShadowManager* shadow;
 
 private:
+    // A floating frame was put back above the frame while some shown window lay above it: Wine stacked it in its
+    // list, not on the display (it restacks a window on the display only when it comes first of all shown windows),
+    // and the display may still show the frame over it. The next pass that finds the frame and its floating frames
+    // first of all restacks them on the display.
+    BOOL floatingOrderDue = FALSE;
+    BOOL restackingFloating = FALSE;
+    void RestackFloatingOnDisplay(const CArray<HWND, HWND>& floating);
     // The frame's border in window coordinates, as the caption and its buttons see it.
     CSize GetCaptionBorder() const;
     BOOL UsesSmallBorders() const;

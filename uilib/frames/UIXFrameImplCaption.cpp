@@ -167,11 +167,79 @@ UINT CUIXFrameImpl::OnNcHitTest(CPoint pt)
         if (pButton->GetRect().PtInRect(ptCaption))
             return pButton->GetHitCode();
     }
+    if (const UINT nSizing = HitTestSizingEdges(pt))
+        return nSizing;
     CRect rectCaption = GetCaptionRect();
     if (!rectCaption.PtInRect(ptCaption))
         return 0;
     int nIconRight = rectCaption.left + ::GetSystemMetrics(SM_CXSMICON) + 2;
     return ptCaption.x < nIconRight ? HTSYSMENU : HTCAPTION;
+}
+
+namespace {
+
+// A style the system takes for a dialog frame, though sizable: WS_DLGFRAME without WS_BORDER.
+BOOL IsBorderlessSizable(DWORD dwStyle)
+{
+    return (dwStyle & WS_THICKFRAME) != 0 && (dwStyle & (WS_DLGFRAME | WS_BORDER)) == WS_DLGFRAME;
+}
+
+} // namespace
+
+UINT CUIXFrameImpl::HitTestSizingEdges(CPoint pt) const
+{
+    const DWORD dwStyle = frame->GetStyle();
+    if (!IsBorderlessSizable(dwStyle) || frame->IsZoomed() || frame->IsIconic() || isMDIChild)
+        return 0;
+    CRect rectWindow;
+    frame->GetWindowRect(rectWindow);
+    if (!rectWindow.PtInRect(pt))
+        return 0;
+    // The edges the frame's border takes, at least the system's sizing border; a corner reaches along each edge as
+    // far as the system's corners do (a caption button's size).
+    const CSize border = GetCaptionBorder();
+    const int cxEdge = std::max<int>(border.cx, ::GetSystemMetrics(SM_CXSIZEFRAME));
+    const int cyEdge = std::max<int>(border.cy, ::GetSystemMetrics(SM_CYSIZEFRAME));
+    const int cxCorner = std::max<int>(cxEdge, ::GetSystemMetrics(SM_CXSIZE));
+    const int cyCorner = std::max<int>(cyEdge, ::GetSystemMetrics(SM_CYSIZE));
+    const BOOL bLeft = pt.x < rectWindow.left + cxEdge, bRight = pt.x >= rectWindow.right - cxEdge;
+    const BOOL bTop = pt.y < rectWindow.top + cyEdge, bBottom = pt.y >= rectWindow.bottom - cyEdge;
+    if (!bLeft && !bRight && !bTop && !bBottom)
+        return 0;
+    const BOOL bNearLeft = pt.x < rectWindow.left + cxCorner, bNearRight = pt.x >= rectWindow.right - cxCorner;
+    const BOOL bNearTop = pt.y < rectWindow.top + cyCorner, bNearBottom = pt.y >= rectWindow.bottom - cyCorner;
+    if ((bTop && bNearLeft) || (bLeft && bNearTop))
+        return HTTOPLEFT;
+    if ((bTop && bNearRight) || (bRight && bNearTop))
+        return HTTOPRIGHT;
+    if ((bBottom && bNearLeft) || (bLeft && bNearBottom))
+        return HTBOTTOMLEFT;
+    if ((bBottom && bNearRight) || (bRight && bNearBottom))
+        return HTBOTTOMRIGHT;
+    return bLeft ? HTLEFT : bRight ? HTRIGHT : bTop ? HTTOP : HTBOTTOM;
+}
+
+CUIXFrameImpl::SystemCommandScope::SystemCommandScope(CUIXFrameImpl& frameImpl, UINT nID) : impl(frameImpl)
+{
+    CFrameWnd* pFrame = impl.frame;
+    if ((nID & 0xFFF0) != SC_SIZE || !IsBorderlessSizable(pFrame->GetStyle()) || pFrame->IsZoomed() ||
+        pFrame->IsIconic() || impl.isMDIChild)
+        return;
+    // The style alone: the non-client area the frame computes itself stays as it is.
+    impl.changingStyle = TRUE;
+    ::SetWindowLong(pFrame->GetSafeHwnd(), GWL_STYLE, pFrame->GetStyle() | WS_BORDER);
+    impl.changingStyle = FALSE;
+    borderLent = TRUE;
+}
+
+CUIXFrameImpl::SystemCommandScope::~SystemCommandScope()
+{
+    const HWND hFrame = impl.frame->GetSafeHwnd();
+    if (!borderLent || !::IsWindow(hFrame))
+        return;
+    impl.changingStyle = TRUE;
+    ::SetWindowLong(hFrame, GWL_STYLE, ::GetWindowLong(hFrame, GWL_STYLE) & ~WS_BORDER);
+    impl.changingStyle = FALSE;
 }
 
 CUIXFrameCaptionButton* CUIXFrameImpl::FindSysButton(UINT nHit) const

@@ -519,6 +519,7 @@ void CUIXFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
 void CUIXFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
     m_Impl.OnSysCommand(nID);
+    CUIXFrameImpl::SystemCommandScope scope(m_Impl, nID);
     CFrameWnd::OnSysCommand(nID, lParam);
 }
 

@@ -10,6 +10,7 @@
 //
 // This file sits above every family and may include any of them. Each later family adds its static objects,
 // hooks and run-time class registrations at its place in this list.
+#include "UIXBarContainer.h"
 #include "UIXBaseControlBar.h"
 #include "UIXBaseRibbonElement.h"
 #include "UIXRibbonGallery.h"
@@ -424,6 +425,10 @@ UINT UIXM_ON_CLICK_LISTBOX_PIN = UIXRegisterMessage(L"UIXM_ON_CLICK_LISTBOX_PIN"
 // Page transitions: the map from a timer to the transition it drives, and the lock every access to it takes.
 CMap<UINT, UINT, CUIXPageTransitionManager*, CUIXPageTransitionManager*> CUIXPageTransitionManager::timers;
 CCriticalSection CUIXPageTransitionManager::timersLock;
+
+// Bar containers: the nodes collapsed out of their trees, which recent-dock records may still name; those still
+// listed are deleted at exit.
+CUIXBarContainer::CPendingList CUIXBarContainer::PendingDeletion;
 
 // Outlook bar and tasks pane.
 const CString g_uixRegistrySectionOutlookBars = _T("UIXOutlookBars");

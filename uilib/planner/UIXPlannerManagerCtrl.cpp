@@ -347,6 +347,10 @@ int CUIXPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const DWORD dwBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT;
     m_wndScrollVert.Create(dwBarStyle, CRect(0, 0, 0, 0), this, kScrollVertID);
     m_wndScrollHeader.Create(dwBarStyle, CRect(0, 0, 0, 0), this, kScrollHeaderID);
+    // Appointments move by OLE drag and drop. A program that has not started OLE on this thread (AfxOleInit in its
+    // InitInstance) has it started here: without it no drop target registers and every drag ends where it began.
+    if (!AfxOleIsInitialized())
+        AfxOleInit();
     m_DropTarget.Register(this);
     if (CUIXToolTipFactory::CreateToolTip(m_pToolTip, this, kToolTipKind) && m_pToolTip->GetSafeHwnd() != NULL)
         SetUpToolTip();

@@ -363,6 +363,14 @@ void CUIXToolTipCtrl::OnPaint()
     COLORREF clrLine = Params.colorBorder != (COLORREF)-1 ? Params.colorBorder : ::GetSysColor(COLOR_INFOTEXT);
     COLORREF clrText = Params.colorText != (COLORREF)-1 ? Params.colorText : ::GetSysColor(COLOR_INFOTEXT);
     FillBackground(pDC, rectClient, clrText, clrLine);
+    // A text colour that does not read on the face just drawn (a platform theme may give light grey on white) gives
+    // way to black or white.
+    if (!rectText.IsRectEmpty()) {
+        const COLORREF clrTop = pDC->GetPixel(rectText.left, rectText.top);
+        const COLORREF clrBottom = pDC->GetPixel(rectText.left, rectText.bottom - 1);
+        if (clrTop != CLR_INVALID && clrBottom != CLR_INVALID)
+            clrText = CUIXDrawManager::GetReadableTextColor(clrText, clrTop, clrBottom);
+    }
 
     CPen pen(PS_SOLID, 1, clrLine);
     CPen* pOldPen = pDC->SelectObject(&pen);

@@ -212,11 +212,13 @@ namespace {
 class CUserStrip
 {
 public:
-    explicit CUserStrip(int nImages)
+    // bReadOnly: the file is read-only when the strip loads it, as a strip shipped with a program may be.
+    explicit CUserStrip(int nImages, BOOL bReadOnly = FALSE)
     {
         TCHAR szDir[MAX_PATH];
         ::GetTempPath(MAX_PATH, szDir);
-        path.Format(_T("%sappearance_strip_%d.bmp"), szDir, nImages);
+        path.Format(_T("%sappearance_strip_%d%s.bmp"), szDir, nImages, bReadOnly ? _T("_read_only") : _T(""));
+        ::SetFileAttributes(path, FILE_ATTRIBUTE_NORMAL);
         const int width = 16 * nImages, height = 15;
         BITMAPFILEHEADER file = {};
         BITMAPINFOHEADER info = {};
@@ -237,10 +239,16 @@ public:
         out.Write(&info, sizeof(info));
         out.Write(bits.data(), (UINT)(bits.size() * 4));
         out.Close();
+        if (bReadOnly)
+            ::SetFileAttributes(path, FILE_ATTRIBUTE_READONLY);
         images.SetImageSize(CSize(16, 15));
         EXPECT_TRUE(images.LoadFromFile(path));
     }
-    ~CUserStrip() { ::DeleteFile(path); }
+    ~CUserStrip()
+    {
+        ::SetFileAttributes(path, FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFile(path);
+    }
     // The strip's pixel (x, y) of image i as 0xAARRGGBB.
     DWORD Pixel(int i, int x, int y) const
     {
@@ -385,6 +393,53 @@ TEST_F(AppearanceDialogTest, EditPutsTheStripsTransparentColourBackWhenTheImageC
     EXPECT_EQ(RGB(255, 0, 255), before);
     EXPECT_EQ(before, strip.images.GetTransparentColor());
     EXPECT_TRUE(dlg.refusals.empty());
+}
+
+// A user-image strip loaded from a read-only file cannot take a new or edited image: New and Edit stay disabled
+// while the user picks images from it, in user-image mode and after choosing it again; a writable strip enables
+// them.
+TEST_F(AppearanceDialogTest, AReadOnlyImageStripDisablesNewAndEdit)
+{
+    for (const BOOL bReadOnly : {FALSE, TRUE}) {
+        SCOPED_TRACE(bReadOnly ? "read-only" : "writable");
+        CUserStrip strip(3, bReadOnly);
+        ASSERT_EQ(bReadOnly, strip.images.IsReadOnly());
+        CUIXToolbarButton button(ID_CT_ZOOM, -1, _T("Zoom"), FALSE, FALSE);
+        button.ShowImage = TRUE;
+        button.IsUserImage = TRUE;
+        button.UserImageIndex = 0;
+        CAppearanceDlg dlg(&button, &strip.images, &frame, 0, FALSE);
+        struct Seen
+        {
+            BOOL list, newImage, edit;
+        };
+        std::vector<Seen> seen;
+        Run(dlg, [&](HWND hDlg) {
+            const auto look = [&] {
+                seen.push_back({::IsWindowEnabled(::GetDlgItem(hDlg, IDC_UIX_APPEARANCE_IMAGES)),
+                                ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_UIX_APPEARANCE_NEW_IMAGE)),
+                                ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_UIX_APPEARANCE_EDIT_IMAGE))});
+            };
+            look();
+            // Another image picked in the list by the keyboard, then the user-image radio chosen again and an
+            // image picked.
+            dlg.ImageList.SetFocus();
+            dlg.ImageList.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+            look();
+            ClickDialogButton(hDlg, IDC_UIX_APPEARANCE_USER_IMAGE);
+            dlg.ImageList.SendMessage(WM_KEYDOWN, VK_END, 0);
+            look();
+            ClickDialogButton(hDlg, IDCANCEL);
+        });
+        ASSERT_EQ(3u, seen.size());
+        for (size_t i = 0; i < seen.size(); i++) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(seen[i].list) << "the images can still be picked";
+            EXPECT_EQ(!bReadOnly, seen[i].newImage);
+            EXPECT_EQ(!bReadOnly, seen[i].edit);
+        }
+        EXPECT_EQ(3, strip.images.GetCount());
+    }
 }
 
 TEST_F(AppearanceDialogTest, TheImageListSelectsByKeysScrollsToTheSelectionAndNotifiesOnlyOnChange)

@@ -30,8 +30,9 @@
 #include <string>
 #include <vector>
 
+// The application object of every source of the folder (customize_testing.h).
 CCustomizeTestApp theApp;
-DECLARE_TEST_APPLICATION(theApp);
+DECLARE_FOLDER_TEST_APPLICATION(theApp);
 
 namespace {
 

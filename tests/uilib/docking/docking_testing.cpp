@@ -119,14 +119,17 @@ void RealMouse(DWORD dwFlags)
     SendMouseInput(dwFlags);
 }
 
+// The system queues a move or a button for the window under the cursor before SendInput returns, and the warp of
+// the cursor brings no late move of its own: handling what the queue holds then is handling the input. No pause
+// follows (a pause of 30 ms after each of them made a third of the longest docking entries' time).
 void MoveTo(CPoint ptScreen)
 {
-    MoveMouseTo(ptScreen, 30);
+    MoveMouseTo(ptScreen, 0);
 }
 
 void LeftButton(BOOL bDown)
 {
-    PressMouseButton(bDown, FALSE, 30);
+    PressMouseButton(bDown, FALSE, 0);
 }
 
 namespace {

@@ -135,6 +135,8 @@ public:
     // IDCANCEL keeps the document open, anything else closes it without saving.
     std::vector<CString> closed;
     std::vector<CString> asked;
+    // For each document asked, whether it was the active one and shown while it asked.
+    std::vector<bool> askedWhileShown;
     int answer = IDNO;
 
 protected:
@@ -190,6 +192,9 @@ void CGuideDocument::OnClose()
     pFrame->closed.push_back(name);
     if (view.GetModify()) {
         pFrame->asked.push_back(name);
+        // What the user sees while asked: this document, its tab the active one.
+        const HWND hActive = (HWND)pFrame->GetClientArea().SendMessage(WM_MDIGETACTIVE);
+        pFrame->askedWhileShown.push_back(hActive == m_hWnd && IsWindowVisible());
         if (pFrame->answer == IDCANCEL)
             return;
     }
@@ -1110,6 +1115,9 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     ASSERT_NE(-1, strTyped.Find(_T("xy"))) << (LPCTSTR)strTyped;
     const HWND hTyped = pTyped->GetSafeHwnd();
     const CString strName = pTyped->name;
+    // Another document's tab on the screen when the frame closes: the document that asks comes to the screen first.
+    ClickAt(TabCentre(group, 2));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, 2)->GetSafeHwnd(); }, 3000));
 
     frame->answer = IDCANCEL;
     PressKeys({VK_MENU, VK_F4});
@@ -1118,6 +1126,8 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     EXPECT_TRUE(::IsWindowVisible(frame->GetSafeHwnd()));
     ASSERT_TRUE(::IsWindow(hTyped));
     EXPECT_EQ(std::vector<CString>{strName}, frame->asked);
+    EXPECT_EQ(std::vector<bool>{true}, frame->askedWhileShown) << "a document asks while another one shows";
+    EXPECT_EQ(hTyped, Active()) << "the document kept open is the one on the screen";
     CString strKept;
     pTyped->view.GetWindowText(strKept);
     EXPECT_EQ(strTyped, strKept);
@@ -1126,6 +1136,7 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
 
     frame->answer = IDNO;
     frame->asked.clear();
+    frame->askedWhileShown.clear();
     frame->closed.clear();
     const int nLeft = Group(0).GetTabsNum();
     frame->SetForegroundWindow();

@@ -338,8 +338,12 @@ TEST_F(MDITest, MinimizedDocumentsStayAtTheBottomWhenTheStripShowsOrHides)
     EXPECT_EQ(nGap, gapBelow());
 }
 
+// With UIX_SCREENSHOT_DIR set, the frame's documents in one strip, in two groups and in groups with tab lists are
+// written there, for a person to look at (what they must show is checked by the tests above and below).
 TEST_F(MDITest, Pictures)
 {
+    if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), NULL, 0) == 0)
+        GTEST_SKIP() << "set UIX_SCREENSHOT_DIR to write the pictures";
     AddChild(_T("Alpha"));
     AddChild(_T("Beta"));
     AddChild(_T("Gamma"));

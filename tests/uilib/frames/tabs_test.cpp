@@ -282,6 +282,28 @@ TEST_F(TabWnd, HideShowAndTheVisibleTabWalk)
     EXPECT_EQ(1, tabs.GetActiveTab()); // shown while none was visible: activated
 }
 
+// The active tab's window that has the keyboard focus, its tab hidden (closed): the system hands the focus to the tab
+// window as it hides that window, before another tab is the active one. The focus stays on a window that shows,
+// not handed back to the hidden one, where the keys the user types would go unseen.
+TEST_F(TabWnd, AFocusedWindowWhoseTabIsHiddenDoesNotGetTheFocusBack)
+{
+    Make(CUIXTabWnd::style3DScroll, 3);
+    tabs.SetActiveTab(1);
+    CWnd* pActive = tabs.GetTabWnd(1);
+    pActive->SetFocus();
+    ASSERT_EQ(pActive->GetSafeHwnd(), ::GetFocus());
+    ASSERT_TRUE(tabs.ShowTab(1, FALSE));
+    const HWND hFocus = ::GetFocus();
+    EXPECT_NE(pActive->GetSafeHwnd(), hFocus);
+    EXPECT_TRUE(hFocus == NULL || ::IsWindowVisible(hFocus));
+    // A tab window given the focus while its active tab's window shows hands it on to that window.
+    CWnd* pNowActive = tabs.GetActiveWnd();
+    ASSERT_NE(nullptr, pNowActive);
+    parent.SetFocus();
+    tabs.SetFocus();
+    EXPECT_EQ(pNowActive->GetSafeHwnd(), ::GetFocus());
+}
+
 // A strip hidden for its lone visible tab gives no tab a place: what it reported while it showed is gone, so a
 // caller asking where a tab is (to press it, to show something beside it) is not sent to the page over it.
 TEST_F(TabWnd, AStripHiddenForALoneTabGivesNoTabAPlace)

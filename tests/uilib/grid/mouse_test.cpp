@@ -147,6 +147,62 @@ TEST_F(GridMouse, ABorderDragSetsTheWidthOnlyWhereItWasLastTracked)
     RealButton(FALSE);
 }
 
+namespace {
+
+// A grid whose columns are resized from the header only, as the application's record list is.
+class CHeaderResizeGrid : public CUIXGridCtrl
+{
+public:
+    BOOL CanResizeColumnsInList() const override { return FALSE; }
+};
+
+} // namespace
+
+// In a grid whose columns are resized from the header only, a press in the rows area exactly under a column
+// border selects the cell there and leaves the width alone; the same border in the header still resizes.
+TEST_F(GridMouse, APressUnderAColumnBorderSelectsTheCellWhenOnlyTheHeaderResizes)
+{
+    CHeaderResizeGrid headerOnly;
+    ASSERT_TRUE(headerOnly.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 280), &owner, 401));
+    for (int i = 0; i < 3; i++) {
+        CString strName;
+        strName.Format(_T("c%d"), i);
+        headerOnly.InsertColumn(i, strName, 80);
+    }
+    for (int r = 0; r < 4; r++)
+        headerOnly.AddRow(TextRow(headerOnly, {L"a", L"b", L"c"}), FALSE);
+    headerOnly.AdjustLayout();
+    headerOnly.SetFocus();
+    headerOnly.SetCurSel(CUIXGridCellId(0, 1), UIX_GRID_SEL_REPLACE | UIX_GRID_SEL_KEYBOARD);
+    CRect rectColumn;
+    headerOnly.GetColumnsInfo().GetColumnRect(0, rectColumn);
+    const int x = rectColumn.right - 1;
+    const int nWidth = headerOnly.GetColumnsInfo().GetColumnWidth(0);
+
+    // The pointer there shows no resize cursor.
+    RealMoveTo(&headerOnly, CPoint(x, headerOnly.GetRow(2)->ItemAt(0)->GetRect().CenterPoint().y));
+    ::SetCursor(NULL);
+    headerOnly.SendMessage(WM_SETCURSOR, (WPARAM)headerOnly.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_NE(g_uixGlobalData.cursorHorzSplit, ::GetCursor());
+    RealButton(TRUE);
+    EXPECT_FALSE(headerOnly.resizing);
+    RealButton(FALSE);
+    EXPECT_FALSE(headerOnly.resizing);
+    EXPECT_EQ(2, headerOnly.GetCurSel().m_nRow);
+    EXPECT_EQ(0, headerOnly.GetCurSel().m_nColumn);
+    EXPECT_TRUE(headerOnly.IsCellSelected(CUIXGridCellId(2, 0)));
+    EXPECT_FALSE(headerOnly.IsCellSelected(CUIXGridCellId(0, 1)));
+    EXPECT_EQ(nWidth, headerOnly.GetColumnsInfo().GetColumnWidth(0));
+
+    // The header's border resizes.
+    RealMoveTo(&headerOnly, CPoint(x, headerOnly.GetHeaderArea().CenterPoint().y));
+    RealButton(TRUE);
+    EXPECT_TRUE(headerOnly.resizing);
+    RealButton(FALSE);
+    EXPECT_FALSE(headerOnly.resizing);
+    headerOnly.DestroyWindow();
+}
+
 TEST_F(GridMouse, ARightClickKeepsAMultiCellSelection)
 {
     MakeGrid(3, 5);

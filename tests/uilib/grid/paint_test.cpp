@@ -605,8 +605,12 @@ void SaveScreenshot(CWnd& owner, const wchar_t* pszName)
     canvas.Save(CString(szFolder) + _T("\\") + pszName);
 }
 
-TEST_F(GridTest, AGroupedGridWithCellDecorationsLooksRight)
+// With MDF_SCREENSHOT_DIR set, a grouped grid with data bars, colour scales and state icons is written there as
+// grid_decorated.bmp, for a person to look at (each decoration's pixels are checked by the cell drawing tests).
+TEST_F(GridTest, PictureOfAGroupedGridWithCellDecorations)
 {
+    if (::GetEnvironmentVariableW(L"MDF_SCREENSHOT_DIR", NULL, 0) == 0)
+        GTEST_SKIP() << "set MDF_SCREENSHOT_DIR to write the picture";
     owner.MoveWindow(0, 0, 560, 360);
     CreateGrid(CRect(0, 0, 560, 360));
     grid.rowHeaderShown = TRUE;

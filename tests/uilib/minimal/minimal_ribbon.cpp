@@ -14,10 +14,10 @@
 // then chooses two looks on the View category and drags the pane after each by the real mouse, checking the
 // smart-docking markers show; then the context, the gallery and the quick access toolbar; it then opens the
 // backstage view with the real mouse in five looks, checks it by its pixels (ribbon_backstage_<look>.bmp), and runs
-// Save by a click and Exit by Enter; last, it minimises the ribbon, saves, and checks that a frame made anew comes
-// back with the toolbar's commands and minimised. It exits with the number of checks that failed (0: all held). With
-// UIX_SCREENSHOT_DIR set it also writes the ribbon of each look there as ribbon_<look>.bmp, and the ribbon with its
-// context shown as ribbon_context.bmp.
+// Save by a click and Exit by Enter; last, it minimises the ribbon, lists the View tab as hidden, saves, and checks
+// that a frame made anew comes back with the toolbar's commands, minimised and without the View tab. It exits with
+// the number of checks that failed (0: all held). With UIX_SCREENSHOT_DIR set it also writes the ribbon of each look
+// there as ribbon_<look>.bmp, and the ribbon with its context shown as ribbon_context.bmp.
 #include "UIXDialog.h"
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
@@ -682,13 +682,20 @@ void CheckContextGalleryAndQuickAccess(CRibbonFrame& frame, Checker& check)
 }
 
 // What the user changed on the ribbon outlives the program: Bold put on the quick access toolbar (by the View
-// category's command before) and the ribbon minimised are saved as the frame closes, and a frame made anew loads
-// them (a second frame stands for the next start).
+// category's command before), the ribbon minimised and the View tab listed as hidden are saved as the frame closes,
+// and a frame made anew loads them (a second frame stands for the next start).
 void CheckRestart(CRibbonFrame& frame, Checker& check)
 {
     CUIXRibbonBar& ribbon = frame.ribbon;
     if ((ribbon.hideFlags & CUIXRibbonBar::hideElements) == 0)
         ribbon.ToggleMinimizeState();
+    // The library gives each category a key; the hidden tabs are listed by them.
+    const int nViewKey = ribbon.GetCategory(1)->customizationKey;
+    check.Expect(nViewKey > 0 && nViewKey != ribbon.GetCategory(0)->customizationKey,
+                 _T("each category has a key of its own"));
+    ribbon.customizationState.hiddenCategories.Add(nViewKey);
+    ribbon.LayOutAgain();
+    check.Expect(ribbon.GetCategory(1)->tab.rect.IsRectEmpty(), _T("the View tab listed as hidden is hidden"));
     std::vector<UINT> commands;
     for (int i = 0; i < ribbon.quickAccessToolbar.GetCommandCount(); i++)
         commands.push_back(ribbon.quickAccessToolbar.GetButton(i)->GetID());
@@ -698,6 +705,7 @@ void CheckRestart(CRibbonFrame& frame, Checker& check)
         check.Expect(false, _T("a second frame is made"));
         return;
     }
+    pNext->RecalcLayout();
     std::vector<UINT> loaded;
     for (int i = 0; i < pNext->ribbon.quickAccessToolbar.GetCommandCount(); i++)
         loaded.push_back(pNext->ribbon.quickAccessToolbar.GetButton(i)->GetID());
@@ -705,7 +713,13 @@ void CheckRestart(CRibbonFrame& frame, Checker& check)
                  _T("the quick access toolbar comes back with Bold after a restart"));
     check.Expect((pNext->ribbon.hideFlags & CUIXRibbonBar::hideElements) != 0,
                  _T("the minimised ribbon comes back minimised after a restart"));
+    check.Expect(pNext->ribbon.GetCategory(1)->customizationKey == nViewKey &&
+                     pNext->ribbon.customizationState.IsCategoryHidden(pNext->ribbon.GetCategory(1)) &&
+                     pNext->ribbon.GetCategory(1)->tab.rect.IsRectEmpty() &&
+                     !pNext->ribbon.GetCategory(0)->tab.rect.IsRectEmpty(),
+                 _T("the hidden View tab stays hidden after a restart"));
     pNext->DestroyWindow();
+    ribbon.customizationState.hiddenCategories.RemoveAll();
     ribbon.ToggleMinimizeState();
 }
 

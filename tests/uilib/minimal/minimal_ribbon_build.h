@@ -162,9 +162,11 @@ inline BOOL BuildRibbon(CUIXFrameWnd& frame, CUIXRibbonBar& ribbon, CUIXRibbonMa
     ribbonbuild::BuildHome(ribbon, parts);
     ribbonbuild::BuildView(ribbon);
     ribbonbuild::BuildPictureContext(ribbon);
-    // The quick access toolbar holds copies of elements of the pages; one added later lays the bar out again.
+    // The quick access toolbar holds copies of elements of the pages; one added later lays the bar out again. What
+    // it holds now is what its customize menu offers, to show or hide.
     for (UINT nID : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_EDIT_PASTE})
         ribbon.quickAccessToolbar.Add(ribbon.FindByID(nID, FALSE));
+    ribbon.quickAccessToolbar.SetDefaultCommands();
     ribbon.SetActiveCategory(ribbon.GetCategory(0));
     // The frame lays the ribbon out at its top.
     frame.AddControlBar(&ribbon);

@@ -14,9 +14,9 @@
 
 #include <memory>
 
-// The recent-files lists read the application's recent-file list.
+// The recent-files lists read the application's recent-file list; the guide's programs run its idle time.
 CWinApp theApp(_T("RibbonTests"));
-DECLARE_TEST_APPLICATION(theApp);
+DECLARE_FOLDER_TEST_APPLICATION(theApp);
 
 namespace {
 

@@ -9,17 +9,21 @@ namespace {
 
 using State = CUIXRibbonCustomizationState;
 
-// A category of the key holding panels of the keys (owned by the category).
+// A category of the key holding panels of the keys (owned by the category). Each key is set once the panel is
+// added, which gives a panel without one (below 1) the next key: a key of 0 or -1 stands for a panel that has none.
 struct KeyedCategory
 {
     KeyedCategory(int nKey, std::initializer_list<int> panelKeys) : category(NULL, _T("C"))
     {
         category.customizationKey = nKey;
-        for (int nPanelKey : panelKeys) {
-            CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
-            pPanel->customizationKey = nPanelKey;
-            category.AddPanel(pPanel);
-        }
+        for (int nPanelKey : panelKeys)
+            AddPanel(nPanelKey);
+    }
+    void AddPanel(int nPanelKey)
+    {
+        CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
+        category.AddPanel(pPanel);
+        pPanel->customizationKey = nPanelKey;
     }
     CUIXRibbonPanel* Panel(int i) const { return category.GetPanel(i); }
     CUIXRibbonCategory category;
@@ -53,6 +57,33 @@ TEST(RibbonCustomization, PanelKeys)
         EXPECT_EQ(c.expected, State::GetPanelKey(pPanel)) << c.categoryKey << "/" << c.panelKey;
     }
     EXPECT_EQ(-1, State::GetPanelKey(NULL));
+}
+
+// A category or panel added without a key of its own (below 1) gets the one after the greatest key of those added
+// before it; one with a key keeps it. A program that adds them in the same order finds the same keys at every start.
+TEST(RibbonCustomization, CategoriesAndPanelsWithoutAKeyGetTheNextOne)
+{
+    CUIXRibbonBar bar;
+    std::vector<int> categoryKeys;
+    for (int nOwn : {0, -1, 7, 0}) {
+        CUIXRibbonCategory* pCategory = new CUIXRibbonCategory(NULL, _T("C"));
+        pCategory->customizationKey = nOwn;
+        bar.AddCategory(pCategory);
+        categoryKeys.push_back(pCategory->customizationKey);
+    }
+    categoryKeys.push_back(bar.AddContextCategory(_T("F"), _T("Tools"), 3, 1)->customizationKey);
+    EXPECT_EQ((std::vector<int>{1, 2, 7, 8, 9}), categoryKeys);
+
+    CUIXRibbonCategory* pFirst = bar.GetCategory(0);
+    std::vector<int> panelKeys;
+    for (int nOwn : {-1, 5, 0}) {
+        CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
+        pPanel->customizationKey = nOwn;
+        pFirst->AddPanel(pPanel);
+        panelKeys.push_back(pPanel->customizationKey);
+    }
+    EXPECT_EQ((std::vector<int>{1, 5, 6}), panelKeys);
+    EXPECT_EQ((6 << 16) | 1, State::GetPanelKey(pFirst->GetPanel(2)));
 }
 
 TEST(RibbonCustomization, HiddenCategoriesAndPanels)
@@ -155,11 +186,8 @@ TEST(RibbonCustomization, SortPanels)
     };
     for (const Case& c : cases) {
         KeyedCategory keyed(6, {});
-        for (int nKey : c.panelKeys) {
-            CUIXRibbonPanel* pPanel = new CUIXRibbonPanel(_T("P"));
-            pPanel->customizationKey = nKey;
-            keyed.category.AddPanel(pPanel);
-        }
+        for (int nKey : c.panelKeys)
+            keyed.AddPanel(nKey);
         State state;
         for (int nKey : c.hiddenPanels)
             state.hiddenPanels.Add((nKey << 16) | 6);

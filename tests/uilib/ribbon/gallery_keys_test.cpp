@@ -12,7 +12,7 @@
 namespace {
 
 // Owner-drawn items of 32 x 32 in cells of 40 x 40.
-const int kCell = 40;
+const int kItemCell = 40;
 const int kColumns = 10;
 
 class GalleryKeys : public RibbonHost
@@ -51,7 +51,7 @@ protected:
         popup->bar.GetClientRect(rectClient);
         CClientDC dc(&popup->bar);
         CFont* pOldFont = dc.SelectObject(&g_uixGlobalData.fontRegular);
-        panel->Reposition(&dc, CRect(0, 0, rectClient.Width(), 3 * kCell));
+        panel->Reposition(&dc, CRect(0, 0, rectClient.Width(), 3 * kItemCell));
         dc.SelectObject(pOldFont);
         for (int i = 0; i < panel->GetCount(); i++)
             if (panel->GetElement(i)->IsKindOf(RUNTIME_CLASS(CUIXRibbonPaletteIcon)))
@@ -107,7 +107,7 @@ TEST_F(GalleryKeys, ArrowsTabHomeAndEndReachEveryRowAndKeepTheFocusedIconInView)
         EXPECT_EQ(row * kColumns, Focused()) << "row " << row;
         EXPECT_TRUE(FocusedInView()) << "row " << row;
     }
-    EXPECT_EQ(3 * kCell, panel->vertScrollPos);
+    EXPECT_EQ(3 * kItemCell, panel->vertScrollPos);
     // Along the last row.
     for (int column = 1; column < kColumns; column++) {
         Key(VK_RIGHT);

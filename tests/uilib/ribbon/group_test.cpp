@@ -128,6 +128,17 @@ TEST_F(Groups, MembersPastTheRightEdgeAndTheSeparatorAfterThemAreHidden)
     EXPECT_EQ(CUIXBaseRibbonElement::groupOnly, single.buttons[0]->groupPosition);
 }
 
+// The quick access toolbar measures its members alone, with no margin of a panel: nothing for an empty row, 33 x 22
+// for members of 20 and 13 (the margin its layout keeps left of its first command is the ribbon bar's to add).
+TEST_F(Groups, TheQuickAccessToolbarMeasuresItsMembersAlone)
+{
+    CTestQuickAccessBar empty;
+    EXPECT_EQ(CSize(0, 0), empty.GetRegularSize(&canvas.dc));
+    CTestQuickAccessBar bar;
+    Fill(bar, {20, 13});
+    EXPECT_EQ(CSize(33, 22), bar.GetRegularSize(&canvas.dc));
+}
+
 TEST_F(Groups, TheQuickAccessCustomizeButtonIsAlwaysPlaced)
 {
     CTestQuickAccessBar bar;

@@ -305,7 +305,8 @@ TEST_F(PopupInput, TooltipsAskTheRibbonFirstAndShowNothingWhenSwitchedOffOrOverN
         info.hdr.idFrom = CUIXRibbonPanelMenuBar::kToolTipToolId;
         info.hdr.code = TTN_NEEDTEXT;
         bar.SendMessage(WM_NOTIFY, info.hdr.idFrom, (LPARAM)&info);
-        return info.lpszText != NULL ? CString(info.lpszText) : CString(_T("<none>"));
+        // No tip is an empty text.
+        return info.lpszText != NULL && info.lpszText[0] != 0 ? CString(info.lpszText) : CString(_T("<none>"));
     };
     EXPECT_EQ(CString(_T("Find it")), tipOver(Button(panel, 2)));
     EXPECT_EQ(CString(_T("Save a file")), tipOver(Button(panel, 1)));

@@ -472,8 +472,10 @@ TEST_F(ProgramRibbon, TheQuickAccessMenuNamesEveryCommandAndLeavesItsButtonUpWhe
     ASSERT_TRUE(menu.seen) << "the menu was shown";
     EXPECT_FALSE(menu.forced) << "Escape closed the menu";
 
-    // Every command is named: the label, else the tip of its string, else its prompt.
-    const std::vector<CString> expected = {_T("Paste"), _T("New Document"), _T("A prompt without a tip")};
+    // Under its title, every command is named: the label, else the tip of its string, else its prompt; the ribbon's
+    // minimising follows.
+    const std::vector<CString> expected = {_T("Customize Quick Access Toolbar"), _T("Paste"), _T("New Document"),
+                                           _T("A prompt without a tip"), _T(""), _T("Mi&nimize the Ribbon")};
     EXPECT_EQ(expected, menu.items);
 
     // The button is up and not hot: drawn as before the click.

@@ -105,6 +105,8 @@ TEST_F(QuickAccess, EverythingShownOpensTheCustomizeMenu)
     EXPECT_EQ(Toolbar().rect.left, Toolbar().commandsRect.left);
     EXPECT_LE(Toolbar().commandsRect.right, Customize()->rect.left);
     EXPECT_GE(Toolbar().commandsRect.right, Toolbar().GetButton(1)->rect.right);
+    // The bar gives the toolbar room for the margin before its first command beside its measure: all show.
+    EXPECT_EQ(Toolbar().rect.left + CUIXRibbonButtonsGroup::kQuickAccessMarginX, Toolbar().GetButton(0)->rect.left);
     EXPECT_EQ(0, Customize()->hiddenElements.GetSize());
     EXPECT_EQ(29, Customize()->GetGlyph());
     Canvas paper(600, 200);

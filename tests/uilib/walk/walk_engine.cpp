@@ -2,6 +2,8 @@
 // choice of the next step. See walk_engine.h.
 #include "walk_engine.h"
 
+#include "gdi_count.h"
+
 #include "UIXAutoHideButton.h"
 #include "UIXAutoHideDockBar.h"
 #include "UIXAutoHideToolBar.h"
@@ -167,7 +169,8 @@ void MoveTo(CPoint pt)
     g_mousePath.push_back(pt);
     if (g_mousePath.size() > 6)
         g_mousePath.pop_front();
-    MoveMouseTo(pt);
+    // The move is in the queue once it is sent: the loop handles it and what it brings.
+    MoveMouseTo(pt, 0);
 }
 
 // Two presses at one point in quick succession make a double click, which no step means: a press near the last
@@ -175,7 +178,8 @@ void MoveTo(CPoint pt)
 CPoint g_lastPress(-100, -100);
 DWORD g_lastPressTime = 0;
 
-void Button(BOOL bDown, BOOL bRight = FALSE)
+// bWaitOnly: no press, only the wait (for a press the caller gives itself).
+void Button(BOOL bDown, BOOL bRight = FALSE, bool bWaitOnly = false)
 {
     if (bDown) {
         POINT pt;
@@ -187,7 +191,8 @@ void Button(BOOL bDown, BOOL bRight = FALSE)
         g_lastPress = pt;
         g_lastPressTime = ::GetTickCount();
     }
-    PressMouseButton(bDown, bRight);
+    if (!bWaitOnly)
+        PressMouseButton(bDown, bRight, 0);
 }
 
 void Click(CPoint pt, BOOL bRight = FALSE)
@@ -222,7 +227,10 @@ void WaitForMouseLeave()
     PumpUntil(
         [] {
             TRACKMOUSEEVENT track = {sizeof(track), TME_QUERY, NULL, 0};
-            if (!::TrackMouseEvent(&track) || track.hwndTrack == NULL || (track.dwFlags & TME_LEAVE) == 0)
+            // A window destroyed while it tracked the mouse (a menu's) hears nothing more: the system forgets it
+            // at the next call that tracks.
+            if (!::TrackMouseEvent(&track) || track.hwndTrack == NULL || (track.dwFlags & TME_LEAVE) == 0 ||
+                !::IsWindow(track.hwndTrack))
                 return true;
             POINT pt;
             ::GetCursorPos(&pt);
@@ -254,6 +262,7 @@ UINT_PTR g_watchdog = 0;
 // size loop.
 std::string g_hungIn;
 std::string Describe(HWND hWnd);
+BOOL CALLBACK ListChild(HWND hWnd, LPARAM lParam);
 
 void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
 {
@@ -282,12 +291,6 @@ void DragAlong(std::initializer_list<CPoint> path)
         MoveTo(*it);
     Button(FALSE);
     Pump();
-}
-
-// Drags with the left button from one screen point to another through a few moves.
-void Drag(CPoint ptFrom, CPoint ptTo)
-{
-    DragAlong({ptFrom, ptFrom + CPoint(6, 8), ptFrom + CPoint(14, 16), ptTo + CPoint(10, 10), ptTo});
 }
 
 // Chooses the item of the command in the system popup menu that the next input opens: a thread timer, which the
@@ -414,18 +417,16 @@ std::string RectText(const CRect& rect)
 
 // ---- Pixels read from the screen into a 32-bit DIB section ----
 
-// The screen's pixels once they stop changing (the window system hands windows' pixels to the screen a moment
-// after they are drawn).
-std::vector<DWORD> SettledScreenPixels(const CRect& rect)
+// The pixels a top-level window holds of a rectangle of the screen it covers, read through its own window DC: what
+// it has drawn there, as it stands, whatever the screen shows over it.
+std::vector<DWORD> WindowOwnPixels(HWND hWnd, const CRect& rect)
 {
-    std::vector<DWORD> pixels = ReadScreenPixels(rect);
-    for (int i = 0; i < 10; i++) {
-        Pump(40);
-        std::vector<DWORD> again = ReadScreenPixels(rect);
-        if (again == pixels)
-            break;
-        pixels.swap(again);
-    }
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, rectWindow);
+    HDC hDC = ::GetWindowDC(hWnd);
+    std::vector<DWORD> pixels =
+        ReadPixels(hDC, rect.left - rectWindow.left, rect.top - rectWindow.top, rect.Width(), rect.Height());
+    ::ReleaseDC(hWnd, hDC);
     return pixels;
 }
 
@@ -435,6 +436,60 @@ void SaveBitmap(const std::vector<DWORD>& pixels, const CRect& rect, const CStri
     TCHAR szFolder[MAX_PATH] = {};
     if (::GetEnvironmentVariable(_T("UIX_SCREENSHOT_DIR"), szFolder, MAX_PATH) != 0)
         WriteBitmapFile(pixels, rect.Width(), rect.Height(), CString(szFolder) + _T("\\") + strName + _T(".bmp"));
+}
+
+// ---- The questions of closing documents ----
+
+// A document closed with unsaved text asks (a message box) whether to close it anyway. While a step runs, a timer
+// of the thread (which the box's own loop runs) reads each question and answers it: "No" to the first
+// g_noAnswers, "Yes" to the others. The document asked about must be the one the user sees: the active document,
+// shown.
+int g_noAnswers = 0;
+std::vector<std::string> g_questions;
+std::vector<std::string> g_questionFaults;
+UINT_PTR g_answerTimer = 0;
+HWND g_questionClient = NULL;
+std::set<HWND> g_answered;
+
+BOOL CALLBACK FindMessageBox(HWND hWnd, LPARAM lParam)
+{
+    TCHAR szClass[16] = {};
+    ::GetClassName(hWnd, szClass, 16);
+    if (lstrcmp(szClass, _T("#32770")) == 0 && ::IsWindowVisible(hWnd) && g_answered.count(hWnd) == 0) {
+        *(HWND*)lParam = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK AnswerQuestion(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND hBox = NULL;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, (LPARAM)&hBox);
+    if (hBox == NULL)
+        return;
+    g_answered.insert(hBox);
+    TCHAR szText[256] = {};
+    ::GetDlgItemText(hBox, 0xFFFF, szText, 256);
+    std::string text = Narrow(szText);
+    const size_t nEnd = text.find(" has text");
+    const std::string name = nEnd == std::string::npos ? text : text.substr(0, nEnd);
+    g_questions.push_back(name);
+    const HWND hActive = g_questionClient != NULL ? (HWND)::SendMessage(g_questionClient, WM_MDIGETACTIVE, 0, 0) : NULL;
+    TCHAR szActive[128] = {};
+    if (hActive != NULL)
+        ::GetWindowText(hActive, szActive, 128);
+    if (hActive == NULL || Narrow(szActive) != name || !::IsWindowVisible(hActive))
+        g_questionFaults.push_back("the question about \"" + name + "\" came while " +
+                                   (hActive == NULL ? std::string("no document") : "\"" + Narrow(szActive) + "\"") +
+                                   (hActive != NULL && !::IsWindowVisible(hActive) ? " (hidden)" : "") +
+                                   " was the document on the screen");
+    int nAnswer = IDYES;
+    if (g_noAnswers > 0) {
+        g_noAnswers--;
+        nAnswer = IDNO;
+    }
+    ::PostMessage(hBox, WM_COMMAND, MAKEWPARAM(nAnswer, BN_CLICKED), (LPARAM)::GetDlgItem(hBox, nAnswer));
 }
 
 // ---- The panes' contents ----
@@ -500,6 +555,8 @@ public:
     CUIXGridCtrl gridCtrl;
     CUIXRibbonCategory* home = NULL;
     CUIXRibbonCategory* viewPage = NULL;
+    // Made again at a restart: the layout saved when the frame closed is loaded at the end of OnCreate.
+    bool loadLayout = false;
 
     std::vector<CHostPane*> Panes() { return {&tree, &list, &planner, &grid}; }
 
@@ -589,7 +646,15 @@ protected:
         CUIXDockingControlBar* pGroup = NULL;
         list.AttachToTabWnd(&tree, UIX_DOCKMETHOD_UNKNOWN, TRUE, pGroup);
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        if (loadLayout && GetDockManager()->LoadState(kProfile, 0))
+            GetDockManager()->SetDockState();
         return 0;
+    }
+    // The layout is kept for the next start, as the guide's programs keep it.
+    afx_msg void OnClose()
+    {
+        GetDockManager()->SaveState(kProfile, 0);
+        CUIXFrameWnd::OnClose();
     }
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - kCmdLookFirst]); }
     afx_msg void OnShowPane(UINT nID)
@@ -607,6 +672,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CWalkSdiFrame, CUIXFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_COMMAND_RANGE(kCmdLookFirst, kCmdLookFirst + kLookCount - 1, &CWalkSdiFrame::OnLook)
     ON_COMMAND_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 3, &CWalkSdiFrame::OnShowPane)
     ON_UPDATE_COMMAND_UI_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 3, &CWalkSdiFrame::OnUpdateShowPane)
@@ -618,7 +684,16 @@ END_MESSAGE_MAP()
 
 class CWalkMdiFrame;
 
-// A document: a name and its text, shown in an edit.
+// What the program keeps of its documents across its runs: each one's text by name (its file), and how many it
+// has named.
+struct DocumentStore
+{
+    std::map<CString, CString> texts;
+    int named = 0;
+};
+
+// A document: a name and its text, shown in an edit. Closed with typed text it asks whether to close anyway, as the
+// guide's documents do.
 class CWalkDocument : public CUIXMDIChildWnd
 {
 public:
@@ -638,6 +713,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
     afx_msg void OnDestroy();
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
@@ -646,6 +722,9 @@ protected:
 class CWalkMdiFrame : public CGuideMDIFrame
 {
 public:
+    explicit CWalkMdiFrame(DocumentStore& kept) : texts(kept.texts), documents(kept.named) {}
+    // Made again at a restart: the layout saved when the frame closed is loaded at the end of OnCreate.
+    bool loadLayout = false;
     ~CWalkMdiFrame()
     {
         if (GetSafeHwnd() != NULL)
@@ -654,8 +733,8 @@ public:
     void PostNcDestroy() override {}
 
     // The documents' texts by name: what the program keeps of each document (its file), written as the user types.
-    std::map<CString, CString> texts;
-    int documents = 0;
+    std::map<CString, CString>& texts;
+    int& documents;
 
     std::vector<CUIXDockingControlBar*> Panes() { return {&firstPane, &secondPane}; }
 
@@ -702,10 +781,19 @@ protected:
         // A pane's options menu (a right click on its caption) offers "Tabbed Document".
         EnableTabbedDocumentConversion(TRUE);
         CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+        if (loadLayout && GetDockManager()->LoadState(kProfile, 0))
+            GetDockManager()->SetDockState();
         return 0;
     }
     afx_msg void OnFileNew() { NewDocument(); }
     afx_msg void OnLook(UINT nID) { SetLook(kLooks[nID - kCmdLookFirst]); }
+    // The arrangement of the documents and the layout are kept for the next start, as the guide's program keeps them.
+    afx_msg void OnClose()
+    {
+        SaveMDIState(kProfile);
+        GetDockManager()->SaveState(kProfile, 0);
+        CGuideMDIFrame::OnClose();
+    }
     afx_msg void OnCloseDocument()
     {
         if (CWnd* pActive = CWnd::FromHandle((HWND)GetClientArea().SendMessage(WM_MDIGETACTIVE)))
@@ -737,6 +825,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CWalkMdiFrame, CGuideMDIFrame)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_COMMAND(ID_FILE_NEW, &CWalkMdiFrame::OnFileNew)
     ON_COMMAND(kCmdCloseDocument, &CWalkMdiFrame::OnCloseDocument)
     ON_COMMAND_RANGE(kCmdShowPaneFirst, kCmdShowPaneFirst + 1, &CWalkMdiFrame::OnShowPane)
@@ -750,6 +839,7 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CWalkDocument, CUIXMDIChildWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -762,6 +852,18 @@ int CWalkDocument::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     view.SetWindowText(frame->texts[name]);
     return 0;
+}
+
+// Typed text that is not saved is asked about: "No" keeps the document (and a closing frame) open.
+void CWalkDocument::OnClose()
+{
+    if (view.GetSafeHwnd() != NULL && view.GetModify()) {
+        CString strQuestion;
+        strQuestion.Format(_T("%s has text that is not saved. Close it anyway?"), (LPCTSTR)name);
+        if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    }
+    CUIXMDIChildWnd::OnClose();
 }
 
 // The document keeps its text when its window goes (the program saves it).
@@ -784,17 +886,39 @@ std::vector<std::string> Words(const std::string& step)
     return words;
 }
 
+// Where a pane stands: shown or not, floating, pinned, a tab of a group; its side (docked or pinned), its group's
+// tabs in order (the active one starred) and the rectangle of what shows of it (its group; its floating frame).
 struct PaneState
 {
     bool visible = false;
     bool floating = false;
     bool autoHide = false;
     bool tabbed = false;
+    DWORD side = 0;
+    std::string group;
     CRect rect;
-    bool operator==(const PaneState& other) const
+    // The same place: with bRect, the same rectangle too (a shown pane that is not pinned).
+    bool Same(const PaneState& other, bool bRect) const
     {
+        const bool bDocked = visible && !floating && !autoHide;
         return visible == other.visible && floating == other.floating && autoHide == other.autoHide &&
-               tabbed == other.tabbed && (!visible || autoHide || rect == other.rect);
+               tabbed == other.tabbed && group == other.group && (!(bDocked || autoHide) || side == other.side) &&
+               (!bRect || !visible || autoHide || rect == other.rect);
+    }
+    std::string Text() const
+    {
+        const DWORD dwBit = side & CBRS_ALIGN_ANY;
+        const std::string sideName = dwBit == CBRS_ALIGN_LEFT     ? "left"
+                                     : dwBit == CBRS_ALIGN_TOP    ? "top"
+                                     : dwBit == CBRS_ALIGN_RIGHT  ? "right"
+                                     : dwBit == CBRS_ALIGN_BOTTOM ? "bottom"
+                                                                  : "no side";
+        char sz[96];
+        snprintf(sz, sizeof(sz), "(%ld,%ld %ldx%ld)", (long)rect.left, (long)rect.top, (long)rect.Width(),
+                 (long)rect.Height());
+        return std::string(!visible ? "hidden" : autoHide ? "pinned" : floating ? "floating" : "docked") +
+               (visible && !floating ? " " + sideName : std::string()) + (tabbed ? " in [" + group + "]" : "") +
+               " at " + sz;
     }
 };
 
@@ -808,13 +932,14 @@ public:
 
 private:
     // ---- The frame ----
-    bool MakeFrame();
+    bool MakeFrame(const WINDOWPLACEMENT* pPlacement = NULL);
     void Close();
     CFrameWnd& Frame() { return sdi ? (CFrameWnd&)*sdi : (CFrameWnd&)*mdi; }
     CUIXDockManager& Docking() { return sdi ? *sdi->GetDockManager() : *mdi->GetDockManager(); }
     std::vector<CUIXDockingControlBar*> Panes();
     std::vector<std::string> PaneNames();
     CUIXDockingControlBar* PaneByName(const std::string& name);
+    std::string NameOf(CUIXDockingControlBar& pane);
     CWnd& View();
 
     // ---- Steps ----
@@ -838,7 +963,33 @@ private:
     bool DoClose(CUIXDockingControlBar& pane);
     bool DoShow(CUIXDockingControlBar& pane);
     bool DoMenu();
-    bool DoLook(int iLook);
+    // Chooses the look on the View page (then back to the Home page, as a user goes on working, unless bBackHome is
+    // false: the page left open).
+    bool DoLook(int iLook, bool bBackHome = true);
+    bool DoLookPosted(int iLook);
+    bool DoLookDuringDrag(CUIXDockingControlBar& pane, int iLook);
+    bool DoDoubleClickFloat(CUIXDockingControlBar& pane);
+    bool DoDoubleClickDock(CUIXDockingControlBar& pane);
+    bool DoMoveFloating(CUIXDockingControlBar& pane, int nWhere);
+    bool DoSizeFloating(CUIXDockingControlBar& pane, const std::string& edge, int nDelta);
+    bool DoCloseFloating(CUIXDockingControlBar& pane);
+    bool DoSlideInByClick(CUIXDockingControlBar& pane);
+    bool DoOptionsItem(CUIXDockingControlBar& pane, const std::string& item);
+    bool DoMinimize();
+    bool DoSizeFrame(const std::string& edge, int nDelta);
+    bool DoRestart();
+    bool DoCloseByTab();
+    bool DoCtrlTab();
+    bool DoTabToEdge(const std::string& side);
+    bool DoMoveToGroup(bool bNext);
+    bool DoCloseFrameUnsaved();
+    CPoint FloatingCaptionPoint(CUIXMiniFrameWnd& mini);
+    std::vector<CUIXDockingControlBar*> PanesIn(CUIXMiniFrameWnd* pMini);
+    void ExpectLook(int iLook);
+    void CheckLanded(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControlBar* pTarget, CWnd* pOver);
+    std::string DocumentsState();
+    void ComparePaneStates(const std::map<std::string, PaneState>& before, const std::map<std::string, PaneState>& after,
+                           const char* lpszWhen, bool bDockedPlaces);
     bool DoResize(int cx, int cy);
     bool DoSqueeze();
     bool DoSaveLoad();
@@ -848,7 +999,8 @@ private:
     bool DoCloseDocument();
     bool DoType(int nLetters);
     bool DoTab(int nGroup, int nTab);
-    bool DoNewGroup();
+    bool DoNewGroup(bool bVertical);
+    bool ChooseFromTabMenu(UINT nCommand);
     bool DoMoveTab(int nFrom, int nTo);
     bool DoClassic();
     bool DoDocMax();
@@ -881,6 +1033,11 @@ private:
     void CheckPainted();
     void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
     void CheckDocuments();
+    void CheckStrayWindows();
+    void CheckTexts();
+    void CheckFocus();
+    void CheckDocumentGroups();
+    void CheckFreshLayout();
     void CheckCounts();
     void CheckAccessViolations(const char* lpszWhen);
     std::set<HWND> KeptByDesign(const std::vector<HWND>& windows);
@@ -891,6 +1048,7 @@ private:
     std::unique_ptr<CWalkSdiFrame> sdi;
     std::unique_ptr<CWalkMdiFrame> mdi;
     std::unique_ptr<CUIXContextMenuManager> contextMenus;
+    DocumentStore documentStore;
     int look = 0;
     int stepNumber = 0;
     std::string stepWord;
@@ -900,23 +1058,40 @@ private:
     bool faulted = false;
     // The documents the walk knows (by name) and what it last read of their texts.
     std::map<CString, CString> knownTexts;
-    // The counts of windows and GDI objects seen in each state the frame was in, by its signature.
-    std::map<std::string, std::vector<std::pair<int, int>>> counts;
-    // The windows by kind at each state's second visit.
-    std::map<std::string, std::map<std::string, int>> tallies;
+    // The counts of windows and GDI objects seen in each state the frame was in, by its signature: those of its
+    // second visit (the first holds what is made once), by kind; the GDI objects a later visit grew to (-1: none).
+    struct StateCounts
+    {
+        int visits = 0;
+        int kept = 0;
+        int windows = 0;
+        int objects = 0;
+        int grownTo = -1;
+        std::map<std::string, int> windowKinds;
+        std::map<std::string, int> objectKinds;
+    };
+    std::map<std::string, StateCounts> counts;
     // The access violations counted when the walk last looked.
     LONG accessViolationsSeen = 0;
 };
+
+// The GDI objects a state may hold beyond its second visit: the looks' caches fill as they draw what they have
+// not drawn before (a gradient's band, a glyph in a colour), each once.
+const int kObjectsLeeway = 12;
 
 int Rand(std::mt19937& random, int n)
 {
     return n <= 1 ? 0 : (int)(random() % (unsigned)n);
 }
 
-bool Walker::MakeFrame()
+// The frame as the program makes it at its start. Made again at a restart (pPlacement: where the frame stood when
+// it closed), it keeps the look and loads the layout and the documents the frame saved as it closed.
+bool Walker::MakeFrame(const WINDOWPLACEMENT* pPlacement)
 {
-    ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
-    SetLook(kLooks[0]);
+    if (pPlacement == NULL) {
+        ::RegDeleteTree(HKEY_CURRENT_USER, kProfileRoot);
+        SetLook(kLooks[0]);
+    }
     // The walk sends the slide and auto-hide timers itself, as a user's pauses would.
     CUIXDockingControlBar::slideInterval = 1000000;
     CUIXDockingControlBar::autoHideCheckInterval = 1000000;
@@ -925,23 +1100,30 @@ bool Walker::MakeFrame()
     // between a check's two reads of the screen moves the current-time marker.
     const COleDateTime now = COleDateTime::GetCurrentTime();
     CUIXPlannerView::SetPresentTime(COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 10, 30, 0));
-    const CRect rect(20, 20, 1100, 780);
+    const CRect rect = pPlacement != NULL ? CRect(pPlacement->rcNormalPosition) : CRect(20, 20, 1100, 780);
+    // The panes' options menus and the tab menu of a pane shown as a document need a context-menu manager.
+    if (!contextMenus) {
+        contextMenus = std::make_unique<CUIXContextMenuManager>();
+        g_pContextMenuMgr = contextMenus.get();
+    }
     if (options.kind == FrameKind::Sdi) {
         sdi = std::make_unique<CWalkSdiFrame>();
+        sdi->loadLayout = pPlacement != NULL;
         if (!sdi->Create(NULL, _T("Walk"), WS_OVERLAPPEDWINDOW, rect))
             return false;
     } else {
-        // The panes' options menus and the tab menu of a pane shown as a document need a context-menu manager.
-        contextMenus = std::make_unique<CUIXContextMenuManager>();
-        g_pContextMenuMgr = contextMenus.get();
-        mdi = std::make_unique<CWalkMdiFrame>();
+        mdi = std::make_unique<CWalkMdiFrame>(documentStore);
+        mdi->loadLayout = pPlacement != NULL;
         if (!mdi->Create(NULL, _T("Walk MDI"), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, rect))
             return false;
     }
-    Frame().ShowWindow(SW_SHOW);
+    Frame().ShowWindow(pPlacement != NULL && pPlacement->showCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOW);
     Frame().SetForegroundWindow();
     PumpUntil([&] { return ::GetForegroundWindow() == Frame().GetSafeHwnd(); }, 2000);
-    if (mdi) {
+    if (mdi && pPlacement != NULL) {
+        if (!mdi->LoadMDIState(kProfile))
+            return false;
+    } else if (mdi) {
         for (int i = 0; i < 3; i++)
             mdi->NewDocument();
         UIX_MDI_TAB_PARAMS params;
@@ -962,9 +1144,16 @@ void Walker::Close()
         Button(FALSE);
     if (CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu())
         pMenu->SendMessage(WM_CLOSE);
+    // A document asked to close as the frame goes may ask about its text: the answer is Yes.
+    g_questionClient = NULL;
+    g_answered.clear();
+    g_answerTimer = ::SetTimer(NULL, 0, 50, AnswerQuestion);
     sdi.reset();
     mdi.reset();
     Pump();
+    ::KillTimer(NULL, g_answerTimer);
+    g_answerTimer = 0;
+    g_questionFaults.clear();
     if (contextMenus && g_pContextMenuMgr == contextMenus.get())
         g_pContextMenuMgr = NULL;
     contextMenus.reset();
@@ -991,6 +1180,13 @@ std::vector<std::string> Walker::PaneNames()
     if (sdi)
         return {"tree", "list", "planner", "grid"};
     return {"first", "second"};
+}
+
+std::string Walker::NameOf(CUIXDockingControlBar& pane)
+{
+    const std::vector<CUIXDockingControlBar*> panes = Panes();
+    const size_t i = std::find(panes.begin(), panes.end(), &pane) - panes.begin();
+    return i < panes.size() ? PaneNames()[i] : std::string("?");
 }
 
 CUIXDockingControlBar* Walker::PaneByName(const std::string& name)
@@ -1077,80 +1273,184 @@ void Walker::SettleSlides(CUIXDockingControlBar* pOut)
 // The edges of a pane along which a slider may lie, as a step names them.
 const char* const kEdgeNames[] = {"left", "top", "right", "bottom"};
 
+// The next random step. Only steps that can run in the frame's present state are drawn, each as often as a user
+// does it: the panes are what a user works with most (floated, docked, pinned, closed and shown again, their
+// sliders dragged, their floating frames moved and sized), the frame's own steps (looks, menus, sizes, a save of
+// the layout) come less often. A step drawn that still cannot run (its button under a floating frame, say) is
+// refused, and another drawn in its place.
 std::string Walker::Choose()
 {
+    std::vector<std::pair<std::string, int>> ops;
+    const auto add = [&](const std::string& step, int nWeight) {
+        if (nWeight > 0)
+            ops.push_back({step, nWeight});
+    };
+    const auto r = [&](int n) { return std::to_string(Rand(random, n)); };
     const std::vector<std::string> names = PaneNames();
-    const std::string pane = names[Rand(random, (int)names.size())];
-    // The target of a drop: a pane, or the view (the documents) itself.
-    const int nOther = Rand(random, (int)names.size() + 1);
-    const std::string other = nOther < (int)names.size() ? names[nOther] : std::string("view");
-    // On the MDI frame a pane that is a tab of a group has the steps that act on a tab or on its group (float the
-    // group, drag the tab out, close the tab, pin the group, make the tab a document) come more often, as a user who
-    // grouped the panes goes on with the group: the grouped state is walked before another step undoes it.
-    CUIXDockingControlBar& chosen = *PaneByName(pane);
-    const int nTab = mdi && chosen.GetParentTabbedBar() != NULL ? 4 : 1;
-    // While both panes of the MDI frame lie docked and neither is a tab of a group, floating one comes more often
-    // too: the float is what gives the drop on the other's central marker (below) its chance to group the two.
     const std::vector<CUIXDockingControlBar*> all = Panes();
+    // While both panes of the MDI frame lie docked and neither is a tab of a group, floating one comes more often:
+    // the float is what gives the drop on the other's central marker (below) its chance to group the two.
     const bool bDockedApart = mdi && all.size() == 2 && IsDocked(*all[0]) && IsDocked(*all[1]) &&
                               all[0]->GetParentTabbedBar() == NULL && all[1]->GetParentTabbedBar() == NULL;
-    const int nFloat = bDockedApart ? 3 : nTab;
-    std::vector<std::pair<std::string, int>> ops = {
-        {"float:" + pane + ":" + std::to_string(Rand(random, 5)), 10 * nFloat},
-        {"dock:" + pane + ":" + std::to_string(Rand(random, 9)) + ":" + other, 14},
-        {"untab:" + pane, 5 * nTab},
-        {"pin:" + pane, 6 * nTab},
-        {"unpin:" + pane, 6},
-        {"slide:" + pane, 4},
-        {"close:" + pane, 4 * nTab},
-        {"show:" + pane, 6},
-        {"menu", 3},
-        {"look:" + std::to_string(Rand(random, kLookCount)), 3},
-        {"saveload", 3},
-        {"maximize", 2},
-        {"squeeze", 2},
-        {"away", 1},
-    };
+    std::vector<std::string> docked, floating;
+    for (size_t i = 0; i < all.size(); i++) {
+        if (IsDocked(*all[i]))
+            docked.push_back(names[i]);
+        else if (all[i]->IsVisible() && all[i]->GetParentMiniFrame() != NULL &&
+                 all[i]->GetParentMiniFrame()->IsWindowVisible())
+            floating.push_back(names[i]);
+    }
+    const char* const floatEdges[] = {"left", "top", "right", "bottom", "corner"};
+    const int floatDeltas[] = {-120, -40, 40, 120};
+    for (size_t i = 0; i < all.size(); i++) {
+        CUIXDockingControlBar& pane = *all[i];
+        const std::string& name = names[i];
+        // On the MDI frame a pane that is a tab of a group has the steps that act on a tab or on its group come
+        // more often, as a user who grouped the panes goes on with the group.
+        const int nTab = mdi && pane.GetParentTabbedBar() != NULL ? 4 : 1;
+        if (pane.IsMDITabbed()) {
+            add("tabdoc:" + name, 6);
+            continue;
+        }
+        if (pane.IsAutoHideMode()) {
+            add("unpin:" + name, 6);
+            add("slide:" + name, 3);
+            add("slidein:" + name, 3);
+            continue;
+        }
+        if (!pane.IsVisible()) {
+            add("show:" + name, 8);
+            continue;
+        }
+        if (IsDocked(pane)) {
+            add("float:" + name + ":" + r(5), 10 * (bDockedApart ? 3 : nTab));
+            add("dblfloat:" + name, 4 * nTab);
+            add("pin:" + name, 6 * nTab);
+            add("close:" + name, 4 * nTab);
+            if (pane.GetParentTabbedBar() != NULL)
+                add("untab:" + name, 5 * nTab);
+            if (contextMenus) {
+                const char* const items[] = {"floating", "autohide", "hide"};
+                add("opt:" + name + ":" + items[Rand(random, 3)], 3);
+            }
+            if (mdi)
+                add("tabdoc:" + name, 4 * nTab);
+            continue;
+        }
+        CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+        if (pMini == NULL || !pMini->IsWindowVisible())
+            continue;
+        // The target of a drop: a docked pane, another floating pane, or the view (the documents) itself.
+        std::vector<std::string> targets = {"view"};
+        for (const std::string& other : docked)
+            targets.push_back(other);
+        for (const std::string& other : floating) {
+            if (other != name)
+                targets.push_back(other);
+        }
+        add("dock:" + name + ":" + r(9) + ":" + targets[Rand(random, (int)targets.size())], 14);
+        add("dbldock:" + name, 4);
+        add("fmove:" + name + ":" + r(5), 4);
+        add("fedge:" + name + ":" + floatEdges[Rand(random, 5)] + ":" + std::to_string(floatDeltas[Rand(random, 4)]),
+            4);
+        if (pane.GetParentTabbedBar() == NULL && pMini->GetVisibleBarCount() == 1)
+            add("close:" + name, 4);
+        else
+            add("fclose:" + name, 3);
+        if (pane.GetParentTabbedBar() != NULL)
+            add("untab:" + name, 5 * nTab);
+        if (contextMenus) {
+            const char* const items[] = {"docking", "hide"};
+            add("opt:" + name + ":" + items[Rand(random, 2)], 2);
+        }
+        add("lookdrag:" + name + ":" + r(kLookCount), 1);
+        if (mdi) {
+            if (pane.GetParentTabbedBar() != NULL)
+                add("tabdoc:" + name, 2 * nTab);
+            // A drop on the other pane's central marker (the two panes as tabs of one group), which the drop's random
+            // marker and target rarely make: often while the other lies docked outside the pane's group.
+            const std::string& otherPane = names[(i + 1) % names.size()];
+            CUIXDockingControlBar& target = *PaneByName(otherPane);
+            const bool bGroups = IsDocked(target) && (target.GetParentTabbedBar() == NULL ||
+                                                      target.GetParentTabbedBar() != pane.GetParentTabbedBar());
+            add("dock:" + name + ":8:" + otherPane, bGroups ? 30 : 4);
+        }
+    }
     // A slider along an edge of a docked pane (of its group), dragged by a few pixels or by many, past the frame's
     // edge: only the edges a slider lies along are chosen from.
     std::vector<std::string> edges;
     for (size_t i = 0; i < names.size(); i++) {
-        CUIXDockingControlBar& docked = *Panes()[i];
-        for (int nEdge = 0; nEdge < 4 && IsDocked(docked); nEdge++) {
-            if (SliderAlong(docked, nEdge) != NULL)
+        for (int nEdge = 0; nEdge < 4 && IsDocked(*all[i]); nEdge++) {
+            if (SliderAlong(*all[i], nEdge) != NULL)
                 edges.push_back(names[i] + ":" + kEdgeNames[nEdge]);
         }
     }
     if (!edges.empty()) {
         const int deltas[] = {-1200, -160, -40, -6, 6, 40, 160, 1200};
-        ops.push_back({"slider:" + edges[Rand(random, (int)edges.size())] + ":" +
-                           std::to_string(deltas[Rand(random, (int)_countof(deltas))]),
-                       8});
+        add("slider:" + edges[Rand(random, (int)edges.size())] + ":" +
+                std::to_string(deltas[Rand(random, (int)_countof(deltas))]),
+            10);
     }
-    // 380x300: the ribbon shows, too narrow for the View page's Look panel, which it collapses into one button.
-    const int sizes[][2] = {{220, 160}, {420, 320}, {700, 500}, {1000, 700}, {1200, 860}, {1080, 760}, {380, 300}};
-    const auto& size = sizes[Rand(random, (int)_countof(sizes))];
-    ops.push_back({"resize:" + std::to_string(size[0]) + ":" + std::to_string(size[1]), 3});
+    // The frame's own steps.
+    const bool bPlaced = !Frame().IsZoomed() && !Frame().IsIconic();
+    add("menu", 3);
+    add("look:" + r(kLookCount), 2);
+    if (sdi)
+        add("lookview:" + r(kLookCount), 1);
+    add("lookpost:" + r(kLookCount), 1);
+    add("saveload", 3);
+    add("maximize", 2);
+    if (bPlaced) {
+        add("squeeze", sdi ? 4 : 2);
+        // 380x300: the ribbon shows, too narrow for the View page's Look panel, which it collapses into one button.
+        const int sizes[][2] = {{220, 160}, {420, 320}, {700, 500}, {1000, 700}, {1200, 860}, {1080, 760}, {380, 300}};
+        const auto& size = sizes[Rand(random, (int)_countof(sizes))];
+        add("resize:" + std::to_string(size[0]) + ":" + std::to_string(size[1]), 3);
+        const char* const frameEdges[] = {"left", "top", "right", "bottom", "corner"};
+        const int frameDeltas[] = {-200, -60, 60, 200};
+        add(std::string("fsize:") + frameEdges[Rand(random, 5)] + ":" + std::to_string(frameDeltas[Rand(random, 4)]),
+            2);
+    }
+    add("minimize", 1);
+    add("away", 1);
+    add("restart", 1);
     if (mdi) {
-        ops.push_back({"newdoc", 5});
-        ops.push_back({"closedoc", 3});
-        ops.push_back({"type:" + std::to_string(1 + Rand(random, 6)), 4});
-        ops.push_back({"tab:" + std::to_string(Rand(random, 3)) + ":" + std::to_string(Rand(random, 4)), 4});
-        ops.push_back({"newgroup", 3});
-        ops.push_back({"movetab:" + std::to_string(Rand(random, 3)) + ":" + std::to_string(Rand(random, 3)), 4});
-        ops.push_back({"classic", 2});
-        ops.push_back({"docmax", 2});
-        ops.push_back({"mdisaveload", 2});
-        ops.push_back({"tabdoc:" + pane, 4 * nTab});
-        // A drop on the other pane's central marker (the two panes as tabs of one group), which the drop's random
-        // marker and target rarely make: often while the pane floats and the other lies docked outside its group.
-        const size_t iPane = std::find(names.begin(), names.end(), pane) - names.begin();
-        const std::string otherPane = names[(iPane + 1) % names.size()];
-        CUIXDockingControlBar& target = *PaneByName(otherPane);
-        const bool bGroups = chosen.GetParentMiniFrame() != NULL && IsDocked(target) &&
-                             (target.GetParentTabbedBar() == NULL ||
-                              target.GetParentTabbedBar() != chosen.GetParentTabbedBar());
-        ops.push_back({"dock:" + pane + ":8:" + otherPane, bGroups ? 30 : 6});
+        const bool bGroups = Client()->AreTabGroups();
+        const std::vector<CWalkDocument*> documents = Documents();
+        const std::vector<CUIXTabWnd*> groups = Groups();
+        CWalkDocument* pActive =
+            dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
+        add("newdoc", 4);
+        if (pActive != NULL) {
+            add("closedoc", 2);
+            add("type:" + std::to_string(1 + Rand(random, 6)), 4);
+        }
+        if (bGroups) {
+            add("tab:" + r(3) + ":" + r(4), 4);
+            add("tabclose", 2);
+            add("mdisaveload", 2);
+            CUIXTabWnd* pGroup = Client()->GetActiveChildGroup();
+            if (pGroup != NULL && pGroup->GetTabsNum() >= 2 && pActive != NULL) {
+                add("newgroup", 2);
+                add("newhgroup", 2);
+                add(std::string("tabedge:") + (Rand(random, 2) ? "right" : "bottom"), 2);
+            }
+            if (groups.size() >= 2) {
+                add("movetab:" + r(3) + ":" + r(3), 3);
+                if (pActive != NULL)
+                    add(std::string("movegroup:") + (Rand(random, 2) ? "next" : "prev"), 2);
+            }
+        } else {
+            add("docmax", 2);
+        }
+        if (documents.size() >= 2)
+            add("ctrltab", 2);
+        add("classic", bGroups ? 1 : 3);
+        bool bUnsaved = false;
+        for (CWalkDocument* pDoc : documents)
+            bUnsaved = bUnsaved || pDoc->view.GetModify();
+        if (bUnsaved)
+            add("closeframe", 1);
     }
     int nTotal = 0;
     for (auto it = ops.begin(); it != ops.end();) {
@@ -1161,6 +1461,8 @@ std::string Walker::Choose()
             ++it;
         }
     }
+    if (ops.empty())
+        return "away";
     int nPick = Rand(random, nTotal);
     for (const auto& op : ops) {
         if (nPick < op.second)
@@ -1172,14 +1474,17 @@ std::string Walker::Choose()
 
 std::vector<std::string> AllOperationNames(FrameKind kind)
 {
-    std::vector<std::string> names = {"float:PANE:WHERE", "dock:PANE:MARKER:TARGET", "untab:PANE", "pin:PANE",
-                                      "unpin:PANE",       "slide:PANE",             "close:PANE", "show:PANE",
-                                      "menu",             "look:N",                 "saveload",   "maximize",
-                                      "squeeze",          "resize:CX:CY",           "slider:PANE:EDGE:DELTA",
-                                      "away"};
+    std::vector<std::string> names = {
+        "float:PANE:WHERE", "dblfloat:PANE",  "dock:PANE:MARKER:TARGET", "dbldock:PANE", "fmove:PANE:WHERE",
+        "fedge:PANE:EDGE:DELTA", "fclose:PANE", "untab:PANE",          "pin:PANE",     "unpin:PANE",
+        "slide:PANE",       "slidein:PANE",   "close:PANE",              "show:PANE",    "opt:PANE:ITEM",
+        "menu",             "look:N",         "lookview:N",              "lookpost:N",   "lookdrag:PANE:N",
+        "saveload",         "maximize",       "minimize",                "squeeze",      "resize:CX:CY",
+        "fsize:EDGE:DELTA", "slider:PANE:EDGE:DELTA", "away",           "restart"};
     if (kind == FrameKind::Mdi) {
-        for (const char* name : {"newdoc", "closedoc", "type:N", "tab:GROUP:TAB", "newgroup", "movetab:FROM:TO",
-                                 "classic", "docmax", "mdisaveload", "tabdoc:PANE"})
+        for (const char* name : {"newdoc", "closedoc", "tabclose", "type:N", "tab:GROUP:TAB", "ctrltab", "newgroup",
+                                 "newhgroup", "tabedge:SIDE", "movetab:FROM:TO", "movegroup:next|prev", "classic",
+                                 "docmax", "mdisaveload", "tabdoc:PANE", "closeframe"})
             names.push_back(name);
     }
     return names;
@@ -1228,6 +1533,32 @@ bool Walker::Do(const std::string& step)
         return DoAway();
     if (op == "slider")
         return pane(1) != NULL && DoSlider(*pane(1), w.size() > 2 ? w[2] : std::string(), arg(3));
+    if (op == "dblfloat")
+        return pane(1) != NULL && DoDoubleClickFloat(*pane(1));
+    if (op == "dbldock")
+        return pane(1) != NULL && DoDoubleClickDock(*pane(1));
+    if (op == "fmove")
+        return pane(1) != NULL && DoMoveFloating(*pane(1), arg(2));
+    if (op == "fedge")
+        return pane(1) != NULL && DoSizeFloating(*pane(1), w.size() > 2 ? w[2] : std::string(), arg(3));
+    if (op == "fclose")
+        return pane(1) != NULL && DoCloseFloating(*pane(1));
+    if (op == "slidein")
+        return pane(1) != NULL && DoSlideInByClick(*pane(1));
+    if (op == "opt")
+        return pane(1) != NULL && DoOptionsItem(*pane(1), w.size() > 2 ? w[2] : std::string());
+    if (op == "lookview")
+        return DoLook(arg(1) % kLookCount, false);
+    if (op == "lookpost")
+        return DoLookPosted(arg(1) % kLookCount);
+    if (op == "lookdrag")
+        return pane(1) != NULL && DoLookDuringDrag(*pane(1), arg(2) % kLookCount);
+    if (op == "minimize")
+        return DoMinimize();
+    if (op == "fsize")
+        return DoSizeFrame(w.size() > 1 ? w[1] : std::string(), arg(2));
+    if (op == "restart")
+        return DoRestart();
     if (!mdi)
         return false;
     if (op == "newdoc")
@@ -1239,7 +1570,7 @@ bool Walker::Do(const std::string& step)
     if (op == "tab")
         return DoTab(arg(1), arg(2));
     if (op == "newgroup")
-        return DoNewGroup();
+        return DoNewGroup(true);
     if (op == "movetab")
         return DoMoveTab(arg(1), arg(2));
     if (op == "classic")
@@ -1250,6 +1581,18 @@ bool Walker::Do(const std::string& step)
         return DoMdiSaveLoad();
     if (op == "tabdoc")
         return pane(1) != NULL && DoTabbedDocument(*pane(1));
+    if (op == "tabclose")
+        return DoCloseByTab();
+    if (op == "ctrltab")
+        return DoCtrlTab();
+    if (op == "newhgroup")
+        return DoNewGroup(false);
+    if (op == "tabedge")
+        return DoTabToEdge(w.size() > 1 ? w[1] : std::string());
+    if (op == "movegroup")
+        return DoMoveToGroup(w.size() > 1 && w[1] == "next");
+    if (op == "closeframe")
+        return DoCloseFrameUnsaved();
     return false;
 }
 
@@ -1276,8 +1619,21 @@ bool Walker::DoFloat(CUIXDockingControlBar& pane, int nWhere)
                           ptCentre.y + offsets[nWhere % 5].y * rectView.Height() / 5);
     if (pShown != &pane)
         stepNote = "its group of tabs";
-    Drag(ptCaption, ptTarget);
+    MoveTo(ptCaption);
+    Button(TRUE);
+    for (const CPoint& pt : {ptCaption + CPoint(6, 8), ptCaption + CPoint(14, 16), ptTarget + CPoint(10, 10), ptTarget})
+        MoveTo(pt);
+    // A marker lit under the drop docks the pane there; away from every marker it floats.
+    CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
+    const int nLit = pSmart != NULL && pSmart->IsStarted() ? pSmart->GetHighlightedMarker() : -1;
+    Button(FALSE);
+    Pump();
     PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
+    if (nLit >= 0)
+        stepNote = "dropped on marker " + std::to_string(nLit);
+    else if (pane.GetParentMiniFrame() == NULL || !pane.IsVisible())
+        Fault("dragged by its caption and dropped at " + std::to_string(ptTarget.x) + "," + std::to_string(ptTarget.y) +
+              ", away from every marker, the pane did not float");
     return true;
 }
 
@@ -1328,8 +1684,19 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
         return false;
     CWnd* pOver = &View();
+    // Over a docked pane, or over another floating frame's pane.
     if (pTarget != NULL && pTarget != &pane && IsDocked(*pTarget))
         pOver = ShownWindowOf(*pTarget);
+    else if (pTarget != NULL && pTarget != &pane && pTarget->IsVisible() && !pTarget->IsAutoHideMode() &&
+             pTarget->GetParentMiniFrame() != NULL && pTarget->GetParentMiniFrame() != pMini &&
+             pTarget->GetParentMiniFrame()->IsWindowVisible())
+        pOver = ShownWindowOf(*pTarget);
+    else
+        pTarget = NULL;
+    // The target is the pane under the drop when it is not a tab of a group that is not active.
+    if (pTarget != NULL && pOver != pTarget && pTarget->GetParentTabbedBar() != NULL &&
+        pTarget->GetParentTabbedBar()->GetTabWnd()->GetActiveWnd() != pTarget)
+        pTarget = DYNAMIC_DOWNCAST(CUIXDockingControlBar, pTarget->GetParentTabbedBar()->GetTabWnd()->GetActiveWnd());
     // The step as it runs: over the view when the target is not a docked pane.
     if (pOver == &View()) {
         const std::vector<std::string> w = Words(stepWord);
@@ -1349,6 +1716,17 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     // mouse can reach is dragged (a press on another window's caption would start the system's move loop).
     if (!Reaches(*pMini, ptCaption) || pMini->HitTest(ptCaption, TRUE) != HTCAPTION)
         return false;
+    // The middle of what shows of the target (a floating target may lie partly off the screen), where no other
+    // floating frame covers it.
+    CRect rectOver = ScreenRect(*pOver);
+    const bool bOverFloating = ::GetAncestor(pOver->GetSafeHwnd(), GA_ROOT) != Frame().GetSafeHwnd();
+    if (bOverFloating)
+        rectOver.IntersectRect(rectOver, CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
+    const CPoint ptOver = rectOver.CenterPoint();
+    const HWND hOverRoot = ::GetAncestor(::WindowFromPoint(ptOver), GA_ROOT);
+    if (bOverFloating && (rectOver.IsRectEmpty() || (hOverRoot != ::GetAncestor(pOver->GetSafeHwnd(), GA_ROOT) &&
+                                                     hOverRoot != pMini->GetSafeHwnd())))
+        return false;
     MoveTo(ptCaption);
     // The display may stack the floating frames otherwise than the system lists them (the system reorders its list
     // from what the display reports while windows move), and the system takes the display's order once the cursor
@@ -1361,7 +1739,6 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     Button(TRUE);
     MoveTo(ptCaption + CPoint(-8, 8));
     MoveTo(ptCaption + CPoint(-20, 20));
-    const CPoint ptOver = ScreenRect(*pOver).CenterPoint();
     MoveTo(ptOver + CPoint(0, -10));
     MoveTo(ptOver);
     PumpUntil([&] { return MarkerPoint(nMarker).x >= 0; }, 600);
@@ -1377,13 +1754,105 @@ bool Walker::DoDock(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControl
     MoveTo(ptMarker + CPoint(1, 1));
     MoveTo(ptMarker);
     CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
-    PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
+    const bool bLit =
+        PumpUntil([&] { return pSmart != NULL && pSmart->GetHighlightedMarker() == nMarker; }, 600);
+    // What the central group stands over: the top-level window under its middle, the dragged frame and the
+    // guides' own windows left out (a floating frame may lie over the view there).
+    HWND hUnderGroup = NULL;
+    if (bLit && nMarker >= 4 && pSmart->GetCentralGroup() != NULL) {
+        CRect rectGroup;
+        pSmart->GetCentralGroup()->GetWindowRect(rectGroup);
+        const CPoint ptGroup = rectGroup.CenterPoint();
+        for (HWND hWnd = ::GetTopWindow(NULL); hWnd != NULL && hUnderGroup == NULL;
+             hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+            CRect rectWnd;
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+            if (hWnd != pMini->GetSafeHwnd() && ::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, rectWnd) &&
+                rectWnd.PtInRect(ptGroup) && (hWnd == Frame().GetSafeHwnd() || DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, pWnd)))
+                hUnderGroup = hWnd;
+        }
+    }
+    // What the drop docks beside, by its handle: a group the drop empties goes with its object.
+    HWND hOver = pOver->GetSafeHwnd();
     Button(FALSE);
     Pump();
     if (pTarget != NULL && pTarget != &pane && pane.GetParentTabbedBar() != NULL &&
         pane.GetParentTabbedBar() == pTarget->GetParentTabbedBar())
         stepNote = "a tab of the target's group";
+    // Over the view a floating frame may lie where the drag went: its pane is what the central group stood over.
+    CUIXMiniFrameWnd* pUnder = DYNAMIC_DOWNCAST(CUIXMiniFrameWnd, CWnd::FromHandlePermanent(hUnderGroup));
+    if (bLit && nMarker >= 4 && pUnder != NULL && ::IsWindow(hUnderGroup) &&
+        (pTarget == NULL || pTarget->GetParentMiniFrame() != pUnder)) {
+        const std::vector<CUIXDockingControlBar*> held = PanesIn(pUnder);
+        if (held.size() == 1 || (held.size() > 1 && held[0]->GetParentTabbedBar() != NULL &&
+                                 std::all_of(held.begin(), held.end(), [&](CUIXDockingControlBar* p) {
+                                     return p->GetParentTabbedBar() == held[0]->GetParentTabbedBar();
+                                 }))) {
+            pTarget = held[0];
+            hOver = ShownWindowOf(*pTarget)->GetSafeHwnd();
+        } else {
+            // Several panes side by side: which one lay under the drop is not known here.
+            return true;
+        }
+    }
+    if (bLit && ::IsWindow(hOver))
+        CheckLanded(pane, nMarker, pTarget, CWnd::FromHandle(hOver));
     return true;
+}
+
+// The pane dropped on a lit marker lies where the marker said: a side marker (0-3) docks it along that side of the
+// frame, outside every other docked pane; a side of the central group (4-7) beside the pane or the view it showed
+// over, on that side (in that pane's floating frame when it floats); its middle (8) makes it a tab of that pane's
+// group (over the SDI view it docks nothing).
+void Walker::CheckLanded(CUIXDockingControlBar& pane, int nMarker, CUIXDockingControlBar* pTarget, CWnd* pOver)
+{
+    const char* const markerNames[] = {"left side", "right side", "top side", "bottom side", "central left",
+                                       "central right", "central top", "central bottom", "middle"};
+    const std::string what = std::string("dropped on the ") + markerNames[nMarker] + " marker over " +
+                             (pTarget != NULL ? Narrow(Text(*pTarget)) : std::string("the view")) + ", the pane ";
+    if (nMarker == UIX_SDMARKER_MIDDLE) {
+        if (pTarget == NULL)
+            return;
+        if (pane.GetParentTabbedBar() == NULL || pane.GetParentTabbedBar() != pTarget->GetParentTabbedBar())
+            Fault(what + "is not a tab of its group");
+        return;
+    }
+    const bool bTargetFloats = nMarker >= 4 && pTarget != NULL && pTarget->GetParentMiniFrame() != NULL;
+    if (!pane.IsVisible() || pane.IsAutoHideMode() || (!bTargetFloats && pane.GetParentMiniFrame() != NULL) ||
+        (bTargetFloats && pane.GetParentMiniFrame() != pTarget->GetParentMiniFrame())) {
+        Fault(what + "did not dock there: it is " + PaneStates()[NameOf(pane)].Text());
+        return;
+    }
+    const CRect rect = ScreenRect(*ShownWindowOf(pane));
+    const int nSide = nMarker % 4; // left, right, top, bottom
+    if (nMarker < 4) {
+        // Outside every other docked pane: none lies further towards that side.
+        for (CUIXDockingControlBar* pOther : Panes()) {
+            if (pOther == &pane || !IsDocked(*pOther) || ShownWindowOf(*pOther) == ShownWindowOf(pane))
+                continue;
+            const CRect rectOther = ScreenRect(*ShownWindowOf(*pOther));
+            const bool bBeyond = nSide == 0   ? rectOther.left < rect.left
+                                 : nSide == 1 ? rectOther.right > rect.right
+                                 : nSide == 2 ? rectOther.top < rect.top
+                                              : rectOther.bottom > rect.bottom;
+            if (bBeyond) {
+                Fault(what + "lies at " + RectText(rect) + ", inside " + Narrow(Text(*ShownWindowOf(*pOther))) +
+                      " at " + RectText(rectOther));
+                return;
+            }
+        }
+        return;
+    }
+    if (pOver == ShownWindowOf(pane))
+        return;
+    const CRect rectOver = ScreenRect(*pOver);
+    const bool bBeside = nSide == 0   ? rect.right <= rectOver.left + 1
+                         : nSide == 1 ? rect.left >= rectOver.right - 1
+                         : nSide == 2 ? rect.bottom <= rectOver.top + 1
+                                      : rect.top >= rectOver.bottom - 1;
+    if (!bBeside)
+        Fault(what + "lies at " + RectText(rect) + ", not on that side of " + Describe(pOver->GetSafeHwnd()) +
+              " at " + RectText(rectOver));
 }
 
 // Drags the pane's tab out of its group of tabs into the view.
@@ -1665,7 +2134,7 @@ bool Walker::ChooseFromCollapsedPanel(CUIXRibbonPanel& panel, CUIXBaseRibbonElem
 }
 
 // Chooses the look by its command: the View menu's item on the MDI frame, the View page's button on the ribbon.
-bool Walker::DoLook(int iLook)
+bool Walker::DoLook(int iLook, bool bBackHome)
 {
     const UINT nCmd = kCmdLookFirst + iLook;
     bool bFromPopup = false;
@@ -1704,7 +2173,7 @@ bool Walker::DoLook(int iLook)
         // Back to the Home page, as a user goes on working.
         rectTab = sdi->home->GetTab().rect;
         ribbon.ClientToScreen(rectTab);
-        if (Reaches(ribbon, rectTab.CenterPoint()))
+        if (bBackHome && Reaches(ribbon, rectTab.CenterPoint()))
             Click(rectTab.CenterPoint());
     }
     look = iLook;
@@ -1769,17 +2238,49 @@ std::map<std::string, PaneState> Walker::PaneStates()
     const std::vector<std::string> names = PaneNames();
     const std::vector<CUIXDockingControlBar*> panes = Panes();
     for (size_t i = 0; i < panes.size(); i++) {
+        CUIXDockingControlBar& pane = *panes[i];
         PaneState state;
-        state.visible = panes[i]->IsVisible() != FALSE;
-        state.floating = panes[i]->GetParentMiniFrame() != NULL;
-        state.autoHide = panes[i]->IsAutoHideMode() != FALSE;
-        state.tabbed = panes[i]->GetParentTabbedBar() != NULL;
-        state.rect = ScreenRect(*ShownWindowOf(*panes[i]));
+        state.visible = pane.IsVisible() != FALSE;
+        state.floating = pane.GetParentMiniFrame() != NULL;
+        state.autoHide = pane.IsAutoHideMode() != FALSE;
+        CWnd* pShown = ShownWindowOf(pane);
+        state.rect = ScreenRect(*pShown);
         if (state.floating)
-            state.rect = ScreenRect(*panes[i]->GetParentMiniFrame());
+            state.rect = ScreenRect(*pane.GetParentMiniFrame());
+        if (CUIXControlBar* pBar = DYNAMIC_DOWNCAST(CUIXControlBar, pShown))
+            state.side = pBar->GetCurrentAlignment() & CBRS_ALIGN_ANY;
+        if (CUIXBaseTabbedBar* pTabbed = pane.IsMDITabbed() ? NULL : pane.GetParentTabbedBar()) {
+            state.tabbed = true;
+            CUIXBaseTabWnd* pTabs = pTabbed->GetTabWnd();
+            for (int t = 0; pTabs != NULL && t < pTabs->GetTabsNum(); t++) {
+                CWnd* pTab = pTabs->GetTabWnd(t);
+                std::string tabName = pTab != NULL ? Narrow(Text(*pTab)) : "?";
+                for (size_t j = 0; j < panes.size(); j++) {
+                    if (pTab == panes[j])
+                        tabName = names[j];
+                }
+                state.group += std::string(t ? ", " : "") + (t == pTabs->GetActiveTab() ? "*" : "") + tabName;
+            }
+        }
         states[names[i]] = state;
     }
     return states;
+}
+
+// Every pane stands as it stood before (a save and load, a restart): a floating frame pushed so far off the screen
+// that the mouse no longer reaches its caption comes back onto it. bDockedPlaces: the docked panes' rectangles too.
+void Walker::ComparePaneStates(const std::map<std::string, PaneState>& before,
+                               const std::map<std::string, PaneState>& after, const char* lpszWhen, bool bDockedPlaces)
+{
+    for (const auto& entry : before) {
+        PaneState was = entry.second;
+        const PaneState& now = after.at(entry.first);
+        if (was.visible && was.floating)
+            was.rect = CUIXDockManager::OntoMonitor(was.rect);
+        const bool bRect = bDockedPlaces || (was.visible && was.floating);
+        if (!was.Same(now, bRect))
+            Fault(std::string(lpszWhen) + ", " + entry.first + " is not back: " + now.Text() + "; was " + was.Text());
+    }
 }
 
 // Saves the layout and loads it again: every pane stays where it was.
@@ -1795,24 +2296,7 @@ bool Walker::DoSaveLoad()
     Frame().RecalcLayout();
     Pump();
     SettleSlides();
-    const std::map<std::string, PaneState> after = PaneStates();
-    for (const auto& entry : before) {
-        PaneState was = entry.second;
-        const PaneState& now = after.at(entry.first);
-        // A frame pushed so far off the screen that the mouse no longer reaches its caption comes back onto it.
-        if (was.visible && was.floating)
-            was.rect = CUIXDockManager::OntoMonitor(was.rect);
-        if (!(was == now)) {
-            char sz[300];
-            snprintf(sz, sizeof(sz),
-                     "saved and loaded, %s is not back: visible %d floating %d auto-hide %d tab %d at %s; was %d %d "
-                     "%d %d at %s",
-                     entry.first.c_str(), now.visible, now.floating, now.autoHide, now.tabbed,
-                     RectText(now.rect).c_str(), was.visible, was.floating, was.autoHide, was.tabbed,
-                     RectText(was.rect).c_str());
-            Fault(sz);
-        }
-    }
+    ComparePaneStates(before, PaneStates(), "saved and loaded", true);
     return true;
 }
 
@@ -1840,6 +2324,588 @@ bool Walker::DoAway()
     return true;
 }
 
+// ---- Input that the system's own loops read ----
+
+// Mouse input given from a timer of the thread, one event a tick: the system's loops that a press may start (the
+// sizing of a frame by its edge, the tracking of a caption button) run their own message loop until the release,
+// and run the thread's timers there, so the input goes on inside them. Each event moves the cursor to its point,
+// with a button's press or release (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP) or none (0).
+struct FedEvent
+{
+    CPoint pt;
+    DWORD dwButton;
+};
+std::deque<FedEvent> g_fed;
+UINT_PTR g_feedTimer = 0;
+
+void CALLBACK FeedNextEvent(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_fed.empty()) {
+        ::KillTimer(NULL, g_feedTimer);
+        g_feedTimer = 0;
+        return;
+    }
+    const FedEvent event = g_fed.front();
+    g_fed.pop_front();
+    g_mousePath.push_back(event.pt);
+    if (g_mousePath.size() > 6)
+        g_mousePath.pop_front();
+    ::SetCursorPos(event.pt.x, event.pt.y);
+    SendMouseInput(MOUSEEVENTF_MOVE | event.dwButton);
+    if (event.dwButton & MOUSEEVENTF_LEFTDOWN) {
+        g_lastPress = event.pt;
+        g_lastPressTime = ::GetTickCount();
+    }
+}
+
+void Feed(std::vector<FedEvent> events)
+{
+    g_fed.assign(events.begin(), events.end());
+    g_feedTimer = ::SetTimer(NULL, 0, 15, FeedNextEvent);
+    PumpUntil([] { return g_feedTimer == 0; }, 10000);
+    PumpUntil([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 1000);
+    Pump();
+}
+
+// Presses and releases of the left button at the point, all in the input queue before the loop runs: a loop of the
+// system that a press starts and that reads only the mouse's messages (the tracking of a caption button) finds the
+// release there.
+void QueuedClicks(CPoint pt, int nClicks)
+{
+    MoveTo(pt);
+    Button(TRUE, FALSE, true);
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < nClicks; i++) {
+        for (const DWORD dwFlags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+            INPUT input = {};
+            input.type = INPUT_MOUSE;
+            input.mi.dwFlags = dwFlags;
+            inputs.push_back(input);
+        }
+    }
+    ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+    g_lastPress = pt;
+    g_lastPressTime = ::GetTickCount();
+    PumpUntil([] { return (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 1000);
+    Pump();
+}
+
+// A press and release at the point.
+void FeedClick(CPoint pt)
+{
+    QueuedClicks(pt, 1);
+}
+
+// Two clicks at the point within the double-click time.
+void DoubleClick(CPoint pt)
+{
+    QueuedClicks(pt, 2);
+}
+
+// Pressed at the first point, moved through the others in small steps, released at the last.
+void FeedDrag(CPoint ptFrom, CPoint ptTo)
+{
+    MoveTo(ptFrom);
+    Button(TRUE, FALSE, true);
+    std::vector<FedEvent> events = {{ptFrom, MOUSEEVENTF_LEFTDOWN}};
+    for (int i = 1; i <= 6; i++)
+        events.push_back({ptFrom + CPoint((ptTo.x - ptFrom.x) * i / 6, (ptTo.y - ptFrom.y) * i / 6), 0});
+    events.push_back({ptTo, MOUSEEVENTF_LEFTUP});
+    Feed(events);
+}
+
+// The point of the frame's caption whose hit code is the one given (a caption button), scanning the caption's row
+// from the right; (-1, -1) when there is none.
+CPoint CaptionButtonPoint(CWnd& frame, UINT nHit)
+{
+    const CRect rect = ScreenRect(frame);
+    for (int y = rect.top + 4; y < rect.top + 40 && y < rect.bottom; y += 3) {
+        for (int x = rect.right - 3; x > rect.right - 160 && x > rect.left; x -= 3) {
+            if ((UINT)frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == nHit && Reaches(frame, CPoint(x, y)))
+                return CPoint(x, y);
+        }
+    }
+    return CPoint(-1, -1);
+}
+
+// The point on the edge of a window's rectangle (left, top, right, bottom or its bottom right corner) a press takes
+// to size it, and the hit code the window should answer there; the direction the edge moves as the delta grows.
+struct EdgePoint
+{
+    CPoint pt;
+    UINT nHit;
+    CPoint direction;
+};
+
+bool EdgeOf(const CRect& rect, const std::string& edge, EdgePoint& at)
+{
+    const CPoint ptCentre = rect.CenterPoint();
+    if (edge == "left")
+        at = {CPoint(rect.left + 1, ptCentre.y), HTLEFT, CPoint(1, 0)};
+    else if (edge == "top")
+        at = {CPoint(ptCentre.x, rect.top + 1), HTTOP, CPoint(0, 1)};
+    else if (edge == "right")
+        at = {CPoint(rect.right - 2, ptCentre.y), HTRIGHT, CPoint(1, 0)};
+    else if (edge == "bottom")
+        at = {CPoint(ptCentre.x, rect.bottom - 2), HTBOTTOM, CPoint(0, 1)};
+    else if (edge == "corner")
+        at = {CPoint(rect.right - 2, rect.bottom - 2), HTBOTTOMRIGHT, CPoint(1, 1)};
+    else
+        return false;
+    return true;
+}
+
+// The drag of an edge by the delta as the cursor can make it: the cursor stops at the screen's edges.
+CPoint EdgeTarget(const EdgePoint& at, int nDelta)
+{
+    CPoint pt = at.pt + CPoint(at.direction.x * nDelta, at.direction.y * nDelta);
+    pt.x = std::max(0, std::min((int)pt.x, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+    pt.y = std::max(0, std::min((int)pt.y, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+    return pt;
+}
+
+// The window sized by its edge lies where the drag put that edge, and its other edges stay: a smaller size than
+// its minimum (the system's minimum tracking size) stops the edge there.
+std::string SizedByEdge(HWND hWnd, const CRect& before, const CRect& after, const std::string& edge, CPoint ptFrom,
+                        CPoint ptTo)
+{
+    MINMAXINFO info = {};
+    info.ptMinTrackSize.x = ::GetSystemMetrics(SM_CXMINTRACK);
+    info.ptMinTrackSize.y = ::GetSystemMetrics(SM_CYMINTRACK);
+    info.ptMaxTrackSize.x = ::GetSystemMetrics(SM_CXMAXTRACK);
+    info.ptMaxTrackSize.y = ::GetSystemMetrics(SM_CYMAXTRACK);
+    ::SendMessage(hWnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    CRect want = before;
+    const int dx = ptTo.x - ptFrom.x, dy = ptTo.y - ptFrom.y;
+    if (edge == "left")
+        want.left = std::min(before.left + dx, before.right - (int)info.ptMinTrackSize.x);
+    else if (edge == "top")
+        want.top = std::min(before.top + dy, before.bottom - (int)info.ptMinTrackSize.y);
+    else if (edge == "right")
+        want.right = std::max(before.right + dx, before.left + (int)info.ptMinTrackSize.x);
+    else if (edge == "bottom")
+        want.bottom = std::max(before.bottom + dy, before.top + (int)info.ptMinTrackSize.y);
+    else {
+        want.right = std::max(before.right + dx, before.left + (int)info.ptMinTrackSize.x);
+        want.bottom = std::max(before.bottom + dy, before.top + (int)info.ptMinTrackSize.y);
+    }
+    want.right = std::min(want.right, want.left + (LONG)info.ptMaxTrackSize.x);
+    want.bottom = std::min(want.bottom, want.top + (LONG)info.ptMaxTrackSize.y);
+    if (abs(after.left - want.left) <= 1 && abs(after.top - want.top) <= 1 && abs(after.right - want.right) <= 1 &&
+        abs(after.bottom - want.bottom) <= 1)
+        return std::string();
+    return "its " + edge + " edge dragged from " + std::to_string(ptFrom.x) + "," + std::to_string(ptFrom.y) +
+           " to " + std::to_string(ptTo.x) + "," + std::to_string(ptTo.y) + ", it lies at " + RectText(after) +
+           " for " + RectText(want) + " (was " + RectText(before) + ")";
+}
+
+// ---- More steps of a user ----
+
+// A double click on the docked pane's caption (its group's) floats it.
+bool Walker::DoDoubleClickFloat(CUIXDockingControlBar& pane)
+{
+    if (!IsDocked(pane))
+        return false;
+    CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
+    if (pShown == NULL || pShown->GetCaptionHeight() <= 0)
+        return false;
+    const CRect rect = ScreenRect(*pShown);
+    const CPoint pt(rect.left + std::min(20, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
+    if (!Reaches(*pShown, pt) || pShown->HitTest(pt, TRUE) != 2)
+        return false;
+    if (pShown != &pane)
+        stepNote = "its group of tabs";
+    DoubleClick(pt);
+    PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 1000);
+    if (pane.GetParentMiniFrame() == NULL || !pane.IsVisible())
+        Fault("a double click on the docked pane's caption did not float it");
+    return true;
+}
+
+// The point of the floating frame's caption a press takes to drag it; (-1, -1) when the mouse does not reach it.
+CPoint Walker::FloatingCaptionPoint(CUIXMiniFrameWnd& mini)
+{
+    const CRect rectMini = ScreenRect(mini);
+    const CPoint pt(rectMini.left + std::min(30, rectMini.Width() / 3),
+                    rectMini.top + std::max(3, (int)mini.GetCaptionHeight() / 2 + 3));
+    if (!Reaches(mini, pt) || mini.HitTest(pt, TRUE) != HTCAPTION)
+        return CPoint(-1, -1);
+    return pt;
+}
+
+// The visible panes a floating frame holds.
+std::vector<CUIXDockingControlBar*> Walker::PanesIn(CUIXMiniFrameWnd* pMini)
+{
+    std::vector<CUIXDockingControlBar*> held;
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (pPane->IsVisible() && pPane->GetParentMiniFrame() == pMini)
+            held.push_back(pPane);
+    }
+    return held;
+}
+
+// A double click on the floating frame's caption docks what it holds where it was docked last.
+bool Walker::DoDoubleClickDock(CUIXDockingControlBar& pane)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    const CPoint pt = FloatingCaptionPoint(*pMini);
+    if (pt.x < 0)
+        return false;
+    const std::vector<CUIXDockingControlBar*> held = PanesIn(pMini);
+    DoubleClick(pt);
+    PumpUntil([&] { return pane.GetParentMiniFrame() == NULL; }, 1000);
+    for (CUIXDockingControlBar* pHeld : held) {
+        if (pHeld->IsVisible() && pHeld->GetParentMiniFrame() != NULL)
+            Fault("a double click on the floating frame's caption left " + Narrow(Text(*pHeld)) + " floating");
+    }
+    return true;
+}
+
+// Drags the floating frame by its caption to another place on the screen, away from every docking marker: it stays
+// floating, where it was dropped.
+bool Walker::DoMoveFloating(CUIXDockingControlBar& pane, int nWhere)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    const CPoint ptCaption = FloatingCaptionPoint(*pMini);
+    if (ptCaption.x < 0)
+        return false;
+    const CPoint offsets[] = {{-160, -90}, {170, 70}, {-70, 130}, {210, -70}, {40, -150}};
+    CRect rectOn(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    rectOn.DeflateRect(40, 40);
+    const auto onScreen = [&](CPoint pt) {
+        return CPoint(std::max(rectOn.left, std::min(pt.x, rectOn.right)),
+                      std::max(rectOn.top, std::min(pt.y, rectOn.bottom)));
+    };
+    const CRect rectBefore = ScreenRect(*pMini);
+    CUIXSmartDockingManager* pSmart = Docking().m_pSDManager;
+    const auto lit = [&] { return pSmart != NULL && pSmart->IsStarted() ? pSmart->GetHighlightedMarker() : -1; };
+    MoveTo(ptCaption);
+    if (!Reaches(*pMini, ptCaption) || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
+        Park();
+        return false;
+    }
+    Button(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-20, 20));
+    // The drop point, or one beside it where no marker lights.
+    CPoint ptDrop = onScreen(ptCaption + offsets[nWhere % 5]);
+    const CPoint nudges[] = {{0, 0}, {0, 60}, {60, 0}, {0, -60}, {-60, 0}, {90, 90}};
+    bool bClear = false;
+    for (const CPoint& nudge : nudges) {
+        const CPoint pt = onScreen(ptDrop + nudge);
+        MoveTo(pt + CPoint(1, 1));
+        MoveTo(pt);
+        if (lit() < 0) {
+            ptDrop = pt;
+            bClear = true;
+            break;
+        }
+    }
+    Button(FALSE);
+    Pump();
+    if (!bClear) {
+        stepNote = "dropped on a marker: every place tried lit one";
+        return true;
+    }
+    if (pane.GetParentMiniFrame() != pMini || !::IsWindow(pMini->GetSafeHwnd()) || !pMini->IsWindowVisible()) {
+        Fault("the floating frame moved by its caption and dropped away from every marker did not stay floating");
+        return true;
+    }
+    const CRect rectWant = CUIXDockManager::OntoMonitor(rectBefore + (ptDrop - ptCaption));
+    const CRect rectNow = ScreenRect(*pMini);
+    if (abs(rectNow.left - rectWant.left) > 2 || abs(rectNow.top - rectWant.top) > 2 || rectNow.Size() != rectBefore.Size())
+        Fault("the floating frame dropped at " + std::to_string(ptDrop.x) + "," + std::to_string(ptDrop.y) +
+              " lies at " + RectText(rectNow) + ", not at " + RectText(rectWant));
+    return true;
+}
+
+// Drags an edge of the floating frame (or its bottom right corner) by the delta: the frame is sized so.
+bool Walker::DoSizeFloating(CUIXDockingControlBar& pane, const std::string& edge, int nDelta)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    const CRect rectBefore = ScreenRect(*pMini);
+    EdgePoint at;
+    if (!EdgeOf(rectBefore, edge, at) || !Reaches(*pMini, at.pt) ||
+        (UINT)pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.pt.x, at.pt.y)) != at.nHit)
+        return false;
+    const CPoint ptTo = EdgeTarget(at, nDelta);
+    FeedDrag(at.pt, ptTo);
+    Settle(Frame());
+    if (!::IsWindow(pMini->GetSafeHwnd()))
+        return true;
+    const std::string wrong = SizedByEdge(pMini->GetSafeHwnd(), rectBefore, ScreenRect(*pMini), edge, at.pt, ptTo);
+    if (!wrong.empty())
+        Fault("the floating frame is not as the drag sized it: " + wrong);
+    return true;
+}
+
+// Closes a floating frame that holds several panes (or a group of tabs) by the close button of its caption: every
+// pane it held is hidden.
+bool Walker::DoCloseFloating(CUIXDockingControlBar& pane)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    CUIXCaptionButton* pClose = pMini->FindButton(UIX_MF_HTCLOSE);
+    if (pClose == NULL || pClose->hidden)
+        return false;
+    const CPoint pt = (pClose->GetRect() + ScreenRect(*pMini).TopLeft()).CenterPoint();
+    MoveTo(pt);
+    if (!Reaches(*pMini, pt) || pMini->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) != UIX_MF_HTCLOSE) {
+        Park();
+        return false;
+    }
+    const std::vector<CUIXDockingControlBar*> held = PanesIn(pMini);
+    stepNote = std::to_string(held.size()) + " panes in it";
+    Click(pt);
+    Pump();
+    for (CUIXDockingControlBar* pHeld : held) {
+        if (pHeld->IsVisible())
+            Fault("the floating frame closed by its button left " + Narrow(Text(*pHeld)) + " shown");
+    }
+    return true;
+}
+
+// The system's timers of the pinned panes as a program has them (the walk runs them itself otherwise).
+struct RealSlideTimers
+{
+    RealSlideTimers()
+    {
+        CUIXDockingControlBar::slideInterval = 1;
+        CUIXDockingControlBar::autoHideCheckInterval = 700;
+        CUIXAutoHideToolBar::showDelay = 400;
+    }
+    ~RealSlideTimers()
+    {
+        CUIXDockingControlBar::slideInterval = 1000000;
+        CUIXDockingControlBar::autoHideCheckInterval = 1000000;
+        CUIXAutoHideToolBar::showDelay = 1000000;
+    }
+};
+
+// The pinned pane slid out by the cursor resting on its button, with the program's own timers, then a click
+// elsewhere in the frame: the pane slides back in by itself.
+bool Walker::DoSlideInByClick(CUIXDockingControlBar& pane)
+{
+    if (!pane.IsAutoHideMode() || pane.GetAutoHideButton() == NULL || pane.GetAutoHideToolBar() == NULL)
+        return false;
+    CUIXAutoHideToolBar* pToolBar = pane.GetAutoHideToolBar();
+    if (!pToolBar->IsWindowVisible() || pane.IsWindowVisible())
+        return false;
+    CRect rectButton = pane.GetAutoHideButton()->GetRect();
+    pToolBar->ClientToScreen(rectButton);
+    if (!Reaches(*pToolBar, rectButton.CenterPoint()))
+        return false;
+    // Where the click goes: the view (the documents), away from the pane's place.
+    CRect rectView = ScreenRect(View());
+    rectView.DeflateRect(8, 8);
+    if (rectView.Width() < 16 || rectView.Height() < 16)
+        return false;
+    RealSlideTimers timers;
+    MoveTo(rectButton.CenterPoint() + CPoint(1, 0));
+    MoveTo(rectButton.CenterPoint());
+    if (!PumpUntil([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }, 3000)) {
+        // A floating frame over the button takes the cursor: nothing slides out.
+        if (!Reaches(*pToolBar, rectButton.CenterPoint())) {
+            Park();
+            SettleSlides();
+            return false;
+        }
+        Fault("the cursor rested on the pinned pane's button, and the pane did not slide out by its timer");
+        return true;
+    }
+    const CRect rectPane = ScreenRect(pane);
+    CPoint ptClick(-1, -1);
+    for (const CPoint& pt : {rectView.CenterPoint(), rectView.BottomRight() + CPoint(-2, -2), rectView.TopLeft(),
+                             CPoint(rectView.right - 2, rectView.top), CPoint(rectView.left, rectView.bottom - 2)}) {
+        const HWND hUnder = ::WindowFromPoint(pt);
+        if (!rectPane.PtInRect(pt) && (hUnder == View().GetSafeHwnd() || ::IsChild(View().GetSafeHwnd(), hUnder))) {
+            ptClick = pt;
+            break;
+        }
+    }
+    if (ptClick.x < 0) {
+        Park();
+        PumpUntil([&] { return !pane.IsWindowVisible() && !pane.IsSliding(); }, 3000);
+        stepNote = "nowhere in the view to click: the cursor left instead";
+    } else {
+        Click(ptClick);
+    }
+    if (!PumpUntil([&] { return !pane.IsWindowVisible() && !pane.IsSliding(); }, 4000))
+        Fault("the pane that slid out stayed out after a click elsewhere");
+    return true;
+}
+
+// The pane's options menu (a right click on its caption, or on its floating frame's when it floats alone) and one
+// of its items: Floating, Docking, Auto Hide or Hide. The pane then is as the item says.
+bool Walker::DoOptionsItem(CUIXDockingControlBar& pane, const std::string& item)
+{
+    // The menu's commands (the library's own numbers).
+    const struct
+    {
+        const char* name;
+        UINT command;
+    } items[] = {{"floating", (UINT)-102}, {"docking", (UINT)-103}, {"autohide", (UINT)-104}, {"hide", (UINT)-105}};
+    UINT nCommand = 0;
+    for (const auto& entry : items) {
+        if (item == entry.name)
+            nCommand = entry.command;
+    }
+    if (nCommand == 0 || contextMenus == NULL || !pane.IsVisible() || pane.IsAutoHideMode() || pane.IsMDITabbed())
+        return false;
+    CPoint pt(-1, -1);
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (IsDocked(pane)) {
+        CUIXDockingControlBar* pShown = DYNAMIC_DOWNCAST(CUIXDockingControlBar, ShownWindowOf(pane));
+        if (pShown == NULL || pShown->GetCaptionHeight() <= 0)
+            return false;
+        // A group's menu speaks for its active tab.
+        if (pShown != &pane && pShown != NULL) {
+            CUIXBaseTabWnd* pTabs = pane.GetParentTabbedBar()->GetTabWnd();
+            if (pTabs == NULL || pTabs->GetActiveWnd() != &pane)
+                return false;
+        }
+        const CRect rect = ScreenRect(*pShown);
+        pt = CPoint(rect.left + std::min(30, rect.Width() / 3), rect.top + pShown->GetCaptionHeight() / 2 + 1);
+        if (!Reaches(*pShown, pt) || pShown->HitTest(pt, TRUE) != 2)
+            return false;
+    } else if (pMini != NULL && pMini->IsWindowVisible() && pane.GetParentTabbedBar() == NULL &&
+               pMini->GetVisibleBarCount() == 1) {
+        pt = FloatingCaptionPoint(*pMini);
+        if (pt.x < 0)
+            return false;
+    } else {
+        return false;
+    }
+    RightClickAndChoose(pt, nCommand);
+    Settle(Frame());
+    SettleSlides();
+    const bool bAutoHide = pane.IsAutoHideMode() != FALSE;
+    const bool bFloating = pane.IsVisible() && !bAutoHide && pane.GetParentMiniFrame() != NULL;
+    std::string wrong;
+    if (item == "floating" && !bFloating)
+        wrong = "does not float";
+    else if (item == "docking" && (bFloating || !pane.IsVisible()))
+        wrong = "is not docked";
+    else if (item == "autohide" && !bAutoHide)
+        wrong = "is not pinned to a side";
+    else if (item == "hide" && (pane.IsVisible() || bAutoHide))
+        wrong = "still shows";
+    if (!wrong.empty())
+        Fault("the pane's options menu item " + item + " was chosen, and the pane " + wrong);
+    return true;
+}
+
+// Whether the frame shows the look (its manager and style); a fault when not.
+void Walker::ExpectLook(int iLook)
+{
+    const Look& want = kLooks[iLook];
+    CUIXVisualManager* pManager = CUIXVisualManager::GetInstance();
+    const bool bShown =
+        pManager != NULL && pManager->GetRuntimeClass() == want.managerClass &&
+        (want.managerClass == RUNTIME_CLASS(CUIXVisualManager2007)
+             ? CUIXVisualManager2007::GetStyle() == (CUIXVisualManager2007::Style)want.style
+             : want.managerClass != RUNTIME_CLASS(CUIXVisualManager2010) ||
+                   CUIXVisualManager2010::GetStyle() == (CUIXVisualManager2010::Style)want.style);
+    if (!bShown)
+        Fault(std::string("the look's command was given, but the frame does not show the ") + Narrow(want.name) +
+              " look");
+}
+
+// The look's command posted to the frame with no click of the user's (an accelerator, a settings dialog).
+bool Walker::DoLookPosted(int iLook)
+{
+    Frame().PostMessage(WM_COMMAND, kCmdLookFirst + iLook);
+    Pump();
+    look = iLook;
+    stepNote = std::string("look ") + Narrow(kLooks[iLook].name);
+    ExpectLook(iLook);
+    return true;
+}
+
+// The look switched (its command posted, as an accelerator gives it) while a floating frame is held in a drag by
+// its caption; the frame then goes back where it came from and is let go.
+bool Walker::DoLookDuringDrag(CUIXDockingControlBar& pane, int iLook)
+{
+    CUIXMiniFrameWnd* pMini = pane.GetParentMiniFrame();
+    if (pMini == NULL || !pMini->IsWindowVisible() || !pane.IsVisible())
+        return false;
+    const CPoint ptCaption = FloatingCaptionPoint(*pMini);
+    if (ptCaption.x < 0)
+        return false;
+    MoveTo(ptCaption);
+    if (!Reaches(*pMini, ptCaption) || pMini->HitTest(ptCaption, TRUE) != HTCAPTION) {
+        Park();
+        return false;
+    }
+    Button(TRUE);
+    MoveTo(ptCaption + CPoint(-8, 8));
+    MoveTo(ptCaption + CPoint(-30, 30));
+    Frame().PostMessage(WM_COMMAND, kCmdLookFirst + iLook);
+    Pump();
+    look = iLook;
+    MoveTo(ptCaption + CPoint(-10, 10));
+    MoveTo(ptCaption);
+    Button(FALSE);
+    Pump();
+    stepNote = std::string("look ") + Narrow(kLooks[iLook].name);
+    ExpectLook(iLook);
+    return true;
+}
+
+// The frame minimised by the minimise button of its caption, then restored (as its button on a task bar does).
+bool Walker::DoMinimize()
+{
+    if (Frame().IsIconic())
+        return false;
+    const CPoint pt = CaptionButtonPoint(Frame(), HTMINBUTTON);
+    if (pt.x < 0)
+        return false;
+    FeedClick(pt);
+    if (!PumpUntil([&] { return Frame().IsIconic() != FALSE; }, 2000)) {
+        Fault("a click on the frame's minimise button at " + std::to_string(pt.x) + "," + std::to_string(pt.y) +
+              " did not minimise it");
+        return true;
+    }
+    Settle(Frame());
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+        Fault("the frame minimised, a floating frame still shows at " + RectText(ScreenRect(*pMini)));
+    Frame().SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    PumpUntil([&] { return !Frame().IsIconic(); }, 2000);
+    return true;
+}
+
+// An edge of the frame (or its bottom right corner) dragged by the mouse: the frame is sized so.
+bool Walker::DoSizeFrame(const std::string& edge, int nDelta)
+{
+    if (Frame().IsZoomed() || Frame().IsIconic())
+        return false;
+    const CRect rectBefore = ScreenRect(Frame());
+    EdgePoint at;
+    if (!EdgeOf(rectBefore, edge, at) || !Reaches(Frame(), at.pt))
+        return false;
+    const UINT nHit = (UINT)Frame().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(at.pt.x, at.pt.y));
+    if (nHit != at.nHit) {
+        Fault("the frame's " + edge + " edge at " + std::to_string(at.pt.x) + "," + std::to_string(at.pt.y) +
+              " answers the hit code " + std::to_string(nHit) + ", not " + std::to_string(at.nHit) +
+              ": the frame cannot be sized there");
+        return true;
+    }
+    const CPoint ptTo = EdgeTarget(at, nDelta);
+    FeedDrag(at.pt, ptTo);
+    Settle(Frame());
+    const std::string wrong = SizedByEdge(Frame().GetSafeHwnd(), rectBefore, ScreenRect(Frame()), edge, at.pt, ptTo);
+    if (!wrong.empty())
+        Fault("the frame is not as the drag sized it: " + wrong);
+    return true;
+}
+
 // ---- MDI operations ----
 
 bool Walker::DoNewDocument()
@@ -1849,6 +2915,186 @@ bool Walker::DoNewDocument()
     for (CWalkDocument* pDoc : Documents()) {
         if (knownTexts.find(pDoc->name) == knownTexts.end())
             knownTexts[pDoc->name] = pDoc->ViewText();
+    }
+    return true;
+}
+
+// The active document closed by the close button of its group's strip.
+bool Walker::DoCloseByTab()
+{
+    CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
+    if (pGroup == NULL)
+        return false;
+    CUIXTabButton& close = pGroup->GetCloseButton();
+    if (close.GetSafeHwnd() == NULL || !close.IsWindowVisible() || !close.IsWindowEnabled())
+        return false;
+    const CPoint pt = ScreenRect(close).CenterPoint();
+    if (!Reaches(close, pt))
+        return false;
+    CWalkDocument* pActive =
+        dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
+    const HWND hActive = pActive != NULL ? pActive->GetSafeHwnd() : NULL;
+    const CString strName = pActive != NULL ? pActive->name : CString();
+    Click(pt);
+    Pump();
+    if (hActive != NULL && !::IsWindow(hActive))
+        knownTexts.erase(strName);
+    if (pActive == NULL)
+        stepNote = "a pane shown as a document";
+    return true;
+}
+
+// Ctrl+Tab in the frame: the next document becomes the active one.
+bool Walker::DoCtrlTab()
+{
+    if (::GetActiveWindow() != Frame().GetSafeHwnd() || Documents().size() < 2)
+        return false;
+    const HWND hBefore = (HWND)Client()->SendMessage(WM_MDIGETACTIVE);
+    if (hBefore == NULL)
+        return false;
+    Keys({VK_CONTROL, VK_TAB});
+    Pump();
+    const HWND hAfter = (HWND)Client()->SendMessage(WM_MDIGETACTIVE);
+    if (hAfter == hBefore)
+        Fault("Ctrl+Tab left " + Describe(hBefore) + " the active document");
+    else
+        stepNote = "to " + Describe(hAfter);
+    return true;
+}
+
+// The active document's tab dragged into its group, near the group's right (or bottom) edge: a new group opens
+// beside (or below) it, holding the document.
+bool Walker::DoTabToEdge(const std::string& side)
+{
+    CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
+    if (pGroup == NULL || pGroup->GetTabsNum() < 2)
+        return false;
+    const HWND hActive = (HWND)Client()->SendMessage(WM_MDIGETACTIVE);
+    CRect rectTab;
+    if (hActive == NULL || !pGroup->GetTabRect(pGroup->GetActiveTab(), rectTab) || rectTab.IsRectEmpty())
+        return false;
+    pGroup->ClientToScreen(rectTab);
+    const CRect rectGroup = ScreenRect(*pGroup);
+    const bool bRight = side == "right";
+    const CPoint ptTo = bRight ? CPoint(rectGroup.right - 12, rectGroup.CenterPoint().y)
+                               : CPoint(rectGroup.CenterPoint().x, rectGroup.bottom - 12);
+    const CPoint ptFrom = rectTab.CenterPoint();
+    if (rectGroup.Width() < 80 || rectGroup.Height() < 80 || !Reaches(*pGroup, ptFrom) ||
+        ::GetAncestor(::WindowFromPoint(ptTo), GA_ROOT) != Frame().GetSafeHwnd())
+        return false;
+    const size_t nGroups = Groups().size();
+    DragAlong({ptFrom, ptFrom + CPoint(0, 12), ptFrom + CPoint(20, 40), ptTo - CPoint(4, 4), ptTo});
+    if (CUIXPopupMenu::GetActivePopupMenu() != NULL) {
+        Keys({VK_ESCAPE});
+        stepNote = "the drop showed the tab menu: no group";
+        return true;
+    }
+    Settle(Frame());
+    int iTab = -1;
+    CUIXTabWnd* pNow = Client()->FindTabGroupOf(hActive, iTab);
+    if (Groups().size() != nGroups + 1 || pNow == NULL || pNow == pGroup) {
+        Fault("the tab dropped at its group's " + side + " edge made no group of its own: " +
+              std::to_string(Groups().size()) + " groups, were " + std::to_string(nGroups));
+        return true;
+    }
+    const CRect rectNew = ScreenRect(*pNow);
+    if (bRight ? rectNew.left < rectGroup.CenterPoint().x - 2 : rectNew.top < rectGroup.CenterPoint().y - 2)
+        Fault("the tab dropped at its group's " + side + " edge opened a group at " + RectText(rectNew) +
+              ", not " + (bRight ? "beside" : "below") + " its group at " + RectText(rectGroup));
+    return true;
+}
+
+// The frame asked to close by its close button with a document's text unsaved: the document asks, the answer is
+// "No", and the frame stays open with every document.
+bool Walker::DoCloseFrameUnsaved()
+{
+    bool bUnsaved = false;
+    for (CWalkDocument* pDoc : Documents())
+        bUnsaved = bUnsaved || pDoc->view.GetModify();
+    const CPoint pt = CaptionButtonPoint(Frame(), HTCLOSE);
+    if (!bUnsaved || pt.x < 0)
+        return false;
+    const HWND hFrame = Frame().GetSafeHwnd();
+    g_noAnswers = 1;
+    g_questions.clear();
+    FeedClick(pt);
+    Pump();
+    g_noAnswers = 0;
+    if (!::IsWindow(hFrame)) {
+        Fault("the frame with unsaved text, kept open by the answer No, closed");
+        return true;
+    }
+    if (g_questions.empty())
+        Fault("the frame with unsaved text was asked to close, and no document asked about it");
+    else
+        stepNote = "asked about \"" + g_questions.front() + "\"";
+    return true;
+}
+
+// The state of the documents: each group's documents in tab order (the active tab starred), then the active
+// document; in classic mode the documents in order of name.
+std::string Walker::DocumentsState()
+{
+    std::string state;
+    const auto nameOf = [](CWnd* pWnd) { return pWnd != NULL ? Narrow(Text(*pWnd)) : std::string("?"); };
+    if (Client()->AreTabGroups()) {
+        for (CUIXTabWnd* pGroup : Groups()) {
+            state += "[";
+            for (int i = 0; i < pGroup->GetTabsNum(); i++)
+                state += std::string(i ? ", " : "") + (i == pGroup->GetActiveTab() ? "*" : "") +
+                         nameOf(pGroup->GetTabWnd(i));
+            state += "] ";
+        }
+    } else {
+        std::set<std::string> names;
+        for (HWND hChild = ::GetWindow(Client()->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            names.insert(nameOf(CWnd::FromHandle(hChild)));
+        for (const std::string& name : names)
+            state += name + "; ";
+    }
+    return state + "active " + nameOf(CWnd::FromHandle((HWND)Client()->SendMessage(WM_MDIGETACTIVE)));
+}
+
+// The frame closed by the close button of its caption (its documents asked, and answered "Yes"; the frame saves its
+// layout and its documents as it closes) and the program started again: the frame comes back where it stood, with
+// every pane on its side, in its group, in its order and its active tab, the floating frames where they were, and
+// the documents in their groups.
+bool Walker::DoRestart()
+{
+    if (Frame().IsIconic())
+        return false;
+    const CPoint pt = CaptionButtonPoint(Frame(), HTCLOSE);
+    if (pt.x < 0)
+        return false;
+    const std::map<std::string, PaneState> before = PaneStates();
+    const std::string documentsBefore = mdi ? DocumentsState() : std::string();
+    WINDOWPLACEMENT placement = {sizeof(placement)};
+    Frame().GetWindowPlacement(&placement);
+    const HWND hFrame = Frame().GetSafeHwnd();
+    FeedClick(pt);
+    PumpUntil([&] { return !::IsWindow(hFrame); }, 5000);
+    if (::IsWindow(hFrame)) {
+        Fault("a click on the frame's close button at " + std::to_string(pt.x) + "," + std::to_string(pt.y) +
+              " did not close it");
+        return true;
+    }
+    sdi.reset();
+    mdi.reset();
+    Pump();
+    if (!MakeFrame(&placement)) {
+        Fault("the frame could not be made again with the layout it saved");
+        return true;
+    }
+    Settle(Frame());
+    SettleSlides();
+    // The windows are new: the counts start again.
+    counts.clear();
+    ComparePaneStates(before, PaneStates(), "closed and started again", placement.showCmd != SW_SHOWMAXIMIZED);
+    if (mdi) {
+        const std::string documentsAfter = DocumentsState();
+        if (documentsAfter != documentsBefore)
+            Fault("closed and started again, the documents are " + documentsAfter + "; were " + documentsBefore);
     }
     return true;
 }
@@ -1917,11 +3163,43 @@ bool Walker::DoTab(int nGroup, int nTab)
     return true;
 }
 
-// The active document's tab menu: New Vertical Tab Group.
-bool Walker::DoNewGroup()
+// The active document's tab menu: New Vertical (or Horizontal) Tab Group.
+bool Walker::DoNewGroup(bool bVertical)
+{
+    return ChooseFromTabMenu(bVertical ? ID_WINDOW_NEW_VERT_GROUP : ID_WINDOW_NEW_HORZ_GROUP);
+}
+
+// The active document's tab menu: Move to Next (or Previous) Tab Group. The walk knows where the document goes.
+bool Walker::DoMoveToGroup(bool bNext)
 {
     CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
-    if (pGroup == NULL || pGroup->GetTabsNum() < 2)
+    const HWND hActive = (HWND)Client()->SendMessage(WM_MDIGETACTIVE);
+    if (pGroup == NULL || hActive == NULL)
+        return false;
+    const std::vector<CUIXTabWnd*> groups = Groups();
+    const size_t iGroup = std::find(groups.begin(), groups.end(), pGroup) - groups.begin();
+    if (iGroup >= groups.size() || (bNext ? iGroup + 1 >= groups.size() : iGroup == 0))
+        return false;
+    CUIXTabWnd* pTarget = groups[bNext ? iGroup + 1 : iGroup - 1];
+    if (!ChooseFromTabMenu(bNext ? ID_WINDOW_MOVE_NEXT_GROUP : ID_WINDOW_MOVE_PREV_GROUP))
+        return false;
+    Settle(Frame());
+    int iTab = -1;
+    CUIXTabWnd* pNow = Client()->FindTabGroupOf(hActive, iTab);
+    // A group left with no tab goes: the one after it may then stand in its place.
+    if (::IsWindow(hActive) && pNow != pTarget)
+        Fault(std::string("the document moved to the ") + (bNext ? "next" : "previous") + " group lies in group " +
+              std::to_string(std::find(groups.begin(), groups.end(), pNow) - groups.begin() + 1) + " of " +
+              std::to_string(groups.size()) + ", not in group " + std::to_string((bNext ? iGroup + 2 : iGroup)));
+    return true;
+}
+
+// The active document's tab opened by a right click, and the command's item of its menu chosen. False when the
+// tab is out of reach, the menu does not open or has no such item (left by Escape).
+bool Walker::ChooseFromTabMenu(UINT nCommand)
+{
+    CUIXTabWnd* pGroup = Client()->AreTabGroups() ? Client()->GetActiveChildGroup() : NULL;
+    if (pGroup == NULL || pGroup->GetTabsNum() == 0)
         return false;
     // The tab of a pane shown as a document has the library's menu instead (Tabbed Document): not this step's.
     if (dynamic_cast<CWalkDocument*>(CWnd::FromHandlePermanent((HWND)Client()->SendMessage(WM_MDIGETACTIVE))) == NULL)
@@ -1933,22 +3211,24 @@ bool Walker::DoNewGroup()
     if (!Reaches(*pGroup, rect.CenterPoint()))
         return false;
     Click(rect.CenterPoint(), TRUE);
+    PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1000);
     CUIXPopupMenu* pMenu = CUIXPopupMenu::GetActivePopupMenu();
     if (pMenu == NULL)
-        return true;
+        return false;
     Pump(30);
     CUIXPopupMenuBar* pItems = pMenu->GetMenuBar();
     for (int i = 0; i < pItems->GetCount(); i++) {
-        if (pItems->GetButton(i)->CommandId == ID_WINDOW_NEW_VERT_GROUP) {
+        if (pItems->GetButton(i)->CommandId == nCommand) {
             CRect rectItem;
             pItems->GetItemRect(i, rectItem);
             pItems->ClientToScreen(rectItem);
             Click(rectItem.CenterPoint());
+            PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() == NULL; }, 1000);
             return true;
         }
     }
     Keys({VK_ESCAPE});
-    return true;
+    return false;
 }
 
 // Drags the active tab of one group onto the tab strip of another.
@@ -2002,15 +3282,13 @@ bool Walker::DoDocMax()
     return true;
 }
 
-// Saves the arrangement of the documents and loads it again: the same documents come back with their texts.
+// Saves the arrangement of the documents and loads it again: the same documents come back with their texts, in
+// the same groups, in the same order, with the same active tabs and active document.
 bool Walker::DoMdiSaveLoad()
 {
     if (!Client()->AreTabGroups())
         return false;
-    std::set<CString> before;
-    for (CWalkDocument* pDoc : Documents())
-        before.insert(pDoc->name);
-    const size_t nGroups = Groups().size();
+    const std::string before = DocumentsState();
     if (!mdi->SaveMDIState(kProfile)) {
         Fault("the arrangement of the documents could not be saved");
         return true;
@@ -2020,21 +3298,9 @@ bool Walker::DoMdiSaveLoad()
         return true;
     }
     Pump();
-    std::set<CString> after;
-    for (CWalkDocument* pDoc : Documents())
-        after.insert(pDoc->name);
-    if (after != before) {
-        std::string strMissing, strNew;
-        for (const CString& name : before)
-            strMissing += after.count(name) ? "" : " \"" + Narrow(name) + "\"";
-        for (const CString& name : after)
-            strNew += before.count(name) ? "" : " \"" + Narrow(name) + "\"";
-        Fault("saved and loaded, the documents are not the same: " + std::to_string(before.size()) + " before, " +
-              std::to_string(after.size()) + " after; missing" + strMissing + ", new" + strNew);
-    }
-    if (Groups().size() != nGroups)
-        Fault("saved and loaded, " + std::to_string(Groups().size()) + " tab groups, were " +
-              std::to_string(nGroups));
+    const std::string after = DocumentsState();
+    if (after != before)
+        Fault("saved and loaded, the documents are " + after + "; were " + before);
     return true;
 }
 
@@ -2258,7 +3524,7 @@ void Walker::Fault(const std::string& what)
     snprintf(sz, sizeof(sz), "step %d %s: ", stepNumber, stepWord.c_str());
     result.faults.push_back(sz + what);
     // What the screen shows of the frame and what lies over it, for a person to look at.
-    if (!faulted) {
+    if (!faulted && (sdi || mdi) && Frame().GetSafeHwnd() != NULL) {
         CRect rect = ScreenRect(Frame());
         for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
             rect.UnionRect(rect, ScreenRect(*pMini));
@@ -2274,14 +3540,21 @@ void Walker::Fault(const std::string& what)
 
 void Walker::CheckAll()
 {
+    if (!sdi && !mdi)
+        return;
     TickClocks();
     Park();
     Settle(Frame());
     CheckPanesShown();
     CheckMiniFrames();
+    CheckStrayWindows();
     CheckLayout();
     CheckDocuments();
+    CheckDocumentGroups();
+    CheckTexts();
+    CheckFocus();
     CheckPainted();
+    CheckFreshLayout();
 }
 
 // The planner's clock ticks before each check, as it does every minute a user waits: what the check reads is the
@@ -2537,10 +3810,10 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
     }
     for (const CRect& rectSystem : SystemScrollBarParts(hWnd))
         covered.push_back(rectSystem);
-    const std::vector<DWORD> shown = SettledScreenPixels(rect);
+    const std::vector<DWORD> shown = WindowOwnPixels(hWnd, rect);
     ::RedrawWindow(hWnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
-    const std::vector<DWORD> fresh = SettledScreenPixels(rect);
+    const std::vector<DWORD> fresh = WindowOwnPixels(hWnd, rect);
     if (shown.size() != fresh.size())
         return;
     int nDifferent = 0;
@@ -2573,6 +3846,194 @@ void Walker::CheckPaintedWindow(HWND hWnd, const char* lpszWhat)
         SaveBitmap(shown, rect, strName);
         strName.Format(_T("walk_step%d_repainted"), stepNumber);
         SaveBitmap(fresh, rect, strName);
+    }
+}
+
+// No window of the program shows on the screen beyond the frame and its floating frames once a step has ended: a
+// menu, a tooltip, a docking marker or a drag's outline left behind is a stray window the user cannot get rid of.
+void Walker::CheckStrayWindows()
+{
+    std::set<HWND> expected = {Frame().GetSafeHwnd()};
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+        expected.insert(pMini->GetSafeHwnd());
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), ListChild, (LPARAM)&windows);
+    for (HWND hWnd : windows) {
+        CRect rect;
+        if (!::IsWindowVisible(hWnd) || expected.count(hWnd) != 0 || !::GetWindowRect(hWnd, rect) || rect.IsRectEmpty())
+            continue;
+        TCHAR szClass[32] = {};
+        ::GetClassName(hWnd, szClass, 32);
+        // The input method's windows are the system's.
+        if (lstrcmpi(szClass, _T("IME")) == 0)
+            continue;
+        Fault("a stray window shows on the screen after the step: " + Describe(hWnd) + " at " + RectText(rect));
+        return;
+    }
+}
+
+// The texts the user reads: each tab of a group of panes and of a group of documents says its window's name, a
+// floating frame of one pane its pane's, a group's caption its active tab's.
+void Walker::CheckTexts()
+{
+    const auto tabsSay = [&](CUIXBaseTabWnd& tabs, const char* lpszWhat) {
+        for (int i = 0; i < tabs.GetTabsNum(); i++) {
+            CWnd* pTab = tabs.GetTabWnd(i);
+            CString strLabel;
+            if (pTab == NULL || !tabs.GetTabLabel(i, strLabel))
+                continue;
+            if (strLabel != Text(*pTab)) {
+                Fault(std::string("a tab of ") + lpszWhat + " says \"" + Narrow(strLabel) + "\" for \"" +
+                      Narrow(Text(*pTab)) + "\"");
+                return false;
+            }
+        }
+        return true;
+    };
+    std::set<CUIXBaseTabbedBar*> groups;
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (CUIXBaseTabbedBar* pTabbed = pPane->IsMDITabbed() ? NULL : pPane->GetParentTabbedBar())
+            groups.insert(pTabbed);
+    }
+    for (CUIXBaseTabbedBar* pGroup : groups) {
+        CUIXBaseTabWnd* pTabs = pGroup->GetTabWnd();
+        if (pTabs == NULL || !tabsSay(*pTabs, "a group of panes"))
+            return;
+        CWnd* pActive = pTabs->GetActiveWnd();
+        if (pGroup->IsVisible() && pActive != NULL && Text(*pGroup) != Text(*pActive)) {
+            Fault("the caption of a group of panes says \"" + Narrow(Text(*pGroup)) + "\" for its active tab \"" +
+                  Narrow(Text(*pActive)) + "\"");
+            return;
+        }
+    }
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames()) {
+        const std::vector<CUIXDockingControlBar*> held = PanesIn(pMini);
+        if (held.size() != 1 || held[0]->GetParentTabbedBar() != NULL)
+            continue;
+        const CString strCaption = pMini->GetCaptionText();
+        if (strCaption != Text(*held[0])) {
+            Fault("the floating frame of " + Narrow(Text(*held[0])) + " is captioned \"" + Narrow(strCaption) + "\"");
+            return;
+        }
+    }
+    for (CUIXTabWnd* pGroup : Groups()) {
+        if (!tabsSay(*pGroup, "a group of documents"))
+            return;
+    }
+}
+
+// The keyboard focus, while the frame or one of its floating frames is active, lies on a window the user sees.
+void Walker::CheckFocus()
+{
+    const HWND hActive = ::GetActiveWindow();
+    if (hActive == NULL || ::GetWindowThreadProcessId(hActive, NULL) != ::GetCurrentThreadId())
+        return;
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == NULL)
+        return;
+    if (!::IsWindowVisible(hFocus))
+        Fault("the keyboard focus lies on a window the user does not see: " + Describe(hFocus) + " in " +
+              Describe(::GetAncestor(hFocus, GA_ROOT)));
+}
+
+// In tab groups the active document is the active tab of its group, the one that shows there; and the groups tile
+// the client area: none overlaps another, and every point of it lies in a group.
+void Walker::CheckDocumentGroups()
+{
+    if (!mdi || !Client()->AreTabGroups() || Frame().IsIconic())
+        return;
+    const HWND hActive = (HWND)Client()->SendMessage(WM_MDIGETACTIVE);
+    if (hActive != NULL) {
+        int iTab = -1;
+        CUIXTabWnd* pGroup = Client()->FindTabGroupOf(hActive, iTab);
+        if (pGroup != NULL && pGroup->GetActiveTab() != iTab)
+            Fault("the active document " + Describe(hActive) + " is not its group's active tab (" +
+                  (pGroup->GetTabWnd(pGroup->GetActiveTab()) != NULL
+                       ? Describe(pGroup->GetTabWnd(pGroup->GetActiveTab())->GetSafeHwnd())
+                       : std::string("none")) +
+                  " is)");
+        else if (pGroup != NULL && !::IsWindowVisible(hActive))
+            Fault("the active document " + Describe(hActive) + " does not show");
+    }
+    CRect rectClient;
+    Client()->GetClientRect(rectClient);
+    std::vector<CRect> rects;
+    for (CUIXTabWnd* pGroup : Groups()) {
+        if (!pGroup->IsWindowVisible())
+            continue;
+        CRect rect = ScreenRect(*pGroup);
+        Client()->ScreenToClient(rect);
+        rect.IntersectRect(rect, rectClient);
+        rects.push_back(rect);
+    }
+    for (size_t i = 0; i < rects.size(); i++) {
+        for (size_t j = i + 1; j < rects.size(); j++) {
+            CRect rect;
+            if (rect.IntersectRect(rects[i], rects[j])) {
+                Fault("tab groups " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + " overlap at " +
+                      RectText(rect));
+                return;
+            }
+        }
+    }
+    for (int y = rectClient.top + 1; y < rectClient.bottom && !rects.empty(); y += 7) {
+        for (int x = rectClient.left + 1; x < rectClient.right; x += 7) {
+            if (std::none_of(rects.begin(), rects.end(), [&](const CRect& r) { return r.PtInRect(CPoint(x, y)); })) {
+                Fault("no tab group covers " + std::to_string(x) + "," + std::to_string(y) + " of the " +
+                      std::to_string(rectClient.Width()) + "x" + std::to_string(rectClient.Height()) +
+                      " client area");
+                return;
+            }
+        }
+    }
+}
+
+// The frame's children (and the groups of documents) as they stand: a fresh layout of the same frame leaves each
+// where it is. A layout that stays from an earlier state (a look's bars, a frame's old size) shows here.
+void Walker::CheckFreshLayout()
+{
+    if (Frame().IsIconic())
+        return;
+    const auto places = [&] {
+        std::map<HWND, CRect> rects;
+        const auto add = [&](HWND hParent) {
+            for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+                if (::IsWindowVisible(hChild))
+                    ::GetWindowRect(hChild, &rects[hChild]);
+            }
+        };
+        add(Frame().GetSafeHwnd());
+        if (mdi)
+            add(Client()->GetSafeHwnd());
+        return rects;
+    };
+    // A pinned pane slid out is not in the layout.
+    for (CUIXDockingControlBar* pPane : Panes()) {
+        if (pPane->IsAutoHideMode() && pPane->IsWindowVisible())
+            return;
+    }
+    const std::map<HWND, CRect> before = places();
+    Frame().RecalcLayout();
+    Pump();
+    const std::map<HWND, CRect> after = places();
+    for (const auto& entry : after) {
+        const auto it = before.find(entry.first);
+        if (it == before.end()) {
+            Fault("a fresh layout of the frame shows " + Describe(entry.first) + " at " + RectText(entry.second) +
+                  ", hidden before it");
+            return;
+        }
+        if (it->second != entry.second) {
+            Fault("a fresh layout of the frame moves " + Describe(entry.first) + " from " + RectText(it->second) +
+                  " to " + RectText(entry.second));
+            return;
+        }
+    }
+    for (const auto& entry : before) {
+        if (after.count(entry.first) == 0) {
+            Fault("a fresh layout of the frame hides " + Describe(entry.first) + " at " + RectText(entry.second));
+            return;
+        }
     }
 }
 
@@ -2785,7 +4246,8 @@ std::set<HWND> Walker::KeptByDesign(const std::vector<HWND>& windows)
 
 // Window and GDI object counts come back when the frame comes back to a state it was in: from the second visit
 // on, a state never holds more than a few windows and objects beyond what it held then. The windows the library
-// keeps by design (KeptByDesign) are not counted.
+// keeps by design (KeptByDesign) are not counted. The GDI objects are those the program made and has not freed
+// (GdiCount): the library's, the platform layer's and the walk's own.
 void Walker::CheckCounts()
 {
     std::vector<HWND> windows = ThreadWindows();
@@ -2793,33 +4255,56 @@ void Walker::CheckCounts()
     windows.erase(std::remove_if(windows.begin(), windows.end(), [&](HWND h) { return kept.count(h) != 0; }),
                   windows.end());
     const int nWindows = (int)windows.size();
-    const int nObjects = (int)::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    const int nObjects = GdiCount::Live();
     const std::string signature = StateSignature();
-    std::vector<std::pair<int, int>>& seen = counts[signature];
-    seen.push_back({nWindows, nObjects});
-    if (seen.size() == 2)
-        tallies[signature] = TallyWindows(windows);
-    if (seen.size() < 3)
+    StateCounts& seen = counts[signature];
+    seen.visits++;
+    if (seen.visits < 2)
         return;
-    const auto& base = seen[1];
-    if (nWindows > base.first + 2 || nObjects > base.second + 24) {
-        char sz[240];
-        snprintf(sz, sizeof(sz),
-                 "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
-                 "second visit; %d kept by design not counted)",
-                 (int)seen.size() - 1, nWindows, nObjects, base.first, base.second, (int)kept.size());
-        std::string grown;
-        const std::map<std::string, int> now = TallyWindows(windows);
+    // The windows the library makes once and keeps (the docking guides, made at the first drag that shows each)
+    // hold objects of their own: the objects are counted from the visit that held as many of them.
+    if (seen.visits == 2 || (int)kept.size() > seen.kept) {
+        seen.kept = (int)kept.size();
+        seen.grownTo = -1;
+        seen.windows = std::max(seen.windows, nWindows);
+        seen.objects = nObjects;
+        seen.windowKinds = TallyWindows(windows);
+        seen.objectKinds = GdiCount::LiveByKind();
+        return;
+    }
+    const auto grown = [](const std::map<std::string, int>& now, const std::map<std::string, int>& was) {
+        std::string text;
         for (const auto& entry : now) {
-            const auto it = tallies[signature].find(entry.first);
-            const int nWas = it == tallies[signature].end() ? 0 : it->second;
+            const auto it = was.find(entry.first);
+            const int nWas = it == was.end() ? 0 : it->second;
             if (entry.second > nWas)
-                grown += " " + entry.first + " +" + std::to_string(entry.second - nWas);
+                text += " " + entry.first + " +" + std::to_string(entry.second - nWas);
         }
-        Fault(std::string(sz) + "; more of:" + grown + " (GDI objects: the platform counts none here)");
+        return text;
+    };
+    char sz[240];
+    snprintf(sz, sizeof(sz),
+             "back in a state seen %d times, the program holds %d windows and %d GDI objects (%d and %d at its "
+             "second visit; %d kept by design not counted)",
+             seen.visits - 1, nWindows, nObjects, seen.windows, seen.objects, (int)kept.size());
+    if (nWindows > seen.windows + 2) {
+        const std::map<std::string, int> now = TallyWindows(windows);
+        Fault(std::string(sz) + "; more of:" + grown(now, seen.windowKinds));
         // Counted from here on, so that one leak is told once.
-        seen[1] = {nWindows, nObjects};
-        tallies[signature] = now;
+        seen.windows = nWindows;
+        seen.windowKinds = now;
+    }
+    // A look draws some things once and keeps what it made for them (a gradient's band, a glyph in a colour, the
+    // docking guides' images): the count may grow once, at a visit that drew something new, and stays there after.
+    // What grows again at a later visit is a leak.
+    if (seen.grownTo >= 0) {
+        if (nObjects > seen.grownTo)
+            Fault(std::string(sz) + ", more at each visit; more of:" + grown(GdiCount::LiveByKind(), seen.objectKinds));
+        seen.objects = nObjects;
+        seen.objectKinds = GdiCount::LiveByKind();
+        seen.grownTo = -1;
+    } else if (nObjects > seen.objects + kObjectsLeeway) {
+        seen.grownTo = nObjects;
     }
 }
 
@@ -2851,6 +4336,10 @@ Result Walker::Run()
             g_printViolation = NULL;
         }
     } watchEnd{hViolations};
+    if (!GdiCount::Start()) {
+        result.faults.push_back("the GDI objects could not be counted: the program's import table was not read");
+        return result;
+    }
     if (!MakeFrame()) {
         result.faults.push_back("the frame could not be made");
         return result;
@@ -2874,12 +4363,23 @@ Result Walker::Run()
         stepNumber = i + 1;
         stepWord = step;
         snprintf(g_violationStep, sizeof(g_violationStep), "step %d %s", stepNumber, step.c_str());
+        if (!sdi && !mdi)
+            break;
         if (Frame().GetSafeHwnd() == NULL)
             break;
         g_stepHung = false;
         stepNote.clear();
         g_watchdog = ::SetTimer(NULL, 0, 20000, EndHungStep);
+        g_questionClient = mdi ? Client()->GetSafeHwnd() : NULL;
+        g_questionFaults.clear();
+        g_answered.clear();
+        g_answerTimer = ::SetTimer(NULL, 0, 50, AnswerQuestion);
         bool bRan = Do(step);
+        if (planned.empty()) {
+            result.draws++;
+            if (!bRan)
+                result.refusedByOperation[Words(step)[0]]++;
+        }
         // A random step that cannot run in this state did nothing: another is chosen in its place.
         for (int nTry = 0; !bRan && planned.empty() && nTry < 30; nTry++) {
             if (options.print)
@@ -2887,9 +4387,19 @@ Result Walker::Run()
             step = stepWord = Choose();
             snprintf(g_violationStep, sizeof(g_violationStep), "step %d %s", stepNumber, step.c_str());
             bRan = Do(step);
+            result.draws++;
+            if (!bRan)
+                result.refusedByOperation[Words(step)[0]]++;
         }
         step = stepWord;
         ::KillTimer(NULL, g_watchdog);
+        ::KillTimer(NULL, g_answerTimer);
+        g_answerTimer = 0;
+        for (const std::string& fault : g_questionFaults)
+            Fault(fault);
+        g_questionFaults.clear();
+        if (bRan)
+            result.ranByOperation[Words(step)[0]]++;
         if (g_stepHung)
             Fault("the step did not end by itself: it waited in a loop until Escape (the mouse held by " + g_hungIn +
                   ")");

@@ -52,6 +52,11 @@ struct Result
     std::vector<std::string> faults;
     // The steps that could not run in the state they met (left out of a replay as they did nothing).
     int skipped = 0;
+    // The random steps drawn (those refused included: each drawn again in its place), and those that ran and those
+    // refused, by operation.
+    int draws = 0;
+    std::map<std::string, int> ranByOperation;
+    std::map<std::string, int> refusedByOperation;
     std::string Sequence() const;
 };
 

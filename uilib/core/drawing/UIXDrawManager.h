@@ -66,6 +66,11 @@ public:
     static BYTE ScaleChannel(int nChannel, double dblFactor);
     static COLORREF BlendColors(COLORREF color1, COLORREF color2, int nPercentage);
     static COLORREF InterpolateColor(COLORREF colorFrom, COLORREF colorTo, double dblFraction);
+    // The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21 (black on white).
+    static double GetContrastRatio(COLORREF color1, COLORREF color2);
+    // The text colour when it reads (4.5 to 1) on both backgrounds (the ends of a gradient, or one colour twice),
+    // else black or white, whichever reads better on them.
+    static COLORREF GetReadableTextColor(COLORREF clrText, COLORREF clrBack1, COLORREF clrBack2);
     static void ColorToHSL(COLORREF color, double* pHue, double* pSaturation, double* pLuminance);
     static COLORREF ColorFromHLS(double dblHue, double dblLuminance, double dblSaturation);
     static double HueToChannel(double m1, double m2, double dblHue);

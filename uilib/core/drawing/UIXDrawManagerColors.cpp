@@ -69,6 +69,34 @@ COLORREF CUIXDrawManager::InterpolateColor(COLORREF colorFrom, COLORREF colorTo,
                channel(GetBValue(colorFrom), GetBValue(colorTo)));
 }
 
+double CUIXDrawManager::GetContrastRatio(COLORREF color1, COLORREF color2)
+{
+    const auto luminance = [](COLORREF color) {
+        const auto channel = [](BYTE value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(color)) + 0.7152 * channel(GetGValue(color)) +
+               0.0722 * channel(GetBValue(color));
+    };
+    const double a = luminance(color1) + 0.05;
+    const double b = luminance(color2) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+COLORREF CUIXDrawManager::GetReadableTextColor(COLORREF clrText, COLORREF clrBack1, COLORREF clrBack2)
+{
+    const double kReadable = 4.5;
+    const auto least = [&](COLORREF color) {
+        const double a = GetContrastRatio(color, clrBack1);
+        const double b = GetContrastRatio(color, clrBack2);
+        return a < b ? a : b;
+    };
+    if (least(clrText) >= kReadable)
+        return clrText;
+    return least(RGB(0, 0, 0)) >= least(RGB(255, 255, 255)) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
 void CUIXDrawManager::ColorToHSL(COLORREF color, double* pHue, double* pSaturation, double* pLuminance)
 {
     double r = GetRValue(color) / 255.0, g = GetGValue(color) / 255.0, b = GetBValue(color) / 255.0;

@@ -12,8 +12,8 @@
 
 IMPLEMENT_DYNCREATE(CUIXBarContainer, CObject)
 
-CUIXBarContainer::CPendingList CUIXBarContainer::PendingDeletion;
-
+// The list itself is one of the library's static objects (UIXStatics.cpp), destroyed at its place in their exit
+// order.
 CUIXBarContainer::CPendingList::~CPendingList()
 {
     while (!IsEmpty())

@@ -490,7 +490,9 @@ void CUIXDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent)
 
 void CUIXDockingControlBar::OnAfterDock(CUIXBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/)
 {
-    if (!CUIXDockManager::m_bRestoringLayout)
+    // The pane that docked takes the focus where it shows: one that joined a group behind its active tab is hidden,
+    // and the keys the user types would go to it unseen.
+    if (!CUIXDockManager::m_bRestoringLayout && (GetStyle() & WS_VISIBLE) != 0)
         SetFocus();
     if (GetDockingMode() == UIX_DOCKMODE_IMMEDIATE) {
         CPoint ptCursor = GetCursorOfMessage();
@@ -508,6 +510,16 @@ void CUIXDockingControlBar::ShowBar(BOOL bShow, BOOL bDelay, BOOL bActivate)
 {
     if (GetSafeHwnd() == NULL)
         return;
+    // A pane that hides with the keyboard focus inside gives it to its frame first: the system moves the focus off a
+    // window it hides, but not off the hidden window's children (a tab's window, a pane's control), where the keys
+    // the user types would then go unseen.
+    if (!bShow && !autoHideMode) {
+        const HWND hFocus = ::GetFocus();
+        CFrameWnd* pFrame = GetDockSiteFrameWnd();
+        if (hFocus != NULL && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus)) && pFrame != NULL &&
+            pFrame->IsWindowVisible())
+            pFrame->SetFocus();
+    }
     if (autoHideMode) {
         if (!hideInAutoHideMode) {
             // Shown or not, an auto-hidden pane comes out on request.

@@ -197,6 +197,14 @@ BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
          })) {
         if (!::IsWindow(hChild))
             continue;
+        // The document that may ask about its unsaved work is the one on the screen while it asks: its tab chosen
+        // (in tab groups only each group's active document shows), or its window brought to the front.
+        if (::IsWindow(m_hWndMDIClient) && (HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) != hChild) {
+            ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hChild, 0);
+            ::UpdateWindow(m_hWnd);
+        }
+        if (!::IsWindow(hChild))
+            continue;
         ::SendMessage(hChild, WM_CLOSE, 0, 0);
         if (::IsWindow(hChild) || !::IsWindow(m_hWnd))
             return FALSE;
@@ -762,6 +770,7 @@ void CUIXMDIFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
 void CUIXMDIFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
     m_Impl.OnSysCommand(nID);
+    CUIXFrameImpl::SystemCommandScope scope(m_Impl, nID);
     CMDIFrameWnd::OnSysCommand(nID, lParam);
 }
 

@@ -503,7 +503,11 @@ DROPEFFECT CUIXTabWnd::OnDragOver(COleDataObject* /*pDataObject*/, DWORD /*dwKey
 void CUIXTabWnd::OnSetFocus(CWnd* pOldWnd)
 {
     CUIXBaseTabWnd::OnSetFocus(pOldWnd);
-    if (CWnd* pWnd = GetActiveWnd())
+    // The focus goes on to the active tab's window where it shows. The system hands the focus here when it hides
+    // that window (its tab closed or hidden), before the next tab becomes the active one: handed back, it would lie
+    // on the hidden window, and the keys the user types would go nowhere he sees.
+    CWnd* pWnd = GetActiveWnd();
+    if (pWnd != NULL && (pWnd->GetStyle() & WS_VISIBLE) != 0)
         pWnd->SetFocus();
 }
 

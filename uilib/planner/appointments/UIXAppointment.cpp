@@ -325,6 +325,9 @@ BOOL CUIXAppointment::StartEdit(CWnd* pWndParent)
         return FALSE;
     // Our own CreateEdit has put the text in already; one that did not gets it now.
     AfxSetWindowText(pEdit->GetSafeHwnd(), m_strDescription);
+    // The caret after the text, as a click at the end of the description puts it: what the user types adds to it.
+    const int nLength = pEdit->GetWindowTextLength();
+    pEdit->SetSel(nLength, nLength);
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "UIXRibbonCmdUI.h"
 #include "UIXRibbonContextCaption.h"
 #include "UIXRibbonFloaty.h"
+#include "UIXRibbonKeyTip.h"
 #include "UIXRibbonStatusBar.h"
 #include "UIXGlobalData.h"
 #include "UIXRegisteredMessages.h"
@@ -40,6 +41,7 @@ BEGIN_MESSAGE_MAP(CUIXRibbonBar, CUIXControlBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnNeedTipText)
+    ON_WM_CONTEXTMENU()
     ON_REGISTERED_MESSAGE(UIXM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
@@ -167,6 +169,9 @@ void CUIXRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 void CUIXRibbonBar::AddCategory(CUIXRibbonCategory* pCategory)
 {
     pCategory->ribbonBar = pCategory->tab.ribbonBar = this;
+    // The customization state names a category by its key: the program's (above 0), else the next one.
+    if (pCategory->customizationKey < 1)
+        pCategory->customizationKey = CUIXRibbonCustomizationState::NextKey(categories);
     categories.Add(pCategory);
 }
 
@@ -578,6 +583,28 @@ void CUIXRibbonBar::PopTooltip()
 {
     if (toolTip != NULL && toolTip->GetSafeHwnd() != NULL)
         toolTip->SendMessage(TTM_POP);
+}
+
+void CUIXRibbonBar::ForgetElement(const CUIXBaseRibbonElement* pElement)
+{
+    if (pElement == NULL)
+        return;
+    if (highlightedElement == pElement)
+        highlightedElement = NULL;
+    if (pressedElement == pElement) {
+        StopAutoRepeat();
+        pressedElement = NULL;
+    }
+    if (toolTip != NULL)
+        toolTip->ForgetRibbonElement(pElement);
+    for (int i = (int)keyTips.GetSize() - 1; i >= 0; i--) {
+        if (keyTips[i]->element != pElement)
+            continue;
+        if (keyTips[i]->GetSafeHwnd() != NULL)
+            keyTips[i]->DestroyWindow();
+        delete keyTips[i];
+        keyTips.RemoveAt(i);
+    }
 }
 
 BOOL CUIXRibbonBar::HasHelpPrompt(const CUIXBaseRibbonElement* pElement) const

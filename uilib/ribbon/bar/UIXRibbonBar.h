@@ -138,10 +138,17 @@ public:
     static CUIXBaseRibbonElement* FindElementAtPoint(int x, int y, const CUIXRibbonElementArray& arElements);
     // ---- The quick access toolbar ------------------------------------------------------------------------
     // Shows the toolbar's customize menu at the screen point (x the button's left edge, its right edge in a
-    // right-to-left layout; y its bottom); TRUE when a menu was shown. The menu lists the toolbar's commands,
-    // and choosing one takes it off the toolbar.
+    // right-to-left layout; y its bottom); TRUE when a menu was shown. The menu lists the commands the toolbar
+    // offers (its default state's, then the others it shows), each checked while shown: choosing one hides or
+    // shows it. Its last item minimises the ribbon or brings it back.
     virtual BOOL ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
                                               CUIXRibbonQuickAccessCustomizeButton* pButton);
+    // The element is one of the toolbar's commands, or its copy in the popup of those the toolbar hides.
+    BOOL IsOnQuickAccessToolbar(const CUIXBaseRibbonElement* pElement) const;
+    // The user may put the element's command on the toolbar: a command of the pages the toolbar takes.
+    BOOL CanAddToQuickAccessToolbar(CUIXBaseRibbonElement* pElement) const;
+    // The element is about to be deleted: the bar's mouse state, key tips and tooltip let go of it.
+    void ForgetElement(const CUIXBaseRibbonElement* pElement);
     // ---- Categories -------------------------------------------------------------------------------------
     // The category is owned by the bar from now on.
     void AddCategory(CUIXRibbonCategory* pCategory);
@@ -237,6 +244,9 @@ public:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg BOOL OnNeedTipText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
+    // The context menu of the element under the mouse (a right click), or of the one with the focus when the
+    // message comes from the keyboard.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     // Makes the bar's tooltip window: one tool over the client area, whose text is asked for when it shows.
     void CreateRibbonToolTip();
@@ -356,11 +366,11 @@ public:
     CRect quickAccessRect2 = CRect(0, 0, 0, 0); // the toolbar's last part on the caption (its customize button)
     int quickAccessCount = 0;           // the toolbar's elements
     // ---- What the ribbon popups ask of the bar ------------------------------------------------------------
-    // Shows the ribbon's context menu for the element (NULL: none) at the screen point; the base shows none.
-    virtual BOOL ShowElementContextMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CUIXBaseRibbonElement* /*pElement*/)
-    {
-        return FALSE;
-    }
+    // Shows the ribbon's context menu for the element (NULL: none) at the screen point, owned by the window (the
+    // bar or the popup that shows the element): "Add to Quick Access Toolbar" for a command of the pages (greyed
+    // while the toolbar shows it), "Remove from Quick Access Toolbar" for one of the toolbar's, and "Minimize the
+    // Ribbon", checked while it is; the choice is carried out at once. FALSE when no menu was shown.
+    virtual BOOL ShowElementContextMenu(CWnd* pWnd, int x, int y, CUIXBaseRibbonElement* pElement);
     // Supplies the element's tooltip text; FALSE leaves the element's own.
     virtual BOOL GetElementToolTipText(CUIXBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
     // The elements show tooltips.

@@ -266,44 +266,6 @@ BOOL CUIXRibbonBar::HasQuickAccessRowBelow() const
     return !replaceFrameCaption && quickAccessToolbar.GetCommandCount() > 0;
 }
 
-BOOL CUIXRibbonBar::ShowQuickAccessCustomizeMenu(CWnd* pWnd, int x, int y,
-                                                 CUIXRibbonQuickAccessCustomizeButton* pButton)
-{
-    CMenu menu;
-    if (pWnd == NULL || !menu.CreatePopupMenu())
-        return FALSE;
-    for (int i = 0; i < quickAccessToolbar.GetCommandCount(); i++) {
-        // A command without a label (an image-only button) is named by its tooltip or its command's string.
-        CString strText = quickAccessToolbar.GetButton(i)->GetCommandName();
-        strText.Replace(_T("&"), _T("&&"));
-        menu.AppendMenu(MF_STRING | MF_CHECKED, (UINT_PTR)i + 1, strText);
-    }
-    if (menu.GetMenuItemCount() == 0)
-        return FALSE;
-    const HWND hWnd = GetSafeHwnd();
-    // A copy lives as long as the popup bar that shows it.
-    CUIXRibbonPanelMenuBar* pCopyHost = pButton != NULL ? pButton->GetParentMenuBar() : NULL;
-    const HWND hCopyHost = pCopyHost != NULL ? pCopyHost->GetSafeHwnd() : NULL;
-    const int nChosen = (int)menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, pWnd);
-    if (!::IsWindow(hWnd))
-        return TRUE;
-    // The button that opened the menu is up again: the toolbar's own, or its copy at the end of the overflow
-    // popup, whose bar follows the mouse again only once nothing in it is dropped down.
-    CUIXBaseRibbonElement* pOpener = pButton != NULL ? pButton : quickAccessToolbar.GetCustomizeButton();
-    if (pCopyHost != NULL && !::IsWindow(hCopyHost))
-        pOpener = NULL;
-    if (pOpener != NULL && pOpener->popupMenu == NULL) {
-        pOpener->droppedDown = FALSE;
-        pOpener->highlighted = FALSE;
-        pOpener->Redraw();
-    }
-    if (nChosen > 0) {
-        quickAccessToolbar.RemoveCommand(nChosen - 1);
-        LayOutAgain();
-    }
-    return TRUE;
-}
-
 void CUIXRibbonBar::RecalcLayout()
 {
     if (GetSafeHwnd() == NULL)
@@ -337,9 +299,11 @@ void CUIXRibbonBar::RecalcLayout()
     }
     int nPageBottom = rectClient.bottom;
     quickAccessToolbar.rect.SetRectEmpty();
+    // The toolbar's measure is its members'; its rectangle has room for the margin its layout keeps before them.
+    const int nQuickAccessMargin = CUIXRibbonButtonsGroup::kQuickAccessMarginX;
     if ((hideFlags & hideAll) == 0 && !captionRect.IsRectEmpty()) {
         // In the caption, after the application button's square.
-        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc) + CSize(nQuickAccessMargin, 0);
         int x = captionRect.left + captionRect.Height();
         if (applicationButton != NULL && !Is2010Look())
             x = std::max(x, (int)applicationButton->rect.right);
@@ -347,7 +311,7 @@ void CUIXRibbonBar::RecalcLayout()
                                         captionRect.bottom);
         quickAccessToolbar.OnAfterChangeRect(&dc);
     } else if ((hideFlags & hideAll) == 0 && HasQuickAccessRowBelow()) {
-        const CSize size = quickAccessToolbar.GetRegularSize(&dc);
+        const CSize size = quickAccessToolbar.GetRegularSize(&dc) + CSize(nQuickAccessMargin, 0);
         nPageBottom = std::max(y, (int)rectClient.bottom - (int)size.cy);
         quickAccessToolbar.rect.SetRect(rectClient.left, nPageBottom, std::min((int)rectClient.left + (int)size.cx,
                                         (int)rectClient.right), nPageBottom + size.cy);
@@ -463,8 +427,10 @@ BOOL CUIXRibbonBar::OnNeedTipText(UINT /*nId*/, NMHDR* pNMHDR, LRESULT* pResult)
     if (toolTip == NULL || pNMHDR->hwndFrom != toolTip->GetSafeHwnd())
         return FALSE;
     NMTTDISPINFO* pInfo = (NMTTDISPINFO*)pNMHDR;
-    pInfo->lpszText = NULL;
+    // No tip is an empty text: a null one would name string resource 0, and the tooltip would show the text it
+    // kept from its last show (the tip of a command the cursor has left, over a tab or an open menu).
     pInfo->szText[0] = 0;
+    pInfo->lpszText = pInfo->szText;
     *pResult = 0;
     // No tip while a popup of the ribbon is open, the key tips show or the backstage view is up.
     if (!toolTipsShown || CUIXPopupMenu::GetActivePopupMenu() != NULL || keyTipLevel >= 0 || backstageMode)

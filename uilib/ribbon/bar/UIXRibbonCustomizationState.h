@@ -51,6 +51,17 @@ public:
                     CArray<CUIXRibbonPanel*, CUIXRibbonPanel*>& arSorted);
     UserCategory* FindUserCategory(int nKey) const;
     UserPanel* FindUserPanel(const CUIXRibbonPanel* pPanel) const;
+    // The key a category (or panel) added after the items gets when the program gave it none: the one after the
+    // items' greatest, 1 for the first. A program that adds them in the same order finds them under the same keys
+    // at every start.
+    template <class TItem>
+    static int NextKey(const CArray<TItem*, TItem*>& arItems)
+    {
+        int nLast = 0;
+        for (INT_PTR i = 0; i < arItems.GetSize(); i++)
+            nLast = arItems[i]->customizationKey > nLast ? arItems[i]->customizationKey : nLast;
+        return nLast + 1;
+    }
 
     // Filled by the application's customization code; the record owns the user records.
     CArray<int, int> hiddenCategories;

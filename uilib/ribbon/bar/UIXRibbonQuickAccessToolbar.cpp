@@ -187,6 +187,9 @@ void CUIXRibbonQuickAccessToolbar::RemoveCommand(int nIndex)
         return;
     CUIXBaseRibbonElement* pCommand = buttons[nIndex];
     buttons.RemoveAt(nIndex);
+    // The mouse may be over it (the user took it off by its own context menu).
+    if (ribbonBar != NULL)
+        ribbonBar->ForgetElement(pCommand);
     if (CUIXRibbonQuickAccessCustomizeButton* pCustomize = GetCustomizeButton()) {
         for (int i = (int)pCustomize->hiddenElements.GetSize() - 1; i >= 0; i--) {
             if (pCustomize->hiddenElements[i] == pCommand)
@@ -195,6 +198,25 @@ void CUIXRibbonQuickAccessToolbar::RemoveCommand(int nIndex)
     }
     delete pCommand;
     RebuildKeys();
+}
+
+int CUIXRibbonQuickAccessToolbar::FindCommand(UINT nID) const
+{
+    for (int i = 0; i < GetCommandCount(); i++) {
+        if (buttons[i]->GetQATID() == nID)
+            return i;
+    }
+    return -1;
+}
+
+void CUIXRibbonQuickAccessToolbar::SetDefaultCommands()
+{
+    defaultState.commands.RemoveAll();
+    defaultState.flags.RemoveAll();
+    for (int i = 0; i < GetCommandCount(); i++) {
+        defaultState.commands.Add(buttons[i]->GetQATID());
+        defaultState.flags.Add(1);
+    }
 }
 
 void CUIXRibbonQuickAccessToolbar::RebuildKeys()

@@ -60,6 +60,11 @@ public:
     void Add(CUIXBaseRibbonElement* pElement);
     // Deletes the command at the index (the customize button stays).
     void RemoveCommand(int nIndex);
+    // The index of the first command with the id (a gallery's items count as their gallery); -1 when none.
+    int FindCommand(UINT nID) const;
+    // What the toolbar holds now becomes its default state: the commands its customize menu offers to show or
+    // hide, whatever the user shows or hides later (the others it shows are offered while they show).
+    void SetDefaultCommands();
     // The commands' key tips by position.
     void RebuildKeys();
     // The customize button gathers the commands the layout hid.
@@ -69,7 +74,8 @@ public:
     // The toolbar sits in the ribbon's caption rather than below the ribbon.
     BOOL IsOnTop() const;
 
-    // Commands and flags of the toolbar's first state; kept for the application, not read here.
+    // The commands the customize menu offers, in its order, and for each whether the toolbar showed it at first
+    // (1) or only offers it (0); SetDefaultCommands fills it, or the program itself.
     struct DefaultState
     {
         CArray<UINT, UINT> commands;

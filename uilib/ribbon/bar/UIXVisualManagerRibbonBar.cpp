@@ -4,6 +4,7 @@
 #include "UIXVisualManager.h"
 
 #include "UIXBaseRibbonElement.h"
+#include "UIXDrawManager.h"
 #include "UIXGlobalUtils.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonButton.h"
@@ -289,6 +290,20 @@ COLORREF CUIXVisualManager::OnDrawRibbonPanel(CDC* pDC, CUIXRibbonPanel* pPanel,
     return clrText;
 }
 
+namespace {
+
+// The text of a panel's caption on the system's caption colour: the system's caption text, or black or white where
+// that does not read on it (the classic scheme's inactive caption is light grey on grey).
+COLORREF PanelCaptionTextColor(BOOL bHighlighted)
+{
+    const UIX_GLOBAL_DATA& d = g_uixGlobalData;
+    const COLORREF clrFill = bHighlighted ? d.colorActiveCaption : d.colorInactiveCaption;
+    return CUIXDrawManager::GetReadableTextColor(bHighlighted ? d.colorCaptionText : d.colorInactiveCaptionText,
+                                                 clrFill, clrFill);
+}
+
+} // namespace
+
 void CUIXVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* pPanel, CRect rectCaption)
 {
     ASSERT_VALID(pDC);
@@ -313,7 +328,7 @@ COLORREF CUIXVisualManager::OnFillRibbonPanelCaption(CDC* pDC, CUIXRibbonPanel* 
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     CBrush brush(bHighlighted ? d.colorActiveCaption : d.colorInactiveCaption);
     pDC->FillRect(rectCaption, &brush);
-    return bHighlighted ? d.colorCaptionText : d.colorInactiveCaptionText;
+    return PanelCaptionTextColor(bHighlighted);
 }
 
 void CUIXVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CUIXRibbonLaunchButton* pButton,
@@ -323,7 +338,7 @@ void CUIXVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CUIXRibbonLaunchButto
     ASSERT_VALID(pButton);
     const UIX_GLOBAL_DATA& d = g_uixGlobalData;
     OnFillRibbonButton(pDC, pButton);
-    COLORREF clr = pPanel != NULL && pPanel->highlighted ? d.colorCaptionText : d.colorInactiveCaptionText;
+    COLORREF clr = PanelCaptionTextColor(pPanel != NULL && pPanel->highlighted);
     if (uixvm::IsHighContrast())
         clr = d.colorBarText;
     int nKind = CUIXMenuGlyphs::ChooseColorKind(clr, FALSE);

@@ -8,6 +8,7 @@
 #include "UIXGridItem.h"
 #include "UIXGridRow.h"
 #include "UIXKeyboardManager.h"
+#include "UIXLocalResource.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXMenuGlyphs.h"
 #include "UIXPopupMenu.h"
@@ -65,6 +66,14 @@ CString UIXRibbonStripMnemonics(const CString& str)
     strResult.Remove(_T('&'));
     strResult.Replace(CUIXBaseRibbonElement::AmpersandPlaceholder, _T("&"));
     return strResult;
+}
+
+CString UIXRibbonLoadString(UINT nID)
+{
+    CUIXLocalResource scope;
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
 }
 
 void CUIXBaseRibbonElement::RefreshDerivedImages(CUIXToolBarImages& images)
@@ -653,7 +662,12 @@ CString CUIXBaseRibbonElement::GetMnemonicKey() const
 
 BOOL CUIXBaseRibbonElement::TakesMnemonicAsKeys() const
 {
-    return parentMenuBar != NULL && !quickAccessCopy && keys.GetLength() < 2;
+    if (parentMenuBar == NULL || quickAccessCopy || keys.GetLength() >= 2)
+        return FALSE;
+    // An item of a drop-down menu is reached by its label's mnemonic, as in a menu. An element of a page or a
+    // panel shown in a popup (the page of a minimised ribbon, a collapsed panel) keeps its own key of one letter
+    // and takes the mnemonic only when it has none.
+    return parentMenuBar->menuMode || IsMenuMode() || keys.IsEmpty();
 }
 
 CSize CUIXBaseRibbonElement::GetKeyTipSize(CDC* pDC)

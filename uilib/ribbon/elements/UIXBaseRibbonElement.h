@@ -299,7 +299,8 @@ protected:
     CWnd* GetHostWnd();
     // The mnemonic character of the label (the character after a single ampersand), empty when none.
     CString GetMnemonicKey() const;
-    // The keys an element in a popup shows: its mnemonic when its keys are shorter than two characters.
+    // The keys an element in a popup shows: in a drop-down menu its mnemonic when its keys are shorter than two
+    // characters; elsewhere (a page or panel in a popup) its mnemonic only when it has no keys.
     BOOL TakesMnemonicAsKeys() const;
     // Appends " (shortcut)" for the command's accelerator in the host's frame or its active child.
     void AppendShortcut(CString& strText) const;
@@ -308,3 +309,5 @@ protected:
 
 // Ampersands as the label shows them: single ones dropped, a doubled one kept once.
 CString UIXRibbonStripMnemonics(const CString& str);
+// A string of the library's own resources.
+CString UIXRibbonLoadString(UINT nID);

@@ -163,6 +163,9 @@ CUIXRibbonMainPanel* CUIXRibbonCategory::GetMainPanel() const
 void CUIXRibbonCategory::AddPanel(CUIXRibbonPanel* pPanel)
 {
     pPanel->SetParentCategory(this);
+    // The customization state names a panel by its key: the program's (above 0), else the next one.
+    if (pPanel->customizationKey < 1)
+        pPanel->customizationKey = CUIXRibbonCustomizationState::NextKey(panels);
     panels.Add(pPanel);
 }
 

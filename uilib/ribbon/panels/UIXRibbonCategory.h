@@ -152,7 +152,7 @@ public:
     int GetImageCount(BOOL bLarge) const { return (bLarge ? largeImages : smallImages).GetCount(); }
 
     CString name;
-    int customizationKey;
+    int customizationKey;       // the key of the ribbon's customization record; AddCategory gives one when below 1
     BOOL ownOrder;              // the panels in array order, not in the customization's
     BOOL active;
     BOOL visible;

@@ -165,7 +165,7 @@ public:
 
     BOOL quickAccessMembers;    // inserted elements go into quick-access mode
     CString name;
-    int customizationKey;       // the panel's key in the ribbon's customization record; -1: none
+    int customizationKey;       // the panel's key in the ribbon's customization record; AddPanel gives one when below 1
     BOOL userPanel;             // the user created the panel
     CRect rect;
     CUIXRibbonCategory* parentCategory;

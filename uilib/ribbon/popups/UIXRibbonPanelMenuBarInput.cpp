@@ -434,8 +434,9 @@ BOOL CUIXRibbonPanelMenuBar::OnNeedTipText(UINT /*nId*/, NMHDR* pNMHDR, LRESULT*
     if (pActive != NULL && pActive != GetParent())
         return FALSE;
     NMTTDISPINFO* pInfo = (NMTTDISPINFO*)pNMHDR;
-    pInfo->lpszText = NULL;
+    // No tip is an empty text, never a null one (the tooltip would show the text it kept from its last show).
     pInfo->szText[0] = 0;
+    pInfo->lpszText = pInfo->szText;
     *pResult = 0;
     CUIXRibbonBar* pRibbonBar = GetRibbonBar();
     if (pRibbonBar != NULL && !pRibbonBar->toolTipsShown)

@@ -237,6 +237,8 @@ public:
     COLORREF OnFillBarCaption(CDC* pDC, CUIXDockingControlBar* pBar, BOOL bActive, CRect rectCaption) override;
     COLORREF GetCaptionGradientColor() override;
     void OnFillAutoHideButton(CDC* pDC, CRect rect, CUIXAutoHideButton* pButton) override;
+    // The label reads on the button's gradient.
+    COLORREF GetAutoHideButtonTextColor(CUIXAutoHideButton* pButton) override;
     void OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,
                                    COLORREF& clrText) override;
     void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed) override;

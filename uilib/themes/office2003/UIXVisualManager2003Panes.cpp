@@ -258,6 +258,17 @@ void CUIXVisualManager2003::OnFillAutoHideButton(CDC* pDC, CRect rect, CUIXAutoH
         dm.FillGradient(rect, m_clrFrameGradientFinish, m_clrFrameGradientStart, bHorz);
 }
 
+COLORREF CUIXVisualManager2003::GetAutoHideButtonTextColor(CUIXAutoHideButton* pButton)
+{
+    const COLORREF clrText = CUIXVisualManagerXP::GetAutoHideButtonTextColor(pButton);
+    if (!uixvm::IsFullColor() || pButton == NULL)
+        return clrText;
+    const CUIXDockingControlBar* pPane = pButton->GetAttachedBar();
+    if (pPane != NULL && pPane->IsActive())
+        return CUIXDrawManager::GetReadableTextColor(clrText, m_clrHighlightGradientLight, m_clrHighlightGradientDark);
+    return CUIXDrawManager::GetReadableTextColor(clrText, m_clrFrameGradientFinish, m_clrFrameGradientStart);
+}
+
 // ---- Outlook pane ----
 
 void CUIXVisualManager2003::OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bIsHighlighted, BOOL bIsPressed,

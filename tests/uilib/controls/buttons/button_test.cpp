@@ -5,6 +5,7 @@
 // With UIX_SCREENSHOT_DIR set, the dialog's picture is also written there as a bitmap file.
 #include "UIXButton.h"
 #include "UIXGlobalData.h"
+#include "UIXPopupMenu.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXVisualManager.h"
 
@@ -113,6 +114,31 @@ BOOL PreTranslateKey(CUIXButton& button, WORD wVk)
     MSG msg = {button.m_hWnd, WM_KEYDOWN, wVk, 0};
     return button.PreTranslateMessage(&msg);
 }
+
+// The last switch (TTM_ACTIVATE) the thread sent a tooltip window while the watch lived: 1 on, 0 off, -1 none.
+class TipSwitchWatch
+{
+public:
+    TipSwitchWatch()
+    {
+        s_last = -1;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~TipSwitchWatch() { ::UnhookWindowsHookEx(m_hHook); }
+    int Last() const { return s_last; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMessage = (const CWPSTRUCT*)lParam;
+        if (nCode == HC_ACTION && pMessage->message == TTM_ACTIVATE)
+            s_last = pMessage->wParam != 0 ? 1 : 0;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    HHOOK m_hHook;
+    static int s_last;
+};
+int TipSwitchWatch::s_last = -1;
 
 // A click made of the button's own mouse messages.
 void Click(CUIXButton& button)
@@ -591,6 +617,95 @@ TEST_F(ButtonDialog, InVisualManagerModeTheManagerDrawsTheFace)
     CFaceManager::focusBorder = TRUE;
     browse.SendMessage(UIXM_ONSETCONTROLVMMODE, FALSE);
     CUIXVisualManager::SetManagerClass(NULL);
+}
+
+// A caption that the button's width cuts is offered as the button's tooltip once the button has been resized and
+// painted again, and the pointer resting on the button shows it; the button made wide enough takes the tip away. A
+// caption on several lines is never offered.
+TEST_F(ButtonDialog, ACutCaptionBecomesTheTooltipAfterAResizeButACaptionOnSeveralLinesNever)
+{
+    const LPCTSTR kCaption = _T("Select location for temporary file(s)");
+    struct Case
+    {
+        const char* name;
+        DWORD style;
+        BOOL offered;
+    } cases[] = {
+        {"one line", BS_PUSHBUTTON, TRUE},
+        {"several lines", BS_PUSHBUTTON | BS_MULTILINE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TipSwitchWatch tipSwitch;
+        CUIXButton button;
+        button.autoTooltip = TRUE;
+        ASSERT_TRUE(button.Create(kCaption, WS_CHILD | WS_VISIBLE | c.style, CRect(10, 140, 290, 168), &dialog, 1100));
+        button.SetFont(dialog.GetFont());
+        button.UpdateWindow();
+        EXPECT_EQ(nullptr, button.GetToolTipCtrl()) << "the whole caption fits";
+
+        // The layout makes the button narrow: the next paint finds the caption cut.
+        button.SetWindowPos(NULL, 0, 0, 70, 28, SWP_NOMOVE | SWP_NOZORDER);
+        button.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        CToolTipCtrl* pTip = button.GetToolTipCtrl();
+        if (!c.offered) {
+            EXPECT_TRUE(pTip == nullptr || tipSwitch.Last() != 1) << "a tip was offered";
+            button.DestroyWindow();
+            continue;
+        }
+        ASSERT_NE(nullptr, pTip);
+        EXPECT_EQ(1, tipSwitch.Last());
+        CString strTip;
+        pTip->GetText(strTip, &button);
+        EXPECT_EQ(CString(kCaption), strTip);
+        // The pointer rests on the button: the tip shows the caption.
+        CRect rect;
+        button.GetClientRect(rect);
+        MouseAt(&button, rect.CenterPoint());
+        EXPECT_TRUE(PumpUntil([&] { return pTip->IsWindowVisible(); }, 5000)) << "the tip did not show";
+        MouseAt(&dialog, CPoint(2, 2));
+        Pump(30);
+
+        // Wide enough again: the next paint after the resize takes the tip away.
+        button.SetWindowPos(NULL, 0, 0, 280, 28, SWP_NOMOVE | SWP_NOZORDER);
+        button.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(0, tipSwitch.Last()) << "the tip stayed on";
+        button.DestroyWindow();
+    }
+}
+
+// Enter on a push button clicks it, unless a library popup menu is open elsewhere: the key is then the menu's, and
+// the button leaves it alone. Once the menu is gone, Enter clicks again.
+TEST_F(ButtonDialog, EnterDoesNothingWhileAPopupMenuIsOpenElsewhere)
+{
+    CUIXButton& browse = dialog.browse;
+    CHostWnd elsewhere(CRect(60, 60, 260, 160));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 100, _T("Menu item"));
+    CUIXPopupMenu* pPopup = new CUIXPopupMenu;
+    ASSERT_TRUE(pPopup->Create(&elsewhere, 80, 80, hMenu, FALSE, TRUE));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    Pump(30);
+    ASSERT_EQ(pPopup, CUIXPopupMenu::GetActivePopupMenu());
+    dialog.SetForegroundWindow();
+    browse.SetFocus();
+    Pump(30);
+    ASSERT_EQ(browse.m_hWnd, ::GetFocus());
+    dialog.commands.clear();
+
+    EXPECT_FALSE(PreTranslateKey(browse, VK_RETURN)) << "the button took the key";
+    Key(VK_RETURN);
+    Pump(30);
+    EXPECT_EQ(0, dialog.Count(IDC_BROWSE)) << "the button was clicked";
+
+    if (::IsWindow(hPopup))
+        ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+    Pump(30);
+    ASSERT_EQ(nullptr, CUIXPopupMenu::GetActivePopupMenu());
+    browse.SetFocus();
+    Key(VK_RETURN);
+    Pump(30);
+    EXPECT_EQ(1, dialog.Count(IDC_BROWSE));
 }
 
 TEST_F(ButtonDialog, FitToContentAddsTheMarginsToImageAndText)

@@ -13,8 +13,9 @@
 #include <cmath>
 #include <memory>
 
+// The application object of both sources of the folder: the colour dialog's modal loop pre-translates through it.
 static CWinApp s_colorPickerApp(_T("ColorPickerTests"));
-DECLARE_TEST_APPLICATION(s_colorPickerApp);
+DECLARE_FOLDER_TEST_APPLICATION(s_colorPickerApp);
 
 namespace {
 

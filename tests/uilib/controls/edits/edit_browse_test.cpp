@@ -2,6 +2,7 @@
 // folder and name taken from the text, a forbidden character reported by message instead, a picked path written
 // and announced to the owner), the folder browser, and a library dialog hosted in a popup under the edit
 // (picking, cancelling, closing by a second browse and by the edit's destruction).
+#include "UIXButton.h"
 #include "UIXClosePopupDialogImpl.h"
 #include "UIXDialog.h"
 #include "UIXDlgPopupMenu.h"
@@ -143,6 +144,20 @@ public:
     }
 };
 IMPLEMENT_DYNCREATE(CPickDialog, CUIXDialog)
+
+// The same dialog with its Pick button bound as a library button.
+class CPickButtonDialog : public CPickDialog
+{
+    DECLARE_DYNCREATE(CPickButtonDialog)
+public:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CPickDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_PICK, pick);
+    }
+    CUIXButton pick;
+};
+IMPLEMENT_DYNCREATE(CPickButtonDialog, CPickDialog)
 
 // A dialog of the class library, not of the UI library: it cannot be hosted.
 class CPlainDialog : public CDialog
@@ -345,6 +360,24 @@ TEST_F(EditBrowse, AHostedDialogOpensUnderTheEditAndItsPickReachesTheEdit)
     EXPECT_EQ(CString(_T("picked value")), WindowText(&edit));
     EXPECT_FALSE(::IsWindow(hPopup));
     EXPECT_EQ(nullptr, edit.popupDialog);
+}
+
+// The hosted dialog lies inside the popup that is open: Enter on its focused library button clicks it.
+TEST_F(EditBrowse, EnterClicksALibraryButtonOfTheHostedDialog)
+{
+    UseDialog(RUNTIME_CLASS(CPickButtonDialog));
+    Browse();
+    ASSERT_NE(nullptr, edit.popupDialog);
+    const HWND hPopup = edit.popupDialog->GetParent()->GetSafeHwnd();
+    CUIXButton* pPick = &((CPickButtonDialog*)edit.popupDialog)->pick;
+    ASSERT_NE((HWND)NULL, pPick->GetSafeHwnd());
+    pPick->SetFocus();
+    Pump(30);
+    ASSERT_EQ(pPick->GetSafeHwnd(), ::GetFocus());
+    RealKey(VK_RETURN, TRUE);
+    RealKey(VK_RETURN, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return WindowText(&edit) == _T("picked value"); }, 5000)) << "the button was not clicked";
+    EXPECT_FALSE(::IsWindow(hPopup));
 }
 
 TEST_F(EditBrowse, CancelASecondBrowseAndTheEditsEndCloseTheHostedDialog)

@@ -5,6 +5,9 @@
 #include "pane_testing.h"
 
 #include "canvas_testing.h"
+#include "child_testing.h"
+#include "mouse_testing.h"
+#include "testing_support.h"
 
 #include "UIXBaseTabWnd.h"
 #include "UIXTabbedControlBar.h"
@@ -12,6 +15,9 @@
 #include "UIXTrackingWnd.h"
 
 #include <afxres.h>
+
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -757,6 +763,123 @@ TEST_F(SliderFixture, ANodeWithOnePartCollapsesOnlyOnceNothingRefersToIt)
     EXPECT_EQ(nNodes - 1, manager->GetNodeCount());
     EXPECT_NE(nullptr, manager->FindContainer(lower, bLeft));
     EXPECT_NE(nullptr, CUIXBarContainer::PendingDeletion.Find(pNode));
+}
+
+namespace {
+
+// The file in which a child program notes the nodes left waiting for deletion and those deleted at its exit.
+const LPCWSTR kExitRecordVariable = L"MDF_BAR_CONTAINERS_AT_EXIT";
+// Set by an exit handler that the child registers while its test runs: such a handler runs before the static
+// objects made before the tests (the library's among them) are destroyed.
+bool g_exitBegun = false;
+
+void AppendToExitRecord(const char* pszLine)
+{
+    wchar_t szPath[MAX_PATH] = {};
+    if (::GetEnvironmentVariableW(kExitRecordVariable, szPath, MAX_PATH) == 0)
+        return;
+    if (FILE* pFile = _wfopen(szPath, L"ab")) {
+        fputs(pszLine, pFile);
+        fclose(pFile);
+    }
+}
+
+// A node that notes its deletion once the program's exit has begun.
+class CExitRecordedNode : public CUIXBarContainer
+{
+    DECLARE_DYNCREATE(CExitRecordedNode)
+public:
+    ~CExitRecordedNode() override
+    {
+        if (g_exitBegun)
+            AppendToExitRecord("deleted\n");
+    }
+};
+IMPLEMENT_DYNCREATE(CExitRecordedNode, CUIXBarContainer)
+
+// The docking layout's tree manager, making its nodes of that kind.
+class CExitRecordedManager : public CUIXBarContainerManager
+{
+    DECLARE_DYNCREATE(CExitRecordedManager)
+public:
+    BOOL Create(CWnd* pDockSite, CUIXSlider* pDefaultSlider, CRuntimeClass*) override
+    {
+        return CUIXBarContainerManager::Create(pDockSite, pDefaultSlider, RUNTIME_CLASS(CExitRecordedNode));
+    }
+};
+IMPLEMENT_DYNCREATE(CExitRecordedManager, CUIXBarContainerManager)
+
+void NoteWaitingNodesAtExit()
+{
+    char szLine[64];
+    sprintf(szLine, "waiting %d\n", (int)CUIXBarContainer::PendingDeletion.GetCount());
+    AppendToExitRecord(szLine);
+    g_exitBegun = true;
+}
+
+} // namespace
+
+// Runs only as the child of the test below: of three panes stacked on the left, a user floats the lowest by a
+// double click on its caption and drops its floating frame on the right side's marker. The node it shared with the
+// pane above it is left with one part and nothing refers to it any more: it leaves the tree and waits for deletion.
+// The frame closes and the program ends.
+TEST_F(SliderFixture, NodesWaitingForDeletionChild)
+{
+    if (::GetEnvironmentVariableW(kExitRecordVariable, NULL, 0) == 0)
+        GTEST_SKIP() << "runs as the child of ANodeLeftWaitingForDeletionIsDeletedAtExit";
+    CUIXSlider::ContainerManagerClass = RUNTIME_CLASS(CExitRecordedManager);
+    CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
+    ASSERT_NO_FATAL_FAILURE(DockTwo());
+    ASSERT_TRUE(manager->IsKindOf(RUNTIME_CLASS(CExitRecordedManager)));
+    CTestPane& third = NewPane(3, CSize(200, 100));
+    ASSERT_TRUE(third.DockNextTo(lower, CBRS_ALIGN_BOTTOM));
+    frame.RecalcLayout();
+    Pump();
+    const INT_PTR nWaitingBefore = CUIXBarContainer::PendingDeletion.GetCount();
+
+    third.SetRecentFloatingRect(FrameToScreen(CRect(380, 60, 560, 200)));
+    CPoint pt = CaptionPoint(third);
+    third.ScreenToClient(&pt);
+    DispatchAsLoop(third.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    Pump();
+    CUIXMiniFrameWnd* pMiniFrame = third.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL) << "the pane did not float";
+    const CPoint ptOver = FrameToScreen(CRect(400, 300, 401, 301)).TopLeft();
+    ASSERT_NO_FATAL_FAILURE(DropOnSideMarker(frame.Docking(), *pMiniFrame, ptOver, 1));
+    ASSERT_TRUE(PumpUntil([&] { return third.GetParentMiniFrame() == NULL; }, 2000)) << "the pane still floats";
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, third.GetCurrentAlignment());
+    EXPECT_GT(CUIXBarContainer::PendingDeletion.GetCount(), nWaitingBefore) << "no node left the tree";
+    frame.DestroyWindow();
+    Pump();
+    atexit(NoteWaitingNodesAtExit);
+}
+
+// A node collapsed out of its tree waits in the list of nodes to delete (recent-dock records may still name it);
+// the program's exit deletes every node still waiting there.
+TEST(BarContainersAtExit, ANodeLeftWaitingForDeletionIsDeletedAtExit)
+{
+    wchar_t szFolder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szFolder);
+    const std::wstring record = std::wstring(szFolder) + L"bar_containers_at_exit.txt";
+    ::DeleteFileW(record.c_str());
+    const ScopedEnvironment variable(kExitRecordVariable, record.c_str());
+    const ChildResult child = RunSelf(L"--gtest_filter=SliderFixture.NodesWaitingForDeletionChild", 120000);
+    ASSERT_TRUE(child.started);
+    ASSERT_TRUE(child.ended) << "the child still ran after 120 s";
+    EXPECT_EQ(0u, child.exitCode) << child.output;
+    const std::vector<unsigned char> bytes = ReadWholeFile(record);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::string line;
+    int nWaiting = -1, nDeleted = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("waiting ", 0) == 0)
+            nWaiting = std::stoi(line.substr(8));
+        else if (line == "deleted")
+            nDeleted++;
+    }
+    ::DeleteFileW(record.c_str());
+    ASSERT_GT(nWaiting, 0) << "no node was left waiting: " << child.output;
+    EXPECT_EQ(nWaiting, nDeleted) << "nodes waiting at exit that the exit did not delete: " << child.output;
 }
 
 TEST_F(SliderFixture, CopyingMovesOnlyTheVisibleParts)

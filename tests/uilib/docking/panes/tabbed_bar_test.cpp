@@ -172,6 +172,26 @@ TEST_F(TabbedBarFixture, ADroppedTabbedBarHandsItsTabsOverWithTheirFlagsAndGoes)
     EXPECT_EQ(3, pTabs->GetActiveTab());
 }
 
+// A pane that joins a group behind its active tab is hidden: the keyboard focus stays where the user had it (on
+// the hidden pane the keys he types would go nowhere he sees). A pane that joins as the active tab takes it.
+TEST_F(TabbedBarFixture, APaneJoiningAGroupBehindItsActiveTabLeavesTheFocusWhereItWas)
+{
+    TabbedWith({_T("Solution")});
+    CTestPane& behind = NewPane(300, _T("Classes"));
+    CTestPane& active = NewPane(301, _T("Output"));
+    frame.SetFocus();
+    ASSERT_EQ(frame.GetSafeHwnd(), ::GetFocus());
+    CUIXDockingControlBar* pGroup = NULL;
+    ASSERT_NE(nullptr, behind.AttachToTabWnd(panes[0].get(), UIX_DOCKMETHOD_UNKNOWN, FALSE, pGroup));
+    Pump();
+    EXPECT_FALSE(behind.IsWindowVisible());
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetFocus());
+    ASSERT_NE(nullptr, active.AttachToTabWnd(panes[0].get(), UIX_DOCKMETHOD_UNKNOWN, TRUE, pGroup));
+    Pump();
+    EXPECT_TRUE(active.IsWindowVisible());
+    EXPECT_EQ(active.GetSafeHwnd(), ::GetFocus());
+}
+
 TEST_F(TabbedBarFixture, AnAddedPaneLosesItsCaptionAndKeepsItsTextAsTheLabel)
 {
     CUIXTabbedControlBar* pTabbed = TabbedWith({_T("Solution"), _T("Classes")});
@@ -412,6 +432,26 @@ TEST_F(TabbedBarFixture, ClosingHidesTheActiveTabAndTheWholeBarWithItsLastVisibl
     EXPECT_EQ(0, pTabbed->GetVisibleTabsNum());
     EXPECT_FALSE(pTabbed->IsWindowVisible());
     EXPECT_EQ(3, pTabbed->GetTabsNum());
+}
+
+// The keyboard focus in the active tab's pane as tabs close: it never lies on a window that the close hid (the keys
+// the user types would go there unseen), the last tab's close, which hides the whole tabbed pane, included.
+TEST_F(TabbedBarFixture, ClosingTabsWithTheFocusInsideLeavesItOnAWindowThatShows)
+{
+    CUIXTabbedControlBar* pTabbed = TabbedWith({_T("A"), _T("B")});
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        CWnd* pActive = pTabbed->GetTabWnd()->GetActiveWnd();
+        ASSERT_NE(nullptr, pActive);
+        pActive->SetFocus();
+        ASSERT_EQ(pActive->GetSafeHwnd(), ::GetFocus());
+        pTabbed->OnPressCloseButton();
+        Pump();
+        const HWND hFocus = ::GetFocus();
+        EXPECT_TRUE(hFocus != NULL && ::IsWindowVisible(hFocus)) << "the focus lies on a hidden window";
+    }
+    EXPECT_FALSE(pTabbed->IsWindowVisible());
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetFocus());
 }
 
 TEST_F(TabbedBarFixture, AFrameThatRefusesTheCloseKeepsEveryTab)

@@ -11,9 +11,6 @@ IMPLEMENT_DYNCREATE(CUIXRibbonButtonsGroup, CUIXBaseRibbonElement)
 
 namespace {
 
-// The quick access toolbar's commands start this far right of its left edge.
-const int kQuickAccessMarginX = 2;
-
 // The first answer of the members, asked in row order, that is not NULL.
 template <class Ask>
 CUIXBaseRibbonElement* FirstAnswer(const CUIXRibbonElementArray& members, Ask ask)
@@ -80,9 +77,6 @@ CSize CUIXRibbonButtonsGroup::GetRegularSize(CDC* pDC)
     }
     if (onStatusBar)
         size.cx += 2;
-    // The quick access toolbar's layout keeps its margin left of the first command.
-    if (IsQAToolbar())
-        size.cx += kQuickAccessMarginX;
     if (HasPanelMargins())
         size.cx += 2 * CUIXVisualManager::GetInstance()->GetRibbonPanelExtraMargin();
     return size;

@@ -82,6 +82,10 @@ public:
     // The size of the normal images; 0 x 0 without images.
     CSize GetGroupImageSize() const { return HasImages() ? images.GetImageSize() : CSize(0, 0); }
 
+    // The quick access toolbar lays its commands out this far right of its left edge. Its measure is its members'
+    // alone; the ribbon bar adds this when it gives the toolbar its rectangle.
+    static const int kQuickAccessMarginX = 2;
+
     CUIXRibbonElementArray buttons; // owned
     CUIXToolBarImages images;
     CUIXToolBarImages hotImages;

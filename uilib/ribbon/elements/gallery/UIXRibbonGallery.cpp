@@ -4,7 +4,6 @@
 
 #include "UIXFrameWnd.h"
 #include "UIXGlobalData.h"
-#include "UIXLocalResource.h"
 #include "UIXMDIFrameWnd.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
@@ -43,10 +42,7 @@ const LPCTSTR kCaptionIndent = _T("   ");
 
 CString CUIXRibbonPaletteButton::LoadLibraryString(UINT uiId)
 {
-    CUIXLocalResource resourceScope;
-    CString str;
-    str.LoadString(uiId);
-    return str;
+    return UIXRibbonLoadString(uiId);
 }
 
 CUIXRibbonPaletteButton::CUIXRibbonPaletteButton()

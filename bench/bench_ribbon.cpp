@@ -2067,23 +2067,29 @@ public:
         if (dropped.popup == NULL)
             return -1;
         opened = dropped;
-        // The look's shadow, a layered window beside the popup, made with it or when the message loop comes to
-        // it after the popup has painted: how long after the popup it shows.
-        Stopwatch shadowWatch;
+        // The look's shadow, a layered window beside the popup, made and shown with it or when the message loop
+        // comes to it after the popup has painted: how long after the popup it shows (0: with it; the time the
+        // search for it takes is not counted).
         shadowDepth = 0;
         shadowLater = -1;
-        while (shadowWatch.Seconds() < 0.5) {
-            if (popups::LayeredWindowSince(dropped.before, true)) {
-                shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
-                shadowLater = shadowWatch.Seconds() * 1000.0;
-                break;
+        if (popups::LayeredWindowSince(dropped.before, true)) {
+            shadowLater = 0;
+        } else {
+            Stopwatch shadowWatch;
+            while (shadowWatch.Seconds() < 0.5) {
+                MSG msg;
+                if (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
+                    AfxPumpMessage();
+                else
+                    ::MsgWaitForMultipleObjects(0, NULL, FALSE, 1, QS_ALLINPUT);
+                if (popups::LayeredWindowSince(dropped.before, true)) {
+                    shadowLater = shadowWatch.Seconds() * 1000.0;
+                    break;
+                }
             }
-            MSG msg;
-            if (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE))
-                AfxPumpMessage();
-            else
-                ::Sleep(1);
         }
+        if (shadowLater >= 0)
+            shadowDepth = std::max(1, CUIXVisualManager::GetInstance()->menuShadowDepth);
         dropped.popup->DestroyWindow();
         PumpAll();
         frame.UpdateWindow();

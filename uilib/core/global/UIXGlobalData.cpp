@@ -395,15 +395,17 @@ void UIX_GLOBAL_DATA::MakeFont(CFont& font, const LOGFONT& form)
     font.Attach(hFont);
 }
 
-void UIX_GLOBAL_DATA::HandOutFonts(const SharedFontHandles& oldFonts)
+BOOL UIX_GLOBAL_DATA::HandOutFonts(const SharedFontHandles& oldFonts)
 {
     const SharedFontList fonts = SharedFonts();
     SharedFontHandles newFonts;
     for (size_t i = 0; i < fonts.size(); i++)
         newFonts[i] = (HFONT)fonts[i]->GetSafeHandle();
     // Most refreshes find the system as it was; then no window is asked for its font.
-    if (newFonts != oldFonts)
-        AfxReplaceFonts(oldFonts.data(), newFonts.data(), (int)fonts.size());
+    if (newFonts == oldFonts)
+        return FALSE;
+    AfxReplaceFonts(oldFonts.data(), newFonts.data(), (int)fonts.size());
+    return TRUE;
 }
 
 void UIX_GLOBAL_DATA::DeleteFonts()
@@ -417,6 +419,7 @@ void UIX_GLOBAL_DATA::DeleteFonts()
 
 void UIX_GLOBAL_DATA::UpdateFonts()
 {
+    const double oldScale = dpiScale;
     {
         CDesktopDC dc;
         dpiScale = DpiScaleFromLogPixels(::GetDeviceCaps(dc, LOGPIXELSX));
@@ -479,9 +482,10 @@ void UIX_GLOBAL_DATA::UpdateFonts()
 
     CreateVerticalAndGuiFonts(metrics);
     UpdateTextMetrics();
-    HandOutFonts(oldFonts);
-
-    fontsHooks.CallAll();
+    // Most refreshes (every full layout of a ribbon runs one) find the fonts and the scale as they were: then no
+    // toolbar has anything to measure again.
+    if (HandOutFonts(oldFonts) || dpiScale != oldScale)
+        fontsHooks.CallAll();
 }
 
 void UIX_GLOBAL_DATA::CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics)

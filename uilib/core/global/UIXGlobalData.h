@@ -300,7 +300,7 @@ struct UIX_GLOBAL_DATA
     CMapStringToString stringMap;
 
     // What the families hook in (UIXHookList.h): the colour refresh marks the floating frames' captions stale,
-    // the font rebuild makes every toolbar measure again, the clean-up releases the toolbars' shell objects and
+    // a font rebuild that changed a font or the scale makes every toolbar measure again, the clean-up releases the toolbars' shell objects and
     // the reload after a resume lets the loaded look reload its style (FALSE fails the reload). A family that
     // knows a window as a floating frame (only a way through to the frame that owns it) answers TRUE with that
     // owner from floatingFrameOwners.
@@ -326,8 +326,9 @@ private:
     // Gives the shared font the form: the font stays when it has the form already, else a retired font of the
     // form comes back or a new one is made, and the font it had is retired.
     void MakeFont(CFont& font, const LOGFONT& form);
-    // Gives the windows of this thread that show a font replaced since the handles were taken its new form.
-    void HandOutFonts(const SharedFontHandles& oldFonts);
+    // Gives the windows of this thread that show a font replaced since the handles were taken its new form; FALSE
+    // when no font was replaced.
+    BOOL HandOutFonts(const SharedFontHandles& oldFonts);
     void DeleteFonts();
     void CreateVerticalAndGuiFonts(const NONCLIENTMETRICS& metrics);
 };

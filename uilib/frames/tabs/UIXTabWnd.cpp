@@ -750,9 +750,12 @@ void CUIXTabWnd::OnSize(UINT nType, int cx, int cy)
     const int nMin = 2 * ::GetSystemMetrics(SM_CXHSCROLL);
     scrollBarWidth = nMin < v / 2 ? v / 2 : (nMin < v ? v : 0);
     if (!IsOverlapping()) {
+        // The layout and a scroll to the active tab paint nothing at once: the whole window is painted after.
+        sizing = TRUE;
         RecalcLayout();
         if (activeTab >= 0)
             EnsureVisible(activeTab);
+        sizing = FALSE;
         // The frame and the resize bar run along the far edges, which the layout's own invalidation leaves out:
         // the pixels the system keeps of a window made smaller are what stood there, not the new edges.
         Invalidate();

@@ -231,6 +231,7 @@ protected:
     BOOL style8;
     BOOL sharedScrollBar;
     BOOL scrolling;
+    BOOL sizing = FALSE; // in OnSize, which invalidates the whole window after its layout: nothing paints at once
     BOOL stripCloseButton;
     int scrollBarLimit;
     CRect tabsRect;  // the strip

@@ -355,7 +355,8 @@ void CUIXTabWnd::ClampScroll()
     if (scrollOffset != nOld) {
         LayoutTabs();
         InvalidateRect(tabsRect);
-        UpdateWindow();
+        if (!sizing)
+            UpdateWindow();
     }
     UpdateScrollButtons();
 }
@@ -511,7 +512,8 @@ BOOL CUIXTabWnd::EnsureVisible(int iTab)
     if (scrollOffset != nOld || firstShownTab != nOldFirst) {
         LayoutTabs();
         ClampScroll();
-        RedrawNow();
+        if (!sizing)
+            RedrawNow();
     }
     return TRUE;
 }

@@ -544,6 +544,13 @@ void CUIXFrameImpl::OnChangeVisualManager()
     else
         ApplyOwnerDrawnLook();
     UpdateCaption();
+    // The look measures the ribbon (its tab row, application button and pages) and the bars otherwise, and its
+    // non-client area need not change the client's size: the ribbon and the frame are laid out anew in the look
+    // now, not at the next size or page change. The switch's redraw paints them.
+    if (ribbonBar->GetSafeHwnd() != NULL)
+        ribbonBar->AdjustLayout();
+    if (!frame->IsIconic())
+        frame->RecalcLayout();
 }
 
 void CUIXFrameImpl::OnDWMCompositionChanged()

@@ -72,16 +72,21 @@ void CUIXRibbonBar::ResetApplicationButton()
         RedrawWindow(applicationButton->GetRect(), NULL, RDW_INVALIDATE | RDW_ERASE);
 }
 
-void CUIXRibbonBar::ForceRecalcLayout(BOOL bRedraw)
+void CUIXRibbonBar::CleanUpPageSizes()
 {
-    // A full layout: every page measures its panels again, in fonts rebuilt for the display, and the frame lays
-    // itself out around the bar.
     if (mainCategory != NULL)
         mainCategory->CleanUpSizes();
     if (backstageCategory != NULL)
         backstageCategory->CleanUpSizes();
     for (int i = 0; i < categories.GetSize(); i++)
         categories[i]->CleanUpSizes();
+}
+
+void CUIXRibbonBar::ForceRecalcLayout(BOOL bRedraw)
+{
+    // A full layout: every page measures its panels again, in fonts rebuilt for the display, and the frame lays
+    // itself out around the bar.
+    CleanUpPageSizes();
     g_uixGlobalData.UpdateFonts();
     // The bar is painted once, with its frame, after both layouts.
     LayOutAgainUnpainted();
@@ -483,6 +488,8 @@ void CUIXRibbonBar::CheckFrameSize(int cx, int cy)
 
 void CUIXRibbonBar::OnChangeVisualManager()
 {
+    // Every page is measured anew in the look at its next layout (its fonts and panel measures are the look's).
+    CleanUpPageSizes();
     if (GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }

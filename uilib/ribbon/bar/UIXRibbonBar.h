@@ -266,6 +266,8 @@ public:
     // panels again in rebuilt fonts, and the frame lays itself out and repaints (bRedraw FALSE: the caller
     // paints the frame once it has placed what follows the bar).
     void ForceRecalcLayout(BOOL bRedraw = TRUE);
+    // Every page (the application menu's and the backstage view's included) is measured anew at its next layout.
+    void CleanUpPageSizes();
     // Lays the ribbon out again and repaints it (a hidden active page gives way to the first one shown).
     void LayOutAgain();
     // The same layout, the bar left to the caller to paint.

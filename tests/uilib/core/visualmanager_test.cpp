@@ -290,13 +290,25 @@ TEST_F(ManagerReset, TheGlobalFontRefreshReachesEveryToolbarWithAWindow)
     ASSERT_TRUE(CreateTestBar(toolBar, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &owner, 1, CBRS_TOP));
     CCountingToolBar unborn;
     CUIXToolBar::AllToolbars.AddTail(&unborn);
+    // A refresh that finds every font as it was has nothing to hand out: no toolbar measures again.
     const int nBefore = toolBar.fontChanges;
+    g_uixGlobalData.UpdateFonts();
+    EXPECT_EQ(nBefore, toolBar.fontChanges);
+    // One that replaces a font (the regular font is given another form first, as a changed system setting does)
+    // reaches every toolbar that has a window, and no other.
+    LOGFONT lf = {};
+    ASSERT_TRUE(g_uixGlobalData.fontRegular.GetLogFont(&lf));
+    lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight - 3 : lf.lfHeight + 3;
+    HFONT hKept = (HFONT)g_uixGlobalData.fontRegular.Detach();
+    ASSERT_TRUE(g_uixGlobalData.fontRegular.CreateFontIndirect(&lf));
     g_uixGlobalData.UpdateFonts();
     EXPECT_EQ(nBefore + 1, toolBar.fontChanges);
     EXPECT_EQ(0, unborn.fontChanges);
+    EXPECT_NE(hKept, (HFONT)NULL);
     CUIXToolBar::AllToolbars.RemoveAt(CUIXToolBar::AllToolbars.Find(&unborn));
     toolBar.DestroyWindow();
     owner.DestroyWindow();
+    ::DeleteObject(hKept);
 }
 
 TEST_F(ManagerReset, WindowActivationIsRecordedPerWindowAndTrueWhenUnknown)

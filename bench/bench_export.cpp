@@ -16,7 +16,8 @@
 //                    or every 192nd character, and one whose ntext column holds 16 MiB of
 //                    letters each followed by a zero character, saved into a data script as the save does (inline,
 //                    or through a bulk file when its literal would not fit in a batch or would cost many times the
-//                    value's memory): seconds and the peak working set, each value in a process of its own
+//                    value's memory): seconds and the peak working set, also as a multiple of the value's text in
+//                    UTF-16 (as the program holds it), each value in a process of its own
 //                    (bench_export.exe value:<kind>)
 #include <windows.h>
 #include <psapi.h>
@@ -298,10 +299,14 @@ int MeasureLargeRow(const std::wstring& kind, const std::wstring& scratch)
     const bool bBulk = hBulk != INVALID_HANDLE_VALUE;
     if (bBulk)
         FindClose(hBulk);
-    wprintf(L"   %-5ls %2u MiB of %-14ls %8.3f s  peak %6.0f MiB (%4.1fx the value; %4.0f MiB before)  %ls, %.1f MiB "
-            L"written\n",
-            columns[1].nType == kSqlTypeNText ? L"ntext" : L"text", (unsigned)(LargeValueBytes(kind) >> 20),
-            kind.c_str(), seconds, nPeak / 1048576.0, (double)nPeak / LargeValueBytes(kind), nBefore / 1048576.0,
+    // The bound is on the value's text as the program holds it, UTF-16: a text value of the 1252 code page takes
+    // twice its stored bytes there before any literal is built.
+    const bool bNText = columns[1].nType == kSqlTypeNText;
+    const double textBytes = bNText ? (double)LargeValueBytes(kind) : 2.0 * LargeValueBytes(kind);
+    wprintf(L"   %-5ls %2u MiB of %-14ls %8.3f s  peak %6.0f MiB (%4.1fx its text in UTF-16; %4.0f MiB before)  %ls, "
+            L"%.1f MiB written\n",
+            bNText ? L"ntext" : L"text", (unsigned)(LargeValueBytes(kind) >> 20),
+            kind.c_str(), seconds, nPeak / 1048576.0, (double)nPeak / textBytes, nBefore / 1048576.0,
             bBulk ? L"bulk file" : L"inline", nScript / 1048576.0);
     for (POSITION pos = row.GetHeadPosition(); pos != nullptr;)
         delete row.GetNext(pos);

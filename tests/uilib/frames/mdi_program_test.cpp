@@ -1140,14 +1140,35 @@ namespace {
 
 // ---- Closing the frame ----
 
-// Text typed into the second of three documents, then Alt+F4: every document is sent WM_CLOSE as closing it alone
-// sends it, and the one with text asks. Cancel keeps that document, its text and the frame; No closes them all.
-TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
+// Text typed into one document, another document's tab chosen, then Alt+F4: every document is sent WM_CLOSE as
+// closing it alone sends it, and the one with text asks, shown on the screen while it asks. Cancel keeps that
+// document, its text and the frame; No closes them all. The documents are closed from the top of the window order:
+// the tab chosen last goes first, and the tab beside it takes its place, which is the typed one only where the two
+// tabs are neighbours.
+struct ClosingCase
 {
-    OpenInAGroup(3);
+    const char* name;
+    int documents;
+    int typed; // the tab typed into
+    int shown; // the tab chosen before the frame closes
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GuideMDIClosingTest : public GuideMDITest, public testing::WithParamInterface<ClosingCase>
+{
+};
+
+TEST_P(GuideMDIClosingTest, ClosingTheFrameAsksEveryDocument)
+{
+    const ClosingCase& c = GetParam();
+    OpenInAGroup(c.documents);
     CUIXTabWnd& group = Group(0);
-    ClickAt(TabCentre(group, 1));
-    CGuideDocument* pTyped = Document(group, 1);
+    ClickAt(TabCentre(group, c.typed));
+    CGuideDocument* pTyped = Document(group, c.typed);
     ASSERT_TRUE(PumpUntil([&] { return Active() == pTyped->GetSafeHwnd(); }, 3000));
     CRect rectView;
     pTyped->view.GetWindowRect(rectView);
@@ -1161,8 +1182,8 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     const HWND hTyped = pTyped->GetSafeHwnd();
     const CString strName = pTyped->name;
     // Another document's tab on the screen when the frame closes: the document that asks comes to the screen first.
-    ClickAt(TabCentre(group, 2));
-    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, 2)->GetSafeHwnd(); }, 3000));
+    ClickAt(TabCentre(group, c.shown));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, c.shown)->GetSafeHwnd(); }, 3000));
 
     frame->answer = IDCANCEL;
     PressKeys({VK_MENU, VK_F4});
@@ -1193,6 +1214,14 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     EXPECT_EQ((size_t)nLeft, frame->closed.size());
     EXPECT_EQ(NULL, frame->GetSafeHwnd()) << "No closes the frame";
 }
+
+const ClosingCase kClosingCases[] = {
+    {"TypedBesideTheShownTab", 3, 1, 2},
+    {"TypedFarFromTheShownTab", 4, 0, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabs, GuideMDIClosingTest, testing::ValuesIn(kClosingCases),
+                         [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

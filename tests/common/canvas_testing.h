@@ -144,6 +144,31 @@ inline void SaveCanvasShot(const Canvas& canvas, LPCTSTR lpszName)
     canvas.Save(CString(szFolder) + _T("\\") + lpszName + _T(".bmp"));
 }
 
+// A rectangle of the window (window coordinates) as the window shows it, read through its window DC.
+inline std::unique_ptr<Canvas> WindowDCPixels(CWnd& wnd, const CRect& rect)
+{
+    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
+    CWindowDC dc(&wnd);
+    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), rect.left, rect.top,
+             SRCCOPY);
+    return canvas;
+}
+
+// The pixels of the whole frame, caption, borders and children included, that a full repaint changes; both
+// pictures are kept as <name>_shown and <name>_fresh for a person to look at.
+inline int FramePixelsARepaintChanges(CWnd& frame, const CString& strName)
+{
+    CRect rectFrame;
+    frame.GetWindowRect(rectFrame);
+    rectFrame.OffsetRect(-rectFrame.TopLeft());
+    const std::unique_ptr<Canvas> shown = WindowDCPixels(frame, rectFrame);
+    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    const std::unique_ptr<Canvas> fresh = WindowDCPixels(frame, rectFrame);
+    SaveCanvasShot(*shown, strName + _T("_shown"));
+    SaveCanvasShot(*fresh, strName + _T("_fresh"));
+    return DifferentPixels(*shown, *fresh);
+}
+
 // With UIX_SCREENSHOT_DIR set, writes the whole window (frame and children, read through its window DC) there as
 // name.bmp, for a person to look at.
 inline void SaveWindowShot(CWnd& wnd, LPCTSTR lpszName)

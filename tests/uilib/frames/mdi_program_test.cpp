@@ -379,31 +379,6 @@ void SetLook(const Look& look)
     Pump();
 }
 
-// A rectangle of the window (window coordinates) as the window shows it, read through its window DC.
-std::unique_ptr<Canvas> WindowPixels(CWnd& wnd, const CRect& rect)
-{
-    auto canvas = std::make_unique<Canvas>(rect.Width(), rect.Height());
-    CWindowDC dc(&wnd);
-    ::BitBlt(canvas->dc.GetSafeHdc(), 0, 0, rect.Width(), rect.Height(), dc.GetSafeHdc(), rect.left, rect.top,
-             SRCCOPY);
-    return canvas;
-}
-
-// The pixels of the whole frame, caption, borders and children included, that a full repaint changes; both
-// pictures are kept as <name>_shown and <name>_fresh for a person to look at.
-int FramePixelsARepaintChanges(CWnd& frame, const CString& strName)
-{
-    CRect rectFrame;
-    frame.GetWindowRect(rectFrame);
-    rectFrame.OffsetRect(-rectFrame.TopLeft());
-    const std::unique_ptr<Canvas> shown = WindowPixels(frame, rectFrame);
-    frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
-    const std::unique_ptr<Canvas> fresh = WindowPixels(frame, rectFrame);
-    SaveCanvasShot(*shown, strName + _T("_shown"));
-    SaveCanvasShot(*fresh, strName + _T("_fresh"));
-    return DifferentPixels(*shown, *fresh);
-}
-
 // The pixels of the frame's caption band that painting the frame's non-client area again changes.
 int StaleCaptionPixels(CUIXMDIFrameWnd& frame)
 {
@@ -411,9 +386,9 @@ int StaleCaptionPixels(CUIXMDIFrameWnd& frame)
     const CRect rect = frame.GetFrameImpl().GetCaptionRect();
     if (rect.IsRectEmpty())
         return -1;
-    const std::unique_ptr<Canvas> shown = WindowPixels(frame, rect);
+    const std::unique_ptr<Canvas> shown = WindowDCPixels(frame, rect);
     frame.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
-    const std::unique_ptr<Canvas> fresh = WindowPixels(frame, rect);
+    const std::unique_ptr<Canvas> fresh = WindowDCPixels(frame, rect);
     const int nStale = DifferentPixels(*shown, *fresh);
     if (nStale != 0) {
         SaveCanvasShot(*shown, _T("mdi_caption_shown"));
@@ -580,6 +555,76 @@ TEST_F(GuideMDITest, AWindowMenuOfTheSystemListsEveryDocumentOfTheGroups)
     EXPECT_EQ(pHidden->GetSafeHwnd(), Active());
     ExpectOnlyActiveDocumentsShown(Client(), "a document chosen from the system's Window menu");
 }
+
+// The labels of the tabs that the strip shows whole, from its left end.
+std::vector<std::string> TabsShownWhole(CUIXTabWnd& strip)
+{
+    std::vector<std::string> labels;
+    CRect rectStrip;
+    strip.GetTabsRect(rectStrip);
+    for (int i = 0; i < strip.GetTabsNum(); i++) {
+        CRect rectTab;
+        strip.GetTabRect(i, rectTab);
+        if (rectTab.IsRectEmpty() || rectTab.left < rectStrip.left || rectTab.right > rectStrip.right)
+            continue;
+        CString strLabel;
+        strip.GetTabLabel(i, strLabel);
+        labels.push_back(std::string(CStringA(strLabel)));
+    }
+    return labels;
+}
+
+// Many documents in a strip that scrolls (tab groups, or one strip), the strip scrolled to its end, and a document far
+// to the left of the tabs shown chosen from the Window menu: the strip scrolls to show it first. The tab state saved
+// and loaded again shows the same tabs in the strip, the chosen document's first and active.
+class GuideMDIScrolledStripTest : public GuideMDITest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(GuideMDIScrolledStripTest, ALoadedStateShowsTheTabsTheStripShowed)
+{
+    const bool bGroups = GetParam();
+    for (int i = 0; i < 24; i++)
+        ASSERT_NE(nullptr, frame->OpenDocument());
+    if (bGroups)
+        Client().EnableTabGroups(TRUE, UIX_MDI_TAB_PARAMS());
+    else
+        Client().EnablePlainTabs(TRUE, UIX_MDI_TAB_PARAMS());
+    Pump();
+    auto Strip = [&]() -> CUIXTabWnd& { return bGroups ? Group(0) : Client().GetMDITabs(); };
+    ASSERT_EQ(24, Strip().GetTabsNum());
+    // The last tab chosen first: the strip scrolls to its end.
+    Client().SendMessage(WM_MDIACTIVATE, (WPARAM)Strip().GetTabWnd(23)->GetSafeHwnd());
+    Pump();
+    ASSERT_GT(Strip().GetScrollOffset(), 0) << "the strip scrolls to show the last tab";
+    const int nChosen = 11;
+    CString strChosen;
+    Strip().GetTabLabel(nChosen, strChosen);
+    const std::string chosen(CStringA(strChosen).GetString());
+    const std::vector<std::string> shownAtFirst = TabsShownWhole(Strip());
+    ASSERT_TRUE(std::find(shownAtFirst.begin(), shownAtFirst.end(), chosen) == shownAtFirst.end())
+        << "the chosen document's tab lies left of those shown";
+    Client().SendMessage(WM_MDIACTIVATE, (WPARAM)Strip().GetTabWnd(nChosen)->GetSafeHwnd());
+    Pump();
+    const std::vector<std::string> shown = TabsShownWhole(Strip());
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(chosen, shown.front()) << "the strip scrolls to show the chosen tab first";
+
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+    Pump();
+    ASSERT_EQ(24, Strip().GetTabsNum());
+    CString strActive;
+    Strip().GetTabLabel(Strip().GetActiveTab(), strActive);
+    EXPECT_EQ(strChosen, strActive);
+    EXPECT_EQ(shown, TabsShownWhole(Strip())) << "the loaded strip shows other tabs";
+    EXPECT_EQ(Active(), Strip().GetActiveWnd()->GetSafeHwnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GuideMDIScrolledStripTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "TabGroups" : "OneStrip");
+                         });
 
 // The tab state saved and loaded again, and the groups left and entered again: every document keeps its tab, and
 // the documents hidden behind the active tabs come back hidden, or framed and shown without groups.
@@ -1095,14 +1140,35 @@ namespace {
 
 // ---- Closing the frame ----
 
-// Text typed into the second of three documents, then Alt+F4: every document is sent WM_CLOSE as closing it alone
-// sends it, and the one with text asks. Cancel keeps that document, its text and the frame; No closes them all.
-TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
+// Text typed into one document, another document's tab chosen, then Alt+F4: every document is sent WM_CLOSE as
+// closing it alone sends it, and the one with text asks, shown on the screen while it asks. Cancel keeps that
+// document, its text and the frame; No closes them all. The documents are closed from the top of the window order:
+// the tab chosen last goes first, and the tab beside it takes its place, which is the typed one only where the two
+// tabs are neighbours.
+struct ClosingCase
 {
-    OpenInAGroup(3);
+    const char* name;
+    int documents;
+    int typed; // the tab typed into
+    int shown; // the tab chosen before the frame closes
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GuideMDIClosingTest : public GuideMDITest, public testing::WithParamInterface<ClosingCase>
+{
+};
+
+TEST_P(GuideMDIClosingTest, ClosingTheFrameAsksEveryDocument)
+{
+    const ClosingCase& c = GetParam();
+    OpenInAGroup(c.documents);
     CUIXTabWnd& group = Group(0);
-    ClickAt(TabCentre(group, 1));
-    CGuideDocument* pTyped = Document(group, 1);
+    ClickAt(TabCentre(group, c.typed));
+    CGuideDocument* pTyped = Document(group, c.typed);
     ASSERT_TRUE(PumpUntil([&] { return Active() == pTyped->GetSafeHwnd(); }, 3000));
     CRect rectView;
     pTyped->view.GetWindowRect(rectView);
@@ -1116,8 +1182,8 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     const HWND hTyped = pTyped->GetSafeHwnd();
     const CString strName = pTyped->name;
     // Another document's tab on the screen when the frame closes: the document that asks comes to the screen first.
-    ClickAt(TabCentre(group, 2));
-    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, 2)->GetSafeHwnd(); }, 3000));
+    ClickAt(TabCentre(group, c.shown));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, c.shown)->GetSafeHwnd(); }, 3000));
 
     frame->answer = IDCANCEL;
     PressKeys({VK_MENU, VK_F4});
@@ -1148,6 +1214,14 @@ TEST_F(GuideMDITest, ClosingTheFrameAsksEveryDocument)
     EXPECT_EQ((size_t)nLeft, frame->closed.size());
     EXPECT_EQ(NULL, frame->GetSafeHwnd()) << "No closes the frame";
 }
+
+const ClosingCase kClosingCases[] = {
+    {"TypedBesideTheShownTab", 3, 1, 2},
+    {"TypedFarFromTheShownTab", 4, 0, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabs, GuideMDIClosingTest, testing::ValuesIn(kClosingCases),
+                         [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

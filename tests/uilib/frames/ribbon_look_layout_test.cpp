@@ -3,10 +3,12 @@
 // posted with no other click (as a settings dialog gives it), and the look's accelerator key. The frame must show the
 // new look's layout at once, while the View page stays up: the application button, the tab row, the ribbon, the pane
 // and the document stand where a frame made afresh in that look puts them, and a save and load of the docking layout
-// leaves every one where it was.
+// leaves every one where it was. A look chosen while the user holds the floating pane in a drag leaves the frame
+// painted and laid out in the new look once the pane is let go.
 #include "UIXDockManager.h"
 #include "UIXDockingControlBar.h"
 #include "UIXFrameWnd.h"
+#include "UIXMiniFrameWnd.h"
 #include "UIXRibbonBar.h"
 #include "UIXRibbonCategory.h"
 #include "UIXRibbonMainButton.h"
@@ -15,6 +17,7 @@
 #include "frames_testing.h"
 #include "pump_testing.h"
 #include "ribbon/real_input_testing.h"
+#include "x_display_testing.h"
 // The guide's pane, ribbon and looks; mdi_program_test.cpp defines the pane's message map.
 #define MINIMAL_CONTENT_MAP_ELSEWHERE
 #include "minimal_content.h"
@@ -32,6 +35,8 @@ namespace ribbon_look_layout_test {
 namespace {
 
 const CRect kFrameRect(0, 0, 1100, 760);
+// Where the pane floats, on the screen over the document.
+const CRect kFloatingRect(500, 300, 700, 500);
 const TCHAR kDockingProfile[] = _T("Software\\UIXRibbonLookLayoutTest\\");
 const COLORREF kPaneColour = RGB(250, 230, 160);
 // The frame's accelerators: Ctrl+0 to Ctrl+9 choose the looks in the View page's order.
@@ -182,7 +187,9 @@ std::ostream& operator<<(std::ostream& os, const Case& c)
     return os << c.name;
 }
 
-class RibbonLookLayoutTest : public ::testing::TestWithParam<Case>
+// The guide's ribbon frame made and shown in a look, and put away with the looks and the docking mode as they were.
+template <class Param>
+class RibbonFrameTest : public ::testing::TestWithParam<Param>
 {
 protected:
     void TearDown() override
@@ -206,16 +213,17 @@ protected:
         return pFrame;
     }
 
-    CUIXRibbonCategory* ViewPage(CRibbonFrame& f)
+    static CUIXRibbonCategory* PageNamed(CRibbonFrame& f, LPCTSTR lpszName)
     {
         for (int i = 0; i < f.ribbon.GetCategoryCount(); i++) {
             CString strName = f.ribbon.GetCategory(i)->GetName();
             strName.Remove(_T('&'));
-            if (strName == _T("View"))
+            if (strName == lpszName)
                 return f.ribbon.GetCategory(i);
         }
         return NULL;
     }
+    static CUIXRibbonCategory* ViewPage(CRibbonFrame& f) { return PageNamed(f, _T("View")); }
 
     CPoint OnScreen(const CRect& rectInRibbon)
     {
@@ -224,8 +232,34 @@ protected:
         return pt;
     }
 
+    // The layout of a frame made afresh in the current look, at the same place and on the page with the name.
+    Layout FreshLayout(LPCTSTR lpszPage, BOOL bPaneFloating = FALSE)
+    {
+        fresh = MakeFrame();
+        EXPECT_TRUE(fresh != NULL);
+        if (fresh == NULL)
+            return Layout();
+        if (bPaneFloating) {
+            EXPECT_TRUE(fresh->pane.FloatBar(kFloatingRect, UIX_DOCKMETHOD_UNKNOWN));
+        }
+        CUIXRibbonCategory* pPage = PageNamed(*fresh, lpszPage);
+        EXPECT_TRUE(pPage != NULL && fresh->ribbon.SetActiveCategory(pPage)) << "the page shows in the fresh frame";
+        fresh->RecalcLayout();
+        Pump();
+        Layout made = LayoutOf(*fresh);
+        if (bPaneFloating)
+            made.pane.SetRectEmpty();
+        fresh.reset();
+        Pump();
+        return made;
+    }
+
     std::unique_ptr<CRibbonFrame> frame;
     std::unique_ptr<CRibbonFrame> fresh;
+};
+
+class RibbonLookLayoutTest : public RibbonFrameTest<Case>
+{
 };
 
 TEST_P(RibbonLookLayoutTest, TheFrameTakesTheLooksLayoutAtOnce)
@@ -273,14 +307,7 @@ TEST_P(RibbonLookLayoutTest, TheFrameTakesTheLooksLayoutAtOnce)
     SaveScreenPicture(shown.frame, CString(_T("ribbon_look_")) + CString(c.name));
 
     // A frame made afresh in the look, at the same place and on the same page.
-    fresh = MakeFrame();
-    ASSERT_TRUE(fresh != NULL);
-    ASSERT_TRUE(fresh->ribbon.SetActiveCategory(ViewPage(*fresh)));
-    fresh->RecalcLayout();
-    Pump();
-    const Layout made = LayoutOf(*fresh);
-    fresh.reset();
-    Pump();
+    const Layout made = FreshLayout(_T("View"));
     EXPECT_EQ(made, shown) << "the frame after the switch, against a frame made in the look";
     EXPECT_GT(shown.applicationButton.Width(), 20) << "the application button shows whole";
 
@@ -307,6 +334,129 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Looks, RibbonLookLayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A look chosen while the user holds the floating pane by its caption, the button down and the pane moving with the
+// cursor (the look's command posted, as a settings dialog or a program's own call gives it), all by input through the
+// X display: once the pane is let go, the display shows over the frame what the window system says is on top, the
+// ribbon and the document show what a repaint of them shows, and the frame stands as one made in the look.
+struct DragCase
+{
+    const char* name;
+    int from; // the looks, by their index in kLooks
+    int to;
+};
+
+std::ostream& operator<<(std::ostream& os, const DragCase& c)
+{
+    return os << c.name;
+}
+
+class LookSwitchInDragTest : public RibbonFrameTest<DragCase>
+{
+protected:
+    void SetUp() override
+    {
+        std::wstring why;
+        if (!XDisplayCapturable(&why) || !XDisplayInput(&why))
+            GTEST_SKIP() << "the X display cannot be read or driven here: " << CStringA(why.c_str()).GetString();
+    }
+    void TearDown() override
+    {
+        if (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)
+            XButton(false);
+        RibbonFrameTest<DragCase>::TearDown();
+    }
+    // A step of the user's mouse through the X display, then the program's loop as it runs between a user's steps.
+    static void MoveTo(CPoint pt)
+    {
+        EXPECT_TRUE(XMoveTo(pt)) << "the display did not take the move to " << pt.x << ", " << pt.y;
+        RunAsTheProgramLoop();
+    }
+    static void Button(bool bDown)
+    {
+        EXPECT_TRUE(XButton(bDown)) << "the display did not take the button";
+        RunAsTheProgramLoop();
+    }
+};
+
+TEST_P(LookSwitchInDragTest, TheFrameShowsTheNewLookOnceThePaneIsLetGo)
+{
+    const DragCase& c = GetParam();
+    SetLook(kLooks[c.from]);
+    frame = MakeFrame();
+    ASSERT_TRUE(frame != NULL);
+    frame->SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(frame->pane.FloatBar(kFloatingRect, UIX_DOCKMETHOD_UNKNOWN));
+    RunAsTheProgramLoop();
+    CUIXMiniFrameWnd* pMiniFrame = frame->pane.GetParentMiniFrame();
+    ASSERT_TRUE(pMiniFrame != NULL) << "the pane floats";
+
+    // The user presses on the floating pane's caption and moves it over the document.
+    CRect rectCaption, rectWindow;
+    pMiniFrame->GetCaptionRect(rectCaption);
+    pMiniFrame->GetWindowRect(rectWindow);
+    rectCaption.OffsetRect(rectWindow.TopLeft());
+    const CPoint ptHold(rectCaption.left + 30, rectCaption.CenterPoint().y);
+    MoveTo(ptHold);
+    Button(true);
+    for (int i = 1; i <= 5; i++)
+        MoveTo(ptHold + CPoint(12 * i, 6 * i));
+    ASSERT_TRUE(pMiniFrame->IsMoving()) << "the pane is held in a drag";
+
+    // The look is chosen while the pane is held, and the pane moves on in it.
+    frame->PostMessage(WM_COMMAND, ID_VIEW_LOOK_FIRST + c.to);
+    ASSERT_TRUE(PumpUntil([&] { return frame->looksChosen == 1; }, 3000)) << "the look's command ran";
+    ASSERT_EQ(kLooks[c.to].managerClass, CUIXVisualManager::GetInstance()->GetRuntimeClass());
+    RunAsTheProgramLoop();
+    for (int i = 6; i <= 10; i++)
+        MoveTo(ptHold + CPoint(12 * i, 6 * i));
+    Button(false);
+    ASSERT_TRUE(PumpUntil([&] { return !pMiniFrame->IsMoving(); }, 3000)) << "the pane is let go";
+    ASSERT_TRUE(frame->pane.GetParentMiniFrame() != NULL) << "the pane still floats";
+    MoveTo(CPoint(kFrameRect.right - 200, kFrameRect.bottom - 100));
+
+    // The display shows over the whole frame what the window system says is on top at each point.
+    CRect rectFrame;
+    frame->GetWindowRect(rectFrame);
+    ScreenPicture display, expected;
+    CRect rectDiffering;
+    int nDiffering = -1;
+    std::wstring why;
+    CaptureXDisplayUntil(
+        display,
+        [&](const ScreenPicture& captured) {
+            expected = WindowSystemPicture(rectFrame);
+            nDiffering = CountDifferentPixels(captured, expected, rectFrame, 8, rectDiffering);
+            return nDiffering == 0;
+        },
+        2500, &why);
+    EXPECT_TRUE(why.empty()) << CStringA(why.c_str()).GetString();
+    const std::wstring name = CString(c.name).GetString();
+    SavePictureShot(display, (L"ribbon_look_drag_" + name + L"_display").c_str());
+    SavePictureShot(expected, (L"ribbon_look_drag_" + name + L"_expected").c_str());
+    EXPECT_EQ(0, nDiffering) << "pixels of the frame the display shows otherwise than the window system, within "
+                             << rectDiffering.left << ", " << rectDiffering.top << ", " << rectDiffering.right << ", "
+                             << rectDiffering.bottom;
+
+    // What the window system holds of the ribbon and the document is what a repaint paints, and the frame is laid
+    // out as a frame made in the look.
+    Layout shown = LayoutOf(*frame);
+    shown.pane.SetRectEmpty();
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->ribbon)) << "pixels of the ribbon a repaint changes";
+    EXPECT_EQ(0, PixelsARepaintChanges(frame->document)) << "pixels of the document a repaint changes";
+    EXPECT_EQ(FreshLayout(_T("Home"), TRUE), shown) << "the frame after the switch, against a frame made in the look";
+}
+
+const DragCase kDragCases[] = {
+    {"windows_to_2007_blue", 0, 3},
+    {"2007_blue_to_2010_silver", 3, 8},
+    {"2010_black_to_windows", 9, 0},
+    {"2003_to_2007_black", 2, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, LookSwitchInDragTest, ::testing::ValuesIn(kDragCases),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

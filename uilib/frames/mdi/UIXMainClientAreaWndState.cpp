@@ -217,6 +217,17 @@ void CUIXMainClientAreaWnd::Serialize(CArchive& ar)
     }
     if (CFrameWnd* pFrame = GetFrame())
         pFrame->RecalcLayout();
+    // The state keeps no scroll position: each strip, laid out at its size now, shows its active tab first, as the
+    // strip did where the user last chose that document from the tabs before it (it showed the active tab at the
+    // strip's far end, or beyond it, when scrolled from the start).
+    if (nPlain != 0) {
+        m_wndTab.ScrollTabToStart(m_wndTab.GetActiveTab());
+    } else if (nGroups != 0) {
+        for (POSITION pos = m_lstTabGroups.GetHeadPosition(); pos != NULL;) {
+            CUIXTabWnd* pGroup = (CUIXTabWnd*)m_lstTabGroups.GetNext(pos);
+            pGroup->ScrollTabToStart(pGroup->GetActiveTab());
+        }
+    }
 }
 
 // The window of one stored entry; the object stays the caller's.

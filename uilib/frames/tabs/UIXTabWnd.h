@@ -89,6 +89,9 @@ public:
     BOOL SetActiveTab(int iTab) override;
     int GetTabFromPoint(CPoint& pt) const override;
     BOOL EnsureVisible(int iTab) override;
+    // Scrolls the strip so that the tab starts it, as far as the strip scrolls (plain looks); elsewhere, and in
+    // tab-list mode, the tab is only made visible. FALSE for an index out of range.
+    BOOL ScrollTabToStart(int iTab);
     CWnd* FindTargetWnd(const CPoint& pt) override;
     void SwapTabs(int nFisrtTabID, int nSecondTabID) override;
     void MoveTab(int nSource, int nDest) override;

@@ -518,6 +518,20 @@ BOOL CUIXTabWnd::EnsureVisible(int iTab)
     return TRUE;
 }
 
+BOOL CUIXTabWnd::ScrollTabToStart(int iTab)
+{
+    CompleteLayout();
+    const CUIXTabInfo* pTab = TabAt(iTab);
+    if (pTab == NULL)
+        return FALSE;
+    if (tabListMode || !scrolling || IsOverlapping() || tabsRect.Width() <= 0 || pTab->rect.IsRectEmpty())
+        return EnsureVisible(iTab);
+    const int nOld = scrollOffset;
+    scrollOffset += pTab->rect.left - tabsRect.left;
+    ApplyScroll(nOld);
+    return TRUE;
+}
+
 void CUIXTabWnd::SwapTabs(int nFirst, int nSecond)
 {
     CUIXBaseTabWnd::SwapTabs(nFirst, nSecond);

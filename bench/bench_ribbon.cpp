@@ -103,6 +103,8 @@
 //                 each, against two floors: the frame's own windows but the ribbon hidden, a bare child of the
 //                 view's rectangle made, painted and destroyed and the windows shown and painted again (goal: 2 times
 //                 at most); and the same in a bare copy of the frame
+// Each of x and y also gives the mean processor time of the thread and the servers (with BENCH_SERVER_PIDS) beside
+// the first floor's, which other work on the machine inflates far less than the wall clock.
 #include "BenchBareLayout.h"
 #include "BenchParts.h"
 #include "BenchRibbonProgram.h"

@@ -103,6 +103,8 @@
 //                 each, against two floors: the frame's own windows but the ribbon hidden, a bare child of the
 //                 view's rectangle made, painted and destroyed and the windows shown and painted again (goal: 2 times
 //                 at most); and the same in a bare copy of the frame
+// Each of x and y also gives the mean processor time of the thread and the servers (with BENCH_SERVER_PIDS) beside
+// the first floor's, which other work on the machine inflates far less than the wall clock.
 #include "BenchBareLayout.h"
 #include "BenchParts.h"
 #include "BenchRibbonProgram.h"
@@ -2181,15 +2183,29 @@ void ReportEachLook(const char* lpszPrefix, double goal, int nRounds, TMake make
     for (int iLook : kGuideLooks) {
         std::unique_ptr<TBench> bench = make(ribbonprogram::kLooks[iLook]);
         double best = 1e9, floor = 1e9, second = 1e9;
+        // The processor time of the thread and the servers over all rounds, which other work on the machine
+        // inflates far less than the wall clock.
+        double openCpu = 0, floorCpu = 0;
+        const auto cpu = [](double& sum, auto work) {
+            const ServerClock servers;
+            const Stopwatch watch;
+            const double ms = work();
+            sum += (watch.ThreadSeconds() + servers.Seconds()) * 1000.0;
+            return ms;
+        };
         for (int i = 0; i < nRounds; i++) {
-            best = std::min(best, bench->Open());
-            floor = std::min(floor, bench->Floor());
+            best = std::min(best, cpu(openCpu, [&] { return bench->Open(); }));
+            floor = std::min(floor, cpu(floorCpu, [&] { return bench->Floor(); }));
             second = std::min(second, ((*bench).*pSecondFloor)());
         }
         char name[32];
         snprintf(name, sizeof(name), "%s-%s", lpszPrefix, CStringA(ribbonprogram::kLooks[iLook].name).GetString());
         ReportPart(name, best, floor * goal);
         details(*bench, best, floor, second);
+        if (floorCpu > 0)
+            printf("  (processor time%s, the mean of %d rounds: %.1f ms against the first floor's %.1f ms, %.2f times)\n",
+                   ServerClock::Known() ? " of the thread and the servers" : " of the thread", nRounds,
+                   openCpu / nRounds, floorCpu / nRounds, openCpu / floorCpu);
     }
 }
 

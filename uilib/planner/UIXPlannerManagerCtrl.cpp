@@ -375,10 +375,12 @@ void CUIXPlannerManagerCtrl::OnDestroy()
     CUIXWnd::OnDestroy();
 }
 
+// A size given in a switch of the look (a pane's caption grew or shrank) is laid out without painting: every
+// window is repainted right after, the view with them.
 void CUIXPlannerManagerCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CUIXWnd::OnSize(nType, cx, cy);
-    AdjustLayout(TRUE);
+    AdjustLayout(!CUIXVisualManager::IsRedrawFollowing());
 }
 
 // The rows' height, the captions and the draw flags come from the look: a new look lays the view out again. A

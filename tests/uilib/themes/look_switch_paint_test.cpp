@@ -3,6 +3,8 @@
 // is what a full repaint in the new look draws.
 #include "UIXDockManager.h"
 #include "UIXFrameWnd.h"
+#include "UIXPlannerManagerCtrl.h"
+#include "UIXRegisteredMessages.h"
 #include "UIXVisualManager.h"
 #include "UIXVisualManager2003.h"
 #include "UIXVisualManager2007.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace look_switch_paint_test {
@@ -47,6 +50,102 @@ protected:
 BEGIN_MESSAGE_MAP(CPanesFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
+
+// A pane holding a planner, which lays itself out again at each size its pane gives it. The pane sets its planner
+// in a margin in the Office 2007 and 2010 looks, none in the others: a new look sizes the planner.
+class CPlannerPane : public CUIXDockingControlBar
+{
+public:
+    CUIXPlannerManagerCtrl planner;
+
+    BOOL Create(CWnd* pParent, UINT nID)
+    {
+        const DWORD dwStyle =
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI | CBRS_RIGHT;
+        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 300, 300), TRUE, nID, dwStyle))
+            return FALSE;
+        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, 1);
+    }
+
+protected:
+    void PlacePlanner()
+    {
+        CRect rect;
+        GetClientRect(rect);
+        if (CUIXVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CUIXVisualManager2007)))
+            rect.DeflateRect(4, 4);
+        if (planner.GetSafeHwnd() != NULL)
+            planner.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    afx_msg void OnSize(UINT nType, int cx, int cy)
+    {
+        CUIXDockingControlBar::OnSize(nType, cx, cy);
+        PlacePlanner();
+    }
+    afx_msg LRESULT OnLookChanged(WPARAM wParam, LPARAM lParam)
+    {
+        const LRESULT lResult = CUIXDockingControlBar::OnChangeVisualManager(wParam, lParam);
+        PlacePlanner();
+        return lResult;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPlannerPane, CUIXDockingControlBar)
+    ON_WM_SIZE()
+    ON_REGISTERED_MESSAGE(UIXM_CHANGEVISUALMANAGER, &CPlannerPane::OnLookChanged)
+END_MESSAGE_MAP()
+
+// The frame above with a planner's pane at the right.
+class CPlannerFrame : public CPanesFrame
+{
+public:
+    CPlannerPane right;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CPanesFrame::OnCreate(lpCreateStruct) == -1 || !right.Create(this, 303))
+            return -1;
+        right.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&right);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPlannerFrame, CPanesFrame)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The WM_PAINT messages each window of the thread is sent while the counter lives.
+class PaintCounter
+{
+public:
+    PaintCounter()
+    {
+        current = this;
+        hook = ::SetWindowsHookEx(WH_CALLWNDPROC, &PaintCounter::Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~PaintCounter()
+    {
+        ::UnhookWindowsHookEx(hook);
+        current = NULL;
+    }
+    std::map<HWND, int> paints;
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && current != NULL && pMessage->message == WM_PAINT)
+            current->paints[pMessage->hwnd]++;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static PaintCounter* current;
+    HHOOK hook;
+};
+PaintCounter* PaintCounter::current = NULL;
 
 } // namespace look_switch_paint_test
 
@@ -83,6 +182,50 @@ TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         Pump();
         EXPECT_EQ(0, DifferentPixels(*switched, *WindowScreenPixels(frame))) << look.name;
+    }
+    CUIXVisualManager::SetManagerClass(NULL);
+    frame.DestroyWindow();
+    Pump();
+}
+
+// A switch of look in which a pane sizes what it holds (here a planner, which lays itself out at each size) paints
+// nothing then: every window is painted once, whole, after the layout.
+TEST(LookSwitchPaint, TheSwitchPaintsEachWindowOnceThoughThePanesChangeSize)
+{
+    using namespace look_switch_paint_test;
+    CPlannerFrame frame;
+    ASSERT_TRUE(frame.Create(NULL, _T("Looks"), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(20, 20, 820, 620)));
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
+    frame.RecalcLayout();
+    frame.UpdateWindow();
+    Pump();
+    const struct {
+        const char* name;
+        CRuntimeClass* look;
+        int style2007, style2010;
+    } looks[] = {
+        {"2007 Blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue, -1},
+        {"Windows", RUNTIME_CLASS(CUIXVisualManager), -1, -1},
+        {"2010 Black", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Black},
+        {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1, -1},
+    };
+    for (const auto& look : looks) {
+        if (look.style2007 >= 0)
+            CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style2007);
+        if (look.style2010 >= 0)
+            CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style2010);
+        CRect rectBefore;
+        frame.right.planner.GetWindowRect(rectBefore);
+        PaintCounter counter;
+        CUIXVisualManager::SetManagerClass(look.look);
+        CRect rectAfter;
+        frame.right.planner.GetWindowRect(rectAfter);
+        // The pane gives the planner another margin in the new look: the planner was sized.
+        EXPECT_NE(rectBefore.Height(), rectAfter.Height()) << look.name;
+        EXPECT_EQ(1, counter.paints[frame.right.planner.GetSafeHwnd()]) << look.name << ": the planner";
+        for (const auto& painted : counter.paints)
+            EXPECT_LE(painted.second, 1) << look.name << ": window " << painted.first;
+        Pump();
     }
     CUIXVisualManager::SetManagerClass(NULL);
     frame.DestroyWindow();

@@ -233,7 +233,14 @@ BOOL CUIXDialog::PreTranslateMessage(MSG* pMsg)
 
 void CUIXDialog::FillBackstage(CDC* pDC, const CRect& rectClient)
 {
-    CUIXMemDC memDC(*pDC, rectClient, 0, 1.0);
+    // Only what the DC lets through is buffered: a control that paints its parent's background under itself asks
+    // for the fill of its own small rectangle, not a buffer of the whole form. The fill itself still spans the
+    // client area, so a gradient or an image lies where it lies in a full erase.
+    CRect rectBuffer = rectClient;
+    CRect rectClip;
+    if (pDC->GetClipBox(rectClip) != ERROR && !rectBuffer.IntersectRect(rectBuffer, rectClip))
+        return;
+    CUIXMemDC memDC(*pDC, rectBuffer, 0, 1.0);
     CDC& dc = memDC.GetDC();
     CUIXVisualManager::GetInstance()->OnFillBackstageBackground(&dc, this, rectClient);
     if (backstageImageRect.IsRectEmpty() || CUIXVisualManager::IsHighContrastMode())

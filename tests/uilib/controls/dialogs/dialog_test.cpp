@@ -276,6 +276,71 @@ TEST(DialogBackground, BrushBitmapLocationsTilesAndWhite)
     EXPECT_EQ(RGB(255, 255, 255), Erase(dialog)->At(r, b));
 }
 
+namespace {
+
+// A look that keeps, for each fill of a backstage page it is asked for, the rectangle asked and the part of it the
+// device context lets through.
+class CBackstageFillRecorder : public CUIXVisualManager
+{
+    DECLARE_DYNCREATE(CBackstageFillRecorder)
+public:
+    struct Fill
+    {
+        CRect asked, through;
+    };
+    static std::vector<Fill> fills;
+
+    void OnFillBackstageBackground(CDC* pDC, CWnd* pWnd, CRect rect) override
+    {
+        CRect rectThrough;
+        pDC->GetClipBox(rectThrough);
+        rectThrough.IntersectRect(rectThrough, rect);
+        fills.push_back({rect, rectThrough});
+        CUIXVisualManager::OnFillBackstageBackground(pDC, pWnd, rect);
+    }
+};
+IMPLEMENT_DYNCREATE(CBackstageFillRecorder, CUIXVisualManager)
+std::vector<CBackstageFillRecorder::Fill> CBackstageFillRecorder::fills;
+
+} // namespace
+
+// A static on a backstage page paints the page's fill under itself: the page is asked to fill its whole client area
+// (a picture or a gradient keeps its place), but only the static's own part of it is made; the page's own erase
+// makes all of it.
+TEST(DialogBackground, AStaticOnABackstagePageHasOnlyItsOwnPartOfThePageFilled)
+{
+    ScopedManager look(RUNTIME_CLASS(CBackstageFillRecorder));
+    CTestDialog page(IDD_PLAIN);
+    page.EnableBackstageMode();
+    ASSERT_TRUE(page.CreateAt(kDialogOrigin));
+    page.SetVisualManagerLook(TRUE);
+    page.ShowWindow(SW_SHOWNOACTIVATE);
+    page.UpdateWindow();
+    CRect rectClient, rectText;
+    page.GetClientRect(rectClient);
+    CWnd* pText = page.GetDlgItem(IDC_TEXT);
+    ASSERT_NE(nullptr, pText);
+    pText->GetWindowRect(rectText);
+    page.ScreenToClient(rectText);
+
+    CBackstageFillRecorder::fills.clear();
+    pText->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_FALSE(CBackstageFillRecorder::fills.empty());
+    for (const auto& fill : CBackstageFillRecorder::fills) {
+        EXPECT_EQ(rectClient, fill.asked);
+        CRect rectJoined;
+        rectJoined.UnionRect(rectText, fill.through);
+        EXPECT_EQ(rectText, rectJoined) << "made: " << fill.through.left << "," << fill.through.top << " - "
+                                        << fill.through.right << "," << fill.through.bottom;
+    }
+
+    CBackstageFillRecorder::fills.clear();
+    page.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    ASSERT_FALSE(CBackstageFillRecorder::fills.empty());
+    EXPECT_EQ(rectClient, CBackstageFillRecorder::fills.front().asked);
+    EXPECT_EQ(rectClient, CBackstageFillRecorder::fills.front().through);
+}
+
 class CRecordingHost : public CUIXClosePopupDialogImpl
 {
 public:

@@ -428,6 +428,21 @@ bool CaptureXDisplayUntil(ScreenPicture& picture, const std::function<bool(const
     }
 }
 
+int DisplayAgainstWindowSystem(const RECT& rect, DWORD dwTimeoutMs, ScreenPicture& display, ScreenPicture& expected,
+                               RECT* pDifferences, std::wstring* pWhy)
+{
+    int nDiffering = -1;
+    CaptureXDisplayUntil(
+        display,
+        [&](const ScreenPicture& captured) {
+            expected = WindowSystemPicture(rect);
+            nDiffering = CountDifferentPixels(captured, expected, &rect, 8, pDifferences);
+            return nDiffering == 0;
+        },
+        dwTimeoutMs, pWhy);
+    return nDiffering;
+}
+
 ScreenPicture WindowPixels(HWND hWnd)
 {
     RECT rect = {};

@@ -12,6 +12,8 @@
 //                          in its order, each from its own pixels; points that no window of the program covers, or
 //                          that a layered window covers, are unknown
 //   CountDifferentPixels - the known pixels of a rectangle that differ between two pictures
+//   DisplayAgainstWindowSystem - captures until the display shows over a rectangle what the window system says is on
+//                          top there, or a bound passes: the pixels that differ
 //   XDisplayStacking     - the program's shown top-level windows as the display stacks them, topmost first
 //   WindowSystemStacking - the same windows as the window system lists them, topmost first
 //   XDisplayInput        - whether input can be given through the X display (the build's capture program)
@@ -86,6 +88,13 @@ ScreenPicture WindowSystemPicture(const RECT& rect, const WindowFilter& keep = W
 // by more than nTolerance in some colour channel. Where pDifferences is given, it gets the differing points' bounds.
 int CountDifferentPixels(const ScreenPicture& a, const ScreenPicture& b, const RECT* pWithin = nullptr,
                          int nTolerance = 0, RECT* pDifferences = nullptr);
+
+// Captures the display (CaptureXDisplayUntil) until it shows over the rectangle what the window system says is on top
+// at each point (WindowSystemPicture, taken afresh with each capture), within a tolerance of 8 in a channel, or
+// dwTimeoutMs passes. Gives the pixels that still differ, their bounds in *pDifferences, the last capture and the
+// last picture of the window system.
+int DisplayAgainstWindowSystem(const RECT& rect, DWORD dwTimeoutMs, ScreenPicture& display, ScreenPicture& expected,
+                               RECT* pDifferences = nullptr, std::wstring* pWhy = nullptr);
 
 // Writes the picture as a 32-bit top-down bitmap file (unknown pixels magenta), for a person to look at.
 bool SavePicture(const ScreenPicture& picture, const std::wstring& path);

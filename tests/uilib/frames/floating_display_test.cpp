@@ -406,15 +406,7 @@ TEST_P(FloatingPaneAfterMenuTest, TheFloatingPaneStillShowsOnTheDisplay)
     frame->GetWindowRect(rectFrame);
     ScreenPicture display, expected;
     CRect rectDiffering;
-    int nDiffering = -1;
-    CaptureXDisplayUntil(
-        display,
-        [&](const ScreenPicture& captured) {
-            expected = WindowSystemPicture(rectFrame);
-            nDiffering = CountDifferentPixels(captured, expected, rectFrame, 8, rectDiffering);
-            return nDiffering == 0;
-        },
-        2500);
+    const int nDiffering = DisplayAgainstWindowSystem(rectFrame, 2500, display, expected, rectDiffering);
     SavePictureShot(expected, (L"floating_display_" + name + L"_expected").c_str());
     EXPECT_EQ(0, nDiffering) << "pixels of the frame the display shows otherwise than the window system, within "
                              << rectDiffering.left << ", " << rectDiffering.top << ", " << rectDiffering.right << ", "

@@ -421,16 +421,8 @@ TEST_P(LookSwitchInDragTest, TheFrameShowsTheNewLookOnceThePaneIsLetGo)
     frame->GetWindowRect(rectFrame);
     ScreenPicture display, expected;
     CRect rectDiffering;
-    int nDiffering = -1;
     std::wstring why;
-    CaptureXDisplayUntil(
-        display,
-        [&](const ScreenPicture& captured) {
-            expected = WindowSystemPicture(rectFrame);
-            nDiffering = CountDifferentPixels(captured, expected, rectFrame, 8, rectDiffering);
-            return nDiffering == 0;
-        },
-        2500, &why);
+    const int nDiffering = DisplayAgainstWindowSystem(rectFrame, 2500, display, expected, rectDiffering, &why);
     EXPECT_TRUE(why.empty()) << CStringA(why.c_str()).GetString();
     const std::wstring name = CString(c.name).GetString();
     SavePictureShot(display, (L"ribbon_look_drag_" + name + L"_display").c_str());

@@ -1,5 +1,5 @@
 // The ten looks the guide's programs offer, in the order of their View commands, and the switch to one of them.
-//   Look, kLooks, kLookCount, SetLook
+//   Look, kLooks, kLookCount, SetLookStyle, SetLook
 #pragma once
 
 #include "UIXDockManager.h"
@@ -29,14 +29,20 @@ inline const Look kLooks[] = {
 };
 inline constexpr int kLookCount = (int)(sizeof(kLooks) / sizeof(kLooks[0]));
 
-// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it. A switch
-// of the look puts the docking mode back to standard: smart docking is set again after it.
-inline void SetLook(const Look& look)
+// Chooses a 2007 or 2010 look's style, which its manager class reads when it is made; nothing for the others.
+inline void SetLookStyle(const Look& look)
 {
     if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2007))
         CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style);
     else if (look.managerClass == RUNTIME_CLASS(CUIXVisualManager2010))
         CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style);
+}
+
+// Makes the look the program's: a 2007 or 2010 style is chosen before the manager class that reads it. A switch
+// of the look puts the docking mode back to standard: smart docking is set again after it.
+inline void SetLook(const Look& look)
+{
+    SetLookStyle(look);
     CUIXVisualManager::SetManagerClass(look.managerClass);
     CUIXDockManager::SetDockingMode(UIX_DOCKMODE_SMART);
 }

@@ -12,6 +12,7 @@
 
 #include "canvas_testing.h"
 #include "minimal/minimal_content.h"
+#include "minimal/minimal_looks.h"
 #include "pump_testing.h"
 
 #include <gtest/gtest.h>
@@ -158,25 +159,12 @@ TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
     frame.RecalcLayout();
     frame.UpdateWindow();
     Pump();
-    // Each switch leaves another look: a class of its own, a style of the same class, and back to the base.
-    const struct {
-        const char* name;
-        CRuntimeClass* look;
-        int style2007, style2010;
-    } looks[] = {
-        {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1, -1},
-        {"2007 Blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue, -1},
-        {"2007 Black", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Black, -1},
-        {"2010 Black", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Black},
-        {"2010 Blue", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Blue},
-        {"Windows", RUNTIME_CLASS(CUIXVisualManager), -1, -1},
-    };
-    for (const auto& look : looks) {
-        if (look.style2007 >= 0)
-            CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style2007);
-        if (look.style2010 >= 0)
-            CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style2010);
-        CUIXVisualManager::SetManagerClass(look.look);
+    // Each switch leaves another look: a class of its own, a style of the same class, and back to the base
+    // (2003, 2007 Blue, 2007 Black, 2010 Black, 2010 Blue, Windows).
+    for (const int nLook : {2, 3, 4, 9, 7, 0}) {
+        const Look& look = kLooks[nLook];
+        SetLookStyle(look);
+        CUIXVisualManager::SetManagerClass(look.managerClass);
         Pump();
         const std::unique_ptr<Canvas> switched = WindowScreenPixels(frame);
         frame.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
@@ -199,25 +187,14 @@ TEST(LookSwitchPaint, TheSwitchPaintsEachWindowOnceThoughThePanesChangeSize)
     frame.RecalcLayout();
     frame.UpdateWindow();
     Pump();
-    const struct {
-        const char* name;
-        CRuntimeClass* look;
-        int style2007, style2010;
-    } looks[] = {
-        {"2007 Blue", RUNTIME_CLASS(CUIXVisualManager2007), CUIXVisualManager2007::VS2007_Blue, -1},
-        {"Windows", RUNTIME_CLASS(CUIXVisualManager), -1, -1},
-        {"2010 Black", RUNTIME_CLASS(CUIXVisualManager2010), -1, CUIXVisualManager2010::VS2010_Black},
-        {"2003", RUNTIME_CLASS(CUIXVisualManager2003), -1, -1},
-    };
-    for (const auto& look : looks) {
-        if (look.style2007 >= 0)
-            CUIXVisualManager2007::SetStyle((CUIXVisualManager2007::Style)look.style2007);
-        if (look.style2010 >= 0)
-            CUIXVisualManager2010::SetStyle((CUIXVisualManager2010::Style)look.style2010);
+    // 2007 Blue, Windows, 2010 Black, 2003.
+    for (const int nLook : {3, 0, 9, 2}) {
+        const Look& look = kLooks[nLook];
+        SetLookStyle(look);
         CRect rectBefore;
         frame.right.planner.GetWindowRect(rectBefore);
         PaintCounter counter;
-        CUIXVisualManager::SetManagerClass(look.look);
+        CUIXVisualManager::SetManagerClass(look.managerClass);
         CRect rectAfter;
         frame.right.planner.GetWindowRect(rectAfter);
         // The pane gives the planner another margin in the new look: the planner was sized.

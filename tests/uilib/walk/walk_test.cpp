@@ -560,7 +560,8 @@ const ReplayCase kReplays[] = {
     // A pane floated over the documents, then a menu opened and left with Escape: the idle pass put the floating
     // frame back above the frame while the menu showed, which Wine stacks in its list but not on the display, and
     // the display went on showing the documents through most of the floating frame (read on the X display; the
-    // program's own reading of the screen stacks the windows as the list does).
+    // program's own reading of the screen stacks the windows as the list does). The walk meets it in the 2010 Blue
+    // look; in the Windows look its input has not brought it about, and the case holds the display there.
     {"FloatingPaneShowsOnTheScreenAfterAMenu", walk::FrameKind::Mdi, "float:first:1;menu"},
     {"FloatingPaneShowsOnTheScreenAfterAMenuIn2010Blue", walk::FrameKind::Mdi, "look:7;float:first:1;menu"},
 };

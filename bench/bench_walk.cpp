@@ -2,9 +2,10 @@
 // step is printed as it runs, then every fault found and the sequence that replays the walk. A failing sequence
 // is replayed (and shortened by hand, dropping steps) with --replay.
 //   tools/wine-run build/x64/bench/bench_walk.exe sdi|mdi [--seed N] [--steps M] [--seeds K] [--replay "<steps>"]
-//                                                  [--avoid op,op] [--go-on]
+//                                                  [--avoid op,op] [--go-on] [--no-display]
 // --seeds K walks K seeds from N on, one after another; --go-on keeps walking after a fault; --avoid leaves the
-// named operations out of the random choice. The exit code is the number of faults found. Run with Wine's heap
+// named operations out of the random choice; --no-display leaves out the reading of the X display after each step
+// (to tell what that reading costs). The exit code is the number of faults found. Run with Wine's heap
 // checks (WINEDEBUG=warn+heap in the environment), a use of freed memory shows as an access violation of its step.
 #include "walk_engine.h"
 
@@ -29,7 +30,7 @@ CWalkBenchApp theWalkBenchApp;
 void Usage()
 {
     printf("usage: bench_walk sdi|mdi [--seed N] [--steps M] [--seeds K] [--replay \"<steps>\"] [--avoid op,op] "
-           "[--go-on]\noperations:");
+           "[--go-on] [--no-display]\noperations:");
     for (const std::string& name : walk::OperationNames(walk::FrameKind::Mdi))
         printf(" %s", name.c_str());
     printf("\n");
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
             i++;
         } else if (arg == "--go-on") {
             options.stopAtFault = false;
+        } else if (arg == "--no-display") {
+            options.readDisplay = false;
         } else {
             Usage();
             return 1;

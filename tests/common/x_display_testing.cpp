@@ -4,6 +4,7 @@
 #include <afxwinimpl_.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <map>
 #include <string>
 
@@ -199,12 +200,19 @@ bool RunUnixProgram(const std::wstring& command)
     return true;
 }
 
-// A file of the capture folder for this process, new at each call: its Unix and its Windows path.
+// A file of the capture folder for this process, new at each call: its Unix and its Windows path. Programs on other
+// displays run under Wine servers of their own, which hand out the same process ids: the display's number is in the
+// name too, or two programs of two test slots would write and read each other's captures.
 void NewCaptureFile(const wchar_t* kind, std::wstring& unixFile, std::wstring& file)
 {
     static LONG s_files = 0;
-    wchar_t name[96];
-    swprintf(name, _countof(name), L"/x_display_%ls_%lu_%ld", kind, ::GetCurrentProcessId(),
+    std::wstring display = EnvironmentValue(L"DISPLAY");
+    for (wchar_t& c : display) {
+        if (!iswalnum(c))
+            c = L'_';
+    }
+    wchar_t name[160];
+    swprintf(name, _countof(name), L"/x_display_%ls_%ls_%lu_%ld", kind, display.c_str(), ::GetCurrentProcessId(),
              ::InterlockedIncrement(&s_files));
     unixFile = CaptureFolderUnix() + name;
     file = WindowsPathOf(unixFile);

@@ -557,9 +557,16 @@ BOOL CUIXFrameImpl::KeepMiniFramesAbove(BOOL bRestackAll)
         if (!IsFirstShown(order.below[i]))
             floatingOrderDue = TRUE;
     }
-    if (order.below.IsEmpty() && floatingOrderDue && order.hAbove == NULL && order.above.GetSize() > 0 &&
-        IsFirstShown(order.above[0]))
-        RestackFloatingOnDisplay(order.above);
+    // The floating frames restacked among themselves while another window came first (a drag's frame, its markers)
+    // are not restacked on the display either: their order is put on the display again whenever it has changed
+    // since it was last put there.
+    if (order.below.IsEmpty() && order.hAbove == NULL && order.above.GetSize() > 0 && IsFirstShown(order.above[0])) {
+        BOOL bSame = floatingOrderShown.GetSize() == order.above.GetSize();
+        for (INT_PTR i = 0; bSame && i < order.above.GetSize(); i++)
+            bSame = floatingOrderShown[i] == order.above[i];
+        if (floatingOrderDue || !bSame)
+            RestackFloatingOnDisplay(order.above);
+    }
     return order.below.GetSize() > 0;
 }
 
@@ -575,6 +582,7 @@ void CUIXFrameImpl::RestackFloatingOnDisplay(const CArray<HWND, HWND>& floating)
         ::SetWindowPos(floating[i], HWND_TOP, 0, 0, 0, 0, nFlags);
     restackingFloating = FALSE;
     floatingOrderDue = FALSE;
+    floatingOrderShown.Copy(floating);
 }
 
 void CUIXFrameImpl::ActivateShadow(BOOL bActive)

@@ -252,6 +252,8 @@ private:
     // first of all restacks them on the display.
     BOOL floatingOrderDue = FALSE;
     BOOL restackingFloating = FALSE;
+    // The floating frames, topmost first, as they were last restacked on the display.
+    CArray<HWND, HWND> floatingOrderShown;
     void RestackFloatingOnDisplay(const CArray<HWND, HWND>& floating);
     // The frame's border in window coordinates, as the caption and its buttons see it.
     CSize GetCaptionBorder() const;

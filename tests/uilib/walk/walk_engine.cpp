@@ -50,9 +50,11 @@
 #include "minimal_frame.h"
 #include "minimal_looks.h"
 #include "pump_testing.h"
+#include "x_display_testing.h"
 
 #include <afxcmn.h>
 #include <afxpriv.h>
+#include <afxwinimpl_.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +71,66 @@
 namespace walk {
 
 namespace {
+
+// ---- The program's loop ----
+
+// The walk runs the program's loop as CWinApp::Run does: the messages handled and, whenever the queue has emptied
+// after some, the idle pass (the command updates of every frame, which also put its floating frames back above it,
+// on the display too). A menu, a tooltip or a drag's markers show while that pass runs, as in a program; a loop
+// that handled messages but never idled would miss what the pass does then (a floating frame restacked under an
+// open menu stays under its frame on the display).
+bool g_idleDue = true;
+
+void IdlePass()
+{
+    CWnd* pMainWnd = AfxGetThread() != NULL ? AfxGetThread()->m_pMainWnd : NULL;
+    if (pMainWnd != NULL && pMainWnd->m_hWnd != NULL && pMainWnd->IsWindowVisible()) {
+        AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
+        pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+    }
+    for (CFrameWnd* pFrame = AfxGetWinModuleState()->pFirstFrameWnd; pFrame != NULL; pFrame = pFrame->m_pNextFrameWnd) {
+        if (pFrame == pMainWnd || pFrame->m_hWnd == NULL || !pFrame->IsWindowVisible() ||
+            ::GetWindowThreadProcessId(pFrame->m_hWnd, NULL) != ::GetCurrentThreadId())
+            continue;
+        AfxCallWndProc(pFrame, pFrame->m_hWnd, WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0);
+        pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, (WPARAM)TRUE, 0, TRUE, TRUE);
+    }
+}
+
+// Runs the loop for a while (0: until the queue is empty), the idle pass included; emptying the queue stops after
+// ten seconds, as the tests' loop does (pump_testing.h).
+void Pump(DWORD dwMilliseconds = 0)
+{
+    const DWORD dwStart = ::GetTickCount();
+    const DWORD dwEnd = dwStart + dwMilliseconds;
+    do {
+        for (;;) {
+            MSG msg;
+            while (::PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && ::GetTickCount() - dwStart < 10000 + dwMilliseconds) {
+                AfxPumpMessage();
+                g_idleDue = true;
+            }
+            if (!g_idleDue || ::GetTickCount() - dwStart >= 10000 + dwMilliseconds)
+                break;
+            g_idleDue = false;
+            IdlePass();
+        }
+        if (dwMilliseconds != 0)
+            ::Sleep(5);
+    } while ((LONG)(dwEnd - ::GetTickCount()) > 0);
+}
+
+template <class Condition>
+bool PumpUntil(Condition condition, DWORD dwMaxMilliseconds = 10000)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - dwStart > dwMaxMilliseconds)
+            return false;
+        Pump(10);
+    }
+    return true;
+}
 
 // ---- Commands of the frames ----
 
@@ -1030,6 +1092,7 @@ private:
     void CheckPanesShown();
     void CheckMiniFrames();
     void CheckLayout();
+    void CheckDisplay();
     void CheckPainted();
     void CheckPaintedWindow(HWND hWnd, const char* lpszWhat);
     void CheckDocuments();
@@ -1056,6 +1119,8 @@ private:
     std::string stepNote;
     Result result;
     bool faulted = false;
+    // The display could not be read (told once).
+    bool displayUnreadableTold = false;
     // The documents the walk knows (by name) and what it last read of their texts.
     std::map<CString, CString> knownTexts;
     // The counts of windows and GDI objects seen in each state the frame was in, by its signature: those of its
@@ -2090,6 +2155,8 @@ bool Walker::DoMenu()
         return false;
     Click(pt);
     PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 1500);
+    // The user reads the menu a moment: the program's loop idles while it shows.
+    Pump(30);
     Keys({VK_ESCAPE});
     Keys({VK_ESCAPE});
     Pump(30);
@@ -3553,6 +3620,7 @@ void Walker::CheckAll()
     CheckDocumentGroups();
     CheckTexts();
     CheckFocus();
+    CheckDisplay();
     CheckPainted();
     CheckFreshLayout();
 }
@@ -3776,6 +3844,78 @@ std::vector<CRect> SystemScrollBarParts(HWND hWnd)
     for (HWND hBar : bars)
         AddThumb(hBar, OBJID_CLIENT, true, parts);
     return parts;
+}
+
+// What the user sees: the X display, read outside the program, shows over the frame and its floating frames what
+// the window system says is on top at each point, each window with its own pixels (and CheckPainted holds those
+// against the window's repaint). The program's own reading of the screen cannot see a window that the display
+// stacks otherwise than the window system lists it, or pixels a window drew that never reached the display. The
+// display may take a moment to show what a step left: it is read again until it agrees, for a bound.
+void Walker::CheckDisplay()
+{
+    if (!options.readDisplay || Frame().IsIconic())
+        return;
+    std::wstring why;
+    if (!XDisplayCapturable(&why)) {
+        if (!displayUnreadableTold)
+            Fault("the X display cannot be read: " + Narrow(CString(why.c_str())));
+        displayUnreadableTold = true;
+        return;
+    }
+    const CRect rectScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    CRect rect = ScreenRect(Frame());
+    for (CUIXMiniFrameWnd* pMini : ShownMiniFrames())
+        rect.UnionRect(rect, ScreenRect(*pMini));
+    if (!rect.IntersectRect(rect, rectScreen))
+        return;
+    ScreenPicture display, expected;
+    int nDifferent = 0;
+    CRect rectDifferent;
+    const bool bRead = CaptureXDisplayUntil(
+        display,
+        [&](const ScreenPicture& captured) {
+            expected = WindowSystemPicture(rect);
+            // The caret blinks on a timer of its own: left out.
+            GUITHREADINFO info = {sizeof(info)};
+            if (::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && info.hwndCaret != NULL) {
+                CRect rectCaret(info.rcCaret);
+                ::MapWindowPoints(info.hwndCaret, NULL, (POINT*)&rectCaret, 2);
+                rectCaret.InflateRect(2, 2);
+                rectCaret.IntersectRect(rectCaret, rect);
+                for (int y = rectCaret.top; y < rectCaret.bottom; y++) {
+                    for (int x = rectCaret.left; x < rectCaret.right; x++)
+                        expected.pixels[(size_t)(y - rect.top) * expected.Width() + (x - rect.left)] =
+                            ScreenPicture::kUnknown;
+                }
+            }
+            nDifferent = CountDifferentPixels(captured, expected, rect, 8, rectDifferent);
+            return nDifferent == 0;
+        },
+        2500, &why);
+    if (display.Empty()) {
+        Fault("the X display could not be read: " + Narrow(CString(why.c_str())));
+        return;
+    }
+    if (bRead || nDifferent == 0)
+        return;
+    // What the window system has on top at the middle of the differing pixels, and the stacking on the display.
+    const CPoint ptMiddle = rectDifferent.CenterPoint();
+    std::string text = "the screen shows " + std::to_string(nDifferent) + " pixels otherwise than the window system says " +
+                       "is on top, within " + RectText(rectDifferent) + " (there the window system shows " +
+                       Describe(::GetAncestor(::WindowFromPoint(ptMiddle), GA_ROOT)) + ")";
+    std::vector<HWND> onDisplay;
+    const std::vector<HWND> listed = WindowSystemStacking();
+    if (XDisplayStacking(onDisplay) && onDisplay != listed) {
+        text += "; the display stacks, topmost first,";
+        for (HWND hWnd : onDisplay)
+            text += " " + Describe(hWnd) + ";";
+        text += " the window system";
+        for (HWND hWnd : listed)
+            text += " " + Describe(hWnd) + ";";
+    }
+    Fault(text);
+    SavePictureShot(display.Part(rect), (L"walk_step" + std::to_wstring(stepNumber) + L"_display").c_str());
+    SavePictureShot(expected, (L"walk_step" + std::to_wstring(stepNumber) + L"_expected").c_str());
 }
 
 // What the screen shows of the frame and of each floating frame is what a repaint of it shows.

@@ -37,6 +37,9 @@ struct Options
     std::vector<std::string> avoid;
     // The walk stops at the first step that finds a fault (the rest would only follow from it).
     bool stopAtFault = true;
+    // After each step the X display is read and held against what the window system says is on top (left out only
+    // to measure what the reading costs).
+    bool readDisplay = true;
     // Each step and each fault as it happens; nothing when empty.
     std::function<void(const std::string&)> print;
     // Operations of the caller's own, by name, that a replay may name among the walk's: each is given the frame's

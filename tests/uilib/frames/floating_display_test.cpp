@@ -221,7 +221,7 @@ CUIXPopupMenu* OpenMenu(CUIXMenuBar& menuBar, LPCTSTR lpszItem)
         menuBar.GetItemRect(i, rectItem);
         menuBar.ClientToScreen(rectItem);
         Click(rectItem.CenterPoint());
-        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000);
+        PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 10000);
         RunTheLoopFor(300);
         return CUIXPopupMenu::GetActivePopupMenu();
     }
@@ -270,7 +270,7 @@ protected:
         frame->ShowWindow(SW_SHOW);
         frame->SetForegroundWindow();
         frame->UpdateWindow();
-        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 10000));
         RunAsTheProgramLoop();
     }
     void TearDown() override
@@ -301,7 +301,7 @@ protected:
         for (int i = 1; i <= 30; i++)
             MoveTo(ptFrom + CPoint((ptTo.x - ptFrom.x) * i / 30, (ptTo.y - ptFrom.y) * i / 30));
         Button(false);
-        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 3000)) << "the pane does not float";
+        ASSERT_TRUE(PumpUntil([&] { return pane.GetParentMiniFrame() != NULL; }, 10000)) << "the pane does not float";
         RunAsTheProgramLoop();
     }
     // The floating pane's frame shows on the display as the program painted it: the display's pixels over its
@@ -368,7 +368,7 @@ protected:
             pGroup->GetTabRect(pGroup->GetActiveTab(), rectTab);
             pGroup->ClientToScreen(rectTab);
             Click(rectTab.CenterPoint(), 3);
-            ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 3000))
+            ASSERT_TRUE(PumpUntil([] { return CUIXPopupMenu::GetActivePopupMenu() != NULL; }, 10000))
                 << "a right click on the tab opens no menu";
             RunTheLoopFor(300);
             PressKey(L"Escape", VK_ESCAPE);

@@ -197,11 +197,14 @@ endfunction()
 # named one by one.
 set(MDF_ENTRY_COSTS test_uilib_walk.0:90 test_uilib_walk.1:90 test_uilib_walk.2:90 test_uilib_walk.3:90
     test_uilib_walk.4:90 test_uilib_walk.5:90 test_uilib_walk.6:90 test_uilib_walk.7:90 test_uilib_walk.8:90
-    test_uilib_walk.9:90 test_uilib_walk.10:90 test_uilib_walk.11:90 test_uilib_docking_program_mdi.heap:85
-    test_uilib_walk.heap:70 test_uilib_mdi:60 test_uilib_docking_program_mdi.0:55 test_uilib_docking_program_mdi.1:55
+    test_uilib_walk.9:90 test_uilib_walk.10:90 test_uilib_walk.11:90 test_uilib_walk.12:90 test_uilib_walk.13:90
+    test_uilib_walk.14:90 test_uilib_walk.15:90
+    test_uilib_docking_program_mdi.heap:85 test_uilib_walk.heap:70 test_uilib_mdi.0:60 test_uilib_mdi.1:60
+    test_uilib_mdi_display:60 test_uilib_docking_program_mdi.0:55 test_uilib_docking_program_mdi.1:55
     test_uilib_docking_program.0:45 test_uilib_docking_program.1:45 test_uilib_docking_program.2:45
     test_uilib_docking_program.3:45
-    test_uilib_ribbon.0:50 test_uilib_ribbon.1:50 test_uilib_ribbon.2:50 minimal_program_package:50 run_first_start:50
+    test_uilib_ribbon.0:50 test_uilib_ribbon.1:50 test_uilib_ribbon.2:50 test_uilib_ribbon.3:50
+    minimal_program_package:50 run_first_start:50
     test_uilib_docking_program.heap:40 test_engine_columnpass:30 test_app_e2e_save:25 test_engine_damage.0:20
     test_engine_damage.1:20 test_engine_damage.2:20 test_engine_damage.3:20 test_engine_damage.4:20
     test_engine_damage.5:20 test_engine_damage.6:20 test_engine_damage.7:20 test_app_records:15

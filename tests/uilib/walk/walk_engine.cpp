@@ -80,6 +80,8 @@ namespace {
 // that handled messages but never idled would miss what the pass does then (a floating frame restacked under an
 // open menu stays under its frame on the display).
 bool g_idleDue = true;
+// The walk's Options::idle.
+bool g_idlePasses = true;
 
 void IdlePass()
 {
@@ -110,7 +112,7 @@ void Pump(DWORD dwMilliseconds = 0)
                 AfxPumpMessage();
                 g_idleDue = true;
             }
-            if (!g_idleDue || ::GetTickCount() - dwStart >= 10000 + dwMilliseconds)
+            if (!g_idlePasses || !g_idleDue || ::GetTickCount() - dwStart >= 10000 + dwMilliseconds)
                 break;
             g_idleDue = false;
             IdlePass();
@@ -4592,6 +4594,7 @@ std::vector<std::string> OperationNames(FrameKind kind)
 
 Result Run(const Options& options)
 {
+    g_idlePasses = options.idle;
     Walker walker(options);
     return walker.Run();
 }

@@ -40,6 +40,8 @@ struct Options
     // After each step the X display is read and held against what the window system says is on top (left out only
     // to measure what the reading costs).
     bool readDisplay = true;
+    // The walk's loop runs the program's idle pass whenever its queue empties, as a program's loop does.
+    bool idle = true;
     // Each step and each fault as it happens; nothing when empty.
     std::function<void(const std::string&)> print;
     // Operations of the caller's own, by name, that a replay may name among the walk's: each is given the frame's

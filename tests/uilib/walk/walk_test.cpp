@@ -63,6 +63,7 @@ TEST_P(WalkSeedTest, FindsNothingWrong)
     options.seed = GetParam().seed;
     options.steps = GetParam().steps;
     options.avoid = Avoided(options.kind);
+    options.readDisplay = options.idle = false;
     const walk::Result result = walk::Run(options);
     EXPECT_TRUE(result.faults.empty()) << Report(result);
     EXPECT_EQ(options.steps, (int)result.steps.size()) << "the walk ran fewer steps than it was given: " << Report(result);
@@ -204,12 +205,16 @@ struct ReplayCase
     // A fault still open that the replay meets on its way (the words its report begins with after the step): the
     // replay stops there, having found nothing else before it (once it is mended, this is taken out).
     const char* open = nullptr;
+    // The replay runs as a program does, its loop idling, and reads the X display after every step (a fault only
+    // the display shows). The other replays, and the seeds, run as they were written: without the idle pass, whose
+    // updates after each step would change what they check (bench_walk's walks run with both).
+    bool asAProgram = false;
 };
 
 // A look chosen on the ribbon frame after one of the 2010 looks showed ("look:7;look:8", "look:8;look:3"): a moment
 // later the caption's icon shows its half-transparent edge pixels (its corners and its shadow's row) lighter than a
-// repaint of the frame draws them, 16 pixels (4 maximised). Met since the walk reads the display, which lets that
-// moment pass before the paint check.
+// repaint of the frame draws them, 16 pixels (4 maximised). Met by walks that run as a program does (the idle pass
+// and the display's reading let that moment pass before the paint check): bench_walk sdi --replay "look:7;look:8".
 const char* const kOpenIconAfterA2010LookSwitch = "the frame was not painted as a repaint paints it: 16 pixels";
 
 void PrintTo(const ReplayCase& replayCase, std::ostream* os)
@@ -226,6 +231,7 @@ TEST_P(WalkReplayTest, FindsNothingWrong)
     walk::Options options;
     options.kind = GetParam().kind;
     options.replay = GetParam().steps;
+    options.readDisplay = options.idle = GetParam().asAProgram;
     const char* const lpszOpen = GetParam().open;
     const walk::Result result = walk::Run(options);
     std::vector<std::string> faults;
@@ -522,7 +528,7 @@ const ReplayCase kReplays[] = {
      "maximize;slider:planner:bottom:-6;slider:tree:left:6;untab:list;saveload;saveload;close:tree;"
      "saveload;saveload;look:7;maximize;squeeze;dock:list:5:view;look:8;resize:220:160;squeeze;maximize;"
      "float:list:2;dock:list:0:view;slider:list:right:1200;saveload;maximize;saveload;saveload;"
-     "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6", kOpenIconAfterA2010LookSwitch},
+     "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6"},
     // The Grid and the List side by side in one floating frame, in the 2010 blue look: the frame, dragged onto the
     // middle guide over the view (where a drop docks nothing), followed the cursor and kept the picture its slider
     // had at its old place (468 px), the slider's fill depending on where it lies on the screen.
@@ -531,8 +537,7 @@ const ReplayCase kReplays[] = {
      "float:planner:0;squeeze;resize:380:300;dock:tree:2:view;float:tree:3;dock:list:8:view;untab:tree;"
      "resize:1080:760;dock:list:6:view;squeeze;dock:tree:1:view;look:1;look:7;float:grid:2;resize:220:160;"
      "slider:tree:left:-6;resize:1200:860;resize:1200:860;slider:tree:left:160;maximize;slider:planner:left:160;"
-     "untab:grid;dock:grid:5:view;slider:planner:left:-6;look:7;saveload;dock:grid:8:view",
-     kOpenIconAfterA2010LookSwitch},
+     "untab:grid;dock:grid:5:view;slider:planner:left:-6;look:7;saveload;dock:grid:8:view"},
     // A load in a 420 x 320 frame left the ribbon's top rows, down to the row above the Panes panel, to be painted:
     // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
     {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,
@@ -569,8 +574,9 @@ const ReplayCase kReplays[] = {
     // the display went on showing the documents through most of the floating frame (read on the X display; the
     // program's own reading of the screen stacks the windows as the list does). The walk meets it in the 2010 Blue
     // look; in the Windows look its input has not brought it about, and the case holds the display there.
-    {"FloatingPaneShowsOnTheScreenAfterAMenu", walk::FrameKind::Mdi, "float:first:1;menu"},
-    {"FloatingPaneShowsOnTheScreenAfterAMenuIn2010Blue", walk::FrameKind::Mdi, "look:7;float:first:1;menu"},
+    {"FloatingPaneShowsOnTheScreenAfterAMenu", walk::FrameKind::Mdi, "float:first:1;menu", nullptr, true},
+    {"FloatingPaneShowsOnTheScreenAfterAMenuIn2010Blue", walk::FrameKind::Mdi, "look:7;float:first:1;menu", nullptr,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -444,6 +444,19 @@ int DisplayAgainstWindowSystem(const RECT& rect, DWORD dwTimeoutMs, ScreenPictur
         display,
         [&](const ScreenPicture& captured) {
             expected = WindowSystemPicture(rect);
+            // The caret blinks on a timer of its own: left out.
+            GUITHREADINFO info = {sizeof(info)};
+            if (::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && info.hwndCaret != NULL) {
+                RECT rectCaret = info.rcCaret;
+                ::MapWindowPoints(info.hwndCaret, NULL, (POINT*)&rectCaret, 2);
+                ::InflateRect(&rectCaret, 2, 2);
+                ::IntersectRect(&rectCaret, &rectCaret, &expected.rect);
+                for (int y = rectCaret.top; y < rectCaret.bottom; y++) {
+                    for (int x = rectCaret.left; x < rectCaret.right; x++)
+                        expected.pixels[(size_t)(y - expected.rect.top) * expected.Width() + (x - expected.rect.left)] =
+                            ScreenPicture::kUnknown;
+                }
+            }
             nDiffering = CountDifferentPixels(captured, expected, &rect, 8, pDifferences);
             return nDiffering == 0;
         },

@@ -90,7 +90,8 @@ int CountDifferentPixels(const ScreenPicture& a, const ScreenPicture& b, const R
                          int nTolerance = 0, RECT* pDifferences = nullptr);
 
 // Captures the display (CaptureXDisplayUntil) until it shows over the rectangle what the window system says is on top
-// at each point (WindowSystemPicture, taken afresh with each capture), within a tolerance of 8 in a channel, or
+// at each point (WindowSystemPicture, taken afresh with each capture; the caret's place left out, as it blinks),
+// within a tolerance of 8 in a channel, or
 // dwTimeoutMs passes. Gives the pixels that still differ, their bounds in *pDifferences, the last capture and the
 // last picture of the window system.
 int DisplayAgainstWindowSystem(const RECT& rect, DWORD dwTimeoutMs, ScreenPicture& display, ScreenPicture& expected,

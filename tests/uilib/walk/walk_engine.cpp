@@ -3871,34 +3871,13 @@ void Walker::CheckDisplay()
     if (!rect.IntersectRect(rect, rectScreen))
         return;
     ScreenPicture display, expected;
-    int nDifferent = 0;
     CRect rectDifferent;
-    const bool bRead = CaptureXDisplayUntil(
-        display,
-        [&](const ScreenPicture& captured) {
-            expected = WindowSystemPicture(rect);
-            // The caret blinks on a timer of its own: left out.
-            GUITHREADINFO info = {sizeof(info)};
-            if (::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && info.hwndCaret != NULL) {
-                CRect rectCaret(info.rcCaret);
-                ::MapWindowPoints(info.hwndCaret, NULL, (POINT*)&rectCaret, 2);
-                rectCaret.InflateRect(2, 2);
-                rectCaret.IntersectRect(rectCaret, rect);
-                for (int y = rectCaret.top; y < rectCaret.bottom; y++) {
-                    for (int x = rectCaret.left; x < rectCaret.right; x++)
-                        expected.pixels[(size_t)(y - rect.top) * expected.Width() + (x - rect.left)] =
-                            ScreenPicture::kUnknown;
-                }
-            }
-            nDifferent = CountDifferentPixels(captured, expected, rect, 8, rectDifferent);
-            return nDifferent == 0;
-        },
-        2500, &why);
+    const int nDifferent = DisplayAgainstWindowSystem(rect, 2500, display, expected, rectDifferent, &why);
     if (display.Empty()) {
         Fault("the X display could not be read: " + Narrow(CString(why.c_str())));
         return;
     }
-    if (bRead || nDifferent == 0)
+    if (nDifferent == 0)
         return;
     // What the window system has on top at the middle of the differing pixels, and the stacking on the display.
     const CPoint ptMiddle = rectDifferent.CenterPoint();

@@ -1416,6 +1416,77 @@ TEST_F(GuideMDITest, TheSavedActiveDocumentIsActiveAsSoonAsTheStateIsLoaded)
     ExpectOnlyActiveDocumentsShown(Client(), "the state loaded");
 }
 
+// The program started again: its tab state, saved as the last frame closed, is loaded into a new frame whose client
+// area has no groups yet. Every group is a window of the client area, and the groups tile it under the frame's bars
+// (none lies at the frame's corner over the menu bar), each showing its active document.
+struct RestartedGroups
+{
+    const char* name;
+    int groups; // 1, or 2 split side by side or one above the other
+    BOOL vertical;
+};
+
+void PrintTo(const RestartedGroups& restarted, std::ostream* os)
+{
+    *os << restarted.name;
+}
+
+class GuideMDIRestartTest : public GuideMDITest, public testing::WithParamInterface<RestartedGroups>
+{
+};
+
+TEST_P(GuideMDIRestartTest, TheLoadedGroupsTileTheNewFramesClientArea)
+{
+    OpenInAGroup(6);
+    if (GetParam().groups == 2)
+        SplitInTwo(GetParam().vertical);
+    ASSERT_EQ(GetParam().groups, Groups());
+    ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+    frame.reset();
+    Pump();
+    frame = std::make_unique<CGuideFrame>();
+    ASSERT_TRUE(frame->Create(NULL, _T("Guide MDI"), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE | WS_VISIBLE, kFrameRect));
+    frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    ASSERT_FALSE(Client().AreTabGroups());
+    ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+    frame->RecalcLayout();
+    Pump();
+    ASSERT_TRUE(Client().AreTabGroups());
+    ASSERT_EQ(GetParam().groups, Groups());
+
+    CRect rectClient;
+    Client().GetWindowRect(rectClient);
+    CRect rectMenuBar;
+    frame->menuBar.GetWindowRect(rectMenuBar);
+    int nArea = 0;
+    for (int g = 0; g < Groups(); g++) {
+        EXPECT_EQ(Client().GetSafeHwnd(), ::GetParent(Group(g).GetSafeHwnd())) << "group " << g;
+        EXPECT_TRUE(Group(g).IsWindowVisible()) << "group " << g;
+        CRect rectGroup, rectCommon;
+        Group(g).GetWindowRect(rectGroup);
+        EXPECT_TRUE(rectCommon.IntersectRect(rectGroup, rectClient) && rectCommon == rectGroup)
+            << "group " << g << " at " << rectGroup.left << "," << rectGroup.top << " " << rectGroup.Width() << "x"
+            << rectGroup.Height() << " lies outside the client area at " << rectClient.left << "," << rectClient.top
+            << " " << rectClient.Width() << "x" << rectClient.Height();
+        EXPECT_FALSE(rectCommon.IntersectRect(rectGroup, rectMenuBar)) << "group " << g << " lies over the menu bar";
+        nArea += rectGroup.Width() * rectGroup.Height();
+    }
+    EXPECT_EQ(rectClient.Width() * rectClient.Height(), nArea) << "the groups fill the client area";
+    ExpectOnlyActiveDocumentsShown(Client(), "loaded into a new frame");
+}
+
+const RestartedGroups kRestartedGroups[] = {
+    {"OneGroup", 1, FALSE},
+    {"SideBySide", 2, TRUE},
+    {"OneAboveTheOther", 2, FALSE},
+};
+
+INSTANTIATE_TEST_SUITE_P(Groups, GuideMDIRestartTest, testing::ValuesIn(kRestartedGroups),
+                         [](const testing::TestParamInfo<RestartedGroups>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A switch of the look repaints the menu bar and the toolbar, the rows they lie in and the whole frame in the new
 // look at once: before the program is idle again, a repaint changes no pixel of them.
 TEST_F(GuideMDITest, TheMenuBarAndToolbarTakeANewLookAtOnce)

@@ -168,6 +168,11 @@ void CUIXMainClientAreaWnd::Serialize(CArchive& ar)
         SerializeTabGroup(ar, &m_wndTab);
         EnablePlainTabs(TRUE, m_params);
     } else if (nGroups != 0) {
+        // A group is a window of the client area only while groups are on, else of the frame: a frame that starts
+        // with the state it saved has no groups yet, and its groups made before they were on would lie in the
+        // frame over its bars (laid out from the frame's corner), outside the client area they are to tile.
+        if (!m_bTabGroups)
+            EnableTabGroups(TRUE, m_params);
         int nCount = 0;
         ar >> nCount;
         for (int i = 0; i < nCount; i++) {

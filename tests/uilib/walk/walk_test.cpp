@@ -577,6 +577,13 @@ const ReplayCase kReplays[] = {
     {"FloatingPaneShowsOnTheScreenAfterAMenu", walk::FrameKind::Mdi, "float:first:1;menu", nullptr, true},
     {"FloatingPaneShowsOnTheScreenAfterAMenuIn2010Blue", walk::FrameKind::Mdi, "look:7;float:first:1;menu", nullptr,
      true},
+    // The frame closed and started again: the tab groups it had saved were made before its client area had groups,
+    // as windows of the frame, and laid out from the frame's corner over the menu bar's dock bar, leaving the client
+    // area uncovered. Also with two groups and after a pane floated.
+    {"TabGroupsComeBackInTheClientAreaAfterARestart", walk::FrameKind::Mdi, "restart"},
+    {"TwoTabGroupsComeBackInTheClientAreaAfterARestart", walk::FrameKind::Mdi, "newgroup;restart"},
+    {"TabGroupsComeBackInTheClientAreaAfterARestartWithAFloatingPane", walk::FrameKind::Mdi,
+     "float:first:1;restart", nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

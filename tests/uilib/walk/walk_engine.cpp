@@ -3115,10 +3115,13 @@ std::string Walker::DocumentsState()
             state += "] ";
         }
     } else {
+        // The documents only: the client keeps the windows of the groups it left, hidden, for a return to them.
         std::set<std::string> names;
         for (HWND hChild = ::GetWindow(Client()->GetSafeHwnd(), GW_CHILD); hChild != NULL;
-             hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-            names.insert(nameOf(CWnd::FromHandle(hChild)));
+             hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            if (CUIXMDIChildWnd* pDocument = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild)))
+                names.insert(nameOf(pDocument));
+        }
         for (const std::string& name : names)
             state += name + "; ";
     }

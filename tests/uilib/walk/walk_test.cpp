@@ -584,6 +584,10 @@ const ReplayCase kReplays[] = {
     {"TwoTabGroupsComeBackInTheClientAreaAfterARestart", walk::FrameKind::Mdi, "newgroup;restart"},
     {"TabGroupsComeBackInTheClientAreaAfterARestartWithAFloatingPane", walk::FrameKind::Mdi,
      "float:first:1;restart", nullptr, true},
+    // Restarted in classic MDI: the walk counted the tab groups the client keeps hidden for the return to groups among
+    // the documents before the restart (a window without a name), and the new frame, which has no groups yet, as
+    // having lost one.
+    {"DocumentsInClassicMDIComeBackAfterARestart", walk::FrameKind::Mdi, "classic;restart;classic"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -263,6 +263,14 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
+    // The user is asked about the document they see: a document window of an MDI frame that is not the active one
+    // (behind another, or its tab not chosen) is activated first.
+    POSITION posView = GetFirstViewPosition();
+    CView* pFirstView = posView != NULL ? GetNextView(posView) : NULL;
+    CMDIChildWnd* pChild = pFirstView != NULL ? DYNAMIC_DOWNCAST(CMDIChildWnd, pFirstView->GetParentFrame()) : NULL;
+    CMDIFrameWnd* pMDIFrame = pChild != NULL ? pChild->GetMDIFrame() : NULL;
+    if (pMDIFrame != NULL && pMDIFrame->MDIGetActive() != pChild)
+        pChild->MDIActivate();
     CString strName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
     CString strFormat;
     CString strPrompt;

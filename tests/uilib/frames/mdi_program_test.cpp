@@ -1141,10 +1141,10 @@ namespace {
 // ---- Closing the frame ----
 
 // Text typed into one document, another document's tab chosen, then Alt+F4: every document is sent WM_CLOSE as
-// closing it alone sends it, and the one with text asks, shown on the screen while it asks. Cancel keeps that
-// document, its text and the frame; No closes them all. The documents are closed from the top of the window order:
-// the tab chosen last goes first, and the tab beside it takes its place, which is the typed one only where the two
-// tabs are neighbours.
+// closing it alone sends it, and the one with text asks, shown on the screen while it asks. Cancel keeps every
+// document (those asked before it too), the texts and the frame; No closes them all. The documents are asked from
+// the top of the window order: the tab chosen last first, then the tab beside it, which is the typed one only where
+// the two tabs are neighbours.
 struct ClosingCase
 {
     const char* name;
@@ -1197,6 +1197,12 @@ TEST_P(GuideMDIClosingTest, ClosingTheFrameAsksEveryDocument)
     CString strKept;
     pTyped->view.GetWindowText(strKept);
     EXPECT_EQ(strTyped, strKept);
+    EXPECT_EQ(c.documents, Group(0).GetTabsNum()) << "Cancel keeps every document, not only the one asked";
+    for (CGuideDocument* pDoc : AllDocuments()) {
+        CString strText;
+        pDoc->view.GetWindowText(strText);
+        EXPECT_EQ(pDoc == pTyped ? strTyped : pDoc->name, strText) << (LPCTSTR)pDoc->name;
+    }
     EXPECT_FALSE(frame->IsClosing());
     SaveWindowShot(*frame, _T("mdi_frame_kept_open"));
 
@@ -1222,6 +1228,103 @@ const ClosingCase kClosingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, GuideMDIClosingTest, testing::ValuesIn(kClosingCases),
                          [](const testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
+
+// ---- Closing a document hidden behind another tab ----
+
+// Text typed into one of a group's three documents, another one's tab chosen, then the typed document closed by a
+// way that does not choose its tab first (the group's closing goes from its last tab, the loading of an arrangement
+// from the top of the window order, and each document closed may bring another forward in its place): it asks about its text, and comes to the screen (the active document, shown)
+// before it asks. Answered No, it closes.
+enum class HiddenClose
+{
+    MiddleClickOnItsTab,
+    CloseButtonOnItsTab,
+    ClosingItsGroup,
+    LoadingTheSavedArrangement,
+};
+
+struct HiddenClosingCase
+{
+    const char* name;
+    HiddenClose how;
+    int typed; // the tab typed into
+    int shown; // the tab chosen before the typed document closes
+};
+
+void PrintTo(const HiddenClosingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GuideMDIHiddenClosingTest : public GuideMDITest, public testing::WithParamInterface<HiddenClosingCase>
+{
+};
+
+TEST_P(GuideMDIHiddenClosingTest, TheDocumentAskedAboutIsTheOneOnTheScreen)
+{
+    const HiddenClosingCase& c = GetParam();
+    OpenInAGroup(3);
+    if (c.how == HiddenClose::CloseButtonOnItsTab) {
+        UIX_MDI_TAB_PARAMS params;
+        params.closeButtonMode = 4;
+        Client().EnableTabGroups(TRUE, params);
+        Pump();
+    }
+    CUIXTabWnd& group = Group(0);
+    CGuideDocument* pTyped = Document(group, c.typed);
+    ClickAt(TabCentre(group, c.typed));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == pTyped->GetSafeHwnd(); }, 3000));
+    CRect rectView;
+    pTyped->view.GetWindowRect(rectView);
+    ClickAt(rectView.CenterPoint());
+    PressKeys({'X'});
+    ASSERT_TRUE(pTyped->view.GetModify());
+    const HWND hTyped = pTyped->GetSafeHwnd();
+    const CString strName = pTyped->name;
+    ClickAt(TabCentre(group, c.shown));
+    ASSERT_TRUE(PumpUntil([&] { return Active() == Document(group, c.shown)->GetSafeHwnd(); }, 3000));
+    ASSERT_FALSE(::IsWindowVisible(hTyped)) << "the typed document hides behind the chosen tab";
+
+    frame->answer = IDNO;
+    switch (c.how) {
+    case HiddenClose::MiddleClickOnItsTab:
+        MouseAt(TabCentre(group, c.typed), 0);
+        MouseAt(TabCentre(group, c.typed), MOUSEEVENTF_MIDDLEDOWN);
+        MouseAt(TabCentre(group, c.typed), MOUSEEVENTF_MIDDLEUP);
+        break;
+    case HiddenClose::CloseButtonOnItsTab: {
+        CRect rectClose;
+        group.GetTabRectEx(c.typed, rectClose);
+        ASSERT_FALSE(rectClose.IsRectEmpty()) << "every tab shows its close button";
+        group.ClientToScreen(rectClose);
+        ClickAt(rectClose.CenterPoint());
+        break;
+    }
+    case HiddenClose::ClosingItsGroup:
+        Client().CloseChildren(&group);
+        break;
+    case HiddenClose::LoadingTheSavedArrangement:
+        ASSERT_TRUE(frame->SaveMDIState(kStateProfile));
+        ASSERT_TRUE(frame->LoadMDIState(kStateProfile));
+        break;
+    }
+    Pump();
+    EXPECT_EQ(std::vector<CString>{strName}, frame->asked);
+    EXPECT_EQ(std::vector<bool>{true}, frame->askedWhileShown) << "the document asked while another one showed";
+    EXPECT_FALSE(::IsWindow(hTyped)) << "No closes it";
+}
+
+const HiddenClosingCase kHiddenClosingCases[] = {
+    {"MiddleClickOnItsTab", HiddenClose::MiddleClickOnItsTab, 2, 0},
+    {"CloseButtonOnItsTab", HiddenClose::CloseButtonOnItsTab, 2, 0},
+    {"ClosingItsGroup", HiddenClose::ClosingItsGroup, 2, 0},
+    {"LoadingTheSavedArrangement", HiddenClose::LoadingTheSavedArrangement, 0, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, GuideMDIHiddenClosingTest, testing::ValuesIn(kHiddenClosingCases),
+                         [](const testing::TestParamInfo<HiddenClosingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 

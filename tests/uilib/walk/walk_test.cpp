@@ -261,6 +261,16 @@ const ReplayCase kReplays[] = {
     // A document opened from the File menu while the documents were in tab groups got no tab, and a saved
     // arrangement left it out.
     {"DocumentOpenedInTabGroupsGetsItsTab", walk::FrameKind::Mdi, "newdoc;mdisaveload"},
+    // A saved arrangement loaded closes the documents to open them again: one with typed text asked about it while
+    // the tab of another showed, in its group or in another group.
+    {"DocumentAskedAsTheArrangementLoadsIsOnTheScreen", walk::FrameKind::Mdi, "tab:0:0;type:3;tab:0:2;mdisaveload"},
+    {"DocumentAskedAsTheArrangementLoadsIsOnTheScreenInItsGroup", walk::FrameKind::Mdi,
+     "type:3;newgroup;tab:0:0;mdisaveload"},
+    // The frame asked to close with typed text, kept open by the answer No: the documents asked before the typed one
+    // had closed already, and were gone.
+    {"FrameKeptOpenByADocumentKeepsEveryDocument", walk::FrameKind::Mdi, "tab:0:0;type:3;tab:0:2;closeframe"},
+    {"FrameKeptOpenByADocumentKeepsEveryDocumentOfTheGroups", walk::FrameKind::Mdi,
+     "tab:0:0;type:3;newgroup;tab:0:1;closeframe"},
     // A group of tabs made wider when a pane docked at the top or beside it left the new part of its strip unpainted.
     {"WiderGroupOfTabsIsPaintedWhole", walk::FrameKind::Sdi, "float:list:4;dock:list:6:view"},
     {"WiderGroupOfTabsIsPaintedWholeAtTheTop", walk::FrameKind::Sdi, "float:list:4;dock:list:2:view"},

@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CUIXMDIChildWnd, CMDIChildWnd)
     ON_WM_SIZE()
     ON_WM_SIZING()
     ON_WM_DESTROY()
+    ON_WM_CLOSE()
     ON_WM_STYLECHANGED()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_GETMINMAXINFO()
@@ -62,7 +63,7 @@ END_MESSAGE_MAP()
 CUIXMDIChildWnd::CUIXMDIChildWnd()
     : m_pRelatedTabGroup(NULL), m_Impl(this), m_pMDIFrame(NULL), m_bToBeDestroyed(FALSE), m_bWasMaximized(FALSE),
       m_bIsMinimized(FALSE), m_rectOriginal(0, 0, 0, 0), m_bActive(FALSE), m_pTabbedControlBar(NULL),
-      m_bInRecalc(FALSE), m_bTabClipToWindow(TRUE)
+      m_bInRecalc(FALSE), m_bTabClipToWindow(TRUE), m_bCloseHeld(FALSE), m_bCloseAgreed(FALSE)
 {
     m_Impl.isMDIChild = TRUE;
 }
@@ -162,6 +163,43 @@ void CUIXMDIChildWnd::OnDestroy()
     CUIXFrameImpl::DestroyChildWindows(this);
     m_pRelatedTabGroup = NULL;
     CMDIChildWnd::OnDestroy();
+}
+
+void CUIXMDIChildWnd::OnClose()
+{
+    if (m_bCloseHeld) {
+        m_bCloseAgreed = TRUE;
+        return;
+    }
+    CMDIChildWnd::OnClose();
+}
+
+void CUIXMDIChildWnd::ReleaseClose(BOOL bClose)
+{
+    const BOOL bAgreed = m_bCloseAgreed;
+    m_bCloseHeld = m_bCloseAgreed = FALSE;
+    if (bClose && bAgreed)
+        CMDIChildWnd::OnClose();
+}
+
+void CUIXMDIChildWnd::ShowOnScreen()
+{
+    CWnd* pClient = GetParent();
+    if (pClient == NULL || ((HWND)pClient->SendMessage(WM_MDIGETACTIVE) == m_hWnd && IsWindowVisible()))
+        return;
+    pClient->SendMessage(WM_MDIACTIVATE, (WPARAM)m_hWnd);
+    if (::IsWindow(pClient->GetSafeHwnd()))
+        pClient->RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+BOOL CUIXMDIChildWnd::CloseOnScreen()
+{
+    // The window's object may go with it: only its handle is used once it is asked.
+    const HWND hWnd = m_hWnd;
+    ShowOnScreen();
+    if (::IsWindow(hWnd))
+        ::SendMessage(hWnd, WM_CLOSE, 0, 0);
+    return !::IsWindow(hWnd);
 }
 
 //////////////////////////////////////////////////////////////////////////////

@@ -96,6 +96,18 @@ public:
     // Brings the frame forward with this document active, as a click on its taskbar tab does.
     void ActivateTopLevelFrame();
     CUIXMDITabProxyWnd& GetTabProxyWnd() { return m_tabProxyWnd; }
+    // While held, a close the window agrees to (its WM_CLOSE handling reaches this class's OnClose) only marks it
+    // agreed and leaves it open: the frame asks every document before any of them goes, so that one kept open
+    // keeps them all. Releasing the hold with bClose closes an agreed window as its OnClose would have.
+    void HoldClose() { m_bCloseHeld = TRUE; m_bCloseAgreed = FALSE; }
+    BOOL IsCloseAgreed() const { return m_bCloseAgreed; }
+    void ReleaseClose(BOOL bClose);
+    // Brings the window to the screen as its user would choose it (the active document, its tab chosen in its
+    // group, painted): done before it is asked to close, since it may ask about its unsaved work, so that the
+    // document asked about is the one the user sees.
+    void ShowOnScreen();
+    // ShowOnScreen, then WM_CLOSE; TRUE when the window went.
+    BOOL CloseOnScreen();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -120,6 +132,9 @@ protected:
     BOOL m_bInRecalc;
     // The taskbar thumbnail shows only the document's own rectangle of the frame.
     BOOL m_bTabClipToWindow;
+    // See HoldClose.
+    BOOL m_bCloseHeld;
+    BOOL m_bCloseAgreed;
     // Declared last: destroyed first, before the dock manager and the frame implementation.
     CUIXMDITabProxyWnd m_tabProxyWnd;
 
@@ -133,6 +148,7 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnDestroy();
+    afx_msg void OnClose();
     afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);

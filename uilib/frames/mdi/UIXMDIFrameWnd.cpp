@@ -19,6 +19,7 @@
 #include <afxole.h>
 #include <afxpriv.h>
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CUIXMDIFrameWnd, CMDIFrameWnd)
@@ -191,25 +192,45 @@ BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
 {
     // Windows on a document of the class library's kind are left to the documents' own questions, and a pane
     // shown as a document holds nothing to ask about: it goes with the frame as before.
-    for (HWND hChild : ClientChildren(m_hWndMDIClient, [](HWND hChild) {
-             CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
-             return pChild != NULL && pChild->GetHostedPane() == NULL && pChild->GetActiveDocument() == NULL;
-         })) {
-        if (!::IsWindow(hChild))
-            continue;
-        // The document that may ask about its unsaved work is the one on the screen while it asks: its tab chosen
-        // (in tab groups only each group's active document shows), or its window brought to the front.
-        if (::IsWindow(m_hWndMDIClient) && (HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) != hChild) {
-            ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hChild, 0);
-            ::UpdateWindow(m_hWnd);
-        }
-        if (!::IsWindow(hChild))
-            continue;
-        ::SendMessage(hChild, WM_CLOSE, 0, 0);
-        if (::IsWindow(hChild) || !::IsWindow(m_hWnd))
-            return FALSE;
+    const std::vector<HWND> children = ClientChildren(m_hWndMDIClient, [](HWND hChild) {
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        return pChild != NULL && pChild->GetHostedPane() == NULL && pChild->GetActiveDocument() == NULL;
+    });
+    const auto childOf = [](HWND hChild) {
+        return ::IsWindow(hChild) ? DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild)) : NULL;
+    };
+    // Every document is asked before any goes: one its user keeps open keeps the others open too, with their work.
+    // A document agreeing to close is held open until all have answered.
+    for (HWND hChild : children) {
+        if (CUIXMDIChildWnd* pChild = childOf(hChild))
+            pChild->HoldClose();
     }
-    return TRUE;
+    BOOL bAllAgreed = TRUE;
+    std::vector<HWND> toAsk = children;
+    while (bAllAgreed && !toAsk.empty()) {
+        // The active document first, then each of the others in window order.
+        auto it = std::find(toAsk.begin(), toAsk.end(), (HWND)::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+        if (it == toAsk.end())
+            it = toAsk.begin();
+        const HWND hChild = *it;
+        toAsk.erase(it);
+        if (!::IsWindow(hChild))
+            continue;
+        // The document that may ask about its unsaved work is the one on the screen while it asks.
+        if (CUIXMDIChildWnd* pChild = childOf(hChild))
+            pChild->ShowOnScreen();
+        if (::IsWindow(hChild))
+            ::SendMessage(hChild, WM_CLOSE, 0, 0);
+        if (!::IsWindow(m_hWnd))
+            return FALSE;
+        CUIXMDIChildWnd* pChild = childOf(hChild);
+        bAllAgreed = pChild == NULL || pChild->IsCloseAgreed();
+    }
+    for (HWND hChild : children) {
+        if (CUIXMDIChildWnd* pChild = childOf(hChild))
+            pChild->ReleaseClose(bAllAgreed);
+    }
+    return bAllAgreed && ::IsWindow(m_hWnd);
 }
 
 void CUIXMDIFrameWnd::DestroyDocumentWindows()

@@ -10,6 +10,7 @@
 #include "UIXRegisteredMessages.h"
 #include "UIXVisualManager.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -442,17 +443,36 @@ void CUIXMainClientAreaWnd::RemoveTabGroup(CUIXTabWnd* pGroup)
 
 void CUIXMainClientAreaWnd::CloseChildren(CUIXTabWnd* pGroup)
 {
+    // Listed before any of them goes.
+    std::vector<HWND> children;
     if (pGroup != NULL) {
         for (int i = pGroup->GetTabsNum() - 1; i >= 0; i--) {
             CWnd* pWnd = pGroup->GetTabWnd(i);
             if (pWnd->GetSafeHwnd() != NULL)
-                pWnd->SendMessage(WM_CLOSE);
+                children.push_back(pWnd->GetSafeHwnd());
         }
-        return;
+    } else {
+        for (HWND hChild : ChildrenInZOrder()) {
+            if (DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild)) != NULL)
+                children.push_back(hChild);
+        }
     }
-    for (HWND hChild : ChildrenInZOrder()) {
-        if (DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild)) != NULL && ::IsWindow(hChild))
+    // Each is closed as its user closes it, on the screen first, since a document may ask about its unsaved work:
+    // the active one first, then the one activated in its place, else the next in the list. A pane shown as a
+    // document holds nothing to ask about.
+    while (!children.empty()) {
+        auto it = std::find(children.begin(), children.end(), (HWND)SendMessage(WM_MDIGETACTIVE));
+        if (it == children.end())
+            it = children.begin();
+        const HWND hChild = *it;
+        children.erase(it);
+        CUIXMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CUIXMDIChildWnd, CWnd::FromHandlePermanent(hChild));
+        if (pChild == NULL || !::IsWindow(hChild))
+            continue;
+        if (pChild->GetHostedPane() != NULL)
             ::SendMessage(hChild, WM_CLOSE, 0, 0);
+        else
+            pChild->CloseOnScreen();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "UIXDockingControlBar.h"
 #include "UIXGlobalData.h"
 #include "UIXGlobalUtils.h"
+#include "UIXMDIChildWnd.h"
 #include "UIXRegisteredMessages.h"
 #include "UIXToolBarImages.h"
 #include "UIXToolTipFactory.h"
@@ -1103,7 +1104,12 @@ BOOL CUIXBaseTabWnd::FireNewTab()
 
 void CUIXBaseTabWnd::CloseTabWnd(CWnd* pWnd)
 {
-    if (pWnd != NULL)
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return;
+    // A document may ask about its unsaved work as it closes: it comes to the screen first, its tab chosen.
+    if (CUIXMDIChildWnd* pChild = mdiTabMode ? DYNAMIC_DOWNCAST(CUIXMDIChildWnd, pWnd) : NULL)
+        pChild->CloseOnScreen();
+    else
         pWnd->SendMessage(WM_CLOSE);
 }
 

@@ -408,7 +408,7 @@ void CUIXBaseTabWnd::OnMButtonUp(UINT nFlags, CPoint point)
     if (mdiTabMode) {
         CWnd* pWnd = GetTabWnd(GetTabFromPoint(point));
         if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
-            pWnd->SendMessage(WM_CLOSE);
+            CloseTabWnd(pWnd);
             return;
         }
     }

@@ -327,4 +327,23 @@ TEST_F(MdiTest, NewWindowShowsTheActiveDocumentAgain)
     EXPECT_EQ(1u, WindowMenuEntries().size());
 }
 
+// Closing the frame asks each document with unsaved changes: the first document, behind the second one's window,
+// is activated before it is asked, so that the user sees what the question is about; Cancel keeps everything.
+TEST_F(MdiTest, ADocumentAskedAboutItsChangesIsTheActiveOne)
+{
+    ASSERT_EQ(FrameOf(m_pSecondDoc), m_pFrame->MDIGetActive());
+    m_pFirstDoc->SetModifiedFlag(TRUE);
+    std::vector<CMDIChildWnd*> activeWhenAsked;
+    m_app.m_onMessageBox = [&] { activeWhenAsked.push_back(m_pFrame->MDIGetActive()); };
+    m_app.m_nMessageBoxAnswer = IDCANCEL;
+    m_pFrame->SendMessage(WM_CLOSE);
+    m_app.m_onMessageBox = nullptr;
+    ASSERT_EQ(1u, m_app.m_prompts.size());
+    EXPECT_NE(std::wstring::npos, m_app.m_prompts[0].find(L"Text1")) << m_app.m_prompts[0];
+    EXPECT_EQ(std::vector<CMDIChildWnd*>{FrameOf(m_pFirstDoc)}, activeWhenAsked);
+    ASSERT_TRUE(::IsWindow(m_pFrame->m_hWnd)) << "Cancel keeps the frame";
+    EXPECT_TRUE(m_pFirstDoc->IsModified());
+    EXPECT_TRUE(::IsWindow(FrameOf(m_pSecondDoc)->m_hWnd));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <afxwin.h>
 #include <afxpriv.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,16 @@ public:
     {
         m_prompts.push_back(lpszPrompt != NULL ? lpszPrompt : _T(""));
         m_promptIds.push_back(nIDPrompt);
+        if (m_onMessageBox)
+            m_onMessageBox();
         return m_nMessageBoxAnswer;
     }
 
     std::vector<std::wstring> m_prompts;
     std::vector<UINT> m_promptIds;
     int m_nMessageBoxAnswer = IDOK;
+    // Called as each message box would show (what the screen shows then, say).
+    std::function<void()> m_onMessageBox;
 };
 
 // Runs every message already queued (posted or sent) through the application's loop step, which

@@ -153,6 +153,21 @@ public:
     BOOL OnNcActivate(BOOL bActive);
     void OnActivateApp(BOOL bActive);
     void OnChangeVisualManager();
+    // A switch of look's layout of a shown top-level frame with the frame's redraw suspended for the scope's
+    // life: what it moves and sizes paints nothing (a list or a tree sized by its pane would paint its frame and
+    // background at once, and again in the repaint), as the switch paints every window whole right after.
+    // Outside a switch, or for a hidden frame or a document frame, it does nothing.
+    class CSwitchLayoutScope
+    {
+    public:
+        explicit CSwitchLayoutScope(CWnd* pFrame);
+        ~CSwitchLayoutScope();
+        CSwitchLayoutScope(const CSwitchLayoutScope&) = delete;
+        CSwitchLayoutScope& operator=(const CSwitchLayoutScope&) = delete;
+
+    private:
+        HWND suspended;
+    };
     void OnDWMCompositionChanged();
     void OnSetText();
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);

@@ -526,6 +526,21 @@ void CUIXFrameImpl::ApplyOwnerDrawnLook()
     }
 }
 
+CUIXFrameImpl::CSwitchLayoutScope::CSwitchLayoutScope(CWnd* pFrame) : suspended(NULL)
+{
+    if (!CUIXVisualManager::IsRedrawFollowing() || pFrame->GetSafeHwnd() == NULL ||
+        (pFrame->GetStyle() & WS_CHILD) != 0 || !pFrame->IsWindowVisible())
+        return;
+    suspended = pFrame->GetSafeHwnd();
+    ::SendMessage(suspended, WM_SETREDRAW, FALSE, 0);
+}
+
+CUIXFrameImpl::CSwitchLayoutScope::~CSwitchLayoutScope()
+{
+    if (suspended != NULL && ::IsWindow(suspended))
+        ::SendMessage(suspended, WM_SETREDRAW, TRUE, 0);
+}
+
 void CUIXFrameImpl::OnChangeVisualManager()
 {
     g_uixGlobalData.EnableNonClientRendering(frame->GetSafeHwnd(), IsDwmCompositionUsed());
@@ -549,8 +564,10 @@ void CUIXFrameImpl::OnChangeVisualManager()
     // now, not at the next size or page change. The switch's redraw paints them.
     if (ribbonBar->GetSafeHwnd() != NULL)
         ribbonBar->AdjustLayout();
-    if (!frame->IsIconic())
+    if (!frame->IsIconic()) {
+        CSwitchLayoutScope scope(frame);
         frame->RecalcLayout();
+    }
 }
 
 void CUIXFrameImpl::OnDWMCompositionChanged()

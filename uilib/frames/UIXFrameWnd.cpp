@@ -590,7 +590,11 @@ LRESULT CUIXFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM)
 LRESULT CUIXFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam)
 {
     m_dockManager.SendMessageToMiniFrames(UIXM_CHANGEVISUALMANAGER, 0, 0);
-    m_dockManager.SendMessageToBars(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    {
+        // The panes and bars measure themselves in the look, and may size what they hold: painted after.
+        CUIXFrameImpl::CSwitchLayoutScope scope(this);
+        m_dockManager.SendMessageToBars(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    }
     m_Impl.OnChangeVisualManager();
     CView* pView = GetActiveView();
     if (pView->GetSafeHwnd() != NULL)

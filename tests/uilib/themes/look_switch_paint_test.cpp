@@ -15,6 +15,7 @@
 #include "minimal/minimal_looks.h"
 #include "pump_testing.h"
 
+#include <afxcmn.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -52,41 +53,62 @@ BEGIN_MESSAGE_MAP(CPanesFrame, CUIXFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// A pane holding a planner, which lays itself out again at each size its pane gives it. The pane sets its planner
-// in a margin in the Office 2007 and 2010 looks, none in the others: a new look sizes the planner.
+// A pane holding a planner, which lays itself out again at each size its pane gives it, above a tree and a report
+// list of the system's controls side by side, which paint their frames and scroll bars when sized. The pane sets
+// them in a margin in the Office 2007 and 2010 looks, none in the others: a new look sizes them all.
 class CPlannerPane : public CUIXDockingControlBar
 {
 public:
     CUIXPlannerManagerCtrl planner;
+    CTreeCtrl tree;
+    CListCtrl list;
 
     BOOL Create(CWnd* pParent, UINT nID)
     {
         const DWORD dwStyle =
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | CBRS_FLOAT_MULTI | CBRS_RIGHT;
-        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 300, 300), TRUE, nID, dwStyle))
+        if (!CUIXDockingControlBar::Create(_T("Planner"), pParent, CRect(0, 0, 300, 300), TRUE, nID, dwStyle) ||
+            !planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, 1) ||
+            !tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
+                         CRect(0, 0, 10, 10), this, 2) ||
+            !list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 10, 10), this, 3))
             return FALSE;
-        return planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, 1);
+        list.InsertColumn(0, _T("Name"), LVCFMT_LEFT, 80);
+        for (int i = 0; i < 60; i++) {
+            CString strItem;
+            strItem.Format(_T("Item %d"), i);
+            tree.InsertItem(strItem);
+            list.InsertItem(i, strItem);
+        }
+        PlaceControls();
+        return TRUE;
     }
 
 protected:
-    void PlacePlanner()
+    void PlaceControls()
     {
         CRect rect;
         GetClientRect(rect);
         if (CUIXVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CUIXVisualManager2007)))
             rect.DeflateRect(4, 4);
+        const int nMiddle = rect.top + rect.Height() / 2, nCentre = rect.left + rect.Width() / 2;
+        const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
         if (planner.GetSafeHwnd() != NULL)
-            planner.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            planner.SetWindowPos(NULL, rect.left, rect.top, rect.Width(), nMiddle - rect.top, nFlags);
+        if (tree.GetSafeHwnd() != NULL)
+            tree.SetWindowPos(NULL, rect.left, nMiddle, nCentre - rect.left, rect.bottom - nMiddle, nFlags);
+        if (list.GetSafeHwnd() != NULL)
+            list.SetWindowPos(NULL, nCentre, nMiddle, rect.right - nCentre, rect.bottom - nMiddle, nFlags);
     }
     afx_msg void OnSize(UINT nType, int cx, int cy)
     {
         CUIXDockingControlBar::OnSize(nType, cx, cy);
-        PlacePlanner();
+        PlaceControls();
     }
     afx_msg LRESULT OnLookChanged(WPARAM wParam, LPARAM lParam)
     {
         const LRESULT lResult = CUIXDockingControlBar::OnChangeVisualManager(wParam, lParam);
-        PlacePlanner();
+        PlaceControls();
         return lResult;
     }
     DECLARE_MESSAGE_MAP()
@@ -119,7 +141,7 @@ BEGIN_MESSAGE_MAP(CPlannerFrame, CPanesFrame)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-// The WM_PAINT messages each window of the thread is sent while the counter lives.
+// The WM_PAINT, WM_NCPAINT and WM_ERASEBKGND messages each window of the thread is sent while the counter lives.
 class PaintCounter
 {
 public:
@@ -133,14 +155,20 @@ public:
         ::UnhookWindowsHookEx(hook);
         current = NULL;
     }
-    std::map<HWND, int> paints;
+    std::map<HWND, int> paints, ncPaints, erases;
 
 private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && current != NULL && pMessage->message == WM_PAINT)
-            current->paints[pMessage->hwnd]++;
+        if (nCode == HC_ACTION && current != NULL) {
+            if (pMessage->message == WM_PAINT)
+                current->paints[pMessage->hwnd]++;
+            else if (pMessage->message == WM_NCPAINT)
+                current->ncPaints[pMessage->hwnd]++;
+            else if (pMessage->message == WM_ERASEBKGND)
+                current->erases[pMessage->hwnd]++;
+        }
         return ::CallNextHookEx(NULL, nCode, wParam, lParam);
     }
     static PaintCounter* current;
@@ -176,8 +204,9 @@ TEST(LookSwitchPaint, TheSwitchLeavesTheFrameAsAFullRepaintDrawsIt)
     Pump();
 }
 
-// A switch of look in which a pane sizes what it holds (here a planner, which lays itself out at each size) paints
-// nothing then: every window is painted once, whole, after the layout.
+// A switch of look in which a pane sizes what it holds (a planner, which lays itself out at each size, and a tree
+// and a list, which paint their frames and backgrounds when sized while shown) paints nothing then: every window is
+// painted once, whole, after the layout, its frame and background with it.
 TEST(LookSwitchPaint, TheSwitchPaintsEachWindowOnceThoughThePanesChangeSize)
 {
     using namespace look_switch_paint_test;
@@ -191,17 +220,32 @@ TEST(LookSwitchPaint, TheSwitchPaintsEachWindowOnceThoughThePanesChangeSize)
     for (const int nLook : {3, 0, 9, 2}) {
         const Look& look = kLooks[nLook];
         SetLookStyle(look);
-        CRect rectBefore;
-        frame.right.planner.GetWindowRect(rectBefore);
+        CRect rectsBefore[3];
+        CWnd* const sized[3] = {&frame.right.planner, &frame.right.tree, &frame.right.list};
+        for (int i = 0; i < 3; i++)
+            sized[i]->GetWindowRect(rectsBefore[i]);
         PaintCounter counter;
         CUIXVisualManager::SetManagerClass(look.managerClass);
-        CRect rectAfter;
-        frame.right.planner.GetWindowRect(rectAfter);
-        // The pane gives the planner another margin in the new look: the planner was sized.
-        EXPECT_NE(rectBefore.Height(), rectAfter.Height()) << look.name;
-        EXPECT_EQ(1, counter.paints[frame.right.planner.GetSafeHwnd()]) << look.name << ": the planner";
-        for (const auto& painted : counter.paints)
-            EXPECT_LE(painted.second, 1) << look.name << ": window " << painted.first;
+        for (int i = 0; i < 3; i++) {
+            CRect rectAfter;
+            sized[i]->GetWindowRect(rectAfter);
+            // The pane gives its controls another margin in the new look: they were sized.
+            EXPECT_NE(rectsBefore[i].Size(), rectAfter.Size()) << look.name << ": control " << i;
+            EXPECT_EQ(1, counter.paints[sized[i]->GetSafeHwnd()]) << look.name << ": control " << i;
+        }
+        const struct
+        {
+            const char* what;
+            const std::map<HWND, int>& counts;
+        } kinds[] = {{"WM_PAINT", counter.paints}, {"WM_NCPAINT", counter.ncPaints}, {"WM_ERASEBKGND", counter.erases}};
+        for (const auto& kind : kinds) {
+            for (const auto& painted : kind.counts) {
+                TCHAR szClass[64] = {};
+                ::GetClassName(painted.first, szClass, _countof(szClass));
+                EXPECT_LE(painted.second, 1)
+                    << look.name << ": " << kind.what << " to " << CStringA(szClass).GetString();
+            }
+        }
         Pump();
     }
     CUIXVisualManager::SetManagerClass(NULL);

@@ -849,7 +849,11 @@ LRESULT CUIXMDIFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM)
 LRESULT CUIXMDIFrameWnd::OnChangeVisualManager(WPARAM, LPARAM)
 {
     m_dockManager.SendMessageToMiniFrames(UIXM_CHANGEVISUALMANAGER, 0, 0);
-    m_dockManager.SendMessageToBars(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    {
+        // The panes and bars measure themselves in the look, and may size what they hold: painted after.
+        CUIXFrameImpl::CSwitchLayoutScope scope(this);
+        m_dockManager.SendMessageToBars(UIXM_CHANGEVISUALMANAGER, 0, 0);
+    }
     m_Impl.OnChangeVisualManager();
     return 0;
 }

@@ -193,9 +193,14 @@ bool RunUnixProgram(const std::wstring& command)
     if (!::CreateProcessW(NULL, commandLine.data(), NULL, NULL, FALSE, CREATE_NO_WINDOW, NULL, NULL, &startup,
                           &process))
         return false;
-    if (process.hThread != NULL)
+    // A Unix program gets no Windows process, and Wine fills the structure with stale values (the thread handle's
+    // field too). Closed, such a value would close whichever handle of this process it names (the registry key
+    // through which COM finds the image decoders, say: every image a look loads after that fails). Only handles
+    // that are the started process's and thread's are closed.
+    if (process.hThread != NULL && process.dwThreadId != 0 && ::GetThreadId(process.hThread) == process.dwThreadId)
         ::CloseHandle(process.hThread);
-    if (process.hProcess != NULL)
+    if (process.hProcess != NULL && process.dwProcessId != 0 &&
+        ::GetProcessId(process.hProcess) == process.dwProcessId)
         ::CloseHandle(process.hProcess);
     return true;
 }

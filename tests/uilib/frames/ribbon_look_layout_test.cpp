@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -334,6 +335,83 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Looks, RibbonLookLayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A look chosen on the ribbon frame from another 2007 or 2010 look (or into one): the caption, which those looks draw
+// themselves, icon and all, is painted as a repaint of the frame paints it. Drawn over a copy of the old caption, it
+// once showed the icon's half-transparent edge pixels blended on the icon already there when the new look's caption
+// image was missing.
+struct CaptionCase
+{
+    const char* name;
+    int from; // the looks, by their index in kLooks
+    int to;
+    bool maximized;
+};
+
+std::ostream& operator<<(std::ostream& os, const CaptionCase& c)
+{
+    return os << c.name;
+}
+
+class LookSwitchCaptionTest : public RibbonFrameTest<CaptionCase>
+{
+};
+
+TEST_P(LookSwitchCaptionTest, TheCaptionIsPaintedAsARepaintPaintsIt)
+{
+    const CaptionCase& c = GetParam();
+    SetLook(kLooks[c.from]);
+    frame = MakeFrame();
+    ASSERT_TRUE(frame != NULL);
+    if (c.maximized) {
+        frame->ShowWindow(SW_SHOWMAXIMIZED);
+        Pump();
+    }
+    frame->SetForegroundWindow();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame->GetSafeHwnd(); }, 5000));
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+
+    frame->PostMessage(WM_COMMAND, ID_VIEW_LOOK_FIRST + c.to);
+    ASSERT_TRUE(PumpUntil([&] { return frame->looksChosen == 1; }, 3000)) << "the look's command ran";
+    ASSERT_EQ(kLooks[c.to].managerClass, CUIXVisualManager::GetInstance()->GetRuntimeClass());
+    Pump();
+
+    // The caption band, from the window's top to the ribbon's tab row.
+    CRect rectWindow, rectRibbon;
+    frame->GetWindowRect(rectWindow);
+    frame->ribbon.GetWindowRect(rectRibbon);
+    const CRect rectCaption(0, 0, rectWindow.Width(), std::max<int>(rectRibbon.top - rectWindow.top, 0) + 30);
+    const std::unique_ptr<Canvas> shown = WindowDCPixels(*frame, rectCaption);
+    frame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const std::unique_ptr<Canvas> fresh = WindowDCPixels(*frame, rectCaption);
+    SaveCanvasShot(*shown, CString(_T("look_caption_")) + CString(c.name) + _T("_shown"));
+    SaveCanvasShot(*fresh, CString(_T("look_caption_")) + CString(c.name) + _T("_fresh"));
+    int nDifferent = 0;
+    CPoint ptFirst(-1, -1);
+    for (int y = 0; y < shown->Height(); y++) {
+        for (int x = 0; x < shown->Width(); x++) {
+            if (shown->At(x, y) != fresh->At(x, y) && nDifferent++ == 0)
+                ptFirst = CPoint(x, y);
+        }
+    }
+    EXPECT_EQ(0, nDifferent) << "caption pixels the switch painted otherwise than a repaint, the first at "
+                             << ptFirst.x << ", " << ptFirst.y;
+}
+
+const CaptionCase kCaptionCases[] = {
+    {"2010_blue_to_2010_silver", 7, 8, false},
+    {"2010_silver_to_2007_blue", 8, 3, false},
+    {"2010_blue_to_2007_blue", 7, 3, false},
+    {"2010_black_to_2007_black", 9, 4, false},
+    {"2007_blue_to_2010_black", 3, 9, false},
+    {"windows_to_2010_blue", 0, 7, false},
+    {"2010_blue_to_2010_silver_maximized", 7, 8, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, LookSwitchCaptionTest, ::testing::ValuesIn(kCaptionCases),
+                         [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 
 // A look chosen while the user holds the floating pane by its caption, the button down and the pane moving with the
 // cursor (the look's command posted, as a settings dialog or a program's own call gives it), all by input through the

@@ -211,12 +211,6 @@ struct ReplayCase
     bool asAProgram = false;
 };
 
-// A look chosen on the ribbon frame after one of the 2010 looks showed ("look:7;look:8", "look:8;look:3"): a moment
-// later the caption's icon shows its half-transparent edge pixels (its corners and its shadow's row) lighter than a
-// repaint of the frame draws them, 16 pixels (4 maximised). Met by walks that run as a program does (the idle pass
-// and the display's reading let that moment pass before the paint check): bench_walk sdi --replay "look:7;look:8".
-const char* const kOpenIconAfterA2010LookSwitch = "the frame was not painted as a repaint paints it: 16 pixels";
-
 void PrintTo(const ReplayCase& replayCase, std::ostream* os)
 {
     *os << replayCase.name;
@@ -242,16 +236,15 @@ TEST_P(WalkReplayTest, FindsNothingWrong)
             return lpszFault != nullptr && nAfterStep != std::string::npos &&
                    fault.compare(nAfterStep + 2, strlen(lpszFault), lpszFault) == 0;
         };
-        // The caption icon's open fault depends on what the program drew before (a test's frames before the
-        // replay's): any replay with a switch of look may meet it, and then stops there.
-        if (meets(lpszOpen) || meets(kOpenIconAfterA2010LookSwitch))
+        if (meets(lpszOpen))
             bOpenMet = true;
         else
             faults.push_back(fault);
     }
     EXPECT_TRUE(faults.empty()) << Report(result);
-    if (lpszOpen != nullptr)
+    if (lpszOpen != nullptr) {
         EXPECT_TRUE(bOpenMet) << "the open fault is no longer met (mended?): " << Report(result);
+    }
     EXPECT_EQ(0, result.skipped) << "a step of the replay no longer runs: " << Report(result);
 }
 
@@ -598,6 +591,13 @@ const ReplayCase kReplays[] = {
     // the documents before the restart (a window without a name), and the new frame, which has no groups yet, as
     // having lost one.
     {"DocumentsInClassicMDIComeBackAfterARestart", walk::FrameKind::Mdi, "classic;restart;classic"},
+    // A look chosen on the ribbon frame after a 2010 look, the display read after every step: the caption's icon
+    // showed its half-transparent edge pixels darker at each paint. The display's reading closed a handle it did not
+    // own (a stale value Wine leaves for the capture program it starts), the key COM finds the image decoders by:
+    // the new look then had no caption image, and its caption was drawn over the screen's old one, the icon blended
+    // on the icon drawn there before.
+    {"CaptionIconAfterASwitchFromA2010LookIsPaintedOnce", walk::FrameKind::Sdi, "look:7;look:8", nullptr, true},
+    {"CaptionIconAfterASwitchFromA2010LookTo2007IsPaintedOnce", walk::FrameKind::Sdi, "look:8;look:3", nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

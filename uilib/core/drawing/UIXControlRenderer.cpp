@@ -62,10 +62,12 @@ public:
                       colors};
         CSingleLock lock(&m_lock, TRUE);
         std::unique_ptr<Entry>& pEntry = m_entries[key];
-        if (pEntry == nullptr) {
+        if (pEntry == nullptr)
             pEntry = std::make_unique<Entry>();
+        // A load that failed (the image decoder could not be had then) is tried again: kept, it would leave
+        // every later look that names the image without it for the rest of the process.
+        if (pEntry->images.GetImageWell() == NULL)
             Prepare(*pEntry, params, hModule, bFlipVertical, bMirror);
-        }
         return *pEntry;
     }
 

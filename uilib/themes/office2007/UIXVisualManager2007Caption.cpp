@@ -222,7 +222,13 @@ void CUIXVisualManager2007::DrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwS
     if (!bActive)
         nIndex++;
 
-    if (m_nType < 20 && !bDialogBand) {
+    if (!band.IsValid()) {
+        // No band image (it could not be loaded): the caption's colours fill the band, which is drawn over a copy
+        // of the screen and would otherwise keep what was there (the icon blended once more at each paint).
+        const COLORREF clrStart = bActive ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
+        const COLORREF clrFinish = bActive ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
+        CUIXDrawManager(dcMem).FillSplitGradient(rectCaption, clrStart, clrFinish, clrFinish, clrStart, FALSE, 50);
+    } else if (m_nType < 20 && !bDialogBand) {
         const CRect& sides = band.GetParams().m_rectSides;
         CRect rectInner = rectCaption;
         rectInner.DeflateRect(sides.left, sides.top, sides.right, sides.bottom);

@@ -455,6 +455,51 @@ TEST_F(RegistryTest, KeysForImmediateUseFollowThePathAfterADeletion)
     EXPECT_EQ(3u, dwValue);
 }
 
+// A key the cache keeps whose handle was closed elsewhere, its number then given to another key: the kept path
+// is opened anew, and each path's values stay in its own key. Before, the path lent the other key's handle, and a
+// bar saved hidden had its value written among another bar's, which read back shown.
+TEST_F(RegistryTest, KeptKeyWhoseNumberNowNamesAnotherKeyWritesToItsOwnPath)
+{
+    HKEY hKept = NULL;
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKeyForImmediateUse(CString(kTestKey) + _T("\\First")));
+        ASSERT_TRUE(reg.WriteInt(_T("IsVisible"), 1));
+        hKept = reg.GetCurrentKey();
+    }
+    ::RegCloseKey(hKept);
+    HKEY hSecond = NULL;
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKeyForImmediateUse(CString(kTestKey) + _T("\\Second")));
+        hSecond = reg.GetCurrentKey();
+        ASSERT_TRUE(reg.WriteInt(_T("IsVisible"), 1));
+    }
+    ASSERT_EQ(hKept, hSecond) << "the system gave the closed handle's number to no new key";
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKeyForImmediateUse(CString(kTestKey) + _T("\\First")));
+        EXPECT_TRUE(reg.WriteInt(_T("IsVisible"), 0));
+    }
+    const auto read = [](LPCTSTR lpszSub) {
+        DWORD dwValue = 99, dwBytes = sizeof(dwValue);
+        ::RegGetValue(HKEY_CURRENT_USER, CString(kTestKey) + lpszSub, _T("IsVisible"), RRF_RT_REG_DWORD, NULL,
+                      &dwValue, &dwBytes);
+        return dwValue;
+    };
+    EXPECT_EQ(0u, read(_T("\\First")));
+    EXPECT_EQ(1u, read(_T("\\Second")));
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, TRUE);
+    ASSERT_TRUE(reg.OpenForImmediateUse(CString(kTestKey) + _T("\\First")));
+    int nValue = 99;
+    EXPECT_TRUE(reg.ReadNumber(_T("IsVisible"), nValue));
+    EXPECT_EQ(0, nValue);
+}
+
 TEST_F(RegistryTest, BinaryValuesOfEverySizeReadBackExactly)
 {
     const UINT sizes[] = {0, 1, 4095, 4096, 4097, 20000};

@@ -527,11 +527,14 @@ const ReplayCase kReplays[] = {
     // The List narrowed to 8 px in a 220 x 160 frame: its horizontal bar, shorter than its two arrows, had the
     // system draw the arrows over the bar and the control's edge, unlike a repaint (a bare list control so narrow
     // shows the same, with or without its vertical bar): the walk took the system's arrows for the library's picture.
+    // Run as a program after two MDI replays, the Tree closed and saved hidden came back shown from the load: the
+    // registry's key cache kept the Tree's key under a handle number the system had since given to another bar's
+    // key, and the Tree's value was written among that bar's.
     {"NarrowListLeavesItsSqueezedScrollBarToTheSystem", walk::FrameKind::Sdi,
      "maximize;slider:planner:bottom:-6;slider:tree:left:6;untab:list;saveload;saveload;close:tree;"
      "saveload;saveload;look:7;maximize;squeeze;dock:list:5:view;look:8;resize:220:160;squeeze;maximize;"
      "float:list:2;dock:list:0:view;slider:list:right:1200;saveload;maximize;saveload;saveload;"
-     "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6"},
+     "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6", nullptr, true},
     // The Grid and the List side by side in one floating frame, in the 2010 blue look: the frame, dragged onto the
     // middle guide over the view (where a drop docks nothing), followed the cursor and kept the picture its slider
     // had at its old place (468 px), the slider's fill depending on where it lies on the screen.

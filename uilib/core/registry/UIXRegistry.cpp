@@ -83,6 +83,17 @@ public:
     {
         Lock lock(m_lock);
         Forget(hRoot, strPath, false);
+        // A handle the system just gave out cannot be open under another path here: an entry that holds the same
+        // number lost its key behind the cache's back (closed elsewhere), and the number now names this key. Left
+        // in, that entry would lend this key for its own path, and its values would land among this key's.
+        for (size_t i = 0; i < m_entries.size();) {
+            if (m_entries[i]->hKey != hKey) {
+                i++;
+                continue;
+            }
+            delete m_entries[i];
+            m_entries.erase(m_entries.begin() + (std::ptrdiff_t)i);
+        }
         if (m_entries.size() >= kMaxKeys) {
             auto it = std::find_if(m_entries.begin(), m_entries.end(), [](Entry* pEntry) { return pEntry->nUsers == 0; });
             if (it == m_entries.end())

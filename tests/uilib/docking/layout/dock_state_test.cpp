@@ -12,6 +12,9 @@
 #include "UIXDockBar.h"
 #include "UIXMiniFrameWnd.h"
 #include "UIXMultiMiniFrameWnd.h"
+#include "UIXRegistry.h"
+#include "UIXRegistryScope.h"
+#include "UIXRegistrySections.h"
 #include "UIXWorkspace.h"
 
 #include <algorithm>
@@ -503,6 +506,68 @@ TEST_F(DockStateTest, ATreeComesBackAtItsSavedSizesWhenAGroupBesideItWasShownBef
     EXPECT_TRUE(panes[1]->IsAutoHideMode());
     const std::vector<CRect> treeNow = {InFrame(&top), InFrame(&middle), InFrame(&bottom)};
     EXPECT_EQ(treeSaved, treeNow);
+}
+
+// The key of a pane's own record (its visibility), as its save writes it.
+CString PaneRecordKey(UINT nID)
+{
+    CString strKey;
+    strKey.Format(_T("%sUIXBaseControlBar-%u"),
+                  (LPCTSTR)BuildRegistryPath(g_uixRegistrySectionBaseControlBars, kProfile), nID);
+    return strKey;
+}
+
+// The registry key the library keeps for a path, as a wrapper for immediate use is lent it.
+HKEY KeptKey(const CString& strPath)
+{
+    CUIXRegistryScope scope;
+    CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+    return reg.CreateKeyForImmediateUse(strPath) ? reg.GetCurrentKey() : NULL;
+}
+
+// A pane closed, its layout saved and loaded after the handle of its kept record had been closed elsewhere and its
+// number given to the record of the pane beside it (a program whose frames came and went, their keys deleted): the
+// closed pane stays closed and every shown pane comes back at its rectangle. Before, its "hidden" was written among
+// the other pane's values, and the load read the other pane's "shown": the closed pane came back and took its room.
+TEST_F(DockStateTest, APaneClosedStaysClosedAcrossALoadWhenItsKeptRecordsNumberWentToAnotherKey)
+{
+    CTestPane& closed = DockedPane(31, CSize(160, 200), CBRS_ALIGN_LEFT);
+    CTestPane& bottom = DockedPane(32, CSize(300, 140), CBRS_ALIGN_BOTTOM);
+    CTestPane& right = DockedPane(33, CSize(160, 200), CBRS_ALIGN_RIGHT);
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+
+    // The closed pane's kept key goes behind the library's back, and the bottom pane's record, deleted, is made
+    // anew under the freed number.
+    const HKEY hClosed = KeptKey(PaneRecordKey(31));
+    ASSERT_TRUE(hClosed != NULL);
+    ::RegCloseKey(hClosed);
+    ::RegDeleteTree(HKEY_CURRENT_USER, PaneRecordKey(32));
+    ::RegDeleteKey(HKEY_CURRENT_USER, PaneRecordKey(32));
+    {
+        CUIXRegistryScope scope;
+        CUIXRegistry& reg = scope.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKeyForImmediateUse(PaneRecordKey(32)));
+        ASSERT_TRUE(reg.WriteInt(_T("IsVisible"), 1));
+        ASSERT_EQ(hClosed, reg.GetCurrentKey()) << "the system gave the closed handle's number to no new key";
+    }
+
+    closed.ShowBar(FALSE, FALSE, FALSE);
+    frame.RecalcLayout();
+    Pump();
+    ASSERT_FALSE(closed.IsWindowVisible());
+    const std::vector<CRect> shown = {InFrame(&bottom), InFrame(&right)};
+    ASSERT_TRUE(Docking().SaveState(kProfile, 0));
+    ASSERT_TRUE(Docking().LoadState(kProfile, 0));
+    Docking().SetDockState();
+    frame.RecalcLayout();
+    Pump();
+    EXPECT_FALSE(closed.IsWindowVisible());
+    EXPECT_TRUE(bottom.IsWindowVisible());
+    EXPECT_TRUE(right.IsWindowVisible());
+    const std::vector<CRect> now = {InFrame(&bottom), InFrame(&right)};
+    EXPECT_EQ(shown, now);
 }
 
 // Three rows of the frame's height in a frame made shorter a pixel at a time until the small one, between the other

@@ -193,10 +193,15 @@ bool RunUnixProgram(const std::wstring& command)
     if (!::CreateProcessW(NULL, commandLine.data(), NULL, NULL, FALSE, CREATE_NO_WINDOW, NULL, NULL, &startup,
                           &process))
         return false;
-    if (process.hThread != NULL)
-        ::CloseHandle(process.hThread);
-    if (process.hProcess != NULL)
+    // Wine starts a Unix program without a process of its own and hands back no process handle, but leaves in the
+    // thread's field a value that is no handle of ours: closed, it would close whatever other handle of the program
+    // has that value (a registry key the image decoders read, whose loss leaves every image decoded afterwards
+    // empty). Only the handles of a process that was made are closed.
+    if (process.hProcess != NULL) {
+        if (process.hThread != NULL)
+            ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
+    }
     return true;
 }
 

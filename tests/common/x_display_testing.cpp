@@ -193,15 +193,16 @@ bool RunUnixProgram(const std::wstring& command)
     if (!::CreateProcessW(NULL, commandLine.data(), NULL, NULL, FALSE, CREATE_NO_WINDOW, NULL, NULL, &startup,
                           &process))
         return false;
-    // A Unix program gets no Windows process, and Wine fills the structure with stale values (the thread handle's
-    // field too). Closed, such a value would close whichever handle of this process it names (the registry key
-    // through which COM finds the image decoders, say: every image a look loads after that fails). Only handles
-    // that are the started process's and thread's are closed.
-    if (process.hThread != NULL && process.dwThreadId != 0 && ::GetThreadId(process.hThread) == process.dwThreadId)
-        ::CloseHandle(process.hThread);
-    if (process.hProcess != NULL && process.dwProcessId != 0 &&
-        ::GetProcessId(process.hProcess) == process.dwProcessId)
-        ::CloseHandle(process.hProcess);
+    // A Unix program gets no Windows process: Wine hands back no process handle and leaves stale values in the
+    // structure (the thread handle's field too). Closed, such a value would close whichever handle of this process it
+    // names (the registry key through which COM finds the image decoders, say: every image a look loads after that
+    // fails). Only handles of a process that was made, and that are its own and its thread's, are closed.
+    if (process.hProcess != NULL) {
+        if (process.hThread != NULL && process.dwThreadId != 0 && ::GetThreadId(process.hThread) == process.dwThreadId)
+            ::CloseHandle(process.hThread);
+        if (process.dwProcessId != 0 && ::GetProcessId(process.hProcess) == process.dwProcessId)
+            ::CloseHandle(process.hProcess);
+    }
     return true;
 }
 

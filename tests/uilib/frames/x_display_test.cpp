@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <vector>
 
 namespace x_display_test {
 
@@ -34,6 +36,18 @@ private:
 
 const COLORREF kRed = RGB(220, 30, 40);
 const COLORREF kGreen = RGB(30, 200, 60);
+
+// The handles the program holds now, by their values (the system hands out multiples of four).
+std::vector<HANDLE> OpenHandles()
+{
+    std::vector<HANDLE> handles;
+    for (UINT_PTR value = 4; value < 0x4000; value += 4) {
+        DWORD dwFlags = 0;
+        if (::GetHandleInformation((HANDLE)value, &dwFlags))
+            handles.push_back((HANDLE)value);
+    }
+    return handles;
+}
 
 } // namespace
 
@@ -71,6 +85,44 @@ TEST_F(XDisplayTest, AWindowShowsAtItsScreenCoordinates)
     const ScreenPicture own = WindowPixels(popup.GetSafeHwnd());
     EXPECT_EQ(0, CountDifferentPixels(display, own));
     EXPECT_EQ(rect.Width() * rect.Height(), own.Count(kRed, rect));
+}
+
+// The display is read, and given a move of the mouse, by programs started outside Wine, which hand back no handles
+// of theirs: every handle the program held before is still open after. (The value Wine left in the thread handle's
+// place was closed, and with it a registry key that the image decoders read: every image decoded afterwards, the
+// looks' pictures chosen after a reading, came out empty.)
+TEST_F(XDisplayTest, ReadingTheDisplayLeavesTheProgramsHandlesOpen)
+{
+    // Every free low value is taken by a handle of the test's own, so that a value closed by mistake is one the
+    // program holds whatever ran before (a reading earlier in the process may have closed the program's own).
+    std::vector<HANDLE> events;
+    for (int i = 0; i < 512; i++)
+        events.push_back(::CreateEvent(NULL, TRUE, FALSE, NULL));
+    const std::vector<HANDLE> before = OpenHandles();
+    ASSERT_FALSE(before.empty());
+    std::wstring why;
+    for (int i = 0; i < 3; i++) {
+        ScreenPicture display;
+        ASSERT_TRUE(CaptureXDisplay(display, 10000, &why)) << CStringA(why.c_str()).GetString();
+    }
+    if (XDisplayInput()) {
+        EXPECT_TRUE(XMoveTo(CPoint(5, 5)));
+    }
+    std::ostringstream closed;
+    int nClosed = 0;
+    for (HANDLE h : before) {
+        DWORD dwFlags = 0;
+        if (!::GetHandleInformation(h, &dwFlags)) {
+            closed << " " << std::hex << (UINT_PTR)h;
+            nClosed++;
+        }
+    }
+    EXPECT_EQ(0, nClosed) << "handles of the program closed by the display's reading:" << closed.str();
+    for (HANDLE h : events) {
+        DWORD dwFlags = 0;
+        if (h != NULL && ::GetHandleInformation(h, &dwFlags))
+            ::CloseHandle(h);
+    }
 }
 
 // A green window over part of the red one, then the red one raised: the window system's picture of the two, built

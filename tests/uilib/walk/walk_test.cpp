@@ -601,6 +601,13 @@ const ReplayCase kReplays[] = {
     // on the icon drawn there before.
     {"CaptionIconAfterASwitchFromA2010LookIsPaintedOnce", walk::FrameKind::Sdi, "look:7;look:8", nullptr, true},
     {"CaptionIconAfterASwitchFromA2010LookTo2007IsPaintedOnce", walk::FrameKind::Sdi, "look:8;look:3", nullptr, true},
+    // A look of 2007 chosen after another, the Planner pinned at the right: the look's pictures (the caption, the
+    // application button, the ribbon's pages, the status bar) stayed empty, and the status bar showed what the last
+    // bar painted before it. The display's reading had closed a handle that was not its own, the registry key the
+    // image decoders read, and no picture decoded after it. Without the pinned pane the frame painted its empty look
+    // the same way twice and only the caption's icon differed.
+    {"SecondLookOf2007ShowsItsPicturesWithAPinnedPane", walk::FrameKind::Sdi, "pin:planner;look:3;look:6", nullptr,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, WalkReplayTest, ::testing::ValuesIn(kReplays),

@@ -475,6 +475,14 @@ const ReplayCase kReplays[] = {
     // A pane left pinned when the frame closed: its side's toolbar went first, and the pane then read the gone
     // toolbar to take its button off (with the heap checks, an access violation as the frame closed).
     {"PanePinnedWhenTheFrameClosesReadsNothingOfItsGoneToolbar", walk::FrameKind::Mdi, "pin:second"},
+    // A pane floated again from the dock site after a saved layout came back: the node its floating frame kept of an
+    // earlier floating, whose slider had gone over to the dock site, let go at last, took its slider along but left
+    // it on the dock site's list, which the frame's move walks (with the heap checks, an access violation as the
+    // frame was maximised).
+    {"SliderGoneWithANodeOfAFloatingFrameLeavesTheDockSitesList", walk::FrameKind::Mdi,
+     "float:first:1;dblfloat:second;dock:second:7:first;closedoc;dock:first:8:view;saveload;newdoc;"
+     "saveload;saveload;tabdoc:first;dblfloat:first;fmove:first:0;dock:first:2:view;close:first;look:6;"
+     "show:first;float:first:0;saveload;fmove:first:2;maximize"},
     // The Grid squeezed to its minimum in a 380 x 300 frame, its slider dragged down: the drag's bounds, a pixel
     // past the minimum, lay above the slider, so its outline stepped 1 px up and the layout gave the drop back.
     {"SliderBesideAPaneAtItsMinimumStaysPutWhenDraggedTowardIt", walk::FrameKind::Sdi,

@@ -99,6 +99,13 @@ void CUIXBarContainerManager::AddSlider(CUIXSlider* pSlider)
 
 void CUIXBarContainerManager::RemoveSlider(CUIXSlider* pSlider)
 {
+    // The node that held the slider may name another manager than the one that lists it (a node left in a floating
+    // frame's tree whose slider went over to the dock site's). The slider leaves the list of the manager it belongs
+    // to as well: unlinked from it here, it would not take itself off that list when its window goes, and the list
+    // would keep it once deleted.
+    CUIXBarContainerManager* pOwner = pSlider->GetContainerManager();
+    if (pOwner != NULL && pOwner != this)
+        pOwner->RemoveSlider(pSlider);
     if (POSITION pos = sliders.Find(pSlider))
         sliders.RemoveAt(pos);
     pSlider->SetContainerManager(NULL);

@@ -765,6 +765,40 @@ TEST_F(SliderFixture, ANodeWithOnePartCollapsesOnlyOnceNothingRefersToIt)
     EXPECT_NE(nullptr, CUIXBarContainer::PendingDeletion.Find(pNode));
 }
 
+// A node left in another tree (a floating frame's) whose slider went over to the dock side, collapsed once the last
+// record let go of it: its slider goes with it, and the side's list no longer holds it. The frame then moved and
+// maximised walks the side's sliders to redraw them (with the heap checks, reading the deleted one there faults).
+TEST_F(SliderFixture, ASliderGoneWithANodeOfAnotherTreeLeavesTheListOfItsSide)
+{
+    DockTwo();
+    CTestPane& third = NewPane(3, CSize(200, 100));
+    ASSERT_TRUE(third.DockNextTo(lower, CBRS_ALIGN_BOTTOM));
+    frame.RecalcLayout();
+    BOOL bLeft = FALSE;
+    CUIXBarContainer* pNode = manager->FindContainer(&third, bLeft);
+    ASSERT_NE(nullptr, pNode);
+    CUIXSlider* pSlider = pNode->GetSlider();
+    ASSERT_NE(nullptr, pSlider);
+    ASSERT_NE(nullptr, manager->GetSliderList().Find(pSlider));
+    const HWND hSlider = pSlider->GetSafeHwnd();
+
+    manager->StoreRecentDockSiteInfo(&third);
+    manager->RemoveControlBar(&third);
+    CUIXBarContainerManager otherTree;
+    ASSERT_TRUE(otherTree.Create(&frame, NULL, NULL));
+    pNode->SetContainerManager(&otherTree, FALSE);
+    third.GetRecentDockInfo().dockedInfo.ReleaseContainers();
+    ASSERT_TRUE(pNode->IsMarkedForDeletion());
+
+    EXPECT_FALSE(::IsWindow(hSlider));
+    EXPECT_EQ(nullptr, manager->GetSliderList().Find(pSlider)) << "the side still lists its deleted slider";
+    EXPECT_NE(nullptr, manager->FindContainer(lower, bLeft));
+    frame.SetWindowPos(NULL, 80, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame.ShowWindow(SW_MAXIMIZE);
+    EXPECT_TRUE(frame.IsZoomed());
+    EXPECT_EQ(1, manager->GetSliderList().GetCount());
+}
+
 namespace {
 
 // The file in which a child program notes the nodes left waiting for deletion and those deleted at its exit.

@@ -336,13 +336,15 @@ void CALLBACK EndHungStep(HWND, UINT, UINT_PTR, DWORD)
     g_hungIn = info.hwndCapture != NULL ? Describe(info.hwndCapture) : std::string("nothing");
     if (info.flags & GUI_INMOVESIZE)
         g_hungIn += ", the system's move or size loop";
+    // Escape, then the button released if it is held, else the mouse moved in place: Wine's move and size loop ends
+    // on a move with the button up, a loop begun by a click whose release came first waits for nothing else.
     INPUT inputs[3] = {};
     inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
     inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
     inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
     inputs[2].type = INPUT_MOUSE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 3 : 2, inputs, sizeof(INPUT));
+    inputs[2].mi.dwFlags = (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_MOVE;
+    ::SendInput(3, inputs, sizeof(INPUT));
 }
 
 // Drags with the left button along the screen points: pressed at the first, moved through the others, released at
@@ -4541,8 +4543,16 @@ Result Walker::Run()
                           (stepNote.empty() ? std::string() : " (" + stepNote + ")"));
         if (faulted && options.stopAtFault)
             break;
+        // The checks give input of their own (the mouse parked, a leave notice waited for): they are watched too,
+        // with a longer bound (the display's reading and the repaints take seconds on a loaded machine).
+        g_stepHung = false;
+        g_watchdog = ::SetTimer(NULL, 0, 60000, EndHungStep);
         CheckAll();
         CheckCounts();
+        ::KillTimer(NULL, g_watchdog);
+        if (g_stepHung)
+            Fault("the checks after the step did not end by themselves: they waited in a loop until Escape (the mouse "
+                  "held by " + g_hungIn + ")");
         CheckAccessViolations("while the walk checked");
     }
     snprintf(g_violationStep, sizeof(g_violationStep), "closing the frame");

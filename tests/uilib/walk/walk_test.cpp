@@ -545,18 +545,11 @@ const ReplayCase kReplays[] = {
      "resize:220:160;pin:grid;slider:list:right:-160;slider:list:right:6", nullptr, true},
     // The Grid and the List side by side in one floating frame, in the 2010 blue look: the frame, dragged onto the
     // middle guide over the view (where a drop docks nothing), followed the cursor and kept the picture its slider
-    // had at its old place (468 px), the slider's fill depending on where it lies on the screen. Written while the
-    // looks' pictures failed to load after the display's first reading (a handle it closed that was not its own):
-    // with the pictures the panes' places differ, the Grid ends docked, and the replay floats it again before the
-    // drop; it runs as a program does (without the idle pass, which no program leaves out, its 31st step's drop on
-    // the view's right guide leaves the Grid floating).
+    // had at its old place (468 px), the slider's fill depending on where it lies on the screen. (Found by a walk of
+    // 35 steps that reached this frame while the looks' pictures failed to load after the display's first reading;
+    // with the pictures loaded it no longer did, and the frame is made here directly.)
     {"FloatingGroupMovedOntoTheViewsMiddleGuideRepaintsItsSlider", walk::FrameKind::Sdi,
-     "resize:700:500;maximize;float:grid:3;float:tree:4;look:6;maximize;dock:grid:6:view;slider:grid:bottom:-6;"
-     "float:planner:0;squeeze;resize:380:300;dock:tree:2:view;float:tree:3;dock:list:8:view;untab:tree;"
-     "resize:1080:760;dock:list:6:view;squeeze;dock:tree:1:view;look:1;look:7;float:grid:2;resize:220:160;"
-     "slider:tree:left:-6;resize:1200:860;resize:1200:860;slider:tree:left:160;maximize;slider:planner:left:160;"
-     "untab:grid;dock:grid:5:view;slider:planner:left:-6;look:7;saveload;float:grid:2;dock:grid:8:view", nullptr,
-     true},
+     "look:7;untab:list;float:grid:2;dock:list:6:grid;dock:grid:8:view"},
     // A load in a 420 x 320 frame left the ribbon's top rows, down to the row above the Panes panel, to be painted:
     // the panel, whose etched frame has its shadow on that row, was skipped, and the row stayed the bar's background.
     {"LoadedLayoutLeavesTheRibbonPanelsTopEdge", walk::FrameKind::Sdi,

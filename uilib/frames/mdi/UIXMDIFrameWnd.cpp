@@ -218,9 +218,7 @@ BOOL CUIXMDIFrameWnd::CloseDocumentWindows()
             continue;
         // The document that may ask about its unsaved work is the one on the screen while it asks.
         if (CUIXMDIChildWnd* pChild = childOf(hChild))
-            pChild->ShowOnScreen();
-        if (::IsWindow(hChild))
-            ::SendMessage(hChild, WM_CLOSE, 0, 0);
+            pChild->CloseOnScreen();
         if (!::IsWindow(m_hWnd))
             return FALSE;
         CUIXMDIChildWnd* pChild = childOf(hChild);
